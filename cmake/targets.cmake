@@ -1,0 +1,70 @@
+# The kinds of target that the project is made of. Each takes every source file at and below the
+# calling folder, unless SOURCES names some.
+
+function(_tessark_sources result)
+    if(ARGN)
+        file(GLOB sources CONFIGURE_DEPENDS ${ARGN})
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.c *.cpp)
+    endif()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Makes the calling folder's headers, and no others, reachable as "folder/header.h" for the target
+# and whatever links it. So including a header of a library that is not linked fails to compile.
+function(_tessark_publish_headers target)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# tessark_library(name [STATIC] [LINKS target...] [USES target...] [SOURCES pattern...])
+#
+# A library of the console. LINKS are passed on to its users; USES stay its own business.
+function(tessark_library name)
+    cmake_parse_arguments(arg "STATIC" "" "LINKS;USES;SOURCES" ${ARGN})
+    _tessark_sources(sources ${arg_SOURCES})
+    if(arg_STATIC)
+        add_library(${name} STATIC ${sources})
+    else()
+        add_library(${name} SHARED ${sources})
+        # Libraries export equal names; a library's call to its own export must stay at home.
+        target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions LINKER:--no-undefined)
+        _tessark_install(${name})
+    endif()
+    _tessark_publish_headers(${name})
+    target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_USES})
+endfunction()
+
+# tessark_program(name [LINKS target...] [SOURCES pattern...])
+function(tessark_program name)
+    cmake_parse_arguments(arg "" "" "LINKS;SOURCES" ${ARGN})
+    _tessark_sources(sources ${arg_SOURCES})
+    add_executable(${name} ${sources})
+    _tessark_publish_headers(${name})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    _tessark_install(${name})
+endfunction()
+
+# tessark_tests(name [LINKS target...] [SOURCES pattern...])
+#
+# A test program. CTest runs each of its cases in a process of its own.
+function(tessark_tests name)
+    cmake_parse_arguments(arg "" "" "LINKS;SOURCES" ${ARGN})
+    _tessark_sources(sources ${arg_SOURCES})
+    add_executable(${name} ${sources})
+    _tessark_publish_headers(${name})
+    target_link_libraries(${name} PRIVATE ${arg_LINKS} test_support GTest::gmock_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
+function(_tessark_install target)
+    cmake_path(APPEND PROJECT_SOURCE_DIR tests OUTPUT_VARIABLE tests)
+    cmake_path(IS_PREFIX tests ${CMAKE_CURRENT_SOURCE_DIR} only_for_tests)
+    if(NOT only_for_tests)
+        install(TARGETS ${target} DESTINATION ${TESSARK_INSTALL_DIR})
+    endif()
+endfunction()
