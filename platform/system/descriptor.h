@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/system/export.h"
+
 namespace platform_system {
 
 inline std::error_code LastError() {
@@ -17,7 +19,7 @@ inline std::error_code Outcome(long answer) {
 }
 
 /// Owns a file descriptor.
-class Descriptor {
+class QX_API Descriptor {
 public:
     explicit Descriptor(int number = -1) : number(number) {}
     Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}

@@ -1,6 +1,7 @@
 #include "platform/system/files.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/system/local_disk.h"
 
@@ -56,6 +57,18 @@ bool IsServerPath(std::string_view path) {
     const std::string_view volume = path.substr(0, colon);
     return std::ranges::count_if(volume, IsSeparator) == 1 && !IsSeparator(volume.front()) &&
            !IsSeparator(volume.back()) && volume.front() != '.';
+}
+
+int CurrentDrive() {
+    return platform_system::kLocalDriveLetter - 'A' + 1;
+}
+
+std::string CurrentDirectory(int drive) {
+    if (drive != CurrentDrive()) return {};
+    std::error_code ignored;
+    std::string directory = std::filesystem::current_path(ignored).relative_path();
+    std::ranges::replace(directory, '/', '\\');
+    return directory;
 }
 
 Result<std::unique_ptr<File>> OpenFile(std::string_view path, OpenMode mode) {

@@ -66,6 +66,11 @@ public:
 QX_API void SetRedirector(FileSystem* redirector);
 QX_API bool IsServerPath(std::string_view path);
 
+/// Drives count from A = 1. The workstation has one, C, whose root is the root of its file system.
+QX_API int CurrentDrive();
+/// In the form "home\ann"; empty for the root, and for a drive that does not exist.
+QX_API std::string CurrentDirectory(int drive);
+
 QX_API Result<std::unique_ptr<File>> OpenFile(std::string_view path, OpenMode mode);
 [[nodiscard]] QX_API std::error_code RemoveFile(std::string_view path);
 QX_API bool PathExists(std::string_view path);

@@ -2,7 +2,7 @@
 
 // Libraries loaded by name. "QXTREE.DLL", "qxtree" and "QxTree.dll" all mean libqxtree.so in the
 // installation folder; the working directory is never searched. A name with a folder in front of
-// it is looked for in that folder alone.
+// it is looked for in that folder alone; a relative one starts at the installation folder.
 
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +37,9 @@ QX_API void FreeLibrary(HINSTANCE library);
 /// The library if it is in use, else 0. Adds no use.
 QX_API HINSTANCE GetModuleHandle(std::string_view name);
 QX_API HINSTANCE ProgramInstance();
+/// Adds one use of the program itself, and so starts the libraries that it is linked against. A
+/// program holds one throughout: `const Library program(LoadProgram());`
+QX_API HINSTANCE LoadProgram();
 /// Empty for a stale handle.
 QX_API std::filesystem::path GetModuleFileName(HINSTANCE library);
 /// Whether LoadLibrary would find a file of that name.

@@ -1,5 +1,6 @@
 #include "platform/system/local_disk.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "platform/system/descriptor.h"
 #include "platform/system/scope_guard.h"
+#include "platform/system/text.h"
 
 namespace platform_system {
 namespace {
@@ -92,9 +94,14 @@ private:
     bool changed = false;
 };
 
-/// A NUL would end the path early, so that it named another file. No file has the empty path.
 std::string NativePath(std::string_view path) {
-    return path.find('\0') == std::string_view::npos ? std::string(path) : std::string();
+    // A NUL would end the path early, so that it named another file. No file has the empty path.
+    if (path.find('\0') != std::string_view::npos) return {};
+    const std::string root{kLocalDriveLetter, ':', '\\'};
+    if (!StartsWithIgnoringCase(path, root)) return std::string(path);
+    std::string native(path.substr(root.size() - 1));
+    std::ranges::replace(native, '\\', '/');
+    return native;
 }
 
 Result<Status> StatusOf(const std::string& path) {

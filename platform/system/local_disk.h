@@ -4,6 +4,8 @@
 
 namespace platform_system {
 
+inline constexpr char kLocalDriveLetter = 'C';
+
 /// The workstation's disk. Of the attributes it keeps only kFileReadOnly, as the right to write.
 FileSystem& LocalDisk();
 

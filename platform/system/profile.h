@@ -19,11 +19,13 @@ public:
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
     std::string GetString(std::string_view section, std::string_view key,
                           std::string_view fallback = {}) const;
+    /// The number that the value starts with, or 0; `fallback` for a missing or empty value.
     int GetInt(std::string_view section, std::string_view key, int fallback) const;
     /// In the file's order.
     std::vector<std::string> Keys(std::string_view section) const;
 
-    // Each answers false when the file could not be written.
+    // Each answers false when the file could not be written. Write also refuses what a line cannot
+    // hold: a line break, or a key with "=" in it.
     [[nodiscard]] bool Write(std::string_view section, std::string_view key,
                              std::string_view value) const;
     [[nodiscard]] bool RemoveKey(std::string_view section, std::string_view key) const;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+struct link_map;
+
+namespace platform_system {
+
+/// A file that the dynamic linker has mapped. It stays mapped until the program ends.
+class SharedObject {
+public:
+    static SharedObject Program();
+    /// Says on the error stream why a file cannot be mapped.
+    static std::optional<SharedObject> Open(const std::filesystem::path& file);
+
+    std::filesystem::path Path() const;
+    /// What it is linked against directly.
+    std::vector<SharedObject> Dependencies() const;
+    /// Its own export of that name, spelt exactly so or else in another case.
+    void* FindExport(std::string_view name) const;
+
+    bool operator==(const SharedObject&) const = default;
+
+private:
+    explicit SharedObject(void* handle);
+
+    void* handle;
+    link_map* map = nullptr;
+};
+
+}  // namespace platform_system
