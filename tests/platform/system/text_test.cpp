@@ -1,0 +1,102 @@
+#include "platform/system/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "platform/system/format.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Text, StepsAndCutsByWholeCharacters) {
+    // Characters of one to four bytes, a stray trail byte, and a sequence that is cut short.
+    const std::string_view text = "aé€😀\x80\xE2\x82z";
+    const std::array<std::size_t, 9> starts{0, 1, 3, 6, 10, 11, 12, 13, 14};
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        EXPECT_EQ(NextCharacter(text, starts[i - 1]), starts[i]);
+        EXPECT_EQ(PreviousCharacter(text, starts[i]), starts[i - 1]);
+        EXPECT_EQ(FirstCharacters(text, i).size(), starts[i]);
+        EXPECT_EQ(FirstBytes(text, starts[i] - 1).size(), starts[i - 1]);
+    }
+    EXPECT_EQ(ToUtf8(CharacterAt(text, 6)), "😀");
+    EXPECT_TRUE(IsValidUtf8(text.substr(0, 10)));
+    EXPECT_FALSE(IsValidUtf8(text.substr(0, 11)));
+    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));
+}
+
+TEST(Text, ChangingCaseKeepsOffsets) {
+    EXPECT_EQ(ToUpper("straße ı é\xFF"), "STRAßE ı É\xFF");
+    EXPECT_EQ(ToLower("İ ÄΩZ"), "İ äωz");
+}
+
+TEST(Text, ComparesWithoutCase) {
+    EXPECT_TRUE(EqualsIgnoringCase("Müller", "MÜLLER"));
+    EXPECT_TRUE(EqualsIgnoringCase("οδός", "ΟΔΌΣ"));
+    EXPECT_TRUE(EqualsIgnoringCase("\u212Aelvin", "kelvin"));
+    EXPECT_FALSE(EqualsIgnoringCase("Müller", "Muller"));
+    EXPECT_FALSE(EqualsIgnoringCase("a[", "a{"));
+    EXPECT_FALSE(EqualsIgnoringCase("\xFE", "\xFF"));
+    EXPECT_TRUE(StartsWithIgnoringCase("Émile", "éM"));
+    EXPECT_FALSE(StartsWithIgnoringCase("É", "éM"));
+}
+
+TEST(Text, OrdersAsALanguageDoesEvenInTheCLocale) {
+    setenv("LC_ALL", "C", 1);
+    const std::vector<std::string> ordered{"",      "  9\tx", " 10\tx", "100\tx", "a",
+                                           "a\x01", "Ann",    "Ärger",  "b",      "Emil",
+                                           "émile", "Zoe",    "ﷺ",      "\xFE",   "\xFF"};
+    for (auto a = ordered.begin(); a != ordered.end(); ++a) {
+        for (auto b = a + 1; b != ordered.end(); ++b) {
+            SCOPED_TRACE(*a + " before " + *b);
+            EXPECT_LT(CompareIgnoringCase(*a, *b), 0);
+            EXPECT_GT(CompareText(*b, *a), 0);
+            EXPECT_LT(SortKey(*a), SortKey(*b));
+        }
+    }
+    EXPECT_EQ(CompareIgnoringCase("ÄRGER", "ärger"), 0);
+    EXPECT_EQ(SortKey("ÄRGER"), SortKey("ärger"));
+    EXPECT_LT(CompareText("ann", "Ann"), 0);
+}
+
+TEST(Text, ReadsNumbers) {
+    EXPECT_EQ(ParseInteger(" +42 "), 42);
+    EXPECT_EQ(ParseInteger("-fF", 16), -255);
+    for (const char* bad : {"", "4x", "4 2", "+-4", "9223372036854775808"}) {
+        EXPECT_EQ(ParseInteger(bad), std::nullopt) << bad;
+    }
+    EXPECT_EQ(LeadingInteger("  -12 KB"), -12);
+    EXPECT_EQ(LeadingInteger("KB"), 0);
+    EXPECT_EQ(LeadingInteger("99999999999999999999"), INT64_MAX);
+}
+
+TEST(Text, SplitsAndStoresFields) {
+    EXPECT_THAT(Split(",a,,b,", ','), ElementsAre("", "a", "", "b", ""));
+    std::array<char, 4> field{'w', 'x', 'y', 'z'};
+    EXPECT_FALSE(StoreFieldText(field, "abé"));
+    EXPECT_EQ(FieldText(field), "wxyz");
+    EXPECT_TRUE(StoreFieldText(field, "a"));
+    EXPECT_THAT(field, ElementsAre('a', 0, 0, 0));
+}
+
+TEST(Format, ConvertsByTheArgumentsOwnType) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {Format("%3u|%-3d|%02d|%3.3u|%ld", 7, -1, 5, 4, -70000), "  7|-1 |05|004|-70000"},
+        {Format("%X %8.8lX %lu", std::int16_t{-1}, -601, -1), "FFFF FFFFFDA7 4294967295"},
+        {Format("%-4.2s|%3s|%c%c", "éàü", "é", 'x', U'€'), "éà  |  é|x€"},
+        {Format("%.1f%% %*d", 2.25f + 1, 3, 1), "3.2%   1"},
+        {Format("%2%s of %1%ld, %2%s", 9, "one"), "one of 9, one"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Format, SurvivesWrongFormats) {
+    EXPECT_EQ(Format("%s %d [%s] [%0%s] [%9%s]", 12, "text"), "12 text [] [] []");
+    EXPECT_EQ(Format("%n %y 100%", 1), "%n %y 100%");
+    EXPECT_LT(Format("%99999999999d", 1).size(), 10'000u);
+}
+
+}  // namespace
