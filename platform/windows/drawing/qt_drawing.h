@@ -1,0 +1,35 @@
+#pragma once
+
+// The toolkit's side of the drawing types, for the layer's own use.
+
+#include <memory>
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include "platform/windows/drawing.h"
+
+class QPainter;
+
+namespace ui {
+
+QColor ToQColor(Color color);
+QFont ToQFont(Font font);
+/// `scale` is the device pixel ratio of where it will be shown.
+QPixmap ToQPixmap(const Bitmap& bitmap, qreal scale);
+QIcon ToQIcon(const Bitmap& bitmap);
+QCursor ToQCursor(const Cursor& cursor);
+
+// What a DeviceContext is made from: `DeviceContext context(StateOn(image));`. The image or the
+// painter must outlive the context.
+
+std::unique_ptr<DeviceContext::State> StateOn(QImage& image);
+/// Keeps the painter's transformation and clip. The self-undoing operations need it to paint on an
+/// image or a widget.
+std::unique_ptr<DeviceContext::State> StateOn(QPainter& painter);
+
+}  // namespace ui
