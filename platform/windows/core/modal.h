@@ -1,0 +1,48 @@
+#pragma once
+
+// Modal runs. They all use the layer's own loop, so that posted messages and timers go on.
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/system/export.h"
+#include "platform/windows/messages.h"
+
+class QWidget;
+
+namespace windows {
+
+/// While it lives, windows older than `firstFree` (see Window::Serial) take no input. It ends any
+/// capture, sets the wait cursor aside, and in the end gives the focus back.
+class ModalScope {
+public:
+    /// `toolkitDialog` is what the user works with meanwhile, if that is not one of our windows.
+    explicit ModalScope(std::uint64_t firstFree, QWidget* toolkitDialog = nullptr);
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+    static bool Blocks(std::uint64_t serial);
+    static QWidget* ToolkitDialog();
+
+private:
+    ModalScope* outer;
+    std::uint64_t firstFree;
+    QWidget* toolkitDialog;
+    int waitCursors;
+};
+
+/// Dispatches messages until `done` answers true. False if the program is quitting instead.
+bool RunLoopUntil(const std::function<bool()>& done);
+
+/// The Qt parent for a toolkit dialog: the top-level window in front, or null.
+QWidget* DialogParent();
+/// In place of exec(): shows a toolkit dialog, blocking every window, until it hides.
+void RunModal(QWidget& dialog);
+/// In place of exec(): ends any capture and runs until a popup that is already shown hides.
+void RunPopup(QWidget& popup);
+
+/// The toolkit dialog, such as a message box, that is in front of everything; or null.
+QX_API QWidget* ModalToolkitDialog();
+
+}  // namespace windows

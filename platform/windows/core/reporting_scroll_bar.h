@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include <QScrollBar>
+
+#include "platform/windows/messages.h"
+
+namespace windows {
+
+/// A scroll bar that only reports what the user asks for; the program moves the thumb. Its arrows
+/// work also while its range is empty.
+class ReportingScrollBar : public QScrollBar {
+public:
+    /// `code` is an SB_ code.
+    using Report = std::function<void(WPARAM code, int position)>;
+
+    ReportingScrollBar(Qt::Orientation orientation, QWidget* parent, Report report);
+
+private:
+    void ReportAction(int action);
+
+    Report report;
+};
+
+}  // namespace windows
