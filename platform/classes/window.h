@@ -34,6 +34,7 @@ protected:
     /// The window that holds a child of that style.
     virtual HWND ContainerFor(WindowStyle childStyle) const;
 
+    void DefWndProc(TMessage& message) override;
     virtual void WMPaint(TMessage& message);
     virtual void WMSize(TMessage& message);
     void WMScroll(TMessage& message) override;
