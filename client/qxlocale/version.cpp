@@ -1,0 +1,5 @@
+#include "client/qxlocale/version.h"
+
+ClientVersion QXGetLocaleVersion() {
+    return kClientVersion;
+}

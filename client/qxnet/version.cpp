@@ -1,0 +1,5 @@
+#include "client/qxnet/version.h"
+
+ClientVersion QXGetNetVersion() {
+    return kClientVersion;
+}

@@ -1,0 +1,5 @@
+#include "client/qxpsrv/version.h"
+
+ClientVersion QXPSGetVersion() {
+    return kClientVersion;
+}
