@@ -1,0 +1,63 @@
+#pragma once
+
+// Reading, listing and changing directory objects.
+
+#include <memory>
+
+#include "client/qxnet/iteration.h"
+
+class File;
+
+enum class InfoType : std::uint32_t {
+    kNames = 0,
+    kValues = 1,
+    /// The user's rights as one Syntax::kInteger value, also for attributes that have no values.
+    kRights = 2,
+};
+
+/// Reads all attributes, or those in `names`. Attributes that the user may not read are left out;
+/// kErrNoSuchAttribute if that leaves none. An attribute's values may continue in the next reply.
+/// Without a reply buffer it only tests that the object exists.
+QX_API DsResult QXDSRead(ContextHandle context, std::string_view object, InfoType infoType,
+                         bool allAttributes, const Buf_T* names, IterationHandle& iteration,
+                         Buf_T* reply);
+/// All values of one attribute, however many replies they take.
+QX_API DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
+                                    std::string_view attribute, std::vector<DsValue>& values);
+/// The name as it is stored and what kind of object it is. Either output may be null.
+QX_API DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object,
+                                   std::string* storedName, DsObjectInfo* info);
+
+/// The subordinates that the user may browse, each under its own name without the container's.
+QX_API DsResult QXDSList(ContextHandle context, std::string_view container,
+                         IterationHandle& iteration, Buf_T& reply);
+/// In `pattern`, "*" stands for any text, also as the type in "*=A*". An empty pattern, and an
+/// empty class or "*", mean all.
+QX_API DsResult QXDSListByClassAndName(ContextHandle context, std::string_view container,
+                                       std::string_view className, std::string_view pattern,
+                                       IterationHandle& iteration, Buf_T& reply);
+QX_API DsResult QXDSGetCountByClassAndName(ContextHandle context, std::string_view container,
+                                           std::string_view className, std::string_view pattern,
+                                           std::uint32_t& count);
+
+/// The request holds "Object Class" and the other attributes; the naming one is supplied.
+QX_API DsResult QXDSAddObject(ContextHandle context, std::string_view object, const Buf_T& request);
+/// Applies all of the changes, in order, or none.
+QX_API DsResult QXDSModifyObject(ContextHandle context, std::string_view object,
+                                 const Buf_T& request);
+/// Only the first part of `newName` counts.
+QX_API DsResult QXDSModifyRDN(ContextHandle context, std::string_view object,
+                              std::string_view newName, bool deleteOldName);
+QX_API DsResult QXDSMoveObject(ContextHandle context, std::string_view object,
+                               std::string_view container, std::string_view newName);
+QX_API DsResult QXDSRemoveObject(ContextHandle context, std::string_view object);
+
+/// Opens the value of a stream attribute, which must exist. What is written is stored by Close,
+/// which fails if somebody else has changed the stream meanwhile.
+QX_API DsResult QXDSOpenStream(ContextHandle context, std::string_view object,
+                               std::string_view attribute, StreamAccess access,
+                               std::unique_ptr<File>& file);
+
+/// The root of the partition that holds the object.
+QX_API DsResult QXDSGetPartitionRoot(ContextHandle context, std::string_view object,
+                                     std::string& root);

@@ -1,0 +1,106 @@
+#include "network/network.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "network/directory/directory.h"
+#include "network/store/faults.h"
+#include "platform/system/folders.h"
+#include "platform/system/scope_guard.h"
+
+namespace network {
+namespace {
+
+std::unique_ptr<Network> current;
+std::string lastStoreFailure;
+
+[[noreturn]] void FailToCreate(const std::filesystem::path& file, int error) {
+    const std::string complaint = error == EEXIST
+                                      ? "exists already"
+                                      : "cannot be made: " + std::generic_category().message(error);
+    throw StoreFailure(kErrSystemFailure,
+                       "The network database " + file.string() + " " + complaint + ".");
+}
+
+/// An empty file beside `file` that only its owner can open.
+std::string MakeDraft(const std::filesystem::path& file) {
+    std::string draft = file.string() + ".XXXXXX";
+    const int descriptor = mkstemp(draft.data());
+    if (descriptor < 0) FailToCreate(file, errno);
+    close(descriptor);
+    return draft;
+}
+
+void SyncFolderOf(const std::filesystem::path& file) {
+    const int folder = open(std::filesystem::absolute(file).parent_path().c_str(), O_RDONLY);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+}  // namespace
+
+Network::Network(const std::filesystem::path& file, Store::Mode mode)
+    : store(file, mode), directory(std::make_unique<Directory>(store)) {}
+
+Network::~Network() = default;
+
+std::filesystem::path Network::DefaultFile() {
+    const char* chosen = std::getenv("TESSARK_NETWORK");
+    return chosen && *chosen ? chosen : WorkstationFolder() / "network.db";
+}
+
+void Network::Create(const std::filesystem::path& file, std::string_view treeName,
+                     const std::function<void(Network&)>& populate) {
+    if (std::error_code error; std::filesystem::exists(file, error)) FailToCreate(file, EEXIST);
+    const std::string draft = MakeDraft(file);
+    const ScopeGuard removeDraft([&] { unlink(draft.c_str()); });
+    {
+        Network network(draft, Store::Mode::kFormat);
+        Transaction transaction(network.store, Access::kWrite);
+        const auto system = network.directory->ActAs(kSystemId);
+        network.directory->CreateTree(treeName);
+        populate(network);
+        transaction.Commit();
+        // Only the main file is given the final name, so it must hold everything.
+        network.store.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
+        FailToCreate(file, errno);
+    }
+    SyncFolderOf(file);
+}
+
+Network& Network::Current() {
+    if (!current) current = std::make_unique<Network>(DefaultFile());
+    return *current;
+}
+
+void Network::CloseCurrent() {
+    current.reset();
+}
+
+int RunCall(std::string_view name, Access access, const std::function<int(Network&)>& work) {
+    lastStoreFailure.clear();
+    if (const int fault = Fault::For(name)) return fault;
+    try {
+        Network& network = Network::Current();
+        Transaction transaction(network.GetStore(), access);
+        const int result = work(network);
+        transaction.Commit();
+        return result;
+    } catch (const StoreFailure& failure) {
+        lastStoreFailure = failure.what();
+        return failure.Code();
+    } catch (const Refusal& refusal) {
+        return refusal.Code();
+    }
+}
+
+const std::string& LastStoreFailure() {
+    return lastStoreFailure;
+}
+
+}  // namespace network

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "client/common/results.h"
+#include "network/store/store.h"
+
+namespace network {
+
+class Directory;
+
+/// An open network: its database, and what this workstation keeps in memory about it.
+class QX_API Network {
+public:
+    explicit Network(const std::filesystem::path& file, Store::Mode mode = Store::Mode::kOpen);
+    ~Network();
+
+    /// $TESSARK_NETWORK, or "network.db" in the workstation's folder.
+    static std::filesystem::path DefaultFile();
+
+    /// Makes a database, private to its owner, with an empty tree, and lets `populate` fill it as
+    /// the system, in one transaction. The file appears whole or not at all, and never replaces
+    /// one.
+    static void Create(const std::filesystem::path& file, std::string_view treeName,
+                       const std::function<void(Network&)>& populate);
+
+    /// The network that the client libraries talk to; opens the default file on first use.
+    static Network& Current();
+    /// Closes it and drops its topics. The next call opens the default file anew.
+    static void CloseCurrent();
+
+    Store& GetStore() { return store; }
+    Directory& GetDirectory() { return *directory; }
+
+    /// This network's one object of a class, made from `Network&` on first use.
+    template <typename T>
+    T& Topic() {
+        std::shared_ptr<void>& topic = topics[typeid(T)];
+        if (!topic) topic = std::make_shared<T>(*this);
+        return *static_cast<T*>(topic.get());
+    }
+
+private:
+    Store store;
+    std::unique_ptr<Directory> directory;
+    std::map<std::type_index, std::shared_ptr<void>> topics;
+};
+
+QX_API int RunCall(std::string_view name, Access access, const std::function<int(Network&)>& work);
+
+/// Runs the client call `name` as one transaction on the current network, unless a Fault is armed
+/// for it. A Refusal undoes the work and gives its code; a code that `work` returns keeps the work.
+template <typename Work>
+int Call(std::string_view name, Access access, Work&& work) {
+    return RunCall(name, access, [&](Network& network) -> int {
+        if constexpr (std::is_void_v<decltype(work(network))>) {
+            work(network);
+            return kSuccess;
+        } else {
+            return work(network);
+        }
+    });
+}
+
+/// Why the database could not be used in the latest call; empty if it could.
+QX_API const std::string& LastStoreFailure();
+
+}  // namespace network

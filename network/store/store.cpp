@@ -1,0 +1,113 @@
+#include "network/store/store.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include "client/common/results.h"
+
+namespace network {
+namespace {
+
+constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
+constexpr int kFormatVersion = 1;
+constexpr int kBusyTimeoutMilliseconds = 3000;
+
+std::vector<const char*>& AllTables() {
+    static std::vector<const char*> tables;
+    return tables;
+}
+
+}  // namespace
+
+Tables::Tables(const char* sql) {
+    AllTables().push_back(sql);
+}
+
+Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
+    if (std::error_code error; !std::filesystem::exists(file, error) && !error) {
+        FailWith(kErrNoServerFound, "does not exist. \"qxnetwork create\" makes one");
+    }
+    try {
+        database = std::make_unique<SQLite::Database>(
+            file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, kBusyTimeoutMilliseconds);
+        if (mode == Mode::kFormat) Format();
+        CheckFormat();
+        database->exec(
+            "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
+            "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY");
+    } catch (const SQLite::Exception& error) {
+        Fail(error.getErrorCode(), error.what());
+    }
+}
+
+Store::~Store() = default;
+
+void Store::Format() {
+    database->exec("PRAGMA journal_mode = WAL");
+    Transaction transaction(*this, Access::kWrite);
+    database->exec("PRAGMA application_id = " + std::to_string(kApplicationId));
+    database->exec("PRAGMA user_version = " + std::to_string(kFormatVersion));
+    for (const char* sql : AllTables()) database->exec(sql);
+    transaction.Commit();
+}
+
+void Store::CheckFormat() {
+    if (SelectOne<int>("PRAGMA application_id") != kApplicationId) {
+        FailWith(kErrDamagedDatabase, "is damaged, or is not a network database");
+    }
+    if (SelectOne<int>("PRAGMA user_version") > kFormatVersion) {
+        FailWith(kErrDamagedDatabase, "was made by a newer version of this program");
+    }
+}
+
+int Store::ChangedRows() const {
+    return database->getChanges();
+}
+
+std::int64_t Store::LastRowId() const {
+    return database->getLastInsertRowid();
+}
+
+Query::Statements& Store::IdleStatements(std::string_view sql) {
+    const auto known = statements.find(sql);
+    return known != statements.end() ? known->second : statements[std::string(sql)];
+}
+
+void Store::Fail(int sqliteCode, std::string_view detail) const {
+    switch (sqliteCode) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: FailWith(kErrDirectoryLocked, "is locked by another program");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: FailWith(kErrDamagedDatabase, "is damaged, or is not a network database");
+    default: FailWith(kErrSystemFailure, "cannot be used: " + std::string(detail));
+    }
+}
+
+void Store::FailWith(int code, std::string_view complaint) const {
+    throw StoreFailure(
+        code, "The network database " + file.string() + " " + std::string(complaint) + ".");
+}
+
+Transaction::Transaction(Store& store, Access access)
+    : store(store), nested(store.openTransactions > 0) {
+    // A writer takes the lock first, so that what it reads cannot change before it writes.
+    const char* begin = access == Access::kWrite ? "BEGIN IMMEDIATE" : "BEGIN";
+    store.Execute(nested ? "SAVEPOINT nested" : begin);
+    ++store.openTransactions;
+}
+
+Transaction::~Transaction() {
+    --store.openTransactions;
+    // This fails only where the database has rolled back by itself.
+    if (!committed) {
+        store.database->tryExec(nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
+    }
+}
+
+void Transaction::Commit() {
+    store.Execute(nested ? "RELEASE nested" : "COMMIT");
+    committed = true;
+}
+
+}  // namespace network

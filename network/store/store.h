@@ -1,0 +1,114 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <unordered_map>
+
+#include "network/store/query.h"
+#include "network/store/refusal.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace network {
+
+/// The tables of one topic, made in every new database. Define one at namespace scope:
+/// `const Tables kTables("CREATE TABLE ...; CREATE INDEX ...;");`. Foreign keys are enforced.
+class Tables {
+public:
+    explicit Tables(const char* sql);
+};
+
+enum class Access { kRead, kWrite };
+
+/// The network's database. Whatever goes wrong with it is thrown as a StoreFailure.
+class QX_API Store {
+public:
+    enum class Mode {
+        kOpen,
+        /// Lays the tables out in an empty file.
+        kFormat,
+    };
+
+    explicit Store(std::filesystem::path file, Mode mode = Mode::kOpen);
+    ~Store();
+
+    const std::filesystem::path& File() const { return file; }
+
+    /// Each statement is prepared once and kept, so `sql` must not be made from data.
+    Query Select(std::string_view sql, const auto&... parameters) {
+        return Query(*this, sql, {Parameter(parameters)...});
+    }
+
+    /// The first column of the first row, unless there is no row or it holds NULL.
+    template <typename T>
+    std::optional<T> SelectOne(std::string_view sql, const auto&... parameters) {
+        Query row = Select(sql, parameters...);
+        if (!row.Next() || row.IsNull(0)) return std::nullopt;
+        return row.Get<T>(0);
+    }
+
+    /// The first column of every row.
+    template <typename T>
+    std::vector<T> SelectAll(std::string_view sql, const auto&... parameters) {
+        std::vector<T> values;
+        for (Query row = Select(sql, parameters...); row.Next();) values.push_back(row.Get<T>(0));
+        return values;
+    }
+
+    bool Exists(std::string_view sql, const auto&... parameters) {
+        return Select(sql, parameters...).Next();
+    }
+
+    /// Answers how many rows the statement changed.
+    int Execute(std::string_view sql, const auto&... parameters) {
+        Select(sql, parameters...).Next();
+        return ChangedRows();
+    }
+
+    /// Answers the new row's id.
+    std::int64_t Insert(std::string_view sql, const auto&... parameters) {
+        Execute(sql, parameters...);
+        return LastRowId();
+    }
+
+private:
+    friend class Query;
+    friend class Transaction;
+
+    struct TextHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
+    void Format();
+    void CheckFormat();
+    int ChangedRows() const;
+    std::int64_t LastRowId() const;
+    Query::Statements& IdleStatements(std::string_view sql);
+    [[noreturn]] void Fail(int sqliteCode, std::string_view detail) const;
+    [[noreturn]] void FailWith(int code, std::string_view complaint) const;
+
+    std::filesystem::path file;
+    std::unique_ptr<SQLite::Database> database;
+    std::unordered_map<std::string, Query::Statements, TextHash, std::equal_to<>> statements;
+    int openTransactions = 0;
+};
+
+/// Undone when it is left without Commit. The outermost one is durable once committed.
+class QX_API Transaction {
+public:
+    Transaction(Store& store, Access access);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+private:
+    Store& store;
+    const bool nested;
+    bool committed = false;
+};
+
+}  // namespace network
