@@ -146,6 +146,7 @@ public:
     /// Counter-clockwise between two radial points; equal points give the whole ellipse.
     void Pie(const Rect& bounds, Point start, Point end, Color fill, Color outline);
     void DrawBitmap(Point topLeft, const Bitmap& bitmap, bool enabled = true);
+    void StretchBitmap(const Rect& area, const Bitmap& bitmap);
     /// In the desktop's style.
     void DrawButtonFace(const Rect& area, ButtonState state);
     void DrawHeaderFace(const Rect& area, ButtonState state);

@@ -20,11 +20,12 @@ public:
     PrinterSettings();
     /// For printing into that PDF file.
     explicit PrinterSettings(const std::filesystem::path& file);
+    explicit PrinterSettings(const Data& data);
 
-    Data& Get() const { return *data; }
+    const Data& Get() const { return *data; }
 
 private:
-    std::shared_ptr<Data> data;
+    std::shared_ptr<const Data> data;
 };
 
 /// A check box of the program's own in the print dialog.

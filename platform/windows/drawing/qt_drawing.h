@@ -15,7 +15,7 @@
 
 class QPainter;
 
-namespace ui {
+namespace windows {
 
 QColor ToQColor(Color color);
 QFont ToQFont(Font font);
@@ -32,4 +32,4 @@ std::unique_ptr<DeviceContext::State> StateOn(QImage& image);
 /// image or a widget.
 std::unique_ptr<DeviceContext::State> StateOn(QPainter& painter);
 
-}  // namespace ui
+}  // namespace windows

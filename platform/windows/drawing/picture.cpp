@@ -1,0 +1,134 @@
+#include "platform/windows/drawing/picture.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "platform/resources/catalog.h"
+#include "platform/windows/drawing/qt_drawing.h"
+
+namespace {
+
+constexpr qreal kDisabledOpacity = 0.4;
+
+QByteArray SvgText(std::string_view layer, Color ink) {
+    return QByteArray(layer.data(), static_cast<qsizetype>(layer.size()))
+        .replace("currentColor", windows::ToQColor(ink).name().toLatin1());
+}
+
+QImage TransparentImage(Size size, qreal scale) {
+    QImage image(QSize(size.width, size.height) * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage Grayed(QImage image) {
+    image.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (QRgb& pixel : std::span(row, image.width())) {
+            const int gray = qGray(pixel);
+            pixel = qRgba(gray, gray, gray, qRound(qAlpha(pixel) * kDisabledOpacity));
+        }
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+Bitmap FromLayers(std::vector<std::string_view> layers) {
+    if (layers.empty()) return {};
+    const QSvgRenderer first(SvgText(layers.front(), {}));
+    if (!first.isValid()) return {};
+    auto data = std::make_shared<Bitmap::Data>();
+    data->size = {first.defaultSize().width(), first.defaultSize().height()};
+    data->layers = std::move(layers);
+    return Bitmap(std::move(data));
+}
+
+Bitmap LoadPicture(HINSTANCE library, PictureKind kind, const ResourceName& name) {
+    static std::map<std::tuple<const ResourceCatalog*, PictureKind, ResourceName>, Bitmap> loaded;
+    Bitmap& bitmap = loaded[{FindResources(library), kind, name}];
+    if (!bitmap) bitmap = FromLayers(FindPicture(library, kind, name).layers);
+    return bitmap;
+}
+
+}  // namespace
+
+void Bitmap::Data::Render(QPainter& painter, const QRectF& area, Color ink) const {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!canvas.isNull()) painter.drawImage(area, canvas);
+    for (const std::string_view layer : layers) {
+        QSvgRenderer(SvgText(layer, ink)).render(&painter, area);
+    }
+}
+
+QImage Bitmap::Data::Pixels(qreal scale, bool enabled) {
+    if (layers.empty()) return enabled ? canvas : Grayed(canvas);
+
+    const Color ink = GetSysColor(COLOR_WINDOWTEXT);
+    QImage& image = rendered[{scale, windows::ToQColor(ink).rgb(), enabled}];
+    if (image.isNull()) {
+        image = TransparentImage(size, scale);
+        QPainter painter(&image);
+        Render(painter, QRectF(0, 0, size.width, size.height), ink);
+        painter.end();
+        if (!enabled) image = Grayed(std::move(image));
+    }
+    return image;
+}
+
+Bitmap::Bitmap(Size size) : data(std::make_shared<Data>()) {
+    data->size = size;
+    data->canvas = TransparentImage(size, qGuiApp->devicePixelRatio());
+}
+
+Size Bitmap::Extent() const {
+    return data ? data->size : Size{};
+}
+
+Bitmap LoadBitmap(HINSTANCE library, const ResourceName& name) {
+    return LoadPicture(library, PictureKind::kBitmap, name);
+}
+
+Bitmap LoadIcon(HINSTANCE library, const ResourceName& name) {
+    return LoadPicture(library, PictureKind::kIcon, name);
+}
+
+Cursor LoadCursor(HINSTANCE library, const ResourceName& name) {
+    return {.picture = LoadPicture(library, PictureKind::kCursor, name),
+            .hotSpot = FindPicture(library, PictureKind::kCursor, name).hotSpot};
+}
+
+namespace windows {
+
+QPixmap ToQPixmap(const Bitmap& bitmap, qreal scale) {
+    return bitmap ? QPixmap::fromImage(bitmap.Get()->Pixels(scale)) : QPixmap();
+}
+
+QIcon ToQIcon(const Bitmap& bitmap) {
+    QIcon icon;
+    if (!bitmap) return icon;
+    for (const qreal scale : {0.5, 1.0, 2.0, 4.0}) {
+        QPixmap pixmap = ToQPixmap(bitmap, scale);
+        pixmap.setDevicePixelRatio(1);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QCursor ToQCursor(const Cursor& cursor) {
+    if (cursor.picture) {
+        return QCursor(ToQPixmap(cursor.picture, qGuiApp->devicePixelRatio()), cursor.hotSpot.x,
+                       cursor.hotSpot.y);
+    }
+    switch (cursor.shape) {
+    case IDC_IBEAM: return Qt::IBeamCursor;
+    case IDC_WAIT: return Qt::WaitCursor;
+    case IDC_SIZEWE: return Qt::SplitHCursor;
+    case IDC_NO: return Qt::ForbiddenCursor;
+    case IDC_ARROW: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+}  // namespace windows

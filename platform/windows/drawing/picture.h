@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include <QImage>
+
+#include "platform/windows/drawing.h"
+
+/// Either drawings, which are rendered when they are needed, or a canvas.
+struct Bitmap::Data {
+    /// Paints it as lines and curves, with `ink` for the drawings' "currentColor".
+    void Render(QPainter& painter, const QRectF& area, Color ink) const;
+    /// In the palette's text colour.
+    QImage Pixels(qreal scale, bool enabled = true);
+
+    Size size;
+    std::vector<std::string_view> layers;
+    QImage canvas;
+
+private:
+    std::map<std::tuple<qreal, QRgb, bool>, QImage> rendered;
+};
