@@ -71,10 +71,13 @@ function(_tessark_install target)
     endif()
 endfunction()
 
-# tessark_embed_drawings(target)
+# tessark_resource_library(target)
 #
-# Adds every SVG file at and below the calling folder to the target's resources.
-function(tessark_embed_drawings target)
+# A library of resources only, with every SVG file at and below the calling folder.
+function(tessark_resource_library target)
+    tessark_library(${target} USES platform_resources)
+    set_property(GLOBAL APPEND PROPERTY TESSARK_RESOURCE_LIBRARIES ${target})
+
     file(GLOB_RECURSE drawings CONFIGURE_DEPENDS *.svg)
     set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_drawings.cpp)
     set(script ${PROJECT_SOURCE_DIR}/cmake/embed_drawings.cmake)

@@ -1,0 +1,138 @@
+// Opens every template of every resource library. With $TESSARK_PICTURES naming a folder, each is
+// also written there as a picture.
+
+#include <algorithm>
+#include <set>
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <gmock/gmock.h>
+
+#include "platform/classes/module.h"
+#include "platform/classes/window.h"
+#include "platform/windows/core/window.h"
+#include "platform/windows/input.h"
+#include "tests/support/driver/driver.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+/// What the details window and the desktop's own frames need around a template.
+constexpr Size kSurroundings{40, 60};
+
+bool IsButton(const PlacedControl& control, std::initializer_list<WindowStyle> kinds) {
+    return control.className == kButtonClass && std::ranges::count(kinds, control.style & BS_KIND);
+}
+
+bool IsRadio(const PlacedControl& control) {
+    return IsButton(control, {BS_RADIOBUTTON, BS_AUTORADIOBUTTON});
+}
+
+bool NeedsTab(const PlacedControl& control) {
+    if (!(control.style & WS_VISIBLE) || (control.style & WS_DISABLED)) return false;
+    if (IsRadio(control)) return control.style & WS_GROUP;
+    if (control.className == kButtonClass) return !IsButton(control, {BS_GROUPBOX, BS_OWNERDRAW});
+    if (control.className == kEditClass) return !(control.style & ES_READONLY);
+    return control.className == kListBoxClass || control.className == kComboBoxClass ||
+           (control.style & WS_TABSTOP);
+}
+
+std::string Describe(const PlacedControl& control) {
+    return control.className + ' ' + std::to_string(control.id) + " \"" + control.text + '"';
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Intersection(inner) == inner;
+}
+
+void CheckPlaces(const DialogLayout& layout) {
+    EXPECT_LE(layout.size.width + kSurroundings.width, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(layout.size.height + kSurroundings.height, GetSystemMetrics(SM_CYSCREEN));
+    for (auto one = layout.controls.begin(); one != layout.controls.end(); ++one) {
+        EXPECT_TRUE(Encloses(Rect::At({}, layout.size), one->bounds)) << Describe(*one);
+        for (auto other = one + 1; other != layout.controls.end(); ++other) {
+            if (!(one->style & other->style & WS_VISIBLE)) continue;
+            if (IsButton(*one, {BS_GROUPBOX}) && Encloses(one->bounds, other->bounds)) continue;
+            EXPECT_TRUE(one->bounds.Intersection(other->bounds).IsEmpty())
+                << Describe(*one) << " overlaps " << Describe(*other);
+        }
+    }
+}
+
+/// What the text needs, by the widget's own account where it has one.
+Size NeededBy(const PlacedControl& control, HWND window) {
+    if (control.className == kButtonClass && !IsButton(control, {BS_OWNERDRAW, BS_GROUPBOX})) {
+        const QWidget* widget = windows::WidgetOf(window);
+        const bool isPush = IsButton(control, {BS_PUSHBUTTON, BS_DEFPUSHBUTTON});
+        const QString text = QString::fromStdString(WithoutMnemonic(control.text));
+        const int width = widget->fontMetrics().size(0, text).width();
+        return {isPush ? width : widget->sizeHint().width(), widget->fontMetrics().height()};
+    }
+    if (control.className != kStaticClass || (control.style & SS_KIND) > SS_RIGHT) return {};
+    DeviceContext dc;
+    dc.SetFont(control.style & SS_BOLD ? Font::kBold : Font::kNormal);
+    const unsigned flags = (control.style & SS_WRAP ? DT_WORDBREAK : 0) |
+                           (control.style & SS_NOPREFIX ? DT_NOPREFIX : 0);
+    return dc.MeasureText(control.text, control.bounds.Width(), flags);
+}
+
+class Templates : public testing::Test {
+protected:
+    void Check(TModule& module, const ResourceName& name) {
+        SCOPED_TRACE(module.Name() + ' ' + name.Text());
+        const DialogLayout layout = LoadDialogLayout(module.Instance(), name).value();
+        CheckPlaces(layout);
+        // The classes of other libraries are tested with those; here they only take their places.
+        for (const PlacedControl& control : layout.controls) {
+            if (!IsClassRegistered(control.className)) RegisterClass({.name = control.className});
+        }
+
+        const bool isPage = layout.style & WS_CHILD;
+        TWindow host(nullptr, name.Text());
+        TDialog dialog(isPage ? &host : nullptr, name, &module);
+        ui.Start([&] {
+            if (isPage && host.Create()) {
+                MoveWindow(host.Handle(), Rect::At({}, layout.size));
+                host.Show();
+            }
+            if (dialog.Create()) dialog.Show();
+        });
+        const std::vector<HWND> windows = GetChildWindows(dialog.Handle());
+        ASSERT_EQ(windows.size(), layout.controls.size());
+        ui.Screenshot(module.Name() + '-' + name.Text());
+
+        const std::set<HWND> visited = TabThrough(dialog, windows.size());
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            const PlacedControl& control = layout.controls[i];
+            const Size needed = NeededBy(control, windows[i]);
+            EXPECT_LE(needed.width, control.bounds.Width()) << Describe(control) << " is clipped";
+            EXPECT_LE(needed.height, control.bounds.Height()) << Describe(control) << " is clipped";
+            EXPECT_TRUE(!NeedsTab(control) || visited.contains(windows[i]))
+                << "Tab does not reach " << Describe(control);
+        }
+    }
+
+    std::set<HWND> TabThrough(const TDialog& dialog, std::size_t presses) {
+        ui.Start([&] { SetFocus(GetNextDlgTabItem(dialog.Handle(), 0, false)); });
+        std::set<HWND> visited;
+        while (presses-- > 0 && visited.insert(GetFocus()).second) ui.Press("Tab");
+        return visited;
+    }
+
+    Driver ui;
+    Library spin{"muscroll.dll"};
+};
+
+TEST_F(Templates, FitTheirTextsAndAreReachedByTab) {
+    for (const std::string_view name : Split(RESOURCE_LIBRARIES, ',')) {
+        const Library library(name);
+        const ResourceCatalog* catalog = FindResources(library.Handle());
+        ASSERT_TRUE(catalog) << name;
+        EXPECT_THAT(catalog->clashes, IsEmpty());
+        TModule module{std::string(name), library.Handle()};
+        for (const auto& [dialog, unused] : catalog->dialogs) Check(module, dialog);
+    }
+}
+
+}  // namespace
