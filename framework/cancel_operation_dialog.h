@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/dialog.h"
+
+/// Lets the user cancel long work, and keeps the mouse from every other window meanwhile:
+///
+///   bool cancelled = false;
+///   NCancelOperationDialog progress(parent, caption, text, cancelled);
+///   progress.Create();
+///   while (!cancelled && Step()) progress.Yield();
+class QX_API NCancelOperationDialog : public NDialog {
+public:
+    /// `cancelled` is set once, when the dialog goes, be it through Cancel or through its owner.
+    NCancelOperationDialog(TWindowsObject* parent, std::string_view caption, std::string_view text,
+                           bool& cancelled, TModule* module = nullptr);
+    ~NCancelOperationDialog() override;
+
+    void SetText(std::string_view newText);
+    /// Handles every waiting message of the program, so any window may run code meanwhile.
+    void Yield();
+
+protected:
+    void SetupWindow() override;
+    void WMDestroy(TMessage& message) override;
+
+private:
+    void WMMouseMove(TMessage& message);
+    void WMLButtonDown(TMessage& message);
+    void WMLButtonUp(TMessage& message);
+    bool IsOver(HWND window, const TMessage& mouse) const;
+    void Finish();
+
+    bool* cancelled;
+    std::string text;
+    Cursor savedCursor;
+    bool cancelPressed = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/classes/list_box.h"
+
+/// Sent to the parent of an NListBox for Enter. wParam: the list's id.
+inline constexpr unsigned kListReturnMessage = 0x409;
+
+/// A list in which typing selects the next entry that begins with what was typed.
+class QX_API NListBox : public TListBox {
+public:
+    NListBox(TWindowsObject* parent, int id, TModule* module = nullptr);
+    NListBox(TWindowsObject* parent, int id, const Rect& bounds, TModule* module = nullptr);
+
+    void ClearList() override;
+
+protected:
+    virtual void WMChar(TMessage& message);
+    virtual void WMGetDlgCode(TMessage& message);
+    virtual void WMKeyDown(TMessage& message);
+    virtual void WMKillFocus(TMessage& message);
+
+private:
+    void BindTypeAhead();
+    void SelectTyped() const;
+
+    std::string typed;
+};
