@@ -23,6 +23,9 @@ struct QX_API ObjectClass : ClassDefinition {
     bool Requires(std::string_view attribute) const;
 
     bool IsContainer() const { return flags & kClassContainer; }
+
+    /// Only what the class adds to its superclasses.
+    const ClassDefinition* own = nullptr;
 };
 
 // Names are looked up without regard to case; null if there is none.

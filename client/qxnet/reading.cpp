@@ -1,0 +1,144 @@
+// The calls of objects.h that read and list.
+
+#include "client/qxnet/internal/answer.h"
+#include "client/qxnet/internal/object_report.h"
+#include "client/qxnet/objects.h"
+#include "network/directory/listing.h"
+
+using namespace qxnet;
+using network::Directory;
+using network::Entry;
+using network::Listing;
+
+namespace {
+
+/// The largest buffer that a request can name.
+constexpr std::size_t kLargestBufferSize = 64512;
+
+Listing ListingOf(const Directory& directory, const ContextState& state, std::string_view container,
+                  std::string_view className, std::string_view pattern) {
+    return Listing(directory.Get(state.Parse(container)).id, className, pattern);
+}
+
+Answer AnswerWithObjects(Listing listing) {
+    return [listing = std::move(listing)](const Directory& directory, const ContextState& state,
+                                          Message& reply) mutable {
+        return listing.Continue(directory, [&](const Entry& entry) {
+            const bool fits = reply.Append(ObjectItem{network::PartText(entry.name, state.Form()),
+                                                      Describe(directory, state, entry)});
+            reply.recordCount += fits;
+            return fits;
+        });
+    };
+}
+
+DsResult List(std::string_view call, ContextHandle context, std::string_view container,
+              std::string_view className, std::string_view pattern, IterationHandle& iteration,
+              Buf_T& reply) {
+    const auto start = [&](const Directory& directory, const ContextState& state) {
+        return AnswerWithObjects(ListingOf(directory, state, container, className, pattern));
+    };
+    return IteratedCall(call, context, DsOperation::kList, iteration, reply, start);
+}
+
+DsResult TakeValues(ContextHandle context, Buf_T& reply, std::vector<DsValue>& values) {
+    std::string attribute;
+    std::uint32_t count = 0;
+    Syntax syntax{};
+    DsResult result = QXDSGetAttrName(context, reply, attribute, count, syntax);
+    for (; result == kSuccess && count > 0; --count) {
+        result = QXDSGetAttrVal(context, reply, syntax, &values.emplace_back());
+    }
+    return result;
+}
+
+}  // namespace
+
+DsResult QXDSRead(ContextHandle context, std::string_view object, InfoType infoType,
+                  bool allAttributes, const Buf_T* names, IterationHandle& iteration,
+                  Buf_T* reply) {
+    if (!reply) {
+        const auto test = [&](const Directory& directory, const ContextState& state) {
+            state.Resolve(directory, object);
+        };
+        return DirectoryCall(__func__, context, Access::kRead, test);
+    }
+    const auto start = [&](const Directory& directory, const ContextState& state) -> Answer {
+        const AttributeRequest request{
+            infoType, allAttributes,
+            RequestedNames(allAttributes ? nullptr : names, DsOperation::kRead)};
+        AttributeReport report(directory, state, state.Resolve(directory, object), request);
+        Require(!report.IsEmpty() || request.names.empty(), kErrNoSuchAttribute);
+        return [report = std::move(report)](const auto&, const auto&, Message& message) mutable {
+            message.recordCount = report.MoveInto(message);
+            return report.IsEmpty();
+        };
+    };
+    return IteratedCall(__func__, context, DsOperation::kRead, iteration, *reply, start);
+}
+
+DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
+                             std::string_view attribute, std::vector<DsValue>& values) {
+    values.clear();
+    Buf_T names;
+    Buf_T reply(kLargestBufferSize);
+    if (const DsResult result = QXDSInitBuf(context, DsOperation::kRead, names)) return result;
+    if (const DsResult result = QXDSPutAttrName(context, names, attribute)) return result;
+
+    DsIteration iteration(context, DsOperation::kRead);
+    DsResult result = kSuccess;
+    do {
+        result = QXDSRead(context, object, InfoType::kValues, false, &names, iteration, &reply);
+        if (result == kSuccess) result = TakeValues(context, reply, values);
+    } while (result == kSuccess && iteration.HasMore());
+    if (result != kSuccess) values.clear();
+    return result;
+}
+
+DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object, std::string* storedName,
+                            DsObjectInfo* info) {
+    const auto read = [&](const Directory& directory, const ContextState& state) {
+        const Entry entry = state.Resolve(directory, object);
+        const network::EntryId caller = directory.GetCaller().id;
+        // What the user may not browse does not exist for the user.
+        Require(entry.id == caller || entry.id == network::kRootId ||
+                    (directory.EffectiveRights(caller, entry.id, kEntryRightsName) & kEntryBrowse),
+                kErrNoSuchEntry);
+        if (info) *info = Describe(directory, state, entry);
+        if (storedName) *storedName = state.Spell(directory.NameOf(entry.id));
+    };
+    return DirectoryCall(__func__, context, Access::kRead, read);
+}
+
+DsResult QXDSList(ContextHandle context, std::string_view container, IterationHandle& iteration,
+                  Buf_T& reply) {
+    return List(__func__, context, container, {}, {}, iteration, reply);
+}
+
+DsResult QXDSListByClassAndName(ContextHandle context, std::string_view container,
+                                std::string_view className, std::string_view pattern,
+                                IterationHandle& iteration, Buf_T& reply) {
+    return List(__func__, context, container, className, pattern, iteration, reply);
+}
+
+DsResult QXDSGetCountByClassAndName(ContextHandle context, std::string_view container,
+                                    std::string_view className, std::string_view pattern,
+                                    std::uint32_t& count) {
+    const auto countAll = [&](const Directory& directory, const ContextState& state) {
+        Listing listing = ListingOf(directory, state, container, className, pattern);
+        count = 0;
+        listing.Continue(directory, [&](const Entry&) {
+            ++count;
+            return true;
+        });
+    };
+    return DirectoryCall(__func__, context, Access::kRead, countAll);
+}
+
+DsResult QXDSGetPartitionRoot(ContextHandle context, std::string_view object, std::string& root) {
+    const auto find = [&](const Directory& directory, const ContextState& state) {
+        const Entry entry = state.Resolve(directory, object);
+        root = state.Spell(directory.NameOf(directory.PartitionOf(entry.id)));
+    };
+    return DirectoryCall(__func__, context, Access::kRead, find);
+}

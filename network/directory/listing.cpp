@@ -1,0 +1,78 @@
+#include "network/directory/listing.h"
+
+#include "network/directory/directory.h"
+#include "network/directory/filter.h"
+#include "network/directory/rights.h"
+#include "network/directory/tables.h"
+#include "network/store/store.h"
+#include "platform/system/text.h"
+
+namespace network {
+namespace {
+
+constexpr std::string_view kAnything = "*";
+constexpr int kFoldedNameColumn = kEntryColumnCount;
+constexpr int kHasOwnRightsColumn = kEntryColumnCount + 1;
+
+/// Unlike a name, a pattern is one part, so a dot in it needs no escape.
+NamePart ParsePattern(std::string_view pattern) {
+    NamePart part;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '=' && part.type.empty()) {
+            part.type = std::exchange(part.value, "");
+            continue;
+        }
+        if (pattern[i] == '\\' && i + 1 < pattern.size()) ++i;
+        part.value += pattern[i];
+    }
+    return part;
+}
+
+}  // namespace
+
+Listing::Listing(EntryId container, std::string_view className, std::string_view pattern)
+    : container(container) {
+    if (!className.empty() && className != kAnything) objectClass = &ClassNamed(className);
+    const NamePart part = ParsePattern(pattern);
+    if (!part.type.empty()) typePattern = FoldCase(part.type);
+    if (!part.value.empty()) namePattern = FoldCase(part.value);
+    next = prefix = namePattern.substr(0, namePattern.find('*'));
+}
+
+bool Listing::Continue(const Directory& directory, const EntryVisitor& visit) {
+    const Rights inherited(directory, directory.GetCaller().id, container);
+    const std::uint32_t usualRights = inherited.ToEntry();
+    Query row = directory.GetStore().Select(
+        "SELECT " ENTRY_COLUMNS
+        ", folded_name, EXISTS (SELECT 1 FROM attribute_values INDEXED BY entry_rights"
+        "  WHERE entry = entries.id AND attribute = 'ACL' AND key = '[Entry Rights]')"
+        " FROM entries WHERE parent = ? AND folded_name >= ? ORDER BY folded_name",
+        container, next);
+    while (row.Next()) {
+        const std::string_view foldedName = row.Text(kFoldedNameColumn);
+        if (!foldedName.starts_with(prefix)) break;
+        const Entry entry = ReadEntry(row);
+        if (!Selects(directory, entry, foldedName)) continue;
+
+        const bool hasOwnRights = row.Get<bool>(kHasOwnRightsColumn);
+        const std::uint32_t rights =
+            hasOwnRights ? inherited.Below(entry.id).ToEntry() : usualRights;
+        if ((rights & kEntryBrowse) && !visit(entry)) {
+            next = foldedName;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Listing::Selects(const Directory& directory, const Entry& entry,
+                      std::string_view foldedName) const {
+    if (!MatchesPattern(foldedName, namePattern)) return false;
+    if (typePattern != kAnything && !MatchesPattern(FoldCase(entry.name.type), typePattern)) {
+        return false;
+    }
+    return !objectClass || entry.objectClass->IsA(objectClass->name) ||
+           (entry.IsAlias() && directory.Target(entry).objectClass->IsA(objectClass->name));
+}
+
+}  // namespace network
