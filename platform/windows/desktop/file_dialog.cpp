@@ -1,0 +1,78 @@
+#include "platform/windows/file_dialog.h"
+
+#include <QFileDialog>
+
+#include "platform/system/text.h"
+#include "platform/windows/core/modal.h"
+#include "platform/windows/core/window.h"
+#include "platform/windows/desktop/common_dialog.h"
+#include "platform/windows/dialog.h"
+
+using namespace windows;
+
+namespace {
+
+QString& LastFolder() {
+    static QString folder = QDir::homePath();
+    return folder;
+}
+
+/// The toolkit would ask before replacing a file, or complain of a missing one, in a loop of its
+/// own, where the program's messages and timers stand still.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(const FileDialogParams& params, AcceptMode mode)
+        : QFileDialog(DialogParent()), extension(params.extension) {
+        setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+        setAcceptMode(mode);
+        setFileMode(AnyFile);
+        if (!params.title.empty()) setWindowTitle(ToQt(params.title));
+        if (!extension.empty()) {
+            // Filters ignore case.
+            setNameFilters(
+                {ToQt(params.description + " (*." + extension + ")").trimmed(), "All Files (*)"});
+            setDefaultSuffix(ToQt(extension));
+        }
+        setDirectory(LastFolder());
+        if (!params.file.empty()) selectFile(ToQt(params.file.native()));
+        if (params.hasHelp) AddHelpButton(*this, params.owner, CommonDialogKind::kFile);
+    }
+
+    std::optional<ChosenFile> Run() {
+        while (RunCommonDialog(*this)) {
+            const std::filesystem::path path = FromQt(selectedFiles().value(0));
+            if (!Confirm(path)) continue;
+            LastFolder() = ToQt(path.parent_path().native());
+            const bool differs = !EqualsIgnoringCase(path.extension().native(), "." + extension);
+            return ChosenFile{path, !extension.empty() && differs};
+        }
+        return {};
+    }
+
+private:
+    bool Confirm(const std::filesystem::path& path) const {
+        const std::string title = FromQt(windowTitle());
+        const bool exists = QFileInfo(path).exists();
+        if (acceptMode() == AcceptSave) {
+            return !exists ||
+                   MessageBox(0, path.native() + " already exists.\nDo you want to replace it?",
+                              title, MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) == IDYES;
+        }
+        if (!exists) MessageBox(0, path.native() + " was not found.", title, MB_ICONEXCLAMATION);
+        return exists;
+    }
+
+    std::string extension;
+};
+
+}  // namespace
+
+std::optional<ChosenFile> GetOpenFileName(const FileDialogParams& params) {
+    const CallScope scope;
+    return FileDialog(params, QFileDialog::AcceptOpen).Run();
+}
+
+std::optional<ChosenFile> GetSaveFileName(const FileDialogParams& params) {
+    const CallScope scope;
+    return FileDialog(params, QFileDialog::AcceptSave).Run();
+}

@@ -1,0 +1,149 @@
+#include "platform/windows/desktop/help_viewer.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+namespace windows {
+namespace {
+
+constexpr QSize kSizeInLines(54, 34);
+constexpr int kListWidthInLines = 15;
+constexpr int kTopicRole = Qt::UserRole;
+
+/// Markdown comes out with its headings and paragraphs pressed together.
+void SpaceParagraphs(QTextDocument& document, int gap) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        if (cursor.currentTable() || block.blockFormat().nonBreakableLines()) continue;
+        QTextBlockFormat format = block.blockFormat();
+        const bool isSubheading = format.headingLevel() > 0 && block != document.begin();
+        format.setTopMargin(isSubheading ? 2 * gap : 0);
+        format.setBottomMargin(block.textList() ? gap / 2 : gap);
+        cursor.setBlockFormat(format);
+    }
+}
+
+}  // namespace
+
+HelpViewer::HelpViewer()
+    : back(new QPushButton("&Back")),
+      search(new QLineEdit),
+      list(new QListWidget),
+      text(new QTextBrowser) {
+    const int line = fontMetrics().height();
+    auto* home = new QPushButton("&Contents");
+    search->setPlaceholderText("Search");
+    search->setClearButtonEnabled(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setOpenLinks(false);
+    text->document()->setDocumentMargin(line);
+
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(search, 1);
+    tools->addWidget(home);
+    tools->addWidget(back);
+    auto* panes = new QSplitter;
+    panes->addWidget(list);
+    panes->addWidget(text);
+    panes->setStretchFactor(1, 1);
+    panes->setSizes({kListWidthInLines * line, (kSizeInLines.width() - kListWidthInLines) * line});
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(tools);
+    whole->addWidget(panes, 1);
+    resize(kSizeInLines * line);
+    text->setFocus();
+
+    connect(home, &QPushButton::clicked, this, [this] { Visit(contents); });
+    connect(back, &QPushButton::clicked, this, &HelpViewer::GoBack);
+    connect(search, &QLineEdit::textChanged, this, &HelpViewer::ListTopics);
+    connect(search, &QLineEdit::returnPressed, this, [this] { list->setCurrentRow(0); });
+    connect(list, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem* item) {
+        if (item) Visit(item->data(kTopicRole).toInt());
+    });
+    connect(text, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        if (const auto topic = file.Find(link.fragment().toInt())) Visit(*topic);
+    });
+}
+
+void HelpViewer::Open(HelpFile newFile) {
+    file = std::move(newFile);
+    contents = 0;
+    history.clear();
+    setWindowTitle(file.topics.front().title + " - Help");
+    search->clear();
+    ListTopics();
+}
+
+bool HelpViewer::Show(std::optional<int> context) {
+    const std::optional<int> topic = context ? file.Find(*context) : contents;
+    Visit(topic.value_or(contents));
+    if (context) shownContext = *context;
+    return topic.has_value();
+}
+
+void HelpViewer::SetContents(int context) {
+    contents = file.Find(context).value_or(contents);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+    } else if (event->matches(QKeySequence::Back)) {
+        GoBack();
+    } else if (event->matches(QKeySequence::Find)) {
+        search->setFocus();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void HelpViewer::Visit(int topic) {
+    if (history.empty() || history.back() != topic) history.push_back(topic);
+    Display(topic);
+}
+
+void HelpViewer::GoBack() {
+    if (history.size() < 2) return;
+    history.pop_back();
+    Display(history.back());
+}
+
+void HelpViewer::Display(int topic) {
+    const HelpTopic& shown = file.topics[topic];
+    shownContext = shown.contexts.front();
+    text->document()->setMarkdown(
+        "# " + shown.title + "\n" + shown.markdown,
+        {QTextDocument::MarkdownDialectGitHub, QTextDocument::MarkdownNoHTML});
+    SpaceParagraphs(*text->document(), fontMetrics().height() / 2);
+    text->moveCursor(QTextCursor::Start);
+    back->setEnabled(history.size() > 1);
+
+    const QSignalBlocker quiet(list);
+    const QAbstractItemModel& rows = *list->model();
+    list->setCurrentIndex(
+        rows.match(rows.index(0, 0), kTopicRole, topic, 1, Qt::MatchExactly).value(0));
+}
+
+void HelpViewer::ListTopics() {
+    const QSignalBlocker quiet(list);
+    const QString word = search->text().trimmed();
+    list->clear();
+    for (int index = 0; const HelpTopic& topic : file.topics) {
+        if (topic.title.contains(word, Qt::CaseInsensitive) ||
+            topic.markdown.contains(word, Qt::CaseInsensitive)) {
+            auto* item = new QListWidgetItem(topic.title, list);
+            item->setData(kTopicRole, index);
+            item->setToolTip(topic.title);
+        }
+        ++index;
+    }
+    list->sortItems();
+}
+
+}  // namespace windows

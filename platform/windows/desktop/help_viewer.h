@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include <QWidget>
+
+#include "platform/windows/desktop/help_file.h"
+#include "platform/windows/help.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextBrowser;
+
+namespace windows {
+
+/// One topic of a help file, beside the list of them all.
+class HelpViewer : public QWidget {
+public:
+    HelpViewer();
+
+    void Open(HelpFile newFile);
+    /// Shows the contents when the file lacks the context, and answers false.
+    bool Show(std::optional<int> context);
+    void SetContents(int context);
+    HelpLocation Location() const { return {file.path, shownContext}; }
+
+private:
+    void keyPressEvent(QKeyEvent* event) override;
+
+    void Visit(int topic);
+    void GoBack();
+    void Display(int topic);
+    void ListTopics();
+
+    QPushButton* back;
+    QLineEdit* search;
+    QListWidget* list;
+    QTextBrowser* text;
+
+    HelpFile file;
+    int contents = 0;
+    int shownContext = 0;
+    /// The last is the topic on show.
+    std::vector<int> history;
+};
+
+}  // namespace windows

@@ -1,0 +1,179 @@
+#include "platform/windows/menus/mdi_client.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "platform/windows/drawing/qt_drawing.h"
+#include "platform/windows/input.h"
+#include "platform/windows/menus/menu_table.h"
+
+namespace windows {
+namespace {
+
+/// Of the client's width and height, for a child that is given no bounds.
+constexpr qreal kDefaultShare = 0.8;
+
+const StandardClass<MdiClient> kMdiClient{kMdiClientClass};
+
+class Area : public QMdiArea {
+public:
+    explicit Area(QWidget* parent) : QMdiArea(parent) { FollowPalette(); }
+
+private:
+    void FollowPalette() { setBackground(palette().dark()); }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) FollowPalette();
+        QMdiArea::changeEvent(event);
+    }
+    /// It would take Ctrl+Tab from every window of the program.
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        return !isKey && QMdiArea::eventFilter(receiver, event);
+    }
+};
+
+class ChildFrame : public QMdiSubWindow {
+public:
+    explicit ChildFrame(HWND child) : child(child) {}
+
+    QSize sizeHint() const override {
+        return mdiArea() ? mdiArea()->size() * kDefaultShare : QSize();
+    }
+
+private:
+    void mousePressEvent(QMouseEvent* event) override {
+        const CallScope scope;
+        SendMessage(GetParent(child), WM_MDIACTIVATE, child);
+        QMdiSubWindow::mousePressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        PostMessage(child, WM_SYSCOMMAND, SC_CLOSE);
+    }
+
+    HWND child;
+};
+
+QMdiSubWindow* FrameOf(HWND child) {
+    return qobject_cast<QMdiSubWindow*>(WidgetOf(child));
+}
+
+void TellActivation(HWND child, bool active, LPARAM change) {
+    SendMessage(child, WM_NCACTIVATE, active);
+    SendMessage(child, WM_MDIACTIVATE, active, change);
+}
+
+bool CanBeActive(HWND handle) {
+    const Window* child = Window::Find(handle);
+    return child && !child->IsBeingDestroyed() && child->HasStyle(WS_VISIBLE);
+}
+
+}  // namespace
+
+QWidget* MdiClient::CreateWidget(QWidget* parentWidget) {
+    area = new Area(parentWidget);
+    const auto insist = [this] { ShowActive(); };
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, insist, Qt::QueuedConnection);
+    return area;
+}
+
+QWidget* MdiClient::Client() const {
+    return area->viewport();
+}
+
+QWidget* MdiClient::FrameChild(Window& child, QWidget* childContent) {
+    auto* frame = new ChildFrame(child.Handle());
+    frame->setWidget(childContent);
+    area->addSubWindow(frame);
+    if (child.Class().icon) frame->setWindowIcon(ToQIcon(child.Class().icon));
+    return frame;
+}
+
+void MdiClient::ChildDestroyed(Window& child) {
+    Withdraw(child.Handle());
+}
+
+LRESULT MdiClient::DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_MDIGETACTIVE: return active;
+    case WM_MDIACTIVATE: Activate(static_cast<HWND>(wParam)); return 0;
+    case WM_MDINEXT: ActivateNext(lParam != 0); return 0;
+    case WM_MDITILE: area->tileSubWindows(); return 0;
+    case WM_MDICASCADE: area->cascadeSubWindows(); return 0;
+    case WM_MDIICONARRANGE: ArrangeIcons(); return 0;
+    case WM_MDISETMENU: InstallMenus(LoWord(lParam), HiWord(lParam)); return 0;
+    case WM_SETFOCUS: FocusActive(); return 0;
+    default: return Window::DefaultProc(message, wParam, lParam);
+    }
+}
+
+void MdiClient::Activate(HWND child) {
+    if (child == active || IsBeingDestroyed()) return;
+    if (child && !(CanBeActive(child) && Find(child)->Parent() == this)) return;
+
+    const HWND old = std::exchange(active, child);
+    std::erase(recent, child);
+    if (child) recent.push_back(child);
+    ShowActive();
+    TellActivation(old, false, MakeLong(child, old));
+    if (active == child) TellActivation(child, true, MakeLong(child, old));
+    if (active == child) FocusActive();
+}
+
+void MdiClient::Withdraw(HWND child) {
+    std::erase(recent, child);
+    if (child != active) return;
+    const auto next = std::find_if(recent.rbegin(), recent.rend(), CanBeActive);
+    Activate(next == recent.rend() ? HWND{} : *next);
+}
+
+void MdiClient::ShowActive() {
+    QMdiSubWindow* frame = FrameOf(active);
+    if (frame && frame != area->activeSubWindow()) area->setActiveSubWindow(frame);
+}
+
+void MdiClient::FocusActive() {
+    const Window* child = Find(active);
+    if (!child || !IsAlive() || child->Contains(Find(GetFocus()))) return;
+    const HWND target = IsWindow(child->savedFocus) ? child->savedFocus : active;
+    if (GetActiveWindow() == Root().Handle()) {
+        SetFocus(target);
+    } else {
+        Root().savedFocus = target;
+    }
+}
+
+void MdiClient::ActivateNext(bool backwards) {
+    std::vector<HWND> ring = Children();
+    std::erase_if(ring, std::not_fn(CanBeActive));
+    if (ring.empty()) return;
+    if (backwards) std::ranges::reverse(ring);
+    const std::size_t present = std::ranges::find(ring, active) - ring.begin();
+    Activate(ring[(present + 1) % ring.size()]);
+}
+
+void MdiClient::ArrangeIcons() {
+    const QSize room = Client()->size();
+    QPoint corner(0, room.height());
+    for (QMdiSubWindow* frame : area->subWindowList()) {
+        if (!frame->isMinimized()) continue;
+        if (corner.x() > 0 && corner.x() + frame->width() > room.width()) {
+            corner = {0, corner.y() - frame->height()};
+        }
+        frame->move(corner.x(), corner.y() - frame->height());
+        corner.rx() += frame->width();
+    }
+}
+
+void MdiClient::InstallMenus(HMENU bar, HMENU windowList) {
+    if (Menu* old = Menu::Find(listMenu)) old->listedClient = 0;
+    listMenu = windowList;
+    if (Menu* menu = Menu::Find(listMenu)) menu->listedClient = Handle();
+    if (bar) SetMenu(Root().Handle(), bar);
+}
+
+}  // namespace windows

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/windows/core/window.h"
+#include "platform/windows/mdi.h"
+
+class QMdiArea;
+
+namespace windows {
+
+/// Keeps its own idea of the active child: the toolkit has none while the frame is hidden or
+/// another window is in front.
+class MdiClient : public Window {
+public:
+    LRESULT DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
+    QWidget* Client() const override;
+    void ChildEngaged(Window& child) override { Activate(child.Handle()); }
+
+    /// 0 leaves no child active.
+    void Activate(HWND child);
+    /// Hands the activation on from a child that is going away.
+    void Withdraw(HWND child);
+
+private:
+    QWidget* CreateWidget(QWidget* parentWidget) override;
+    QWidget* FrameChild(Window& child, QWidget* childContent) override;
+    void ChildDestroyed(Window& child) override;
+
+    void ShowActive();
+    void FocusActive();
+    void ActivateNext(bool backwards);
+    void ArrangeIcons();
+    void InstallMenus(HMENU bar, HMENU windowList);
+
+    QMdiArea* area = nullptr;
+    HMENU listMenu = 0;
+    HWND active = 0;
+    /// The children that have been active, the latest last.
+    std::vector<HWND> recent;
+};
+
+}  // namespace windows

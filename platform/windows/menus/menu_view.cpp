@@ -1,0 +1,158 @@
+#include "platform/windows/menus/menu_view.h"
+
+#include <algorithm>
+
+#include <QApplication>
+
+#include "platform/windows/core/window.h"
+#include "platform/windows/mdi.h"
+#include "platform/windows/menus/menu_table.h"
+
+namespace windows {
+namespace {
+
+constexpr int kLastNumberWithKey = 9;
+
+std::vector<MenuView*>& Views() {
+    static std::vector<MenuView*> views;
+    return views;
+}
+
+std::string ListedTitle(int number, HWND child) {
+    return (number <= kLastNumberWithKey ? "&" : "") + std::to_string(number) + " " +
+           FromQt(ToQt(GetWindowText(child)).replace("&", "&&"));
+}
+
+}  // namespace
+
+MenuView::MenuView(QWidget& host, HWND owner, MenuView* above)
+    : host(host), owner(owner), above(above) {
+    Views().push_back(this);
+}
+
+MenuView::~MenuView() {
+    std::erase(Views(), this);
+}
+
+void MenuView::Changed(HMENU menu) {
+    // Showing may add views.
+    for (MenuView* view : std::vector(Views())) {
+        if (view->menu == menu) view->Show(menu);
+    }
+}
+
+void MenuView::Show(HMENU newMenu) {
+    const Menu* source = Menu::Find(newMenu);
+    menu = source ? newMenu : 0;
+    const Menu content = source ? *source : Menu();
+
+    std::size_t count = 0;
+    for (const MenuItem& item : content.items) Place(count++, item);
+    if (content.listedClient) count = PlaceChildren(count, content.listedClient);
+    for (const Entry& spare : std::span(entries).subspan(count)) {
+        host.removeAction(spare.action);
+        if (spare.popup) spare.popup->view.Show(0);
+    }
+    if (!menu && host.isWindow()) host.hide();
+}
+
+void MenuView::Place(std::size_t position, MenuItem item, HWND child) {
+    if (position == entries.size()) {
+        auto* action = new QAction(&host);
+        QObject::connect(action, &QAction::triggered, &host,
+                         [this, position] { Choose(position); });
+        QObject::connect(action, &QAction::hovered, &host, [this, action] {
+            // The pointer may merely be passing over a bar.
+            if (host.isWindow() || entered) Select(action);
+        });
+        entries.push_back({action});
+    }
+
+    Entry& entry = entries[position];
+    if (item.popup && !entry.popup) entry.popup = new PopupMenu(&host, owner, this);
+    if (entry.popup) entry.popup->view.Show(item.popup);
+
+    QAction& action = *entry.action;
+    QMenu* popup = item.popup ? entry.popup : nullptr;
+    if (action.menu() != popup) action.setMenu(popup);
+    action.setText(ToQt(item.text));
+    action.setSeparator(item.flags & MF_SEPARATOR);
+    action.setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+    action.setCheckable(item.flags & MF_CHECKED);
+    action.setChecked(item.flags & MF_CHECKED);
+    if (std::cmp_greater_equal(position, host.actions().size())) host.addAction(&action);
+    entry.item = std::move(item);
+    entry.child = child;
+}
+
+std::size_t MenuView::PlaceChildren(std::size_t position, HWND client) {
+    const LRESULT active = SendMessage(client, WM_MDIGETACTIVE);
+    for (int number = 1; const HWND child : GetChildWindows(client)) {
+        if (!(GetWindowStyle(child) & WS_VISIBLE)) continue;
+        if (number == 1) Place(position++, {.flags = MF_SEPARATOR});
+        Place(position++,
+              {.text = ListedTitle(number++, child),
+               .flags = child == active ? MF_CHECKED : MF_ENABLED},
+              child);
+    }
+    return position;
+}
+
+void MenuView::Opening() {
+    const CallScope scope;
+    Enter();
+    LPARAM position = 0;
+    if (above) {
+        const auto opener = std::ranges::find(above->entries, &host, &Entry::popup);
+        position = opener - above->entries.begin();
+        above->Select(opener->action);
+    }
+    if (menu) SendMessage(owner, WM_INITMENUPOPUP, menu, position);
+    Show(menu);
+}
+
+void MenuView::Select(const QAction* action) {
+    const CallScope scope;
+    Enter();
+    const auto entry = std::ranges::find(entries, action, &Entry::action);
+    if (entry == entries.end()) return;
+    const MenuItem& item = entry->item;
+    SendMessage(owner, WM_MENUSELECT, item.popup ? item.popup : item.id,
+                MakeLong(static_cast<int>(item.flags), menu));
+}
+
+void MenuView::Choose(std::size_t position) {
+    const CallScope scope;
+    const Entry entry = entries[position];
+    Leave();
+    if (entry.child) {
+        if (IsIconic(entry.child)) ShowWindow(entry.child, SW_RESTORE);
+        SendMessage(GetParent(entry.child), WM_MDIACTIVATE, entry.child);
+    } else if (!entry.item.popup) {
+        PostMessage(owner, WM_COMMAND, entry.item.id);
+    }
+}
+
+void MenuView::Enter() {
+    if (!std::exchange(Top().entered, true)) SendMessage(owner, WM_INITMENU, Top().menu);
+}
+
+void MenuView::Leave() {
+    if (std::exchange(Top().entered, false)) {
+        SendMessage(owner, WM_MENUSELECT, 0, MakeLong(kMenuClosed, 0));
+    }
+}
+
+void MenuView::LeaveIfClosed() {
+    if (!QApplication::activePopupWidget() && !Top().host.hasFocus()) Leave();
+}
+
+PopupMenu::PopupMenu(QWidget* parent, HWND owner, MenuView* above)
+    : QMenu(parent), view(*this, owner, above) {
+    connect(this, &QMenu::aboutToShow, this, [this] { view.Opening(); });
+    // Only afterwards is it known whether another popup takes this one's place.
+    connect(
+        this, &QMenu::aboutToHide, this, [this] { view.LeaveIfClosed(); }, Qt::QueuedConnection);
+}
+
+}  // namespace windows
