@@ -7,14 +7,13 @@
 #include <string>
 
 #include "client/common/connection_handle.h"
+#include "client/common/server_constants.h"
 #include "platform/system/time.h"
 
 using VolumeNumber = std::uint8_t;
 /// The number of a file or directory on its server. It is never 0 and never used again, and serves
 /// as the entry's sequence, its directory base and its Macintosh entry ID.
 using EntryNumber = std::uint32_t;
-/// The sequence that a scan starts with.
-inline constexpr std::uint32_t kScanStart = 0xFFFFFFFF;
 
 /// An entry has a name in each name space that its volume carries.
 enum class NameSpace : std::uint8_t { kDos, kMacintosh, kNfs, kFtam, kOs2 };

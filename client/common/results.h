@@ -137,8 +137,14 @@ inline constexpr ServerResult kErrDirectoryFull = 0x8999;
 inline constexpr ServerResult kErrRenameAcrossVolumes = 0x899A;
 inline constexpr ServerResult kErrBadDirectoryHandle = 0x899B;
 inline constexpr ServerResult kErrInvalidPath = 0x899C;
+inline constexpr ServerResult kErrNoMoreDirectoryHandles = 0x899D;
 inline constexpr ServerResult kErrInvalidFileName = 0x899E;
 inline constexpr ServerResult kErrDirectoryNotEmpty = 0x89A0;
+inline constexpr ServerResult kErrInvalidNameSpace = 0x89BF;
+inline constexpr ServerResult kErrNotSupported = 0x89FB;
+inline constexpr ServerResult kErrNoSuchTrustee = 0x89FE;
+inline constexpr ServerResult kErrSalvageNameTaken = 0x89FE;
+inline constexpr ServerResult kErrEARefused = 0xDC;
 
 // A server's accounts and queues.
 

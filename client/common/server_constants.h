@@ -38,7 +38,7 @@ enum class BinderyType : std::uint16_t {
 };
 
 inline constexpr ObjectId kSupervisorId = 0x01000000;
-/// Where a scan of a bindery starts.
+/// Where a scan of a bindery or of files starts.
 inline constexpr ObjectId kScanStart = 0xFFFFFFFF;
 
 struct BinderyObject {

@@ -61,6 +61,23 @@ void Store::CheckFormat() {
     }
 }
 
+std::pair<std::int64_t, std::int64_t> Store::Revision() {
+    return {SelectOne<std::int64_t>("PRAGMA data_version").value_or(0),
+            sqlite3_total_changes64(database->getHandle())};
+}
+
+void Store::DropCache() {
+    sqlite3_db_release_memory(database->getHandle());
+}
+
+void Store::SetSyncing(bool wanted) {
+    if (wanted == syncing) return;
+    const int result =
+        database->tryExec(wanted ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    if (result != SQLITE_OK) Fail(result, database->getErrorMsg());
+    syncing = wanted;
+}
+
 int Store::ChangedRows() const {
     return database->getChanges();
 }
@@ -91,8 +108,9 @@ void Store::FailWith(int code, std::string_view complaint) const {
 
 Transaction::Transaction(Store& store, Access access)
     : store(store), nested(store.openTransactions > 0) {
+    if (!nested && access != Access::kRead) store.SetSyncing(access == Access::kWrite);
     // A writer takes the lock first, so that what it reads cannot change before it writes.
-    const char* begin = access == Access::kWrite ? "BEGIN IMMEDIATE" : "BEGIN";
+    const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
     store.Execute(nested ? "SAVEPOINT nested" : begin);
     ++store.openTransactions;
 }

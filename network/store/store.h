@@ -20,7 +20,12 @@ public:
     explicit Tables(const char* sql);
 };
 
-enum class Access { kRead, kWrite };
+enum class Access {
+    kRead,
+    kWrite,
+    /// Does not wait for the disk. It is durable with the next kWrite that changes something.
+    kWriteUnsynced,
+};
 
 /// The network's database. Whatever goes wrong with it is thrown as a StoreFailure.
 class QX_API Store {
@@ -73,6 +78,11 @@ public:
         return LastRowId();
     }
 
+    /// Differs from an earlier one if anything was written meanwhile, by any program.
+    std::pair<std::int64_t, std::int64_t> Revision();
+    /// Gives back the memory of cached pages, for callers that stream much data through.
+    void DropCache();
+
 private:
     friend class Query;
     friend class Transaction;
@@ -83,6 +93,7 @@ private:
 
     void Format();
     void CheckFormat();
+    void SetSyncing(bool wanted);
     int ChangedRows() const;
     std::int64_t LastRowId() const;
     Query::Statements& IdleStatements(std::string_view sql);
@@ -93,6 +104,7 @@ private:
     std::unique_ptr<SQLite::Database> database;
     std::unordered_map<std::string, Query::Statements, TextHash, std::equal_to<>> statements;
     int openTransactions = 0;
+    bool syncing = true;
 };
 
 /// Undone when it is left without Commit. The outermost one is durable once committed.

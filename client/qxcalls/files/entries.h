@@ -4,7 +4,9 @@
 //
 // A listing shows only what the caller may see. In a pattern, "*" stands for any characters and "?"
 // for one; "*.*" also fits names without a dot. A name that is empty, too long or holds a forbidden
-// character is refused with kErrInvalidFileName, one with a wildcard with kErrWildcardInName.
+// character is refused with kErrInvalidFileName, one with a wildcard with kErrWildcardInName. To
+// the calls that make, rename or remove an entry, a path that ends in a separator has an empty
+// name.
 
 #include "client/qxcalls/files/paths.h"
 

@@ -9,8 +9,6 @@
 
 /// Not a failure: there is no further attribute, or this one has been read or written to its end.
 inline constexpr ServerResult kEADone = 1;
-/// The key or the value is too long, or the server, being older than type 2, keeps none.
-inline constexpr ServerResult kErrEARefused = 0xDC;
 inline constexpr std::size_t kEAChunkBytes = 512;
 
 struct EAHandle {
@@ -47,7 +45,8 @@ QX_API ServerResult QXReadEAData(EAStream& reader, std::span<char> buffer, std::
 QX_API ServerResult QXOpenEAForWrite(const EAHandle& handle, std::string_view key,
                                      EAStream& writer);
 /// Takes no more of the chunk than `totalSize` still lacks. With the last one, the attribute is
-/// stored whole and the answer is kEADone.
+/// stored whole and the answer is kEADone. kErrEARefused when the key or the value is too long, or
+/// the server, being older than type 2, keeps none.
 QX_API ServerResult QXWriteEAData(EAStream& writer, std::uint32_t totalSize,
                                   std::span<const char> chunk, std::uint32_t& written);
 
