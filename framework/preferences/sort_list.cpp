@@ -1,0 +1,78 @@
+#include "framework/preferences/sort_list.h"
+
+#include <algorithm>
+
+#include "client/qxnet/schema.h"
+#include "framework/containers/string.h"
+#include "framework/model.h"
+#include "framework/settings.h"
+#include "platform/system/text.h"
+
+namespace {
+
+constexpr std::string_view kSection = "BrowserSort";
+/// An alias is listed under the class of the object that it stands for.
+constexpr std::string_view kAliasClass = "Alias";
+
+DsResult ReadClassNames(std::vector<std::string>& names) {
+    const DsContext context;
+    DsIteration iteration(context, DsOperation::kReadClassDef);
+    Buf_T reply;
+    do {
+        std::uint32_t count = 0;
+        DsResult result =
+            QXDSReadClassDef(context, SchemaInfo::kNames, true, nullptr, iteration, reply);
+        if (result == kSuccess) result = QXDSGetClassDefCount(context, reply, count);
+        for (; result == kSuccess && count > 0; --count) {
+            std::string name;
+            DsClassInfo info;
+            result = QXDSGetClassDef(context, reply, name, info);
+            if (result == kSuccess) names.push_back(std::move(name));
+        }
+        if (result != kSuccess) return result;
+    } while (iteration.HasMore());
+    return kSuccess;
+}
+
+}  // namespace
+
+NBrowserSortList::NBrowserSortList(unsigned browser) {
+    RestoreFromIniFile(browser);
+}
+
+bool NBrowserSortList::RestoreFromIniFile(unsigned browser) {
+    const std::string stored = ConsoleSettings().GetString(kSection, BrowserKey(browser));
+    const std::vector<std::string_view> names = QXLSTRTOK(stored, ",");
+    classes.assign(names.begin(), names.end());
+    return BuildClassList();
+}
+
+bool NBrowserSortList::SaveToIniFile(unsigned browser) const {
+    std::string value;
+    for (const std::string& name : classes) value.append(value.empty() ? "" : ",").append(name);
+    return SaveSetting(kSection, BrowserKey(browser), value);
+}
+
+bool NBrowserSortList::BuildClassList() {
+    std::vector<std::string> names;
+    const DsResult result = ReadClassNames(names);
+    for (std::string& name : names) {
+        if (IsMetaClass(name) || name == kAliasClass) continue;
+        if (std::ranges::find(classes, name) == classes.end()) classes.push_back(std::move(name));
+    }
+    return result == kSuccess;
+}
+
+void BROWSERSHELLSORT(std::span<std::unique_ptr<NModelInit>> records) {
+    // Collating each name once is far cheaper than at every comparison.
+    struct Keyed {
+        std::string key;
+        std::unique_ptr<NModelInit> record;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(records.size());
+    for (auto& record : records) keyed.push_back({SortKey(record->GetName()), std::move(record)});
+
+    std::ranges::stable_sort(keyed, {}, &Keyed::key);
+    std::ranges::transform(keyed, records.begin(), [](Keyed& k) { return std::move(k.record); });
+}

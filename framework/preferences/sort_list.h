@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/preferences/browser_key.h"
+#include "framework/snapins/snapin_init.h"
+
+/// The order in which a browser groups the classes. It does not show a class that is not here.
+struct QX_API NBrowserSortList {
+    NBrowserSortList() = default;
+    /// Restores that browser's.
+    explicit NBrowserSortList(unsigned browser);
+
+    /// The stored order, completed by BuildClassList, whose answer this is.
+    bool RestoreFromIniFile(unsigned browser);
+    /// False when it could not be written and the user gave up.
+    bool SaveToIniFile(unsigned browser) const;
+    /// Appends every class of the schema that is missing, except "Alias" and those without objects.
+    /// False when the schema could not be read to its end.
+    bool BuildClassList();
+
+    std::vector<std::string> classes;
+};
+
+/// Sorts records by their names, in the order of the user's language.
+QX_API void BROWSERSHELLSORT(std::span<std::unique_ptr<NModelInit>> records);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/system/profile.h"
+
+/// QXSHELL.INI.
+QX_API Profile ConsoleSettings();
+
+/// Writes to QXSHELL.INI. While that fails the user is asked to retry; false when they give up.
+QX_API bool SaveSetting(std::string_view section, std::string_view key, std::string_view value);

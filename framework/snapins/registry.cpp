@@ -1,0 +1,129 @@
+#include "framework/containers/hash.h"
+#include "framework/fatal_message_dialog.h"
+#include "framework/menus/init_menu.h"
+#include "framework/snapins/snapin.h"
+#include "framework/snapins/snapin_item_ex.h"
+#include "resources/framework/core_strings.h"
+
+namespace {
+
+constexpr std::string_view kModelLibrary = "QXSCHEMA.DLL";
+constexpr std::string_view kIconLibrary = "QXPAGESA.DLL";
+
+struct Registry {
+    NHash<NSnapinItem::AnyFunction*> functions;
+    NHashedList<NSInitMenu> consoleItems;
+    NHashedList<NSInitMenu> browserItems;
+    NHashedList<NSnapinItemEx> outsideClasses;
+
+    NHashedList<NSInitMenu>& ItemsOf(MenuType menu) {
+        return menu == MenuType::kConsole ? consoleItems : browserItems;
+    }
+} registry;
+
+std::string Key(std::string_view type, std::string_view className,
+                std::string_view operation = {}) {
+    return std::string(type).append("\n").append(className).append("\n").append(operation);
+}
+
+template <typename T>
+NXList<const T> Elements(const NHashedList<T>& list) {
+    NXList<const T> elements;
+    for (const T& element : list) elements.push_back(&element);
+    return elements;
+}
+
+/// Gives a class that has no function for the operation a library's export.
+template <typename Operation>
+void RegisterSnapinFunc(Operation operation, std::string_view className, std::string_view library,
+                        std::string_view exportName) {
+    if (NSnapin::GetSnapinFunc(operation, className)) return;
+    const HINSTANCE handle = NSnapin::GetLib(library);
+    if (!handle) {
+        return NFatalMsgDlg::Display(str::kConsoleModule, str::kLibraryMissing,
+                                     ResourceString(str::kLibraryMissing, library));
+    }
+    auto* const function = GetProc<typename Operation::Function>(handle, exportName);
+    if (!function) return NFatalMsgDlg::Display(str::kConsoleModule, str::kSnapinFunctionMissing);
+    NSnapin::RegisterSnapinFuncs({{operation, className, function}});
+}
+
+}  // namespace
+
+void NSnapin::RegisterSnapinFuncs(std::initializer_list<NSnapinItem> items) {
+    for (const NSnapinItem& item : items) {
+        registry.functions.AddEntry(Key(item.type, item.className, item.operation), item.function);
+    }
+}
+
+NSnapinItem::AnyFunction* NSnapin::Find(std::string_view type, std::string_view className,
+                                        std::string_view operation) {
+    const auto* function = registry.functions.LookUp(Key(type, className, operation));
+    return function ? *function : nullptr;
+}
+
+NSnapinItem::AnyFunction* NSnapin::Resolve(std::string_view type, std::string_view className,
+                                           std::string_view operation) {
+    for (const std::string_view candidate : {className, kUnknownClass}) {
+        if (auto* const function = Find(type, candidate, operation)) return function;
+    }
+    NFatalMsgDlg::Display(str::kConsoleModule, str::kSnapinFunctionMissing);
+    return nullptr;
+}
+
+Use<NModel> NSnapin::CallSnapinFunc(decltype(kNewModel) operation, const NModelInit& record) {
+    if (NModel* shared = NModel::AlreadyPresent(record.GetClass(), record.GetName())) {
+        return Use<NModel>(shared, record.GetParent());
+    }
+    return Use<NModel>(CallSnapinFunc<>(operation, record), record.GetParent());
+}
+
+bool NSnapin::RegisterSnapinItem(MenuType menu, std::string_view name, NSInitMenu item) {
+    return registry.ItemsOf(menu).AddEntry(name, std::move(item));
+}
+
+NXList<const NSInitMenu> NSnapin::ScanSnapins(MenuType menu) {
+    return Elements(registry.ItemsOf(menu));
+}
+
+bool NSnapin::RegisterSnapinEx(std::string_view type, std::string_view className,
+                               NSnapinInfoEx procedure) {
+    if (procedure.Call(nullptr, QXA_REGISTER) != 0) return false;
+
+    const std::string key = Key(type, className);
+    if (!registry.outsideClasses.LookUp(key)) {
+        const bool hadModel = GetSnapinFunc(kNewModel, className);
+        RegisterSnapinFunc(kNewModel, className, kModelLibrary, "NewModelDSSnapin");
+        RegisterSnapinFunc(kNewIcon, className, kIconLibrary, "NewVisIconDSSnapin");
+        RegisterSnapinFunc(kAddObject, className, kIconLibrary, "AddVisIconDSSnapin");
+        registry.outsideClasses.AddEntry(key,
+                                         {std::string(type), std::string(className), hadModel});
+    }
+    registry.outsideClasses.LookUp(key)->procedures.push_back(std::move(procedure));
+    return true;
+}
+
+const NSnapinItemEx* NSnapin::GetSnapinItemEx(std::string_view type, std::string_view className) {
+    return registry.outsideClasses.LookUp(Key(type, className));
+}
+
+const NSnapinInfoEx* NSnapin::GetSnapinFuncEx(std::string_view type, std::string_view className) {
+    const NSnapinItemEx* item = GetSnapinItemEx(type, className);
+    return item ? &item->procedures.front() : nullptr;
+}
+
+NXList<const NSnapinItemEx> NSnapin::ScanExSnapinNodes() {
+    return Elements(registry.outsideClasses);
+}
+
+void NSnapin::ShutDownSnapinsEx() {
+    for (const NSnapinItemEx& item : std::exchange(registry.outsideClasses, {})) {
+        for (const NSnapinInfoEx& procedure : item.procedures) {
+            procedure.Call(nullptr, QXA_UNREGISTER);
+        }
+    }
+}
+
+void NSnapin::ClearRegistry() {
+    registry = {};
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/system/export.h"
+
+class NModel;
+class NUpdate;
+class NView;
+
+/// The record that a snap-in's function is called with. Its class selects the function.
+class QX_API NSnapinInit {
+public:
+    NSnapinInit(std::string_view name, std::string_view className, NUpdate* parent = nullptr)
+        : name(name), className(className), parent(parent) {}
+    virtual ~NSnapinInit();
+
+    const std::string& GetName() const { return name; }
+    const std::string& GetClass() const { return className; }
+    /// Who will hear of the changes of the model that is asked for; may be null.
+    NUpdate* GetParent() const { return parent; }
+
+private:
+    std::string name;
+    std::string className;
+    NUpdate* parent;
+};
+
+/// Describes an object without reading it: what a listing answers, and what a model is made from.
+class QX_API NModelInit : public NSnapinInit {
+public:
+    using NSnapinInit::NSnapinInit;
+
+    /// What to show until the object has a model; by default its full name.
+    virtual std::string_view GetTitle() const;
+
+    bool IsAlias() const { return alias; }
+    bool IsContainer() const { return container; }
+    void SetAlias(bool isAlias) { alias = isAlias; }
+    void SetContainer(bool isContainer) { container = isContainer; }
+
+private:
+    bool alias = false;
+    bool container = false;
+};
+
+/// Asks a class to act on a container: to let the user create one of its objects there.
+class QX_API NBrowserAddInit : public NSnapinInit {
+public:
+    NBrowserAddInit(std::string_view className, NModel& container, NView* browser)
+        : NSnapinInit({}, className), container(container), browser(browser) {}
+    ~NBrowserAddInit() override;
+
+    NModel& Container() const { return container; }
+    /// The view that asks, which owns the dialogs; may be null.
+    NView* Browser() const { return browser; }
+
+private:
+    NModel& container;
+    NView* browser;
+};

@@ -1,0 +1,1 @@
+#include "framework/version_export.h"
