@@ -17,8 +17,7 @@ LRESULT DefFrameProc(HWND frame, HWND client, unsigned message, WPARAM wParam, L
 LRESULT DefMDIChildProc(HWND child, unsigned message, WPARAM wParam, LPARAM lParam) {
     const CallScope scope;
     MdiClient* client = Window::FindAs<MdiClient>(GetParent(child));
-    if (client && message == WM_SHOWWINDOW)
-        wParam ? client->Activate(child) : client->Withdraw(child);
+    if (client && message == WM_SHOWWINDOW && !wParam) client->Withdraw(child);
     return DefWindowProc(child, message, wParam, lParam);
 }
 

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "platform/windows/drawing/qt_drawing.h"
+#include "platform/windows/core/focus.h"
 #include "platform/windows/input.h"
 #include "platform/windows/menus/menu_table.h"
 
 namespace windows {
 namespace {
-
-/// Of the client's width and height, for a child that is given no bounds.
-constexpr qreal kDefaultShare = 0.8;
 
 const StandardClass<MdiClient> kMdiClient{kMdiClientClass};
 
@@ -36,28 +33,6 @@ private:
     }
 };
 
-class ChildFrame : public QMdiSubWindow {
-public:
-    explicit ChildFrame(HWND child) : child(child) {}
-
-    QSize sizeHint() const override {
-        return mdiArea() ? mdiArea()->size() * kDefaultShare : QSize();
-    }
-
-private:
-    void mousePressEvent(QMouseEvent* event) override {
-        const CallScope scope;
-        SendMessage(GetParent(child), WM_MDIACTIVATE, child);
-        QMdiSubWindow::mousePressEvent(event);
-    }
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        PostMessage(child, WM_SYSCOMMAND, SC_CLOSE);
-    }
-
-    HWND child;
-};
-
 QMdiSubWindow* FrameOf(HWND child) {
     return qobject_cast<QMdiSubWindow*>(WidgetOf(child));
 }
@@ -76,6 +51,7 @@ bool CanBeActive(HWND handle) {
 
 QWidget* MdiClient::CreateWidget(QWidget* parentWidget) {
     area = new Area(parentWidget);
+    // The toolkit makes choices of its own when the frame or a child is shown or hidden.
     const auto insist = [this] { ShowActive(); };
     QObject::connect(area, &QMdiArea::subWindowActivated, area, insist, Qt::QueuedConnection);
     return area;
@@ -85,16 +61,11 @@ QWidget* MdiClient::Client() const {
     return area->viewport();
 }
 
-QWidget* MdiClient::FrameChild(Window& child, QWidget* childContent) {
-    auto* frame = new ChildFrame(child.Handle());
+QWidget* MdiClient::FrameChild(Window&, QWidget* childContent) {
+    auto* frame = new QMdiSubWindow;
     frame->setWidget(childContent);
     area->addSubWindow(frame);
-    if (child.Class().icon) frame->setWindowIcon(ToQIcon(child.Class().icon));
     return frame;
-}
-
-void MdiClient::ChildDestroyed(Window& child) {
-    Withdraw(child.Handle());
 }
 
 LRESULT MdiClient::DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) {
@@ -137,13 +108,12 @@ void MdiClient::ShowActive() {
 }
 
 void MdiClient::FocusActive() {
-    const Window* child = Find(active);
-    if (!child || !IsAlive() || child->Contains(Find(GetFocus()))) return;
-    const HWND target = IsWindow(child->savedFocus) ? child->savedFocus : active;
-    if (GetActiveWindow() == Root().Handle()) {
-        SetFocus(target);
-    } else {
-        Root().savedFocus = target;
+    Window* child = Find(active);
+    if (!child || child->Contains(Find(GetFocus()))) return;
+    if (GetActiveWindow() != Root().Handle()) {
+        Root().savedFocus = IsWindow(child->savedFocus) ? child->savedFocus : active;
+    } else if (!RestoreFocus(*child)) {
+        SetFocus(active);
     }
 }
 

@@ -17,16 +17,15 @@ public:
     QWidget* Client() const override;
     void ChildEngaged(Window& child) override { Activate(child.Handle()); }
 
-    /// 0 leaves no child active.
-    void Activate(HWND child);
     /// Hands the activation on from a child that is going away.
     void Withdraw(HWND child);
 
 private:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     QWidget* FrameChild(Window& child, QWidget* childContent) override;
-    void ChildDestroyed(Window& child) override;
 
+    /// 0 leaves no child active.
+    void Activate(HWND child);
     void ShowActive();
     void FocusActive();
     void ActivateNext(bool backwards);
