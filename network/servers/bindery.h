@@ -28,7 +28,7 @@ public:
     /// The acting user's: kAccessSupervisor and the like.
     std::uint8_t AccessLevel() const;
 
-    // Objects.
+    // Objects. Without a login, only servers are found.
 
     std::optional<BinderyObject> Find(ObjectId id) const;
     std::optional<BinderyObject> Find(std::string_view name, BinderyType type) const;
@@ -37,10 +37,10 @@ public:
     /// The matching object with the lowest ID above `after`. The pattern takes "*" and "?".
     std::optional<BinderyObject> Scan(std::string_view pattern, BinderyType type,
                                       ObjectId after = kScanStart) const;
-    /// Refuses unless somebody is logged in.
-    void RequireLogin() const;
+    /// Like Find, but also for a directory object outside the bindery context.
+    std::optional<BinderyObject> Describe(ObjectId id) const;
 
-    /// No ID is ever used twice. A user starts with an empty password.
+    /// No ID is ever used twice. Outside the tree, a user starts with an empty password.
     ObjectId Add(std::string_view name, BinderyType type);
     void Remove(ObjectId id);
     /// Makes the user a member, with the group's rights.
@@ -69,8 +69,11 @@ private:
 
     Property GetProperty(ObjectId object, std::string_view name, Use use) const;
     bool Allows(ObjectId object, std::uint8_t security, Use use) const;
+    bool HasContext() const;
+    bool IsShown(const BinderyObject& object) const;
     std::optional<BinderyObject> FromContext(const std::optional<Entry>& entry) const;
 
+    Network& network;
     Store& store;
     Directory& directory;
     Server server;

@@ -49,7 +49,7 @@ public:
     void Authenticate(ConnectionHandle handle);
     /// Records a login that the bindery has accepted.
     void SetUser(ConnectionHandle handle, ObjectId user);
-    /// Ends every login, as the workstation's user has changed.
+    /// Ends every login, as the workstation has a new user, and opens the preferred server anew.
     void LogOutAll();
 
 private:

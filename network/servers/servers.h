@@ -46,6 +46,7 @@ struct QX_API Server {
     /// The maker, and the product with its version.
     static constexpr std::string_view kCompany = "Tessark";
     std::string Revision() const;
+    std::string_view RevisionDate() const;
     /// What its object shows as "Version".
     std::string Description() const;
 };
@@ -65,6 +66,7 @@ public:
     /// In the order in which they were set up.
     std::vector<Server> All() const;
     std::optional<Server> Find(std::string_view name) const;
+    std::optional<Server> AtAddress(std::string_view bytes) const;
     /// The server that a server object stands for: the one that it was installed with, or else the
     /// one of its name.
     std::optional<Server> ForObject(EntryId object) const;
