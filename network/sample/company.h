@@ -1,0 +1,27 @@
+#pragma once
+
+// The steps by which the sample is made, in their order.
+
+#include "network/directory/directory.h"
+#include "network/network.h"
+
+namespace network::sample {
+
+/// The organization, its administrator and the server MAIN.
+void FoundCompany(Network& network);
+void AddDepartments(Directory& directory);
+void AddServers(Network& network);
+void AddPeople(Network& network);
+void AddServices(Directory& directory);
+void AddBulkUsers(Network& network, int count);
+
+/// With an empty password.
+EntryId AddUser(Network& network, std::string_view name, std::vector<Attribute> attributes);
+/// Makes the member a security equivalent too.
+void Join(Directory& directory, std::string_view member, std::string_view group);
+void Grant(Directory& directory, std::string_view object, std::string_view attribute,
+           std::string_view trustee, std::uint32_t rights);
+/// The object SERVER_VOLUME, beside the server's own.
+void AddVolumeObject(Directory& directory, EntryId server, const std::string& volume);
+
+}  // namespace network::sample
