@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "network/accounts/workstation.h"
 #include "network/directory/directory.h"
 #include "network/store/faults.h"
 #include "platform/system/folders.h"
@@ -74,7 +75,11 @@ void Network::Create(const std::filesystem::path& file, std::string_view treeNam
 }
 
 Network& Network::Current() {
-    if (!current) current = std::make_unique<Network>(DefaultFile());
+    if (!current) {
+        auto opened = std::make_unique<Network>(DefaultFile());
+        Workstation(*opened).Resume();
+        current = std::move(opened);
+    }
     return *current;
 }
 

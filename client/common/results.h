@@ -163,16 +163,22 @@ inline constexpr ServerResult kErrPasswordExpiredInGrace = 0x89DF;
 
 // A server's bindery.
 
+inline constexpr ServerResult kErrNotItemProperty = 0x89E8;
 inline constexpr ServerResult kErrMemberExists = 0x89E9;
 inline constexpr ServerResult kErrNoSuchMember = 0x89EA;
+inline constexpr ServerResult kErrNotSetProperty = 0x89EB;
+inline constexpr ServerResult kErrNoSuchSegment = 0x89EC;
 inline constexpr ServerResult kErrPropertyExists = 0x89ED;
 inline constexpr ServerResult kErrObjectExists = 0x89EE;
+inline constexpr ServerResult kErrIllegalBinderyName = 0x89EF;
 inline constexpr ServerResult kErrWildcardNotAllowed = 0x89F0;
 inline constexpr ServerResult kErrNoObjectReadRights = 0x89F2;
 inline constexpr ServerResult kErrNoObjectRenameRights = 0x89F3;
+inline constexpr ServerResult kErrNoObjectDeleteRights = 0x89F4;
 inline constexpr ServerResult kErrNoObjectCreateRights = 0x89F5;
 inline constexpr ServerResult kErrNoPropertyCreateRights = 0x89F7;
 inline constexpr ServerResult kErrNoPropertyWriteRights = 0x89F8;
+inline constexpr ServerResult kErrNoPropertyReadRights = 0x89F9;
 inline constexpr ServerResult kErrNoSuchProperty = 0x89FB;
 inline constexpr ServerResult kErrNoSuchObject = 0x89FC;
 inline constexpr ServerResult kErrLoginsDisabled = 0x89FE;

@@ -1,61 +1,106 @@
 #include "client/qxlocale/locale.h"
 
+#include <algorithm>
 #include <array>
 #include <langinfo.h>
 #include <locale.h>
-#include <memory>
-#include <type_traits>
 
+#include "platform/system/format.h"
+#include "platform/system/international.h"
+#include "platform/system/scope_guard.h"
 #include "platform/system/text.h"
 
 namespace {
 
-using Locale = std::unique_ptr<std::remove_pointer_t<locale_t>, decltype(&freelocale)>;
-
 constexpr std::size_t kDigitsInGroup = 3;
 constexpr std::size_t kLongestTimeText = 512;
 
-Locale OpenLocale(const std::string& name) {
-    return {newlocale(LC_ALL_MASK, name.c_str(), nullptr), &freelocale};
+/// The fields of a date's pattern and their conversions; the longer of two stands first.
+constexpr std::pair<std::string_view, std::string_view> kDateFields[] = {
+    {"yyyy", "%Y"}, {"yy", "%y"},  {"MMMM", "%B"}, {"MMM", "%b"}, {"MM", "%m"}, {"M", "%-m"},
+    {"dddd", "%A"}, {"ddd", "%a"}, {"dd", "%d"},   {"d", "%-d"},  {"%", "%%"},  {"'", ""},
+};
+
+/// The same forms as the date and time controls show.
+struct WorkstationLocale {
+    WorkstationLocale();
+
+    std::string DateFormat() const;
+    std::string TimeFormat(const std::tm& time) const;
+
+    InternationalSettings settings;
+    LocaleConventions conventions;
+};
+
+WorkstationLocale::WorkstationLocale()
+    : conventions{.thousandsSeparator = ",",
+                  .timeSeparator = settings.GetString("sTime"),
+                  .twentyFourHourClock = settings.GetInt("iTime") == 1} {
+    const locale_t locale = newlocale(LC_NUMERIC_MASK | LC_TELEPHONE_MASK, "", nullptr);
+    if (!locale) return;
+    const ScopeGuard free([&] { freelocale(locale); });
+    // The "C" locale belongs to no country and groups no digits.
+    const auto country = ParseInteger(nl_langinfo_l(_NL_TELEPHONE_INT_PREFIX, locale));
+    if (!country) return;
+    conventions.countryId = static_cast<int>(*country);
+    conventions.thousandsSeparator = nl_langinfo_l(THOUSEP, locale);
 }
 
-Locale& SelectedLocale() {
-    static Locale locale = OpenLocale("C");
+std::string WorkstationLocale::DateFormat() const {
+    const std::string pattern = settings.GetString("sShortDate");
+    std::string format;
+    for (std::string_view rest = pattern; !rest.empty();) {
+        const auto field = std::ranges::find_if(
+            kDateFields, [&](const auto& row) { return rest.starts_with(row.first); });
+        const bool isField = field != std::end(kDateFields);
+        format += isField ? field->second : rest.substr(0, 1);
+        rest.remove_prefix(isField ? field->first.size() : 1);
+    }
+    return format;
+}
+
+std::string WorkstationLocale::TimeFormat(const std::tm& time) const {
+    constexpr int kNoon = 12;
+    const std::string& separator = conventions.timeSeparator;
+    const std::string format =
+        Format("%%%s%s%s%%M%s%%S", settings.GetInt("iTLZero") ? "" : "-",
+               conventions.twentyFourHourClock ? "H" : "I", separator, separator);
+    if (conventions.twentyFourHourClock) return format;
+    return format + " " + settings.GetString(time.tm_hour < kNoon ? "s1159" : "s2359");
+}
+
+WorkstationLocale& Selected() {
+    static WorkstationLocale locale;
     return locale;
 }
 
-std::string_view Item(nl_item item) {
-    return nl_langinfo_l(item, SelectedLocale().get());
-}
-
-/// The plain C locale belongs to no country and groups no digits, which no user wants to read.
-bool IsNeutral(int category) {
-    const std::string_view name = Item(_NL_LOCALE_NAME(category));
-    return name == "C" || name == "POSIX" || name.starts_with("C.");
-}
-
-std::string ThousandsSeparator() {
-    return std::string(IsNeutral(LC_NUMERIC) ? "," : Item(THOUSEP));
+std::string WithLocalForms(std::string_view format, const std::tm& time) {
+    const WorkstationLocale& locale = Selected();
+    std::string result;
+    while (!format.empty()) {
+        const std::string_view next = format.substr(0, format.front() == '%' ? 2 : 1);
+        if (next == "%x") {
+            result += locale.DateFormat();
+        } else if (next == "%X") {
+            result += locale.TimeFormat(time);
+        } else if (next == "%c") {
+            result += locale.DateFormat() + " " + locale.TimeFormat(time);
+        } else {
+            result += next;
+        }
+        format.remove_prefix(next.size());
+    }
+    return result;
 }
 
 }  // namespace
 
-bool QXLSetLocale(std::string_view name) {
-    Locale locale = OpenLocale(std::string(name));
-    if (!locale) return false;
-    SelectedLocale() = std::move(locale);
-    return true;
+void QXLSetLocale() {
+    Selected() = WorkstationLocale();
 }
 
 LocaleConventions QXLLocaleConv() {
-    constexpr std::tm kOneInTheAfternoon{.tm_hour = 13};
-    const std::string time = QXLStrftime("%X", kOneInTheAfternoon);
-    return {
-        .countryId = static_cast<int>(ParseInteger(Item(_NL_TELEPHONE_INT_PREFIX)).value_or(1)),
-        .thousandsSeparator = ThousandsSeparator(),
-        .timeSeparator = time.find(".00") == std::string::npos ? ":" : ".",
-        .twentyFourHourClock = time.find("13") != std::string::npos,
-    };
+    return Selected().conventions;
 }
 
 int QXInitUnicodeTables(int countryId, int codePage) {
@@ -63,24 +108,16 @@ int QXInitUnicodeTables(int countryId, int codePage) {
 }
 
 std::string QXStrNum(std::uint64_t value) {
-    const std::string separator = ThousandsSeparator();
     std::string text = std::to_string(value);
     for (std::size_t end = text.size(); end > kDigitsInGroup;) {
         end -= kDigitsInGroup;
-        text.insert(end, separator);
+        text.insert(end, Selected().conventions.thousandsSeparator);
     }
     return text;
 }
 
 std::string QXLStrftime(std::string_view format, const std::tm& time) {
-    // Callers fill in the date and the time only, but "%c" names the day of the week too.
-    std::tm complete = time;
-    timegm(&complete);
-    complete.tm_isdst = time.tm_isdst;
-    complete.tm_gmtoff = time.tm_gmtoff;
-    complete.tm_zone = time.tm_zone;
-
     std::array<char, kLongestTimeText> text;
-    return {text.data(), strftime_l(text.data(), text.size(), std::string(format).c_str(),
-                                    &complete, SelectedLocale().get())};
+    const std::string local = WithLocalForms(format, time);
+    return {text.data(), std::strftime(text.data(), text.size(), local.c_str(), &time)};
 }

@@ -20,9 +20,9 @@ struct LocaleConventions {
     bool twentyFourHourClock = false;
 };
 
-/// Selects a locale by its name, or the one that the environment names. False, with nothing
-/// changed, when it is not installed. Until one is selected, American conventions apply.
-QX_API bool QXLSetLocale(std::string_view name = {});
+/// Takes up the locale that the environment names, and the forms of dates and times that WIN.INI
+/// sets. The other calls do so too, when they are the first.
+QX_API void QXLSetLocale();
 QX_API LocaleConventions QXLLocaleConv();
 
 /// Negative for a code page other than UTF-8, in which all text is kept. UTF-8 needs no tables,

@@ -79,6 +79,7 @@ DsResult QXDSGetConnectionInfo(ConnectionHandle handle, std::uint8_t& flags) {
 }
 
 DsResult QXDSAuthenticate(ConnectionHandle connection) {
-    return ConnectionsCall(
-        __func__, [&](Network&, Connections& connections) { connections.Authenticate(connection); });
+    return ConnectionsCall(__func__, [&](Network&, Connections& connections) {
+        connections.Authenticate(connection);
+    });
 }

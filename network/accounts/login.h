@@ -22,7 +22,8 @@ constexpr bool IsAdmitted(int result) {
 }
 
 /// Checks the password and then every restriction, and records the login. A wrong password gives
-/// kErrNotFound, and nothing about the account but an intruder's lock is told without the right one.
+/// kErrNotFound, and nothing about the account but an intruder's lock is told without the right
+/// one.
 QX_API ServerResult LogIn(const Account& account, const LoginAttempt& attempt);
 
 /// The account's own change of its password; the attempt holds the old one.

@@ -1,9 +1,10 @@
 #include "network/accounts/password.h"
 
-#include <sodium.h>
-
 #include <algorithm>
 #include <array>
+#include <utility>
+
+#include <sodium.h>
 
 #include "network/network.h"
 #include "platform/system/text.h"

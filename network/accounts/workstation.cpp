@@ -1,8 +1,8 @@
 #include "network/accounts/workstation.h"
 
-#include <sodium.h>
-
 #include <array>
+
+#include <sodium.h>
 
 #include "network/directory/directory.h"
 #include "network/network.h"
@@ -38,8 +38,9 @@ std::string MakeKey() {
     std::array<char, 2 * kKeyBytes + 1> text;
     sodium_bin2hex(text.data(), text.size(), random.data(), random.size());
     if (!Profile(kLoginFile).Write(kSection, kKeyEntry, text.data())) {
-        throw StoreFailure(kErrSystemFailure, "The login cannot be kept in " +
-                                                  (WorkstationFolder() / kLoginFile).string() + ".");
+        throw StoreFailure(
+            kErrSystemFailure,
+            "The login cannot be kept in " + (WorkstationFolder() / kLoginFile).string() + ".");
     }
     return text.data();
 }

@@ -20,8 +20,8 @@ void AddTreeServers(Network& network) {
     const Server lab = servers.Install({.name = "LAB"}, engineering);
     const Server branch = servers.Install({.name = "BRANCH", .reach = Reach::kByAddress},
                                           directory.IdOf("Berlin.Europe.Acme"));
-    const Server spare = servers.Install({.name = "SPARE", .reach = Reach::kDown},
-                                         directory.IdOf("Services.Acme"));
+    const Server spare =
+        servers.Install({.name = "SPARE", .reach = Reach::kDown}, directory.IdOf("Services.Acme"));
 
     directory.Put(main.object, "Description", "Files, printing and mail for the head office");
     directory.Put(main.object, "L", "Portland, server room");
@@ -30,7 +30,8 @@ void AddTreeServers(Network& network) {
         AddVolumeObject(directory, server.object, "SYS");
     }
 
-    directory.Put(kRootId, kReplica, Replica_Pointer_T{"LAB.Engineering.Acme", kReplicaReadWrite, 2});
+    directory.Put(kRootId, kReplica,
+                  Replica_Pointer_T{"LAB.Engineering.Acme", kReplicaReadWrite, 2});
     directory.CreatePartition(engineering, lab.object);
     directory.Put(engineering, kReplica, Replica_Pointer_T{"MAIN.Acme", kReplicaReadWrite, 2});
 }

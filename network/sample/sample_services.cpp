@@ -1,5 +1,5 @@
-#include "network/sample/company.h"
 #include "client/common/server_constants.h"
+#include "network/sample/company.h"
 
 namespace network::sample {
 namespace {
@@ -69,9 +69,9 @@ void AddEquipment(Directory& directory) {
     directory.Add("Programs.Acme", "Directory Map",
                   {{"Host Server", {"MAIN.Acme"}},
                    {"Path", {Path_T{.volumeName = "MAIN_SYS.Acme", .path = "PUBLIC"}}}});
-    directory.Add("Studio.Services.Acme", "AFP Server",
-                  {{"Description", {"Files for the design studio"}},
-                   {"Supported Connections", {25}}});
+    directory.Add(
+        "Studio.Services.Acme", "AFP Server",
+        {{"Description", {"Files for the design studio"}}, {"Supported Connections", {25}}});
 }
 
 /// Objects that other programs have put into the tree, and that the console only shows.

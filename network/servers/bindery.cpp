@@ -1,9 +1,8 @@
 #include "network/servers/bindery.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
 #include <cstring>
+#include <fnmatch.h>
 
 #include "network/accounts/password.h"
 #include "network/directory/directory.h"
@@ -218,8 +217,8 @@ ObjectId Bindery::Add(std::string_view name, BinderyType type) {
         store.Insert("INSERT INTO bindery_objects (server, type, name) VALUES (?, ?, ?)", server.id,
                      type, capitals);
     const bool isUser = type == BinderyType::kUser;
-    const ObjectId id = isUser && capitals == kSupervisorName ? kSupervisorId
-                                                              : kFirstOrdinaryId + ObjectId(key);
+    const ObjectId id =
+        isUser && capitals == kSupervisorName ? kSupervisorId : kFirstOrdinaryId + ObjectId(key);
     store.Execute("UPDATE bindery_objects SET id = ? WHERE key = ?", id, key);
 
     if (type == BinderyType::kGroup) CreateProperty(id, kMembersSet, PropertyKind::kSet);

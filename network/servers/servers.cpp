@@ -31,8 +31,11 @@ struct Release {
 };
 
 const Release& ReleaseOf(int type) {
-    static constexpr Release kByType[] = {{{2, 20, 0}, "1991-03-04"}, {{3, 10, 0}, "1990-06-18"},
-        {{3, 12, 0}, "1993-09-13"}, {{3, 11, 0}, "1992-05-11"}, {{4, 10, 0}, "1995-01-16"}};
+    static constexpr Release kByType[] = {{{2, 20, 0}, "1991-03-04"},
+                                          {{3, 10, 0}, "1990-06-18"},
+                                          {{3, 12, 0}, "1993-09-13"},
+                                          {{3, 11, 0}, "1992-05-11"},
+                                          {{4, 10, 0}, "1995-01-16"}};
     return kByType[std::clamp(type, kServerType2x, kServerTypeDirectory)];
 }
 

@@ -90,7 +90,8 @@ int Login(std::string_view name) {
     if (!IsAdmitted(result)) return refuse(Reason(result));
 
     std::cout << "Logged in as " << fullName << ".\n";
-    if (result == kErrPasswordExpiredInGrace) std::cout << "The password has expired: change it now.\n";
+    if (result == kErrPasswordExpiredInGrace)
+        std::cout << "The password has expired: change it now.\n";
     return EXIT_SUCCESS;
 }
 

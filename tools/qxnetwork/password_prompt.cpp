@@ -1,10 +1,9 @@
 #include "tools/qxnetwork/password_prompt.h"
 
-#include <termios.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <iostream>
+#include <termios.h>
+#include <unistd.h>
 
 #include "platform/system/scope_guard.h"
 

@@ -98,7 +98,8 @@ void ListRows(Store& store, const std::string& table, std::vector<std::string>& 
     const std::string sql = "SELECT " + Joined(columns, " || ' ' || ") + " FROM \"" + table + "\"";
     for (const std::string& row : store.SelectAll<std::string>(sql)) {
         lines.push_back(table + " " + row.substr(0, kLongestShown));
-        if (row.size() > kLongestShown) lines.back() += Format(" #%x", std::hash<std::string>()(row));
+        if (row.size() > kLongestShown)
+            lines.back() += Format(" #%x", std::hash<std::string>()(row));
     }
 }
 
