@@ -1,0 +1,254 @@
+// How the grid answers keys, the mouse, its scroll bars and its own messages.
+
+#include "controls/grid/club.h"
+#include "controls/grid/club_trace.h"
+#include "platform/classes/scroller.h"
+#include "platform/windows/input.h"
+
+using qxgadget::Trace;
+
+namespace {
+
+/// How near to a column's border the pointer takes hold of it.
+constexpr int kBorderReach = 7;
+
+void ShowGridCursor(const char* name) {
+    SetCursor(LoadCursor(GetModuleHandle("QXSHELLR.DLL"), name));
+}
+
+}  // namespace
+
+/// Counts in whole rows and columns, and pages by as many of them as fit.
+class NClub::NClubScroller : public TScroller {
+public:
+    explicit NClubScroller(NClub& grid) : TScroller(grid), grid(grid) {}
+
+    void HScroll(WPARAM code, int thumb) override {
+        if (code != SB_PAGEUP && code != SB_PAGEDOWN) return TScroller::HScroll(code, thumb);
+        ScrollTo({code == SB_PAGEUP ? CalcScrollPageLeft() : CalcScrollPageRight(), Position().y});
+    }
+
+    void VScroll(WPARAM code, int thumb) override {
+        if (code != SB_PAGEUP && code != SB_PAGEDOWN) return TScroller::VScroll(code, thumb);
+        const int top = Position().y;
+        const int pageUp = top > 0 ? grid.TopRowEndingWith(top - 1) : 0;
+        ScrollTo({Position().x, code == SB_PAGEUP ? pageUp : grid.LastVisibleRow() + 1});
+        if (grid.IsMultiSelect()) grid.SetFocusRow(Position().y);
+    }
+
+private:
+    int CalcScrollPageLeft() const {
+        int room = GetClientRect(grid.Handle()).right;
+        int position = Position().x;
+        while (position > 0 && (room -= grid.WidthAt(position - 1)) > 0) --position;
+        return std::min(position, Position().x - 1);
+    }
+
+    int CalcScrollPageRight() const {
+        int room = GetClientRect(grid.Handle()).right;
+        int position = Position().x;
+        while (position < Range().x && (room -= grid.WidthAt(position)) > 0) ++position;
+        return std::max(position, Position().x + 1);
+    }
+
+    NClub& grid;
+};
+
+void NClub::BindMessages() {
+    SetScroller(std::make_unique<NClubScroller>(*this));
+
+    OnMessage(WM_GETDLGCODE, [](TMessage& message) { message.result = DLGC_WANTARROWS; });
+    OnMessage(WM_KEYDOWN, &NClub::WMKeyDown);
+    OnMessage(WM_LBUTTONDOWN, &NClub::WMLButtonDown);
+    OnMessage(WM_MOUSEMOVE, &NClub::WMMouseMove);
+    OnMessage(WM_LBUTTONUP, &NClub::WMLButtonUp);
+    OnMessage(WM_LBUTTONDBLCLK, [this] { Notify(LBN_DBLCLK); });
+    OnMessage(WM_CANCELMODE, &NClub::EndDrag);
+    OnMessage(WM_SYSCOLORCHANGE, &NClub::Redraw);
+    OnMessage(WM_ERASEBKGND, [this](TMessage& message) {
+        Trace("ERASE RECT");
+        DefWndProc(message);
+    });
+    OnMessage(WM_SETFOCUS, [this](TMessage& message) {
+        Trace("SET FOCUS [%x] <= %x\nCURS: SHOW", Handle(), message.wParam);
+        RedrawRow(focusRow);
+        Notify(LBN_SETFOCUS);
+    });
+    OnMessage(WM_KILLFOCUS, [this](TMessage& message) {
+        Trace("KILL FOCUS [%x] => %x\nCURS: HIDE %d", Handle(), message.wParam, focusRow);
+        RedrawRow(focusRow);
+        Notify(LBN_KILLFOCUS);
+    });
+    OnMessage(WM_SETFONT, [this](TMessage& message) {
+        SetFont(static_cast<Font>(message.wParam));
+        if (message.lParam) Redraw();
+    });
+
+    OnMessage(CLB_DESELECTALL, &NClub::ClearSelects);
+    OnMessage(CLB_SETSEL, [this](TMessage& message) {
+        const int row = static_cast<int>(message.wParam);
+        IsMultiSelect() ? SetSelect(row, true) : SetSelect(row);
+    });
+    OnMessage(CLB_GETTEXT, &NClub::CLBGetText);
+    OnMessage(CLB_GETCOUNT,
+              [this](TMessage& message) { message.result = MakeLong(CountRows(), columnsInUse); });
+}
+
+void NClub::CLBGetText(TMessage& message) {
+    auto& request = *FromParam<ClubTextRequest>(message.lParam);
+    for (int item = 0; item < CountItems(request.row, request.column); ++item) {
+        if (auto text = GetString(request.row, request.column, item)) {
+            request.text = std::move(*text);
+            message.result = 1;
+            return;
+        }
+    }
+}
+
+void NClub::WMKeyDown(TMessage& message) {
+    if (rows.empty()) return;
+    const int last = CountRows() - 1;
+    switch (message.wParam) {
+    case VK_SPACE:
+        IsMultiSelect() ? SetSelect(focusRow, !IsSelected(focusRow)) : SetSelect(selectedRow);
+        break;
+    case VK_LEFT: ScrollTo(FirstColumn() - 1, TopRow()); break;
+    case VK_RIGHT: ScrollTo(FirstColumn() + 1, TopRow()); break;
+    case VK_HOME:
+    case VK_END:
+        GoTo(message.wParam == VK_HOME ? 0 : last);
+        ScrollRowTo(focusRow);
+        break;
+    case VK_UP:
+    case VK_PRIOR: MoveUp(message.wParam == VK_PRIOR); break;
+    case VK_DOWN:
+    case VK_NEXT: MoveDown(message.wParam == VK_NEXT); break;
+    }
+}
+
+void NClub::MoveUp(bool byPage) {
+    const int row = focusRow;
+    if (!IsMultiSelect() && selectedRow == kNoRow) return GoTo(0);
+    if (row == 0) return;
+    if (byPage) {
+        if (row != LastVisibleRow() || row == TopRow()) ScrollRowTo(TopRowEndingWith(row));
+        return GoTo(TopRow());
+    }
+    if (row <= TopRow() || row > LastVisibleRow()) ScrollRowTo(row - 1);
+    GoTo(row - 1);
+}
+
+void NClub::MoveDown(bool byPage) {
+    const int row = focusRow;
+    if (!IsMultiSelect() && selectedRow == kNoRow) return GoTo(0);
+    if (row == CountRows() - 1) return;
+    if (byPage) {
+        ScrollRowTo(row);
+        return GoTo(LastVisibleRow());
+    }
+    if (row >= LastVisibleRow() || row < TopRow()) ScrollRowTo(TopRowEndingWith(row + 1));
+    GoTo(row + 1);
+}
+
+/// The keys move the selection, or with multiple selection only the focus frame.
+void NClub::GoTo(int row) {
+    if (IsMultiSelect()) {
+        SetFocusRow(row);
+    } else {
+        SetSelect(row);
+    }
+}
+
+void NClub::WMLButtonDown(TMessage& message) {
+    Focus();
+    const Point point = PointOf(message.lParam);
+    const Hit hit = HitTest(point);
+    if (hit.zone == Zone::kRows) return ClickRow(point, message.wParam);
+    if (hit.zone == Zone::kNothing) return MessageBeep();
+    drag = {hit, point.x};
+    SetCapture(Handle());
+    WMMouseMove(message);
+}
+
+void NClub::ClickRow(Point point, WPARAM keys) {
+    int row = TopRow();
+    for (int y = CalcTitleHeight(); IsRow(row) && (y += RowHeight(row)) <= point.y;) ++row;
+    if (!IsRow(row)) return;
+    if (!IsMultiSelect()) return GoTo(row);
+
+    const int anchor = keys & MK_SHIFT ? focusRow : row;
+    SetFocusRow(row);
+    if ((keys & MK_CONTROL) && !(keys & MK_SHIFT)) {
+        SetSelect(row, !IsSelected(row));
+        return;
+    }
+    ClearSelects();
+    for (int i = std::min(anchor, row); i <= std::max(anchor, row); ++i) SetSelect(i, true);
+}
+
+void NClub::WMMouseMove(TMessage& message) {
+    const Point point = PointOf(message.lParam);
+    const Zone zone = drag ? drag->from.zone : HitTest(point).zone;
+    if (drag) drag->x = point.x;
+    if (zone == Zone::kBorder) {
+        ShowGridCursor("width_curs");
+        if (drag) Invalidate();
+    } else if (zone != Zone::kTitle) {
+        SetCursor({});
+    } else if (drag) {
+        ShowGridCursor(DropPosition() ? "order_drop_curs" : "order_drag_curs");
+    } else {
+        ShowGridCursor("order_curs");
+    }
+}
+
+void NClub::WMLButtonUp(TMessage& message) {
+    if (!drag) return;
+    drag->x = PointOf(message.lParam).x;
+    if (drag->from.zone == Zone::kBorder) {
+        SetColWidth(order[drag->from.position], DraggedWidth());
+    } else if (const auto target = DropPosition()) {
+        MoveColumn(*target, drag->from.position);
+    }
+    EndDrag();
+    ReleaseCapture();
+}
+
+void NClub::EndDrag() {
+    drag.reset();
+    Invalidate();
+}
+
+NClub::Hit NClub::HitTest(Point point) const {
+    if (columnsInUse == 0) return {Zone::kNothing};
+    const bool amongTitles = point.y < CalcTitleHeight();
+    if (!amongTitles && (attr.style & CLUB_TITLELINESONLY)) return {Zone::kRows};
+    if (const auto position = FindColumn(point.x - kBorderReach)) {
+        const int border = GetTitleRect(*position)->right;
+        if (point.x > border - kBorderReach) return {Zone::kBorder, *position};
+    }
+    if (!amongTitles) return {Zone::kRows};
+    const auto position = FindColumn(point.x);
+    return position ? Hit{Zone::kTitle, *position} : Hit{Zone::kNothing};
+}
+
+std::optional<int> NClub::FindColumn(int x) const {
+    for (int position = FirstColumn(); position < columnsInUse; ++position) {
+        if ((x -= WidthAt(position)) <= 0) return position;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> NClub::DropPosition() const {
+    const int dragged = drag->from.position;
+    const bool inside = drag->x >= 0 && drag->x <= GetClientRect(Handle()).right;
+    const auto under = inside ? FindColumn(drag->x) : std::nullopt;
+    if (!under || under == dragged) return std::nullopt;
+    const int gap = *under + (drag->x > GetTitleRect(*under)->Center().x ? 1 : 0);
+    return gap > dragged ? gap - 1 : gap;
+}
+
+int NClub::DraggedWidth() const {
+    const int left = GetTitleRect(drag->from.position).value_or(Rect{}).left;
+    return std::max(drag->x - left, NClubCol::kLeastWidth);
+}

@@ -1,0 +1,145 @@
+#include "controls/grid/club.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/classes/module.h"
+#include "platform/resources/define.h"
+#include "tests/support/driver/driver.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kGrid = 100;
+constexpr int kRows = 100;
+constexpr int kWidth = 120;
+
+const res::Dialog kDialog{"GRID", "Files", res::Custom{kClubClass, kGrid}.Chars(60).Lines(12)};
+const res::ColumnTitles kTitles{kGrid, {"Name", "Owner", "Size"}};
+
+class GridDialog : public TDialog {
+public:
+    GridDialog(TModule& module, WindowStyle style)
+        : TDialog(nullptr, "GRID", &module), grid(this, style | LBS_NOTIFY, kGrid, 3) {
+        OnChild(kGrid, LBN_SELCHANGE, [this] { ++changes; });
+        OnChild(kGrid, LBN_DBLCLK, [this] { ++doubleClicks; });
+    }
+
+    NClub grid;
+    int changes = 0;
+    int doubleClicks = 0;
+};
+
+class Grid : public testing::Test {
+protected:
+    NClub& Open(WindowStyle style = 0) {
+        NClub& grid = dialog.emplace(module, style).grid;
+        ui.Start([&] { dialog->Execute(); });
+        for (int row = 0; row < kRows; ++row) {
+            grid.AddRow();
+            grid.SetMultiMode(true);
+            grid.AddBitmap(LoadBitmap(resources.Handle(), "FileSmall"));
+            grid.AddString("File " + std::to_string(row));
+            grid.SetMultiMode(false);
+            grid.AddString("Ann & Bob");
+            grid.AddGrayString("none");
+        }
+        ui.Start([&] {
+            for (int column = 0; column < 3; ++column) grid.SetColWidth(column, kWidth);
+        });
+        return grid;
+    }
+
+    Point At(int row) { return {kWidth / 2, dialog->grid.GetRowRect(row).value().Center().y}; }
+    int TitleWidth(int position) { return dialog->grid.GetTitleRect(position).value().Width(); }
+    void Drag(Point from, Point to) { ui.MouseDown(kGrid, from).MouseMove(kGrid, to).MouseUp(kGrid, to); }
+
+    Driver ui;
+    Library resources{"qxshellr"};
+    TModule module{"tests", ProgramInstance()};
+    std::optional<GridDialog> dialog;
+};
+
+TEST_F(Grid, FillsCellByCellAndRefusesWhatIsOutOfRange) {
+    NClub& grid = Open();
+    EXPECT_EQ(grid.GetTitle(1), "Owner");
+    EXPECT_EQ(grid.GetItemType(7, 0, 0), CELL_BITMAP);
+    EXPECT_EQ(grid.GetString(7, 0, 0), std::nullopt);
+    EXPECT_EQ(grid.GetString(7, 2), "none");
+    ClubTextRequest request{7, 0};
+    EXPECT_EQ(grid.Send(CLB_GETTEXT, 0, ToParam(&request)), 1);
+    EXPECT_EQ(request.text, "File 7");
+
+    EXPECT_EQ(grid.AddString("a fourth cell"), CLUB_ERR_RANGE);
+    EXPECT_EQ(grid.AddRow(kRows + 1), CLUB_ERR_RANGE);
+    EXPECT_EQ(grid.MoveRow(kRows, 0), CLUB_ERR_RANGE);
+    EXPECT_EQ(grid.MoveColumn(3, 0), CLUB_ERR_RANGE);
+    EXPECT_EQ(grid.DeleteItem(0, 1, 1), CLUB_ERR_RANGE);
+    EXPECT_EQ(grid.SetSelect(kRows), CLUB_ERR_RANGE);
+    EXPECT_EQ(grid.SetSelect(0, true), CLUB_ERR_NOTMULTI);
+    EXPECT_EQ(grid.Send(CLB_GETCOUNT), MakeLong(kRows, 3));
+}
+
+TEST_F(Grid, TheSelectionStaysOnItsRow) {
+    NClub& grid = Open();
+    ui.DoubleClick(kGrid, At(3)).Screenshot("grid");
+    EXPECT_EQ(dialog->doubleClicks, 1);
+    EXPECT_EQ(ui.PixelAt(kGrid, {kWidth - 10, At(3).y}), GetSysColor(COLOR_HIGHLIGHT));
+    grid.AddRow(2);
+    grid.MoveRow(9, 4);
+    EXPECT_EQ(grid.GetString(grid.GetSelect(), 0, 1), "File 3");
+    grid.DeleteRow(50);
+    EXPECT_EQ(grid.GetSelect(), NClub::kNoRow);
+    EXPECT_EQ(dialog->changes, 2);
+}
+
+TEST_F(Grid, KeysAndTheWheelScroll) {
+    NClub& grid = Open();
+    ui.Press("Down PgDown");
+    const int page = grid.GetSelect();
+    EXPECT_TRUE(grid.GetRowRect(0));
+    ui.Press("PgDown");
+    EXPECT_EQ(grid.GetSelect(), 2 * page);
+    EXPECT_FALSE(grid.GetRowRect(page - 1));
+    ui.Press("Down Up PgUp");
+    EXPECT_EQ(grid.GetSelect(), page);
+    ui.Press("End Right");
+    EXPECT_TRUE(grid.GetRowRect(kRows - 1));
+    EXPECT_FALSE(grid.GetTitleRect(0));
+    ui.Press("Home").Wheel(kGrid, -1);
+    EXPECT_FALSE(grid.GetRowRect(0));
+
+    ui.Press("End").Start([&] { grid.Clear(); }).Press("Up Space").Click(kGrid);
+    EXPECT_EQ(grid.CountSelects(), 0);
+}
+
+TEST_F(Grid, SeveralRowsAreSelectedWithShiftControlAndSpace) {
+    NClub& grid = Open(LBS_MULTIPLESEL);
+    ui.Click(kGrid, At(5)).Click(kGrid, At(2), {.shift = true});
+    EXPECT_THAT(grid.SelectedRows(), ElementsAre(2, 3, 4, 5));
+    ui.Click(kGrid, At(4), {.control = true}).Press("Home Space");
+    EXPECT_THAT(grid.SelectedRows(), ElementsAre(0, 2, 3, 5));
+
+    // The focus must not stay on a row that is gone.
+    ui.Press("End").Start([&] { grid.DeleteRow(kRows - 1); }).Press("Space");
+    EXPECT_TRUE(grid.IsSelected(kRows - 2));
+    grid.Send(CLB_DESELECTALL);
+    EXPECT_THAT(grid.SelectedRows(), IsEmpty());
+}
+
+TEST_F(Grid, ColumnsAreSizedAndMovedByDragging) {
+    NClub& grid = Open(CLUB_TITLELINESONLY);
+    Drag({kWidth - 3, 5}, {-20, 5});
+    EXPECT_EQ(TitleWidth(0), NClubCol::kLeastWidth);
+    Drag({NClubCol::kLeastWidth, 5}, {80, 5});
+    Drag({40, 5}, {50, 5});
+    EXPECT_EQ(TitleWidth(0), 80);
+    Drag({40, 5}, {80 + kWidth - 20, 5});
+    EXPECT_EQ(TitleWidth(1), 80);
+
+    ui.Click(kGrid, {kWidth, At(1).y});
+    EXPECT_EQ(grid.GetSelect(), 1);
+}
+
+}  // namespace
