@@ -68,7 +68,8 @@ void NClub::GetWindowClass(WindowClass& windowClass) const {
 
 void NClub::LoadTitles() {
     const TModule* module = GetModule();
-    const auto* titles = titleId && module ? FindColumnTitles(module->Instance(), *titleId) : nullptr;
+    const auto* titles =
+        titleId && module ? FindColumnTitles(module->Instance(), *titleId) : nullptr;
     for (int column = 0; titles && column < std::ssize(*titles); ++column) {
         SetTitle((*titles)[column], column);
     }
@@ -280,7 +281,8 @@ int NClub::GetNextSelect(int after) const {
 
 std::vector<int> NClub::SelectedRows() const {
     std::vector<int> selected;
-    for (int row = GetNextSelect(); row != kNoRow; row = GetNextSelect(row)) selected.push_back(row);
+    for (int row = GetNextSelect(); row != kNoRow; row = GetNextSelect(row))
+        selected.push_back(row);
     return selected;
 }
 

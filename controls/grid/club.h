@@ -77,7 +77,8 @@ public:
                            int position = kCurrent);
     CLUB_ERR AddBitmap(Bitmap bitmap, int row = kCurrent, int column = kCurrent,
                        int position = kCurrent);
-    CLUB_ERR AddIcon(Bitmap icon, int row = kCurrent, int column = kCurrent, int position = kCurrent);
+    CLUB_ERR AddIcon(Bitmap icon, int row = kCurrent, int column = kCurrent,
+                     int position = kCurrent);
     /// While this is on, additions go into one cell; turning it off moves on to the next.
     void SetMultiMode(bool on);
     CLUB_ERR ClearCell(int row = kCurrent, int column = kCurrent);

@@ -22,7 +22,8 @@ void NClub::SetFont(Font newFont) {
 }
 
 int NClub::CalcTitleHeight() const {
-    const bool titled = std::ranges::any_of(columns, [](auto& column) { return column.title != ""; });
+    const bool titled =
+        std::ranges::any_of(columns, [](auto& column) { return column.title != ""; });
     return titled ? lineHeight + kTitleLeading : 0;
 }
 
@@ -135,7 +136,8 @@ void NClub::PaintRow(DeviceContext& dc, const NClubRow& row, const Rect& area) c
 }
 
 void NClub::PaintColumns(DeviceContext& dc, const Rect& client) const {
-    const Color line = Blend(dc.SysColor(COLOR_WINDOW), dc.SysColor(COLOR_WINDOWTEXT), kLinePercent);
+    const Color line =
+        Blend(dc.SysColor(COLOR_WINDOW), dc.SysColor(COLOR_WINDOWTEXT), kLinePercent);
     Rect title{0, 0, 0, CalcTitleHeight()};
     for (int position = FirstColumn(); position < columnsInUse; ++position) {
         title.left = title.right;

@@ -53,7 +53,9 @@ protected:
 
     Point At(int row) { return {kWidth / 2, dialog->grid.GetRowRect(row).value().Center().y}; }
     int TitleWidth(int position) { return dialog->grid.GetTitleRect(position).value().Width(); }
-    void Drag(Point from, Point to) { ui.MouseDown(kGrid, from).MouseMove(kGrid, to).MouseUp(kGrid, to); }
+    void Drag(Point from, Point to) {
+        ui.MouseDown(kGrid, from).MouseMove(kGrid, to).MouseUp(kGrid, to);
+    }
 
     Driver ui;
     Library resources{"qxshellr"};

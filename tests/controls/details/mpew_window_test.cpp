@@ -1,0 +1,162 @@
+#include "controls/details/mpew_window.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/classes/module.h"
+#include "platform/resources/define.h"
+#include "platform/windows/input.h"
+#include "tests/support/driver/driver.h"
+
+namespace {
+
+using namespace res;
+using testing::ElementsAre;
+
+enum { kName = 200, kLocked, kNotes, kExtra };
+
+const Page kFields{"FIELDS", Form{{"&Name:", Edit{kName}},
+                                  {"&Locked:", Edit{kLocked}.Disabled()},
+                                  {"N&otes:", MultiLineEdit{kNotes}}}};
+const Page kPlain{"PLAIN", Text{"Nothing to enter here."}};
+
+/// Stores its name field, unless that says "bad".
+class FieldsPage : public MpewDialog {
+public:
+    FieldsPage(MpewWindow* window, const char* name, TModule* module, std::vector<std::string>& log)
+        : MpewDialog(window, name, module), log(log) {
+        OnChild(kName, EN_CHANGE, [this] { SetChanged(); });
+    }
+
+    bool CanClose() override {
+        log.push_back(Title() + '=' + ItemText(kName));
+        return ItemText(kName) != "bad";
+    }
+
+protected:
+    void SetupWindow() override {
+        MpewDialog::SetupWindow();
+        SetItemText(kName, "stored");
+    }
+
+private:
+    std::vector<std::string>& log;
+};
+
+class DetailsWindow : public testing::Test {
+protected:
+    using PageList = std::vector<std::pair<std::string, const char*>>;
+
+    void Open(const PageList& pages = {
+                  {"First", "FIELDS"}, {"Second", "FIELDS"}, {"Third", "PLAIN"}}) {
+        ui.Start([&] {
+            frame.Create();
+            frame.Show();
+            auto details = std::make_unique<MpewWindow>(&frame, "User : Ann");
+            window = details.get();
+            for (const auto& [title, name] : pages) Add(title, name);
+            TModule::MakeWindow(std::move(details));
+        });
+    }
+    void Add(const std::string& title, const char* name) {
+        window->AddPage<FieldsPage>(title, HelpContext(0), name, &module, log);
+    }
+    Driver& Show(std::string_view title) { return ui.Choose(MpewWindow::kPageList, title); }
+    std::string PageTitle() const { return ui.Text(MpewWindow::kPageTitle); }
+    bool IsOpen() const { return !frame.Children().empty(); }
+
+    Driver ui;
+    TModule module{"tests", ProgramInstance()};
+    std::vector<std::string> log;
+    TWindow frame{nullptr, "Frame"};
+    MpewWindow* window = nullptr;
+};
+
+TEST_F(DetailsWindow, VisitingPagesChangesNothing) {
+    Open();
+    EXPECT_FALSE(frame.IsEnabled());
+    EXPECT_FALSE(window->Pages()[1]->Handle());
+    Show("Second").Press("Enter");
+    EXPECT_FALSE(ui.IsEnabled("OK"));
+    ui.Press("Esc");
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(frame.IsEnabled());
+    EXPECT_EQ(ui.ActiveWindow(), frame.Handle());
+}
+
+TEST_F(DetailsWindow, OkAsksEveryChangedPageAndStaysOpenOnARefusal) {
+    Open();
+    ui.Type("bad").Press("Ctrl+PgDown").Type("good").Press("Ctrl+PgDown").Click("OK");
+    EXPECT_THAT(log, ElementsAre("First=bad", "Second=good"));
+    EXPECT_FALSE(frame.IsEnabled());
+    Show("First").Fill("Name", "better").Press("Enter");
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DetailsWindow, CancelAsksBeforeItDiscards) {
+    Open();
+    ui.Type("Bob").Click("Notes").Press("Esc").Answer("Discard all changes?", "No");
+    EXPECT_EQ(ui.Text("Name"), "Bob");
+    ui.Click("Cancel").Answer("Discard all changes?", "Yes");
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DetailsWindow, TabGoesRoundPageButtonsAndList) {
+    Open();
+    const std::vector<int> round{kName, kNotes, IDCANCEL, MpewWindow::kHelpButton,
+                                 MpewWindow::kPageList};
+    for (const int id : round) {
+        EXPECT_TRUE(ui.HasFocus(id)) << id;
+        ui.Press("Tab");
+    }
+    for (auto id = round.rbegin(); id != round.rend(); ++id) {
+        EXPECT_TRUE(ui.Press("Shift+Tab").HasFocus(*id)) << *id;
+    }
+
+    ui.Press("Ctrl+PgUp Ctrl+F4");
+    EXPECT_EQ(PageTitle(), "First");
+    EXPECT_EQ(BeepCount(), 1);
+    ui.Press("Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown");
+    EXPECT_EQ(PageTitle(), "Third");
+    EXPECT_TRUE(ui.Press("Left").HasFocus("Cancel"));
+    EXPECT_TRUE(ui.Press("Right").HasFocus("Help"));
+}
+
+TEST_F(DetailsWindow, ChangesStillCountAfterAPageCouldNotBeMade) {
+    Open({{"Broken", "MISSING"}, {"Whole", "FIELDS"}});
+    EXPECT_EQ(PageTitle(), "Whole");
+    Show("Broken").Fill("Name", "Bob");
+    EXPECT_TRUE(ui.IsEnabled("OK"));
+}
+
+TEST_F(DetailsWindow, PagesAndButtonsComeAndGoWhileItIsOpen) {
+    Open();
+    Show("Second").Start([&] {
+        window->DeleteDialog("Second");
+        window->DeleteDialog("Third");
+        for (int i = 0; i < 25; ++i) Add("Extra " + std::to_string(i), "FIELDS");
+        window->AddButton("Accounting", kExtra);
+        window->UpdateMpew();
+    });
+    EXPECT_EQ(PageTitle(), "First");
+    Show("Extra 24").Fill("Name", "last");
+    EXPECT_TRUE(ui.TryFind("Accounting"));
+    EXPECT_TRUE(window->DeleteButton(kExtra));
+    EXPECT_FALSE(window->DeleteButton(kExtra) || window->DeleteDialog("Third"));
+    ui.Click("OK");
+    EXPECT_THAT(log, ElementsAre("Extra 24=last"));
+}
+
+TEST_F(DetailsWindow, SeventeenPagesFitASmallScreen) {
+    Open(PageList(17, {"Rights to Files and Directories", "FIELDS"}));
+    ui.Type("changed").Press("Ctrl+PgDown").Screenshot("details");
+    const Rect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const Rect bounds = GetWindowRect(window->Handle());
+    EXPECT_EQ(bounds.Intersection(screen), bounds);
+    const HWND list = ui.Find(MpewWindow::kPageList);
+    Rect last;
+    SendMessage(list, LB_GETITEMRECT, 16, ToParam(&last));
+    EXPECT_LE(last.bottom, GetClientRect(list).bottom);
+}
+
+}  // namespace
