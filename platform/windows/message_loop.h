@@ -19,7 +19,7 @@ struct MSG {
     LPARAM lParam = 0;
     /// Where the pointer was on the screen.
     Point point;
-    /// The toolkit's event behind a key or mouse message.
+    /// What else is known of the user's input behind a key or mouse message.
     std::shared_ptr<InputEvent> input;
 };
 

@@ -3,6 +3,7 @@
 // Windows and their classes. Every call refuses a stale handle: it does nothing and answers
 // false, 0 or an empty value.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,13 @@ public:
     WindowSystem(const WindowSystem&) = delete;
     WindowSystem& operator=(const WindowSystem&) = delete;
 
-    /// The program's arguments without those that the toolkit took.
+    /// The program's arguments, without its name and those that the toolkit took.
     std::vector<std::string> Arguments() const;
+
+private:
+    struct Toolkit;
+
+    std::unique_ptr<Toolkit> toolkit;
 };
 
 inline constexpr unsigned CS_VREDRAW = 0x1;

@@ -2,8 +2,8 @@
 
 // Modal runs. They all use the layer's own loop, so that posted messages and timers go on.
 
-#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/system/export.h"
 #include "platform/windows/messages.h"
@@ -12,22 +12,22 @@ class QWidget;
 
 namespace windows {
 
-/// While it lives, windows older than `firstFree` (see Window::Serial) take no input. It ends any
+/// While it lives, the windows that were on the screen at its start take no input. It ends any
 /// capture, sets the wait cursor aside, and in the end gives the focus back.
 class ModalScope {
 public:
-    /// `toolkitDialog` is what the user works with meanwhile, if that is not one of our windows.
-    explicit ModalScope(std::uint64_t firstFree, QWidget* toolkitDialog = nullptr);
+    /// The user works with one of our dialogs meanwhile, or with one of the toolkit's.
+    explicit ModalScope(HWND dialog, QWidget* toolkitDialog = nullptr);
     ~ModalScope();
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
 
-    static bool Blocks(std::uint64_t serial);
+    static bool Blocks(HWND topLevel);
     static QWidget* ToolkitDialog();
 
 private:
     ModalScope* outer;
-    std::uint64_t firstFree;
+    std::vector<HWND> blocked;
     QWidget* toolkitDialog;
     int waitCursors;
 };

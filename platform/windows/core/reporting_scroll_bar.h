@@ -17,6 +17,10 @@ public:
 
     ReportingScrollBar(Qt::Orientation orientation, QWidget* parent, Report report);
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     void ReportAction(int action);
 

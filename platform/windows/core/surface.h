@@ -40,8 +40,6 @@ public:
     void ShowOn(QWidget* widget);
     /// Draws the pixels and the caret.
     void Show(QPainter& painter, const QRect& area);
-    /// Invalidates what a new size calls for.
-    void Resized(QSize from, QSize to);
 
 private:
     QColor Background() const;
@@ -52,7 +50,11 @@ private:
     Damage damage;
     bool redraw = true;
     bool painting = false;
+    bool validated = false;
 };
+
+/// Sends WM_PAINT to each invalid window at or inside `within`, or anywhere if that is null.
+void PaintInvalidWindows(const Window* within);
 
 /// A widget that shows a window's surface.
 class Canvas : public QWidget {

@@ -40,8 +40,6 @@ public:
     }
     /// Oldest first.
     static std::vector<HWND> All();
-    /// Grows with every window made, so it tells which windows are older than some moment.
-    static std::uint64_t NextSerial();
 
     /// `window` is of the class's standard kind. Answers 0 when it refused.
     static HWND Create(std::unique_ptr<Window> window, const WindowClass& windowClass,
@@ -51,6 +49,7 @@ public:
     HWND Handle() const { return handle; }
     bool IsAlive() const { return life != Life::kGone; }
     bool IsBeingDestroyed() const { return life != Life::kAlive; }
+    /// Grows with every window made.
     std::uint64_t Serial() const { return serial; }
     const WindowClass& Class() const { return windowClass; }
     HINSTANCE Instance() const { return instance; }
@@ -58,6 +57,8 @@ public:
     WindowStyle Style() const { return style; }
     bool HasStyle(WindowStyle bits) const { return (style & bits) != 0; }
     void SetStyle(WindowStyle newStyle);
+    void Show(ShowCommand command);
+    void Enable(bool enable);
     /// As given at creation, or as WM_SETTEXT last reached this class's procedure.
     const std::string& Text() const { return text; }
 
@@ -107,6 +108,8 @@ public:
 
     /// Lays the widgets out now, even while hidden, and sends WM_MOVE and WM_SIZE for what changed.
     void SyncGeometry();
+    /// Sends WM_MOVE and WM_SIZE for what Qt has changed.
+    void ReportGeometry();
 
     /// The bar that the scroll calls work on, or null. See ReportingScrollBar.
     virtual QScrollBar* ScrollBar(ScrollBarKind) { return nullptr; }
@@ -138,6 +141,7 @@ private:
     void DestroyOwnedWindows();
     void Dismantle();
     void ShowTitle();
+    void Hide();
     void ReplayMouse(unsigned message, WPARAM wParam, Point point);
     void AbandonReplayedPress();
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// The user's keys and mouse actions, waiting for a loop. Which window gets one is settled only when
+// it is taken, so that keys typed ahead follow the focus.
+
+#include <optional>
+
+#include "platform/windows/core/keys.h"
+
+namespace windows {
+
+/// Of a mouse message, `window` is the one under the pointer and `lParam` is not yet set.
+void QueueInput(MSG message);
+bool HasInput();
+std::optional<MSG> TakeInput(const MessageFilter& filter);
+/// The modifiers as IsKeyDown knows them.
+Qt::KeyboardModifiers CurrentModifiers();
+void ResetInputQueue();
+
+}  // namespace windows

@@ -1,0 +1,225 @@
+// Place and size of windows.
+
+#include "platform/windows/core/placement.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
+
+#include "platform/system/scope_guard.h"
+#include "platform/windows/core/focus.h"
+#include "platform/windows/core/modal.h"
+
+namespace windows {
+namespace {
+
+constexpr qreal kDefaultShare = 0.75;
+constexpr int kPictureSize = 32;
+
+QRect WorkAreaAt(QPoint point) {
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+}
+
+QRect OnScreen(QRect bounds, const QRect& screen) {
+    bounds.moveRight(std::min(bounds.right(), screen.right()));
+    bounds.moveBottom(std::min(bounds.bottom(), screen.bottom()));
+    bounds.moveLeft(std::max(bounds.left(), screen.left()));
+    bounds.moveTop(std::max(bounds.top(), screen.top()));
+    return bounds;
+}
+
+QRect CenteredOn(QSize size, QPoint center) {
+    QRect bounds({}, size);
+    bounds.moveCenter(center);
+    return OnScreen(bounds, WorkAreaAt(center));
+}
+
+QRect ScreenBounds(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint()), widget.size()};
+}
+
+void SetBounds(Window& window, QRect bounds) {
+    bounds.setSize(bounds.size().expandedTo({0, 0}));
+    QWidget& widget = *window.Widget();
+    if (!window.Parent() && !window.HasStyle(WS_THICKFRAME)) widget.setFixedSize(bounds.size());
+    widget.setGeometry(bounds);
+    window.SyncGeometry();
+}
+
+/// Qt puts off the layout of a hidden widget until it is shown.
+void LayOutDownTo(QWidget& inner, const QWidget& outermost) {
+    if (&inner != &outermost && inner.parentWidget()) LayOutDownTo(*inner.parentWidget(), outermost);
+    if (inner.layout()) inner.layout()->activate();
+    if (!inner.testAttribute(Qt::WA_PendingResizeEvent)) return;
+    QResizeEvent event(inner.size(), {});
+    QApplication::sendEvent(&inner, &event);
+}
+
+WPARAM SizeState(const QWidget& widget) {
+    if (widget.isMinimized()) return SIZE_MINIMIZED;
+    return widget.isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+}
+
+}  // namespace
+
+void PlaceNewWindow(Window& window, const Rect& bounds) {
+    if (!bounds.IsEmpty() || !window.IsFramed()) return SetBounds(window, ToQt(bounds));
+    if (const Window* parent = window.Parent()) {
+        // Only a size: the MDI client finds the place.
+        window.Widget()->resize(parent->Client()->size() * kDefaultShare);
+        return window.SyncGeometry();
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    SetBounds(window, CenteredOn(screen.size() * kDefaultShare, screen.center()));
+}
+
+void Window::SyncGeometry() {
+    if (!IsAlive()) return;
+    const CallScope scope;
+    {
+        const ScopedValue reportOnce(layingOut, true);
+        LayOutDownTo(*Client(), *widget);
+    }
+    ReportGeometry();
+}
+
+void Window::ReportGeometry() {
+    if (!reported || layingOut || IsBeingDestroyed()) return;
+    const CallScope scope;
+    const Size size = FromQt(Client()->size());
+    const WPARAM state = SizeState(*widget);
+    if (size != reported->size || state != reported->state) {
+        reported->size = size;
+        reported->state = state;
+        surface.Invalidate(Client()->rect(), true);
+        Send(WM_SIZE, state, MakeLong(size.width, size.height));
+    }
+    const Point corner = FromQt(widget->geometry().topLeft() + Client()->mapTo(widget, QPoint()));
+    if (std::exchange(reported->corner, corner) != corner) {
+        Send(WM_MOVE, 0, MakeLong(corner.x, corner.y));
+    }
+}
+
+}  // namespace windows
+
+using namespace windows;
+
+bool IsIconic(HWND window) {
+    const QWidget* widget = WidgetOf(window);
+    return widget && SizeState(*widget) == SIZE_MINIMIZED;
+}
+
+bool IsZoomed(HWND window) {
+    const QWidget* widget = WidgetOf(window);
+    return widget && SizeState(*widget) == SIZE_MAXIMIZED;
+}
+
+Rect GetClientRect(HWND window) {
+    const QWidget* client = ClientWidgetOf(window);
+    return client ? FromQt(client->rect()) : Rect{};
+}
+
+Rect GetWindowRect(HWND window) {
+    const QWidget* widget = WidgetOf(window);
+    return widget ? FromQt(ScreenBounds(*widget)) : Rect{};
+}
+
+Rect GetWindowBounds(HWND window) {
+    const QWidget* widget = WidgetOf(window);
+    return widget ? FromQt(widget->geometry()) : Rect{};
+}
+
+void MoveWindow(HWND handle, const Rect& bounds) {
+    Window* window = Window::Find(handle);
+    if (!window || IsZoomed(handle) || IsIconic(handle)) return;
+    const CallScope scope;
+    SetBounds(*window, ToQt(bounds));
+}
+
+void CenterWindow(HWND handle) {
+    const Window* window = Window::Find(handle);
+    if (!window) return;
+    const QSize size = window->Widget()->size();
+    if (const Window* parent = window->Parent()) {
+        const QRect area = parent->Client()->rect();
+        return MoveWindow(handle,
+                          FromQt(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area)));
+    }
+    Window* owner = Window::Find(window->Owner());
+    const QWidget* below = owner && owner->Root().IsShown() ? owner->Root().Widget() : DialogParent();
+    const QRect area = below && below != window->Widget()
+                           ? ScreenBounds(*below)
+                           : QGuiApplication::primaryScreen()->availableGeometry();
+    MoveWindow(handle, FromQt(CenteredOn(size, area.center())));
+}
+
+Point ClientToScreen(HWND window, Point point) {
+    const QWidget* client = ClientWidgetOf(window);
+    return client ? FromQt(client->mapToGlobal(ToQt(point))) : Point{};
+}
+
+Point ScreenToClient(HWND window, Point point) {
+    const QWidget* client = ClientWidgetOf(window);
+    return client ? FromQt(client->mapFromGlobal(ToQt(point))) : Point{};
+}
+
+HWND WindowFromPoint(Point screen) {
+    for (const Window* topLevel : StackingOrder()) {
+        const QWidget& widget = *topLevel->Widget();
+        if (widget.isMinimized() || !ScreenBounds(widget).contains(ToQt(screen))) continue;
+        const QWidget* inner = widget.childAt(widget.mapFromGlobal(ToQt(screen)));
+        return inner ? HandleOf(inner) : topLevel->Handle();
+    }
+    return 0;
+}
+
+WindowPlacement GetWindowPlacement(HWND window) {
+    const QWidget* widget = WidgetOf(window);
+    if (!widget) return {};
+    WindowPlacement placement{.normal = FromQt(widget->geometry())};
+    if (IsZoomed(window)) placement.show = SW_SHOWMAXIMIZED;
+    if (IsIconic(window)) placement.show = SW_SHOWMINIMIZED;
+    if (placement.show != SW_SHOWNORMAL && widget->normalGeometry().isValid()) {
+        placement.normal = FromQt(widget->normalGeometry());
+    }
+    return placement;
+}
+
+void SetWindowPlacement(HWND handle, const WindowPlacement& placement) {
+    const Window* window = Window::Find(handle);
+    if (!window) return;
+    if (!placement.normal.IsEmpty()) {
+        QRect bounds = ToQt(placement.normal);
+        if (!window->Parent()) {
+            const QRect screen = WorkAreaAt(bounds.center());
+            bounds = OnScreen({bounds.topLeft(), bounds.size().boundedTo(screen.size())}, screen);
+        }
+        if (IsZoomed(handle) || IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
+        MoveWindow(handle, FromQt(bounds));
+    }
+    ShowWindow(handle, placement.show);
+}
+
+int GetSystemMetrics(SystemMetric metric) {
+    const QStyle& style = *QApplication::style();
+    switch (metric) {
+    case SM_CXSCREEN: return QGuiApplication::primaryScreen()->size().width();
+    case SM_CYSCREEN: return QGuiApplication::primaryScreen()->size().height();
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return style.pixelMetric(QStyle::PM_ScrollBarExtent);
+    case SM_CYCAPTION: return style.pixelMetric(QStyle::PM_TitleBarHeight);
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return style.pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    case SM_CXICON:
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR: return kPictureSize;
+    case SM_CXDRAG: return QApplication::startDragDistance();
+    }
+    return 0;
+}

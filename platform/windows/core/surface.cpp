@@ -1,0 +1,142 @@
+#include "platform/windows/core/surface.h"
+
+#include <cmath>
+#include <set>
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/system/scope_guard.h"
+#include "platform/windows/core/caret.h"
+#include "platform/windows/core/message_queue.h"
+#include "platform/windows/core/replay.h"
+#include "platform/windows/core/window.h"
+#include "platform/windows/drawing/qt_drawing.h"
+
+namespace windows {
+namespace {
+
+std::set<HWND> awaitingPaint;
+
+void SchedulePaint(HWND window) {
+    if (awaitingPaint.insert(window).second) WakeLoop();
+}
+
+}  // namespace
+
+QImage& Surface::Image() {
+    const QWidget* client = window.Client();
+    const qreal scale = client->devicePixelRatio();
+    const QSize pixels(std::max(1, qCeil(client->width() * scale)),
+                       std::max(1, qCeil(client->height() * scale)));
+    if (image.size() == pixels && image.devicePixelRatio() == scale) return image;
+
+    QImage fresh(pixels, QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(scale);
+    fresh.fill(Background());
+    if (!image.isNull()) QPainter(&fresh).drawImage(0, 0, image);
+    image = std::move(fresh);
+    return image;
+}
+
+void Surface::Present(const QRect& area) {
+    if (view && redraw) view->update(area);
+}
+
+void Surface::Invalidate(const QRegion& area, bool erase) {
+    if (!view) return window.Client()->update(area);
+    const QRegion inside = area & window.Client()->rect();
+    if (inside.isEmpty()) return;
+    damage.region += inside;
+    damage.erase |= erase;
+    SchedulePaint(window.Handle());
+}
+
+Surface::Damage Surface::Validate() {
+    validated = true;
+    return std::exchange(damage, {});
+}
+
+void Surface::PaintIfInvalid() {
+    if (painting || !redraw || damage.region.isEmpty() || !window.IsShown()) return;
+    const CallScope scope;
+    const ScopedValue guard(painting, true);
+    validated = false;
+    window.Send(WM_PAINT);
+    if (!validated) Validate();
+    if (!damage.region.isEmpty()) SchedulePaint(window.Handle());
+}
+
+void Surface::Scroll(QPoint distance, const QRect& area) {
+    const qreal scale = Image().devicePixelRatio();
+    // At a fractional scale the pixels would land between pixels.
+    if (scale != std::floor(scale)) return Invalidate(area, true);
+
+    const QRect kept = area & area.translated(distance);
+    if (!kept.isEmpty()) {
+        const QImage moved =
+            image.copy(QRect((kept.topLeft() - distance) * scale, kept.size() * scale));
+        QPainter(&image).drawImage(kept.topLeft(), moved);
+    }
+    Invalidate((damage.region & area).translated(distance) & area, false);
+    Invalidate(QRegion(area) - kept, true);
+    Present(area);
+}
+
+void Surface::SetRedraw(bool allowed) {
+    if (std::exchange(redraw, allowed) != allowed && allowed) InvalidateRect(window.Handle());
+}
+
+void Surface::ShowOn(QWidget* widget) {
+    view = widget;
+}
+
+void Surface::Show(QPainter& painter, const QRect& area) {
+    const QRect drawn(QPoint(), image.deviceIndependentSize().toSize());
+    if (!drawn.contains(area)) painter.fillRect(area, Background());
+    painter.drawImage(0, 0, image);
+    if (!image.isNull() && image.devicePixelRatio() != view->devicePixelRatio()) {
+        Invalidate(view->rect(), true);
+    }
+    if (const QRect caret = LitCaret(window.Handle()); !caret.isEmpty()) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Difference);
+        painter.fillRect(caret, Qt::white);
+        painter.restore();
+    }
+}
+
+QColor Surface::Background() const {
+    return ui::ToQColor(GetSysColor(window.Class().background.value_or(COLOR_BTNFACE)));
+}
+
+void PaintInvalidWindows(const Window* within) {
+    const CallScope scope;
+    for (const HWND handle : std::vector(awaitingPaint.begin(), awaitingPaint.end())) {
+        Window* window = Window::Find(handle);
+        if (window && within && !within->Contains(window)) continue;
+        awaitingPaint.erase(handle);
+        if (window) window->GetSurface().PaintIfInvalid();
+    }
+}
+
+Canvas::Canvas(Window& window, QWidget* parent) : QWidget(parent), surface(window.GetSurface()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface.ShowOn(this);
+}
+
+bool Canvas::event(QEvent* event) {
+    // What a control ignores of its replayed input must not reach the widgets further out.
+    if (IsReplaying() && event->isInputEvent()) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    surface.Show(painter, event->rect());
+}
+
+}  // namespace windows

@@ -1,0 +1,107 @@
+// The window system's life, and the window classes.
+
+#include <QApplication>
+
+#include "platform/system/text.h"
+#include "platform/windows/core/event_filter.h"
+#include "platform/windows/core/input_queue.h"
+#include "platform/windows/core/message_queue.h"
+#include "platform/windows/core/plain_window.h"
+#include "platform/windows/core/pointer.h"
+#include "platform/windows/input.h"
+
+namespace windows {
+namespace {
+
+struct ClassEntry {
+    WindowClass windowClass;
+    WindowFactory factory;
+    bool isStandard = false;
+};
+
+/// By folded name. A function, since the standard classes enter while the library is loaded.
+std::map<std::string, ClassEntry>& Classes() {
+    static std::map<std::string, ClassEntry> classes;
+    return classes;
+}
+
+const ClassEntry* FindClass(std::string_view name) {
+    const auto found = Classes().find(FoldCase(name));
+    return found == Classes().end() ? nullptr : &found->second;
+}
+
+std::unique_ptr<Window> MakePlainWindow() {
+    return std::make_unique<PlainWindow>();
+}
+
+}  // namespace
+
+void RegisterStandardClass(const char* name, WindowFactory factory) {
+    const bool isField = std::string_view(name) == kListBoxClass;
+    const WindowClass windowClass{.name = name,
+                                  .style = CS_DBLCLKS,
+                                  .background = isField ? COLOR_WINDOW : COLOR_BTNFACE,
+                                  .base = name};
+    Classes()[FoldCase(name)] = {windowClass, factory, true};
+}
+
+}  // namespace windows
+
+using namespace windows;
+
+struct WindowSystem::Toolkit {
+    Toolkit(int& argc, char** argv) : application(argc, argv) {}
+
+    QApplication application;
+    EventFilter filter;
+};
+
+WindowSystem::WindowSystem(int& argc, char** argv) : toolkit(std::make_unique<Toolkit>(argc, argv)) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    toolkit->application.installEventFilter(&toolkit->filter);
+}
+
+WindowSystem::~WindowSystem() {
+    for (const HWND window : Window::All()) DestroyWindow(window);
+    DeleteDestroyedWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DestroyCaret();
+    ResetPointer();
+    ResetInputQueue();
+    ResetMessageQueue();
+    std::erase_if(Classes(), [](const auto& entry) { return !entry.second.isStandard; });
+}
+
+std::vector<std::string> WindowSystem::Arguments() const {
+    std::vector<std::string> arguments;
+    for (const QString& each : QApplication::arguments().mid(1)) arguments.push_back(FromQt(each));
+    return arguments;
+}
+
+bool RegisterClass(WindowClass windowClass) {
+    WindowFactory factory = MakePlainWindow;
+    if (!windowClass.base.empty()) {
+        const ClassEntry* base = FindClass(windowClass.base);
+        if (!base || !base->isStandard) return false;
+        factory = base->factory;
+        windowClass.base = base->windowClass.name;
+        windowClass.style |= base->windowClass.style;
+    }
+    std::string key = FoldCase(windowClass.name);
+    return Classes().try_emplace(std::move(key), ClassEntry{std::move(windowClass), factory}).second;
+}
+
+bool UnregisterClass(std::string_view name) {
+    const ClassEntry* entry = FindClass(name);
+    return entry && !entry->isStandard && Classes().erase(FoldCase(name)) > 0;
+}
+
+bool IsClassRegistered(std::string_view name) {
+    return FindClass(name) != nullptr;
+}
+
+HWND CreateWindow(const WindowParams& params) {
+    const ClassEntry* entry = FindClass(params.className);
+    if (!entry || !qApp) return 0;
+    return Window::Create(entry->factory(), entry->windowClass, params);
+}

@@ -1,0 +1,168 @@
+// Dialogs made from templates.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "platform/windows/core/focus.h"
+#include "platform/windows/core/message_queue.h"
+#include "platform/windows/core/modal.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/dialogs/navigation.h"
+#include "platform/windows/drawing/qt_drawing.h"
+#include "platform/windows/input.h"
+
+namespace windows {
+namespace {
+
+constexpr int kCouldNotBeMade = -1;
+
+class DialogWindow : public Window {
+public:
+    LRESULT DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) override {
+        if (const DialogProc own = procedure; own && message != WM_NCCREATE) {
+            const LRESULT answer = own(Handle(), message, wParam, lParam);
+            if (answer || message == WM_INITDIALOG || !IsAlive()) return answer;
+        }
+        switch (message) {
+        case WM_INITDIALOG: return 1;
+        case WM_SETFOCUS: PassFocusOn(); return 0;
+        case WM_CLOSE: Cancel(); return 0;
+        default: return Window::DefaultProc(message, wParam, lParam);
+        }
+    }
+
+    DialogProc procedure;
+    /// Shared with the modal run, which may outlast the window.
+    std::shared_ptr<std::optional<int>> result;
+
+protected:
+    QWidget* CreateWidget(QWidget* parentWidget) override { return new Canvas(*this, parentWidget); }
+
+private:
+    void PassFocusOn() {
+        if (IsBeingDestroyed() || RestoreFocus(*this)) return;
+        FocusControl(GetNextDlgTabItem(Handle(), 0, false));
+    }
+
+    void Cancel() {
+        const HWND button = GetDlgItem(Handle(), IDCANCEL);
+        if (button && !IsWindowEnabled(button)) return MessageBeep();
+        Send(WM_COMMAND, IDCANCEL, MakeLong(button, 0));
+    }
+};
+
+const StandardClass<DialogWindow> kDialog{kDialogClass};
+
+Size MeasureText(std::string_view text, bool bold, int width) {
+    const QFontMetrics metrics(ui::ToQFont(bold ? Font::kBold : Font::kNormal));
+    const int flags = Qt::TextExpandTabs | (width > 0 ? Qt::TextWordWrap : 0);
+    return FromQt(metrics.boundingRect(0, 0, width, 0, flags, ToQt(text)).size());
+}
+
+bool CreateControls(HWND dialog, HINSTANCE library, const DialogLayout& layout) {
+    return std::ranges::all_of(layout.controls, [&](const PlacedControl& control) {
+        return CreateWindow({.className = control.className,
+                             .text = control.text,
+                             .style = control.style | WS_CHILD,
+                             .bounds = control.bounds,
+                             .parent = dialog,
+                             .id = control.id,
+                             .instance = library}) != 0;
+    });
+}
+
+/// The dialog is still hidden afterwards. `result` is null unless it is modal.
+HWND MakeDialog(const DialogParams& params, const DialogLayout& layout,
+                const std::shared_ptr<std::optional<int>>& result) {
+    WindowStyle style = layout.style & ~WS_VISIBLE;
+    if (result && (style & WS_CHILD)) style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    const auto attach = [&](HWND handle) {
+        if (auto* dialog = Window::FindAs<DialogWindow>(handle)) {
+            dialog->procedure = params.procedure;
+            dialog->result = result;
+        }
+        if (!(style & WS_CHILD)) CenterWindow(handle);
+        if (params.attach) params.attach(handle);
+    };
+    const HWND dialog = CreateWindow({.className = params.className,
+                                      .text = layout.caption,
+                                      .style = style,
+                                      .bounds = Rect::At({}, layout.size),
+                                      .parent = params.parent,
+                                      .instance = params.library,
+                                      .attach = attach});
+    if (CreateControls(dialog, params.library, layout)) return dialog;
+    DestroyWindow(dialog);
+    return 0;
+}
+
+/// Answers whether the first tab stop should get the focus.
+bool Initialize(HWND dialog, LPARAM param) {
+    return SendMessage(dialog, WM_INITDIALOG, GetNextDlgTabItem(dialog, 0, false), param) != 0;
+}
+
+void ShowDialog(HWND dialog, bool focusFirst) {
+    ShowWindow(dialog, SW_SHOW);
+    if (focusFirst) FocusControl(GetNextDlgTabItem(dialog, 0, false));
+}
+
+}  // namespace
+}  // namespace windows
+
+using namespace windows;
+
+LayoutMetrics GetLayoutMetrics() {
+    const QFontMetrics font(ui::ToQFont(Font::kNormal));
+    const QStyle& style = *QApplication::style();
+    return {
+        .charWidth = font.horizontalAdvance(u'0'),
+        .lineHeight = font.lineSpacing(),
+        .fieldHeight = std::max(QLineEdit().sizeHint().height(), QPushButton("X").sizeHint().height()),
+        .indicatorWidth = style.pixelMetric(QStyle::PM_IndicatorWidth) +
+                          2 * style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing),
+        .scrollBarWidth = GetSystemMetrics(SM_CXVSCROLL),
+        .measure = MeasureText,
+    };
+}
+
+std::optional<DialogLayout> LoadDialogLayout(HINSTANCE library, const ResourceName& name) {
+    const DialogTemplate* dialog = FindDialogTemplate(library, name);
+    if (!dialog || !qApp) return std::nullopt;
+    return LayOut(*dialog, GetLayoutMetrics());
+}
+
+HWND CreateDialog(const DialogParams& params) {
+    const auto layout = LoadDialogLayout(params.library, params.name);
+    const HWND dialog = layout ? MakeDialog(params, *layout, nullptr) : 0;
+    if (!dialog) return 0;
+    const bool focusFirst = Initialize(dialog, params.param);
+    if (layout->style & WS_VISIBLE) ShowDialog(dialog, focusFirst && !(layout->style & WS_CHILD));
+    return IsWindow(dialog) ? dialog : 0;
+}
+
+int DialogBox(const DialogParams& params) {
+    const auto layout = LoadDialogLayout(params.library, params.name);
+    const auto result = std::make_shared<std::optional<int>>();
+    const HWND dialog = layout ? MakeDialog(params, *layout, result) : 0;
+    if (!dialog) return kCouldNotBeMade;
+
+    const auto ended = [&] { return result->has_value() || !IsWindow(dialog); };
+    const bool focusFirst = Initialize(dialog, params.param);
+    if (!ended()) {
+        const ModalScope modal(dialog);
+        ShowDialog(dialog, focusFirst);
+        RunLoopUntil(ended);
+    }
+    DestroyWindow(dialog);
+    return result->value_or(IDCANCEL);
+}
+
+void EndDialog(HWND handle, int result) {
+    const auto* dialog = Window::FindAs<DialogWindow>(handle);
+    if (!dialog) return;
+    if (!dialog->result) return ShowWindow(handle, SW_HIDE);
+    if (!*dialog->result) *dialog->result = result;
+    WakeLoop();
+}
