@@ -103,7 +103,8 @@ LRESULT Window::DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) {
 
     case WM_MOUSEWHEEL: return ScrollByWheel(*this, wParam, lParam);
     case WM_SETCURSOR: return ChooseClassCursor(*this, wParam, lParam);
-    case WM_NCHITTEST: return GetWindowRect(handle).Contains(PointOf(lParam)) ? HTCLIENT : HTNOWHERE;
+    case WM_NCHITTEST:
+        return GetWindowRect(handle).Contains(PointOf(lParam)) ? HTCLIENT : HTNOWHERE;
     }
     return 0;
 }

@@ -91,7 +91,8 @@ bool FilterClose(const QWidget& widget, QEvent& event) {
 
 void FollowGeometry(const QWidget& widget, QEvent::Type type) {
     Window* window = Window::Of(&widget);
-    if (!window || &widget != (type == QEvent::Resize ? window->Client() : window->Widget())) return;
+    if (!window || &widget != (type == QEvent::Resize ? window->Client() : window->Widget()))
+        return;
     window->ReportGeometry();
 }
 
@@ -158,8 +159,8 @@ bool EventFilter::FilterInput(QWidget& widget, QEvent& event) {
 
 bool EventFilter::FilterKey(QWidget& widget, QKeyEvent& event) {
     const bool isPress = event.type() == QEvent::KeyPress;
-    MSG message = KeyMessage(isPress, event.isAutoRepeat(),
-                             {event.key(), event.text(), event.modifiers()});
+    MSG message =
+        KeyMessage(isPress, event.isAutoRepeat(), {event.key(), event.text(), event.modifiers()});
     if (MakesKeyMessages(widget)) {
         if (isPress || !event.isAutoRepeat()) QueueInput(std::move(message));
         return true;

@@ -21,7 +21,8 @@ bool CallHooks(HookKind kind, MSG& message);
 
 /// Lets Qt wait for its next events and handle them. Input is only queued.
 void WaitForToolkit();
-/// Qt is about to paint: has the windows that the running loop serves bring their pixels up to date.
+/// Qt is about to paint: has the windows that the running loop serves bring their pixels up to
+/// date.
 void PaintBeforeToolkit();
 /// Has Qt paint at once what it would paint later.
 void FlushToScreen(QWidget& topLevel);

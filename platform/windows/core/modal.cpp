@@ -22,7 +22,8 @@ HWND TopLevelDialogOf(HWND handle) {
 
 }  // namespace
 
-ModalScope::ModalScope(HWND dialog, QWidget* toolkitDialog) : outer(innermost), toolkitDialog(toolkitDialog) {
+ModalScope::ModalScope(HWND dialog, QWidget* toolkitDialog)
+    : outer(innermost), toolkitDialog(toolkitDialog) {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     CancelMouseMode();
     ChooseCursor(nullptr, WM_MOUSEMOVE);

@@ -51,7 +51,8 @@ void SetBounds(Window& window, QRect bounds) {
 
 /// Qt puts off the layout of a hidden widget until it is shown.
 void LayOutDownTo(QWidget& inner, const QWidget& outermost) {
-    if (&inner != &outermost && inner.parentWidget()) LayOutDownTo(*inner.parentWidget(), outermost);
+    if (&inner != &outermost && inner.parentWidget())
+        LayOutDownTo(*inner.parentWidget(), outermost);
     if (inner.layout()) inner.layout()->activate();
     if (!inner.testAttribute(Qt::WA_PendingResizeEvent)) return;
     QResizeEvent event(inner.size(), {});
@@ -145,11 +146,12 @@ void CenterWindow(HWND handle) {
     const QSize size = window->Widget()->size();
     if (const Window* parent = window->Parent()) {
         const QRect area = parent->Client()->rect();
-        return MoveWindow(handle,
-                          FromQt(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area)));
+        return MoveWindow(
+            handle, FromQt(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area)));
     }
     Window* owner = Window::Find(window->Owner());
-    const QWidget* below = owner && owner->Root().IsShown() ? owner->Root().Widget() : DialogParent();
+    const QWidget* below =
+        owner && owner->Root().IsShown() ? owner->Root().Widget() : DialogParent();
     const QRect area = below && below != window->Widget()
                            ? ScreenBounds(*below)
                            : QGuiApplication::primaryScreen()->availableGeometry();

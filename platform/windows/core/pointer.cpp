@@ -28,9 +28,9 @@ void ShowCursor() {
     if (wanted == Cursor{}) {
         QGuiApplication::restoreOverrideCursor();
     } else if (shown == Cursor{}) {
-        QGuiApplication::setOverrideCursor(ui::ToQCursor(wanted));
+        QGuiApplication::setOverrideCursor(ToQCursor(wanted));
     } else {
-        QGuiApplication::changeOverrideCursor(ui::ToQCursor(wanted));
+        QGuiApplication::changeOverrideCursor(ToQCursor(wanted));
     }
     shown = wanted;
 }

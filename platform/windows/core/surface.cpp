@@ -107,7 +107,7 @@ void Surface::Show(QPainter& painter, const QRect& area) {
 }
 
 QColor Surface::Background() const {
-    return ui::ToQColor(GetSysColor(window.Class().background.value_or(COLOR_BTNFACE)));
+    return ToQColor(GetSysColor(window.Class().background.value_or(COLOR_BTNFACE)));
 }
 
 void PaintInvalidWindows(const Window* within) {

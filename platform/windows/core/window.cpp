@@ -58,7 +58,7 @@ void SetUpTopLevel(QWidget& widget, const Window& window) {
 }
 
 void SetIcon(QWidget& widget, const Bitmap& picture) {
-    const QIcon icon = ui::ToQIcon(picture);
+    const QIcon icon = ToQIcon(picture);
     widget.setWindowIcon(icon);
     if (widget.isWindow() && QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
 }
@@ -119,9 +119,9 @@ std::vector<HWND> Window::All() {
 HWND Window::Create(std::unique_ptr<Window> made, const WindowClass& windowClass,
                     const WindowParams& params) {
     Window* above = Find(params.parent);
-    const bool isChild = (params.style & WS_CHILD) ||
-                         (above && above->windowClass.base == kMdiClientClass &&
-                          !(params.style & WS_POPUP));
+    const bool isChild =
+        (params.style & WS_CHILD) ||
+        (above && above->windowClass.base == kMdiClientClass && !(params.style & WS_POPUP));
     if (isChild && (!above || above->IsBeingDestroyed())) return 0;
     const HWND handle = NewHandle();
     if (!handle) return 0;

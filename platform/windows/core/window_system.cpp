@@ -56,7 +56,8 @@ struct WindowSystem::Toolkit {
     EventFilter filter;
 };
 
-WindowSystem::WindowSystem(int& argc, char** argv) : toolkit(std::make_unique<Toolkit>(argc, argv)) {
+WindowSystem::WindowSystem(int& argc, char** argv)
+    : toolkit(std::make_unique<Toolkit>(argc, argv)) {
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit->application.installEventFilter(&toolkit->filter);
 }
@@ -88,7 +89,9 @@ bool RegisterClass(WindowClass windowClass) {
         windowClass.style |= base->windowClass.style;
     }
     std::string key = FoldCase(windowClass.name);
-    return Classes().try_emplace(std::move(key), ClassEntry{std::move(windowClass), factory}).second;
+    return Classes()
+        .try_emplace(std::move(key), ClassEntry{std::move(windowClass), factory})
+        .second;
 }
 
 bool UnregisterClass(std::string_view name) {

@@ -38,7 +38,9 @@ public:
     std::shared_ptr<std::optional<int>> result;
 
 protected:
-    QWidget* CreateWidget(QWidget* parentWidget) override { return new Canvas(*this, parentWidget); }
+    QWidget* CreateWidget(QWidget* parentWidget) override {
+        return new Canvas(*this, parentWidget);
+    }
 
 private:
     void PassFocusOn() {
@@ -56,7 +58,7 @@ private:
 const StandardClass<DialogWindow> kDialog{kDialogClass};
 
 Size MeasureText(std::string_view text, bool bold, int width) {
-    const QFontMetrics metrics(ui::ToQFont(bold ? Font::kBold : Font::kNormal));
+    const QFontMetrics metrics(ToQFont(bold ? Font::kBold : Font::kNormal));
     const int flags = Qt::TextExpandTabs | (width > 0 ? Qt::TextWordWrap : 0);
     return FromQt(metrics.boundingRect(0, 0, width, 0, flags, ToQt(text)).size());
 }
@@ -114,12 +116,13 @@ void ShowDialog(HWND dialog, bool focusFirst) {
 using namespace windows;
 
 LayoutMetrics GetLayoutMetrics() {
-    const QFontMetrics font(ui::ToQFont(Font::kNormal));
+    const QFontMetrics font(ToQFont(Font::kNormal));
     const QStyle& style = *QApplication::style();
     return {
         .charWidth = font.horizontalAdvance(u'0'),
         .lineHeight = font.lineSpacing(),
-        .fieldHeight = std::max(QLineEdit().sizeHint().height(), QPushButton("X").sizeHint().height()),
+        .fieldHeight =
+            std::max(QLineEdit().sizeHint().height(), QPushButton("X").sizeHint().height()),
         .indicatorWidth = style.pixelMetric(QStyle::PM_IndicatorWidth) +
                           2 * style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing),
         .scrollBarWidth = GetSystemMetrics(SM_CXVSCROLL),

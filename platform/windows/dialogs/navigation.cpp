@@ -121,7 +121,8 @@ bool HandleKey(HWND dialog, const MSG& message, LRESULT code) {
     case VK_UP:
     case VK_RIGHT:
     case VK_DOWN:
-        if (!(code & (DLGC_BUTTON | DLGC_RADIOBUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ||
+        if (!(code &
+              (DLGC_BUTTON | DLGC_RADIOBUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ||
             (code & DLGC_WANTARROWS)) {
             return false;
         }
@@ -135,7 +136,8 @@ bool HandleKey(HWND dialog, const MSG& message, LRESULT code) {
 
 bool ShowsMnemonic(HWND control, char32_t character) {
     const bool isStatic = IsOfClass(control, kStaticClass);
-    if (isStatic ? (GetWindowStyle(control) & SS_NOPREFIX) != 0 : !ButtonKind(control)) return false;
+    if (isStatic ? (GetWindowStyle(control) & SS_NOPREFIX) != 0 : !ButtonKind(control))
+        return false;
     return HasMnemonic(GetWindowText(control), character);
 }
 
