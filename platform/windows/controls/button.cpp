@@ -1,0 +1,210 @@
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/windows/controls/control.h"
+#include "platform/windows/input.h"
+
+namespace windows {
+namespace {
+
+/// Every kind of button. The widget only shows the state, which changes here.
+class ButtonWindow : public Window {
+public:
+    LRESULT DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) override {
+        switch (message) {
+        case BM_GETCHECK: return check;
+        case BM_SETCHECK: SetCheck(static_cast<int>(wParam)); return 0;
+        case BM_SETSTATE: SetPressed(wParam != 0); return 0;
+        case BM_SETSTYLE: SetKind(wParam & BS_KIND); return 0;
+        case BM_CLICK: Click(); return 0;
+        case WM_GETDLGCODE: return DialogCode();
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: PressWithMouse(); return 0;
+        case WM_MOUSEMOVE: FollowPointer(PointOf(lParam)); return 0;
+        case WM_LBUTTONUP:
+            FollowPointer(PointOf(lParam));
+            Release(Holder::kMouse);
+            return 0;
+        case WM_KEYDOWN:
+            if (wParam == VK_SPACE && holder == Holder::kNone) Press(Holder::kKey);
+            return 0;
+        case WM_KEYUP:
+            if (wParam == VK_SPACE) Release(Holder::kKey);
+            return 0;
+        case WM_KILLFOCUS:
+        case WM_CANCELMODE:
+        case WM_ENABLE: LetGo(); [[fallthrough]];
+        case WM_SETFOCUS: Redraw(); break;
+        case WM_ERASEBKGND:
+            FromParam<DeviceContext>(static_cast<LPARAM>(wParam))
+                ->FillRect(GetClientRect(Handle()), GetSysColor(COLOR_BTNFACE));
+            return true;
+        case WM_PAINT: AskOwnerToDraw(); return 0;
+        }
+        const LRESULT result = Window::DefaultProc(message, wParam, lParam);
+        if (message == WM_SETTEXT) ShowText();
+        return result;
+    }
+
+private:
+    enum class Holder { kNone, kMouse, kKey };
+
+    WindowStyle Kind() const { return Style() & BS_KIND; }
+    bool IsPush() const { return Kind() == BS_PUSHBUTTON || Kind() == BS_DEFPUSHBUTTON; }
+    bool IsRadio() const { return Kind() == BS_RADIOBUTTON || Kind() == BS_AUTORADIOBUTTON; }
+    bool HasThreeStates() const { return Kind() == BS_3STATE || Kind() == BS_AUTO3STATE; }
+
+    QWidget* CreateWidget(QWidget* parentWidget) override {
+        if (Kind() == BS_OWNERDRAW) return new Canvas(*this, parentWidget);
+        if (Kind() == BS_GROUPBOX) {
+            group = new QGroupBox(ToQt(Text()), parentWidget);
+            group->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return group;
+        }
+        if (IsPush()) {
+            button = push = new QPushButton(parentWidget);
+            push->setAutoDefault(false);
+        } else if (IsRadio()) {
+            button = new QRadioButton(parentWidget);
+            button->setAutoExclusive(false);
+        } else {
+            button = box = new QCheckBox(parentWidget);
+        }
+        ShowText();
+        StyleChanged(0);
+        return button;
+    }
+
+    void StyleChanged(WindowStyle) override {
+        if (push) push->setDefault(Kind() == BS_DEFPUSHBUTTON);
+    }
+
+    void ShowText() {
+        if (group) group->setTitle(ToQt(Text()));
+        if (button) {
+            button->setText(ToQt(Text()));
+            button->setShortcut({});  // Mnemonics are the dialog's business.
+        }
+        Redraw();
+    }
+
+    LRESULT DialogCode() const {
+        if (group) return DLGC_STATIC;
+        if (Kind() == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+        if (Kind() == BS_PUSHBUTTON) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+        return IsRadio() ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
+    }
+
+    void SetKind(WindowStyle kind) {
+        if (!push && !box) return;
+        if (kind == BS_DEFPUSHBUTTON && Parent()) {
+            for (const HWND sibling : Parent()->Children()) {
+                auto* other = FindAs<ButtonWindow>(sibling);
+                if (other && other->Kind() == BS_DEFPUSHBUTTON) other->SetKind(BS_PUSHBUTTON);
+            }
+        }
+        SetStyle((Style() & ~BS_KIND) | kind);
+    }
+
+    void SetCheck(int state) {
+        if (!button || push) return;
+        check = state == BF_GRAYED && HasThreeStates() ? BF_GRAYED : int{state != BF_UNCHECKED};
+        if (box && (check == BF_GRAYED || box->isTristate())) {
+            constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+            box->setCheckState(kStates[check]);
+        } else {
+            button->setChecked(check == BF_CHECKED);
+        }
+    }
+
+    void SetPressed(bool down) {
+        if (std::exchange(pressed, down) == down) return;
+        if (button) button->setDown(down);
+        Redraw();
+    }
+
+    void PressWithMouse() {
+        if (group || !TakeFocus(*this)) return;
+        SetCapture(Handle());
+        Press(Holder::kMouse);
+    }
+
+    void Press(Holder by) {
+        holder = by;
+        SetPressed(true);
+    }
+
+    void FollowPointer(Point point) {
+        if (holder == Holder::kMouse) SetPressed(GetClientRect(Handle()).Contains(point));
+    }
+
+    void Release(Holder by) {
+        if (holder != by) return;
+        const bool completes = pressed;
+        LetGo();
+        if (completes) Click();
+    }
+
+    void LetGo() {
+        const Holder last = std::exchange(holder, Holder::kNone);
+        if (last == Holder::kMouse && GetCapture() == Handle()) ReleaseCapture();
+        SetPressed(false);
+    }
+
+    void Click() {
+        if (group || !IsWindowEnabled(Handle())) return;
+        if (Kind() == BS_AUTOCHECKBOX) SetCheck(check == BF_UNCHECKED);
+        if (Kind() == BS_AUTO3STATE) SetCheck((check + 1) % (BF_GRAYED + 1));
+        if (Kind() == BS_AUTORADIOBUTTON) CheckAloneInGroup();
+        NotifyParent(BN_CLICKED);
+    }
+
+    /// A group reaches from one control with WS_GROUP up to the next.
+    void CheckAloneInGroup() {
+        if (!Parent()) return SetCheck(BF_CHECKED);
+        const std::vector<HWND>& siblings = Parent()->Children();
+        const auto startsGroup = [](HWND window) { return GetWindowStyle(window) & WS_GROUP; };
+        const auto own = std::ranges::find(siblings, Handle());
+        auto first = own;
+        while (first != siblings.begin() && !startsGroup(*first)) --first;
+        for (const HWND member :
+             std::ranges::subrange(first, std::find_if(own + 1, siblings.end(), startsGroup))) {
+            auto* other = FindAs<ButtonWindow>(member);
+            if (other && other->Kind() == BS_AUTORADIOBUTTON) other->SetCheck(other == this);
+        }
+    }
+
+    void Redraw() const {
+        if (Kind() == BS_OWNERDRAW) InvalidateRect(Handle());
+    }
+
+    void AskOwnerToDraw() {
+        PaintContext dc(Handle());
+        DRAWITEMSTRUCT item{.controlType = ODT_BUTTON,
+                            .controlId = Id(),
+                            .itemState = (pressed ? ODS_SELECTED : 0) | OwnerDrawState(*this),
+                            .control = Handle(),
+                            .context = dc,
+                            .area = GetClientRect(Handle())};
+        SendMessage(GetParent(Handle()), WM_DRAWITEM, Id(), ToParam(&item));
+    }
+
+    // Which of these there are depends on the kind; an owner-drawn button has none.
+    QAbstractButton* button = nullptr;
+    QPushButton* push = nullptr;
+    QCheckBox* box = nullptr;
+    QGroupBox* group = nullptr;
+
+    int check = BF_UNCHECKED;
+    Holder holder = Holder::kNone;
+    bool pressed = false;
+};
+
+const StandardClass<ButtonWindow> kButton{kButtonClass};
+
+}  // namespace
+}  // namespace windows

@@ -1,0 +1,187 @@
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/windows/controls/control.h"
+#include "platform/windows/controls/list_entries.h"
+#include "platform/windows/controls/text_field.h"
+#include "platform/windows/input.h"
+#include "platform/windows/message_loop.h"
+
+namespace windows {
+namespace {
+
+constexpr int kVisibleEntries = 14;
+
+/// Asks before it drops its list down, and says when that has closed.
+class ComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void OpenList() { QComboBox::showPopup(); }
+    void showPopup() override { listWanted(); }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        listClosed();
+    }
+
+    std::function<void()> listWanted;
+    std::function<void()> listClosed;
+};
+
+class ComboBoxWindow : public Control {
+public:
+    LRESULT DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) override {
+        const int index = static_cast<int>(wParam);
+        if (const auto answer = entries.Answer(message, index, lParam)) return *answer;
+        switch (message) {
+        case CB_ADDSTRING: return Add(TextOf(lParam));
+        case CB_INSERTSTRING:
+            return Insert(index == -1 ? entries.Count() : index, {std::string(TextOf(lParam))});
+        case CB_DELETESTRING: return Delete(index);
+        case CB_RESETCONTENT: Reset(); return 0;
+        case CB_GETCURSEL: return Selected();
+        case CB_SETCURSEL: return Select(index);
+        case CB_SELECTSTRING: return SelectFound(Send(CB_FINDSTRING, wParam, lParam));
+        case LB_GETSEL: return entries.Has(index) ? index == Selected() : CB_ERR;
+        case LB_GETSELCOUNT: return Selected() != CB_ERR;
+        case CB_SHOWDROPDOWN: wParam ? DropDown() : combo->hidePopup(); return true;
+        case CB_GETDROPPEDSTATE: return dropped;
+        case kOpenList: OpenList(); return 0;
+        case WM_SETTEXT: SetText(lParam); return true;
+        case WM_GETTEXT: *FromParam<std::string>(lParam) = ShownText(); [[fallthrough]];
+        case WM_GETTEXTLENGTH: return std::ssize(ShownText());
+        case CB_LIMITTEXT:
+            if (field) field->SetLimit(index);
+            return true;
+        case EM_SETSEL:
+            if (field) field->Select(index, static_cast<int>(lParam));
+            return 0;
+        case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+        case WM_SETFOCUS: NotifyParent(CBN_SETFOCUS); return 0;
+        case WM_KILLFOCUS:
+            Operate([this] { combo->hidePopup(); });
+            NotifyParent(CBN_KILLFOCUS);
+            return 0;
+        case WM_SYSKEYDOWN:
+            if (wParam != VK_DOWN && wParam != VK_UP) break;
+            DropDown();
+            return 0;
+        }
+        // The wheel must not change a box that the pointer merely passes over.
+        const bool turnsWheel = message == WM_MOUSEWHEEL && GetFocus() == Handle();
+        if (!IsKeyOrMouseMessage(message) && !turnsWheel) {
+            return Control::DefaultProc(message, wParam, lParam);
+        }
+        Replay(message, wParam, lParam);
+        return 0;
+    }
+
+private:
+    QWidget* CreateWidget(QWidget* parentWidget) override {
+        combo = new ComboWidget(parentWidget);
+        // Has every style show a list below the field, never a menu as high as the screen.
+        combo->setStyleSheet("QComboBox { combobox-popup: 0; }");
+        combo->setMaxVisibleItems(kVisibleEntries);
+        combo->listWanted = [this] { Defer([this] { DropDown(); }); };
+        combo->listClosed = [this] { Closed(); };
+        QObject::connect(combo, &QComboBox::activated, &receiver,
+                         [this] { Defer([this] { NotifyParent(CBN_SELCHANGE); }); });
+        if ((Style() & CBS_KIND) != CBS_DROPDOWNLIST) {
+            combo->setEditable(true);
+            combo->setCompleter(nullptr);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            field = TextField::On(*combo->lineEdit(), [this] { Defer([this] { Edited(); }); });
+        }
+        return combo;
+    }
+
+    std::string ShownText() const { return FromQt(combo->currentText()); }
+
+    /// Typing over an entry's text ends its being selected.
+    int Selected() const {
+        const int index = combo->currentIndex();
+        return entries.Has(index) && entries[index].text == ShownText() ? index : CB_ERR;
+    }
+
+    int Select(int index) {
+        if (!entries.Has(index)) index = CB_ERR;
+        combo->setCurrentIndex(index);
+        if (field) field->SetText(index == CB_ERR ? "" : entries[index].text);
+        return index;
+    }
+
+    int SelectFound(LRESULT index) { return index < 0 ? CB_ERR : Select(static_cast<int>(index)); }
+
+    void SetText(LPARAM text) {
+        Select(static_cast<int>(*entries.Answer(CB_FINDSTRINGEXACT, -1, text)));
+        if (field) field->SetText(TextOf(text));
+    }
+
+    /// Left alone, the widget selects an entry of its own accord when the list changes.
+    void ChangeList(bool keepsSelection, const std::function<void()>& change) {
+        const std::string text = ShownText();
+        change();
+        if (!keepsSelection) combo->setCurrentIndex(CB_ERR);
+        if (field && field->Text() != text) field->SetText(text);
+    }
+
+    int Add(std::string_view text) {
+        ListEntries::Entry entry{std::string(text)};
+        const int index = HasStyle(CBS_SORT) ? entries.SortedPlace(entry) : entries.Count();
+        return Insert(index, std::move(entry));
+    }
+
+    int Insert(int index, ListEntries::Entry entry) {
+        if (index < 0 || index > entries.Count()) return CB_ERR;
+        ChangeList(Selected() != CB_ERR, [&] { combo->insertItem(index, ToQt(entry.text)); });
+        entries.Insert(index, std::move(entry));
+        return index;
+    }
+
+    int Delete(int index) {
+        if (!entries.Has(index)) return CB_ERR;
+        ChangeList(Selected() != CB_ERR && Selected() != index, [&] { combo->removeItem(index); });
+        entries.Erase(index);
+        return entries.Count();
+    }
+
+    void Reset() {
+        ChangeList(false, [this] { combo->clear(); });
+        entries = {};
+        if (field && !dropped) field->SetText("");
+    }
+
+    /// The list opens by a posted message, so after any that the parent posts to refill it.
+    void DropDown() {
+        if (std::exchange(dropped, true)) return;
+        NotifyParent(CBN_DROPDOWN);
+        PostMessage(Handle(), kOpenList);
+    }
+
+    void OpenList() {
+        if (dropped && AcceptsInput() && IsShown()) combo->OpenList();
+        if (!combo->view()->isVisible()) Closed();
+    }
+
+    void Closed() {
+        if (std::exchange(dropped, false)) Defer([this] { NotifyParent(CBN_CLOSEUP); });
+    }
+
+    void Edited() {
+        if (field->CutToLimit()) MessageBeep();
+        NotifyParent(CBN_EDITCHANGE);
+    }
+
+    ComboWidget* combo = nullptr;
+    /// Null in a box that takes no typed text.
+    std::unique_ptr<TextField> field;
+    ListEntries entries;
+    bool dropped = false;
+    QObject receiver;
+};
+
+const StandardClass<ComboBoxWindow> kComboBox{kComboBoxClass};
+
+}  // namespace
+}  // namespace windows

@@ -1,0 +1,133 @@
+#include <QHelpEvent>
+#include <QLabel>
+#include <QStylePainter>
+#include <QToolTip>
+
+#include "platform/resources/layout.h"
+#include "platform/windows/controls/control.h"
+#include "platform/windows/drawing/qt_drawing.h"
+
+namespace windows {
+namespace {
+
+/// A label that marks its mnemonic without claiming the key, and shortens what does not fit.
+class TextLabel : public QLabel {
+public:
+    TextLabel(QWidget* parent, const Window& owner) : QLabel(parent), owner(owner) {
+        setTextFormat(Qt::PlainText);
+    }
+
+private:
+    int Flags() const {
+        const WindowStyle kind = owner.Style() & SS_KIND;
+        const int across = kind == SS_CENTER  ? Qt::AlignHCenter
+                           : kind == SS_RIGHT ? Qt::AlignRight
+                                              : Qt::AlignLeft;
+        const int down = owner.HasStyle(SS_WRAP) ? Qt::TextWordWrap : int{Qt::AlignVCenter};
+        const int mnemonic = owner.HasStyle(SS_NOPREFIX) ? 0 : Qt::TextShowMnemonic;
+        return across | down | mnemonic | Qt::TextExpandTabs;
+    }
+
+    bool Fits() const {
+        const QSize needed = fontMetrics().boundingRect(rect(), Flags(), text()).size();
+        return needed.width() <= width() && needed.height() <= height();
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        int flags = Flags();
+        QString shown = text();
+        if (!Fits() && owner.HasStyle(SS_WRAP)) {
+            // A long name has no blanks to break at.
+            if (fontMetrics().boundingRect(rect(), flags, shown).width() > width()) {
+                flags |= Qt::TextWrapAnywhere;
+            }
+        } else if (!Fits()) {
+            shown = fontMetrics().elidedText(shown.replace('\n', ' '), Qt::ElideRight, width(),
+                                             flags & Qt::TextShowMnemonic);
+        }
+        QStylePainter(this).drawItemText(rect(), flags, palette(), isEnabled(), shown,
+                                         foregroundRole());
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip || Fits()) return QLabel::event(event);
+        const QString whole =
+            owner.HasStyle(SS_NOPREFIX) ? text() : ToQt(WithoutMnemonic(FromQt(text())));
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           Qt::convertFromPlainText(whole), this);
+        return true;
+    }
+
+    const Window& owner;
+};
+
+/// Draws its picture anew for each scale, as large as the picture is or as fits.
+class PictureLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void SetPicture(Bitmap newPicture) {
+        picture = std::move(newPicture);
+        update();
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override {
+        if (!picture) return;
+        QPainter painter(this);
+        QRect place(QPoint(), ToQt(picture.Extent()).boundedTo(size()));
+        place.moveCenter(rect().center());
+        ui::ToQIcon(picture).paint(&painter, place, Qt::AlignCenter,
+                                   isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    }
+
+    Bitmap picture;
+};
+
+/// The text reads back exactly as it was set, whatever is shown of it.
+class StaticWindow : public Window {
+public:
+    LRESULT DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_GETDLGCODE) return DLGC_STATIC;
+        if (message == STM_SETICON && picture) {
+            picture->SetPicture(*FromParam<const Bitmap>(lParam));
+            return true;
+        }
+        const LRESULT result = Window::DefaultProc(message, wParam, lParam);
+        if (message == WM_SETTEXT) ShowText();
+        return result;
+    }
+
+private:
+    QWidget* CreateWidget(QWidget* parentWidget) override {
+        if ((Style() & SS_KIND) == SS_RULE) {
+            auto* rule = new QFrame(parentWidget);
+            rule->setFrameStyle(QFrame::HLine | int{QFrame::Sunken});
+            return rule;
+        }
+        if ((Style() & SS_KIND) == SS_ICON) {
+            picture = new PictureLabel(parentWidget);
+            ShowText();
+            return picture;
+        }
+        label = new TextLabel(parentWidget, *this);
+        if (HasStyle(SS_BOLD)) label->setFont(ui::ToQFont(Font::kBold));
+        ShowText();
+        return label;
+    }
+
+    void ShowText() {
+        if (label) label->setText(WithPlainBreaks(Text()));
+        if (!picture) return;
+        const Bitmap icon = LoadIcon(Instance(), Text());
+        picture->SetPicture(icon ? icon : LoadBitmap(Instance(), Text()));
+    }
+
+    TextLabel* label = nullptr;
+    PictureLabel* picture = nullptr;
+};
+
+const StandardClass<StaticWindow> kStatic{kStaticClass};
+
+}  // namespace
+}  // namespace windows

@@ -1,0 +1,175 @@
+#include "platform/windows/controls/text_field.h"
+
+#include <limits>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "platform/system/scope_guard.h"
+#include "platform/system/text.h"
+#include "platform/windows/controls/control.h"
+
+namespace windows {
+namespace {
+
+/// What the two widgets spell alike.
+template <typename Widget>
+class FieldOn : public TextField {
+public:
+    FieldOn(Widget& widget, std::function<void()> edited)
+        : TextField(std::move(edited)), widget(widget) {}
+
+    void UseClipboard(unsigned message) override {
+        if (message != WM_PASTE) widget.copy();
+        if (widget.isReadOnly()) return;
+        if (message == WM_CUT) widget.cut();
+        if (message == WM_PASTE) widget.paste();
+    }
+
+    void SetReadOnly(bool readOnly) override {
+        widget.setReadOnly(readOnly);
+        QPalette palette;
+        if (readOnly) palette.setColor(QPalette::Base, Qt::transparent);
+        widget.setPalette(palette);
+    }
+
+protected:
+    Widget& widget;
+    /// Ends the widget's signals with this object.
+    QObject receiver;
+};
+
+class LineField : public FieldOn<QLineEdit> {
+public:
+    LineField(QLineEdit& widget, std::function<void()> edited)
+        : FieldOn(widget, std::move(edited)) {
+        widget.setMaxLength(std::numeric_limits<int>::max());
+        QObject::connect(&widget, &QLineEdit::textEdited, &receiver, [this] { Changed(); });
+    }
+
+private:
+    QString Shown() const override { return widget.text(); }
+    void Show(std::string_view text) override { widget.setText(ToQt(text)); }
+    void Insert(std::string_view text) override { widget.insert(ToQt(text)); }
+    void Mark(int anchor, int caret) override {
+        widget.setCursorPosition(caret);
+        if (caret != anchor) widget.setSelection(anchor, caret - anchor);
+    }
+    std::string Spelled(QStringView piece) const override { return FromQt(piece.toString()); }
+
+    TextRange Marked() const override {
+        if (widget.hasSelectedText()) return {widget.selectionStart(), widget.selectionEnd()};
+        return {widget.cursorPosition(), widget.cursorPosition()};
+    }
+};
+
+class MultiLineField : public FieldOn<QPlainTextEdit> {
+public:
+    MultiLineField(QPlainTextEdit& widget, std::function<void()> edited)
+        : FieldOn(widget, std::move(edited)) {
+        QObject::connect(widget.document(), &QTextDocument::contentsChange, &receiver,
+                         [this] { Changed(); });
+    }
+
+private:
+    // The plain text would have lost its non-breaking spaces.
+    QString Shown() const override { return widget.document()->toRawText(); }
+    void Show(std::string_view text) override { widget.setPlainText(WithPlainBreaks(text)); }
+    void Insert(std::string_view text) override { widget.insertPlainText(WithPlainBreaks(text)); }
+
+    TextRange Marked() const override {
+        const QTextCursor cursor = widget.textCursor();
+        return {cursor.selectionStart(), cursor.selectionEnd()};
+    }
+
+    void Mark(int anchor, int caret) override {
+        QTextCursor cursor = widget.textCursor();
+        cursor.setPosition(anchor);
+        cursor.setPosition(caret, QTextCursor::KeepAnchor);
+        widget.setTextCursor(cursor);
+    }
+
+    std::string Spelled(QStringView piece) const override {
+        return FromQt(piece.toString().replace(QChar::ParagraphSeparator, "\r\n"));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<TextField> TextField::On(QLineEdit& widget, std::function<void()> edited) {
+    return std::make_unique<LineField>(widget, std::move(edited));
+}
+
+std::unique_ptr<TextField> TextField::On(QPlainTextEdit& widget, std::function<void()> edited) {
+    return std::make_unique<MultiLineField>(widget, std::move(edited));
+}
+
+void TextField::SetText(std::string_view text) {
+    const ScopedValue quiet(changingItself, true);
+    Show(text);
+    Mark(0, 0);
+    lengthAsSet = Length(Shown());
+}
+
+TextRange TextField::Selection() const {
+    const QString shown = Shown();
+    const auto offsetOf = [&](int position) {
+        return static_cast<int>(Spelled(QStringView(shown).first(position)).size());
+    };
+    const TextRange marked = Marked();
+    return {offsetOf(marked.start), offsetOf(marked.end)};
+}
+
+void TextField::Select(int anchor, int caret) {
+    Mark(PositionOf(anchor), PositionOf(caret));
+}
+
+void TextField::ReplaceSelection(std::string_view text) {
+    const ScopedValue quiet(changingItself, true);
+    Insert(text);
+}
+
+bool TextField::HasRoomFor(int characters) const {
+    if (limit == 0) return true;
+    const QString shown = Shown();
+    const auto [start, end] = Marked();
+    return Length(shown) - Length(QStringView(shown).sliced(start, end - start)) + characters <=
+           limit;
+}
+
+bool TextField::CutToLimit() {
+    if (limit == 0) return false;
+    const QString shown = Shown();
+    int excess = Length(shown) - std::max(limit, lengthAsSet);
+    if (excess <= 0) return false;
+
+    const int end = Marked().end;
+    int start = end;
+    while (excess > 0 && start > 0) {
+        const int units = start > 1 && shown[start - 1].isLowSurrogate() ? 2 : 1;
+        start -= units;
+        excess -= Length(QStringView(shown).sliced(start, units));
+    }
+    Mark(start, end);
+    ReplaceSelection("");
+    return true;
+}
+
+void TextField::Changed() const {
+    if (!changingItself) edited();
+}
+
+int TextField::Length(QStringView piece) const {
+    return static_cast<int>(CharacterCount(Spelled(piece)));
+}
+
+int TextField::PositionOf(int offset) const {
+    const QString shown = Shown();
+    const std::string text = Spelled(shown);
+    const std::string_view before = offset < 0 ? text : FirstBytes(text, offset);
+    const bool breaksAreSpelledOut = shown.contains(QChar::ParagraphSeparator);
+    const QString head = breaksAreSpelledOut ? WithPlainBreaks(before) : ToQt(before);
+    return static_cast<int>(std::min(head.size(), shown.size()));
+}
+
+}  // namespace windows

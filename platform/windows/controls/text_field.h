@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+#include "platform/windows/control_messages.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace windows {
+
+/// The text of an edit widget of one line or of many, and the limit on what the user enters. The
+/// toolkit's own limit will not do, since it also cuts what the program sets.
+class TextField {
+public:
+    /// `edited` is called, from inside the widget, for each change that the user makes.
+    static std::unique_ptr<TextField> On(QLineEdit& widget, std::function<void()> edited);
+    static std::unique_ptr<TextField> On(QPlainTextEdit& widget, std::function<void()> edited);
+    virtual ~TextField() = default;
+
+    std::string Text() const { return Spelled(Shown()); }
+    /// Leaves the caret at the start.
+    void SetText(std::string_view text);
+    /// In bytes of Text().
+    TextRange Selection() const;
+    void Select(int anchor, int caret);
+    void ReplaceSelection(std::string_view text);
+
+    /// In characters; 0 for none.
+    void SetLimit(int characters) { limit = characters; }
+    /// Whether so many characters may take the selection's place.
+    bool HasRoomFor(int characters) const;
+    /// Takes back as much of what was just entered as is over the limit. False if none is.
+    bool CutToLimit();
+
+    /// WM_CUT, WM_COPY or WM_PASTE.
+    virtual void UseClipboard(unsigned message) = 0;
+    virtual void SetReadOnly(bool readOnly) = 0;
+
+protected:
+    explicit TextField(std::function<void()> edited) : edited(std::move(edited)) {}
+    void Changed() const;
+
+    // In the widget's terms: UTF-16, with one character for a line break.
+    virtual QString Shown() const = 0;
+    virtual void Show(std::string_view text) = 0;
+    virtual void Insert(std::string_view text) = 0;
+    virtual TextRange Marked() const = 0;
+    virtual void Mark(int anchor, int caret) = 0;
+    /// A piece of Shown() as the program reads it.
+    virtual std::string Spelled(QStringView piece) const = 0;
+
+private:
+    int Length(QStringView piece) const;
+    int PositionOf(int offset) const;
+
+    std::function<void()> edited;
+    int limit = 0;
+    /// A longer text that the program has set stays whole through cut, paste and undo.
+    int lengthAsSet = 0;
+    bool changingItself = false;
+};
+
+}  // namespace windows
