@@ -103,7 +103,10 @@ std::optional<LRESULT> ListBoxWindow::HandleLayout(unsigned message, int index, 
         if (lParam <= 0 || (rowsVary && !entries.Has(index))) return LB_ERR;
         (rowsVary ? entries[index].height : view->rowHeight) = static_cast<int>(lParam);
         break;
-    case LB_SETHORIZONTALEXTENT: view->horizontalExtent = index; break;
+    case LB_SETHORIZONTALEXTENT:
+        // Owners set it while they draw, so the same extent must not cause another paint.
+        if (std::exchange(view->horizontalExtent, index) == index) return 0;
+        break;
     case LB_SETCOLUMNWIDTH: view->columnWidth = std::max(1, index); break;
     case LB_SETTABSTOPS:
         tabStops.assign(FromParam<const int>(lParam), FromParam<const int>(lParam) + index);

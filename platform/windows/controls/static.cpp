@@ -77,7 +77,7 @@ private:
         QPainter painter(this);
         QRect place(QPoint(), ToQt(picture.Extent()).boundedTo(size()));
         place.moveCenter(rect().center());
-        ui::ToQIcon(picture).paint(&painter, place, Qt::AlignCenter,
+        ToQIcon(picture).paint(&painter, place, Qt::AlignCenter,
                                    isEnabled() ? QIcon::Normal : QIcon::Disabled);
     }
 
@@ -111,7 +111,7 @@ private:
             return picture;
         }
         label = new TextLabel(parentWidget, *this);
-        if (HasStyle(SS_BOLD)) label->setFont(ui::ToQFont(Font::kBold));
+        if (HasStyle(SS_BOLD)) label->setFont(ToQFont(Font::kBold));
         ShowText();
         return label;
     }

@@ -1,0 +1,261 @@
+// Edits, statics, buttons, combo boxes, scroll bars and spin controls.
+
+#include "platform/classes/button.h"
+#include "platform/classes/combo_box.h"
+#include "platform/classes/edit.h"
+#include "platform/classes/scroll_bar.h"
+#include "platform/windows/clipboard.h"
+#include "platform/windows/dialog.h"
+#include "tests/platform/windows/controls/control_host.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::IsEmpty;
+
+class Edits : public ControlTest {
+protected:
+    TEdit& AddEdit(WindowStyle style = 0, int textLength = 0, int id = kFirst) {
+        const Size size = style & ES_MULTILINE ? Size{200, 100} : kField;
+        return host.Add<TEdit>(kEditClass, id, WS_TABSTOP | WS_BORDER | style, size, textLength);
+    }
+};
+
+TEST_F(Edits, EverySetTextNotifiesAtOnceButOnlyTheUserModifies) {
+    for (const WindowStyle style : {WindowStyle{0}, ES_MULTILINE}) {
+        const int id = kFirst + static_cast<int>(style);
+        TEdit& edit = AddEdit(style, 0, id);
+        Enter(edit);
+        edit.SetText("same");
+        edit.SetText("same");
+        EXPECT_EQ(host.Heard(), (Notes{{id, EN_CHANGE}, {id, EN_CHANGE}}));
+        ui.Press("End Left");
+        EXPECT_FALSE(edit.IsModified());
+
+        ui.Type("é").Press("Delete");
+        EXPECT_EQ(host.Heard(), (Notes{{id, EN_CHANGE}, {id, EN_CHANGE}}));
+        EXPECT_EQ(edit.Text(), "samé");
+        EXPECT_TRUE(edit.IsModified());
+        edit.SetText("new");
+        EXPECT_FALSE(edit.IsModified());
+    }
+}
+
+TEST_F(Edits, TheLimitHoldsTheUserBackAndNeverCutsTheProgramsText) {
+    TEdit& edit = AddEdit(0, 4);
+    Enter(edit);
+    ui.Type("äö😀x");
+    EXPECT_EQ(edit.Text(), "äö😀");
+    EXPECT_THAT(host.Heard(), Contains(ControlHost::Note{kFirst, EN_MAXTEXT}));
+
+    edit.SetText("[]");
+    SetClipboardText("😀23");
+    ui.Press("Right Ctrl+V");
+    EXPECT_EQ(edit.Text(), "[😀]");
+
+    const std::string longText(40'000, 'x');
+    edit.SetText(longText);
+    ui.Type("y").Press("Delete Ctrl+Z");
+    EXPECT_EQ(edit.Text(), longText);
+}
+
+TEST_F(Edits, LinesReadBackWithCrLfAndPositionsCountBytes) {
+    TEdit& edit = AddEdit(ES_MULTILINE | ES_WANTRETURN);
+    Enter(edit);
+    edit.SetText("ä\r\n\u00A0b");
+    ui.Press("Ctrl+End Enter").Type("c").Start([&] { edit.Post(WM_CHAR, '\n'); });
+    EXPECT_EQ(edit.Text(), "ä\r\n\u00A0b\r\nc\r\n");
+
+    edit.SetSelection({4, 7});
+    EXPECT_EQ(edit.Selection(), (TextRange{4, 7}));
+    host.Heard();
+    edit.Insert("X");
+    EXPECT_EQ(edit.Text(), "ä\r\nX\r\nc\r\n");
+    EXPECT_EQ(host.Heard(), (Notes{{kFirst, EN_CHANGE}}));
+}
+
+TEST_F(Edits, StylesAndSubclassesDecideWhatIsTyped) {
+    TEdit& edit = AddEdit(ES_UPPERCASE);
+    WindowProc next;
+    next = SubclassWindow(edit.Handle(), [&](HWND window, unsigned message, WPARAM w, LPARAM l) {
+        return message == WM_CHAR && w == '-' ? 0 : next(window, message, w, l);
+    });
+    Enter(edit);
+    ui.Type("a-é");
+    EXPECT_EQ(edit.Text(), "AÉ");
+
+    edit.SetReadOnly();
+    host.Heard();
+    ui.Type("b").Press("Backspace Ctrl+A Ctrl+X");
+    EXPECT_EQ(edit.Text(), "AÉ");
+    EXPECT_THAT(host.Heard(), IsEmpty());
+    DestroyWindow(edit.Handle());
+}
+
+TEST_F(Edits, AChangeHandlerMayRewriteOrDestroyTheEdit) {
+    TEdit& edit = AddEdit(ES_MULTILINE);
+    host.reactions[{kFirst, EN_CHANGE}] = [&] {
+        if (edit.Text() == "a") edit.SetText("b");
+        if (edit.Text() == "!b") DestroyWindow(edit.Handle());
+    };
+    Enter(edit);
+    ui.Type("a!");
+    EXPECT_EQ(edit.Handle(), 0);
+}
+
+TEST_F(Edits, BoundToAStaticOnlyTheTextCallsWorkAndTextReadsBackUnchanged) {
+    TEdit& label = host.Add<TEdit>(kStaticClass, kFirst, SS_LEFT, kField, 3);
+    std::string text = "R&D\n\r<b>Sales</b>";
+    label.SetTransferBuffer(&text);
+    host.Transfer(TransferDirection::kToControls);
+    label.Insert("x");
+    label.SetModified();
+    EXPECT_EQ(label.Text(), text);
+    EXPECT_FALSE(label.IsModified());
+    EXPECT_THAT(host.Heard(), IsEmpty());
+}
+
+class Buttons : public ControlTest {
+protected:
+    TCheckBox& AddButton(int id, WindowStyle style) {
+        return host.Add<TCheckBox>(kButtonClass, id, WS_TABSTOP | style, kField);
+    }
+};
+
+TEST_F(Buttons, OnlyAutomaticKindsChangeAndTheyDoSoBeforeTheyNotify) {
+    const std::pair<WindowStyle, std::vector<int>> kinds[] = {
+        {BS_CHECKBOX, {0, 0, 0}},   {BS_AUTOCHECKBOX, {1, 0, 1}}, {BS_3STATE, {0, 0, 0}},
+        {BS_AUTO3STATE, {1, 2, 0}}, {BS_RADIOBUTTON, {0, 0, 0}},  {BS_AUTORADIOBUTTON, {1, 1, 1}},
+    };
+    for (int id = kFirst; const auto& [kind, expected] : kinds) {
+        TCheckBox& button = AddButton(++id, kind);
+        std::vector<int> seen;
+        host.reactions[{id, BN_CLICKED}] = [&] { seen.push_back(button.GetCheck()); };
+        ui.DoubleClick(id, {8, 13}).Press("Space");
+        button.SetCheck(BF_CHECKED);
+        EXPECT_EQ(seen, expected) << "kind " << kind;
+    }
+}
+
+TEST_F(Buttons, ARadioButtonClearsItsOwnGroupOnly) {
+    TCheckBox& first = AddButton(kFirst, BS_AUTORADIOBUTTON | WS_GROUP);
+    TCheckBox& second = AddButton(kSecond, BS_AUTORADIOBUTTON);
+    TCheckBox& apart = AddButton(kThird, BS_AUTORADIOBUTTON | WS_GROUP);
+    ui.Click(kFirst).Click(kThird).Click(kSecond);
+    EXPECT_EQ((std::vector{first.GetCheck(), second.GetCheck(), apart.GetCheck()}),
+              (std::vector{0, 1, 1}));
+}
+
+TEST_F(Buttons, FocusLossComesBeforeTheClickAndMayPreventIt) {
+    TEdit& edit = host.Add<TEdit>(kEditClass, kFirst, WS_TABSTOP, kField);
+    AddButton(kSecond, BS_PUSHBUTTON);
+    Enter(edit);
+    ui.Click(kSecond);
+    EXPECT_EQ(host.Heard(), (Notes{{kFirst, EN_KILLFOCUS}, {kSecond, BN_CLICKED}}));
+    ui.MouseDown(kSecond, {5, 5}).MouseMove(kSecond, {5, 80}).MouseUp(kSecond, {5, 80});
+    EXPECT_THAT(host.Heard(), IsEmpty());
+
+    Enter(edit);
+    host.reactions[{kFirst, EN_KILLFOCUS}] = [&] { edit.Focus(); };
+    ui.Click(kSecond);
+    EXPECT_THAT(host.Heard(), Not(Contains(ControlHost::Note{kSecond, BN_CLICKED})));
+    host.reactions.clear();
+}
+
+TEST_F(Buttons, AnOwnerDrawsEachState) {
+    constexpr Color kIdle{0, 0, 200};
+    constexpr Color kPressed{200, 0, 0};
+    host.OnMessage(WM_DRAWITEM, [&](TMessage& message) {
+        const DRAWITEMSTRUCT& item = *FromParam<DRAWITEMSTRUCT>(message.lParam);
+        item.context.FillRect(item.area, item.itemState & ODS_SELECTED ? kPressed : kIdle);
+    });
+    AddButton(kFirst, BS_OWNERDRAW);
+    EXPECT_EQ(ui.MouseDown(kFirst, {5, 5}).PixelAt(kFirst, {9, 9}), kPressed);
+    EXPECT_EQ(ui.MouseUp(kFirst, {5, 5}).PixelAt(kFirst, {9, 9}), kIdle);
+    EXPECT_EQ(host.Heard(), (Notes{{kFirst, BN_CLICKED}}));
+}
+
+class ComboBoxes : public ControlTest {
+protected:
+    TComboBox& AddCombo(WindowStyle style, int textLength = 0) {
+        auto& combo =
+            host.Add<TComboBox>(kComboBoxClass, kFirst, WS_TABSTOP | style, kField, textLength);
+        for (const char* text : {"pear", "Apple", "fig"}) {
+            combo.SetItemData(combo.AddString(text), text[0]);
+        }
+        Enter(combo);
+        return combo;
+    }
+};
+
+TEST_F(ComboBoxes, OnlyTheUsersChoiceNotifiesAndDataStaysWithItsEntry) {
+    TComboBox& combo = AddCombo(CBS_DROPDOWNLIST | CBS_SORT);
+    EXPECT_EQ(combo.GetStrings(), (Texts{"Apple", "fig", "pear"}));
+    EXPECT_EQ(combo.GetSelIndex(), CB_ERR);
+    combo.SetSelIndex(1);
+    combo.AddString("date");
+    EXPECT_EQ(combo.GetItemData(combo.GetSelIndex()), 'f');
+    EXPECT_THAT(host.Heard(), IsEmpty());
+
+    ui.Press("Down");
+    EXPECT_EQ(host.Heard(), (Notes{{kFirst, CBN_SELCHANGE}}));
+    ui.Choose(kFirst, "Apple");
+    EXPECT_EQ(host.Heard(),
+              (Notes{{kFirst, CBN_DROPDOWN}, {kFirst, CBN_CLOSEUP}, {kFirst, CBN_SELCHANGE}}));
+    EXPECT_EQ(combo.Text(), "Apple");
+    combo.DeleteString(0);
+    EXPECT_EQ(combo.Text(), "");
+}
+
+TEST_F(ComboBoxes, TypedTextIsLimitedAndOutlastsARefillOnDroppingDown) {
+    TComboBox& combo = AddCombo(CBS_DROPDOWN, 5);
+    combo.SetSelIndex(2);
+    ui.Press("End").Type("st");
+    EXPECT_EQ(combo.Text(), "figs");
+    EXPECT_EQ(combo.GetSelIndex(), CB_ERR);
+    EXPECT_THAT(host.Heard(), Each(ControlHost::Note{kFirst, CBN_EDITCHANGE}));
+
+    host.reactions[{kFirst, CBN_DROPDOWN}] = [&] { host.Post(WM_USER); };
+    host.OnMessage(WM_USER, [&] {
+        combo.ClearList();
+        combo.AddString("plum");
+    });
+    ui.Press("Alt+Down");
+    EXPECT_TRUE(combo.Send(CB_GETDROPPEDSTATE));
+    EXPECT_EQ(combo.Text(), "figs");
+    ui.Press("Esc");
+    EXPECT_FALSE(combo.Send(CB_GETDROPPEDSTATE));
+    EXPECT_EQ(ui.Choose(kFirst, "plum").Text(kFirst), "plum");
+}
+
+using Spinners = ControlTest;
+
+TEST_F(Spinners, AScrollBarWithoutARangeStillSteps) {
+    host.Add<TScrollBar>(kScrollBarClass, kFirst, SBS_VERT, {16, 40});
+    ui.Click(kFirst, {8, 4}).Click(kFirst, {8, 36});
+    Notes heard = host.Heard();
+    std::erase(heard, ControlHost::Note{kFirst, SB_ENDSCROLL});
+    EXPECT_EQ(heard, (Notes{{kFirst, SB_LINEUP}, {kFirst, SB_LINEDOWN}}));
+}
+
+TEST_F(Spinners, TheSpinControlSendsOneMessageAStepAndRepeatsWhileHeld) {
+    constexpr Point kUp{8, 4};
+    constexpr Point kDown{8, 22};
+    const Library library("MUSCROLL.DLL");
+    TEdit& edit = host.Add<TEdit>(kEditClass, kFirst, WS_TABSTOP, kField);
+    TControl& spin = host.Add<TControl>(kSpinClass, kSecond, 0, {16, 26});
+    Enter(edit);
+    ui.Click(kSecond, kUp).Click(kSecond, kDown).Wheel(kSecond, 1);
+    EXPECT_EQ(host.Heard(),
+              (Notes{{kSecond, SB_LINEUP}, {kSecond, SB_LINEDOWN}, {kSecond, SB_LINEUP}}));
+    EXPECT_TRUE(edit.HasFocus());
+
+    int steps = 0;
+    host.reactions[{kSecond, SB_LINEDOWN}] = [&] { spin.Enable(++steps < 3); };
+    ui.MouseDown(kSecond, kDown).WaitUntil([&] { return steps == 3; }).Wait(200);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+}  // namespace
