@@ -21,7 +21,10 @@ std::string TControl::GetClassName() const {
 }
 
 void TControl::GetWindowClass(WindowClass& windowClass) const {
-    if (standardClass) windowClass.base = standardClass;
+    if (!standardClass) return;
+    windowClass.background = COLOR_BTNFACE;
+    windowClass.base = standardClass;
+    windowClass.style |= CS_DBLCLKS;
 }
 
 void TControl::WMPaint(TMessage& message) {

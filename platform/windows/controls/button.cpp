@@ -1,11 +1,10 @@
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/windows/controls/control.h"
+#include "platform/windows/dialogs/navigation.h"
 #include "platform/windows/input.h"
 
 namespace windows {
@@ -39,10 +38,6 @@ public:
         case WM_CANCELMODE:
         case WM_ENABLE: LetGo(); [[fallthrough]];
         case WM_SETFOCUS: Redraw(); break;
-        case WM_ERASEBKGND:
-            FromParam<DeviceContext>(static_cast<LPARAM>(wParam))
-                ->FillRect(GetClientRect(Handle()), GetSysColor(COLOR_BTNFACE));
-            return true;
         case WM_PAINT: AskOwnerToDraw(); return 0;
         }
         const LRESULT result = Window::DefaultProc(message, wParam, lParam);
@@ -85,10 +80,7 @@ private:
 
     void ShowText() {
         if (group) group->setTitle(ToQt(Text()));
-        if (button) {
-            button->setText(ToQt(Text()));
-            button->setShortcut({});  // Mnemonics are the dialog's business.
-        }
+        if (button) button->setText(ToQt(Text()));
         Redraw();
     }
 
@@ -163,16 +155,8 @@ private:
         NotifyParent(BN_CLICKED);
     }
 
-    /// A group reaches from one control with WS_GROUP up to the next.
     void CheckAloneInGroup() {
-        if (!Parent()) return SetCheck(BF_CHECKED);
-        const std::vector<HWND>& siblings = Parent()->Children();
-        const auto startsGroup = [](HWND window) { return GetWindowStyle(window) & WS_GROUP; };
-        const auto own = std::ranges::find(siblings, Handle());
-        auto first = own;
-        while (first != siblings.begin() && !startsGroup(*first)) --first;
-        for (const HWND member :
-             std::ranges::subrange(first, std::find_if(own + 1, siblings.end(), startsGroup))) {
+        for (const HWND member : GroupOf(Handle())) {
             auto* other = FindAs<ButtonWindow>(member);
             if (other && other->Kind() == BS_AUTORADIOBUTTON) other->SetCheck(other == this);
         }

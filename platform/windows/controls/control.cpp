@@ -18,8 +18,6 @@ void Control::Replay(unsigned message, WPARAM wParam, LPARAM lParam) {
     const bool isPress = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK ||
                          message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
     if (isPress && !TakeFocus(*this)) return;
-    // The toolkit would move its own focus on Tab.
-    if (wParam == VK_TAB && (message == WM_KEYDOWN || message == WM_KEYUP)) return;
     Operate([&] { ReplayInput(message, wParam, lParam); });
 }
 

@@ -26,9 +26,9 @@ LRESULT ListBoxWindow::DefaultProc(unsigned message, WPARAM wParam, LPARAM lPara
 
     const LRESULT result = PlainWindow::DefaultProc(message, wParam, lParam);
     switch (message) {
-    case WM_CREATE: MeasureRows(); break;
+    case WM_CREATE:
     case WM_SETFONT:
-        if (!IsOwnerDrawn()) MeasureRows();
+        if (message == WM_CREATE || !IsOwnerDrawn()) MeasureRows();
         [[fallthrough]];
     case WM_SIZE:
     case WM_ENABLE:

@@ -26,8 +26,9 @@ std::optional<LRESULT> ListBoxWindow::HandleInput(unsigned message, WPARAM wPara
         NotifyParent(LBN_KILLFOCUS);
         break;
     case WM_KEYDOWN:
-        if (OfferKey(WM_VKEYTOITEM, wParam)) PressKey(wParam);
-        break;
+        if (!OfferKey(WM_VKEYTOITEM, wParam)) break;
+        PressKey(wParam);
+        return std::nullopt;  // Some keys mean something to every window.
     case WM_CHAR:
         if (OfferKey(WM_CHARTOITEM, wParam)) Type(static_cast<char32_t>(wParam));
         break;

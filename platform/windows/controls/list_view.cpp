@@ -7,6 +7,12 @@ constexpr int kSidewaysStep = 20;
 
 }  // namespace
 
+ListView::ListView(HWND window, WindowStyle style, const ListEntries& entries)
+    : window(window),
+      style(style),
+      entries(entries),
+      barInUse{(style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0} {}
+
 int ListView::HeightOf(int index) const {
     return entries.Has(index) && entries[index].height > 0 ? entries[index].height : rowHeight;
 }
@@ -108,6 +114,7 @@ void ListView::UpdateBars() {
         barInUse[bar] = range.max > 0;
         SetScrollRange(window, bar, range);
         SetScrollPos(window, bar, PositionOf(bar));
+        if (style & LBS_DISABLENOSCROLL) ShowScrollBar(window, bar, true);
     }
 }
 

@@ -11,7 +11,7 @@ public:
     /// The vertical bar is only worked if the style has WS_VSCROLL; otherwise it is left to
     /// whoever subclasses the list.
     ListView(HWND window, WindowStyle style, const ListEntries& entries)
-        : window(window), style(style), entries(entries) {}
+;
 
     int HeightOf(int index) const;
     /// Also for the place behind the last entry.
@@ -53,7 +53,7 @@ private:
     int top = 0;
     int left = 0;
     /// By ScrollBarKind.
-    bool barInUse[2] = {};
+    bool barInUse[2];
 };
 
 }  // namespace windows
