@@ -60,7 +60,8 @@ public:
 
 private:
     QWidget* CreateWidget(QWidget* parentWidget) override {
-        QWidget* made = HasStyle(ES_MULTILINE) ? CreateArea(parentWidget) : CreateLine(parentWidget);
+        QWidget* made =
+            HasStyle(ES_MULTILINE) ? CreateArea(parentWidget) : CreateLine(parentWidget);
         field->SetText(Text());
         field->SetReadOnly(HasStyle(ES_READONLY));
         return made;

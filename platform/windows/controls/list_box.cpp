@@ -67,7 +67,9 @@ std::optional<LRESULT> ListBoxWindow::HandleSelection(unsigned message, int inde
     }
     case LB_GETSEL: return entries.Has(index) ? entries.IsSelected(index) : LB_ERR;
     case LB_SETSEL: return SetSelected(static_cast<int>(lParam), index != 0);
-    case LB_GETSELITEMS: *FromParam<std::vector<int>>(lParam) = entries.Selection(); [[fallthrough]];
+    case LB_GETSELITEMS:
+        *FromParam<std::vector<int>>(lParam) = entries.Selection();
+        [[fallthrough]];
     case LB_GETSELCOUNT: return entries.SelectedCount();
     case LB_GETCARETINDEX: return Caret();
     case LB_GETANCHORINDEX: return anchor;

@@ -10,8 +10,7 @@ class ListView {
 public:
     /// The vertical bar is only worked if the style has WS_VSCROLL; otherwise it is left to
     /// whoever subclasses the list.
-    ListView(HWND window, WindowStyle style, const ListEntries& entries)
-;
+    ListView(HWND window, WindowStyle style, const ListEntries& entries);
 
     int HeightOf(int index) const;
     /// Also for the place behind the last entry.

@@ -78,7 +78,7 @@ private:
         QRect place(QPoint(), ToQt(picture.Extent()).boundedTo(size()));
         place.moveCenter(rect().center());
         ToQIcon(picture).paint(&painter, place, Qt::AlignCenter,
-                                   isEnabled() ? QIcon::Normal : QIcon::Disabled);
+                               isEnabled() ? QIcon::Normal : QIcon::Disabled);
     }
 
     Bitmap picture;

@@ -5,9 +5,11 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include "platform/windows/control_messages.h"
 #include "platform/windows/core/focus.h"
 #include "platform/windows/core/window.h"
 #include "platform/windows/dialogs/navigation.h"
+#include "platform/windows/drawing/qt_drawing.h"
 #include "platform/windows/input.h"
 
 namespace windows {
@@ -87,6 +89,12 @@ LRESULT Window::DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) {
         return std::ssize(text);
     case WM_GETTEXTLENGTH: return std::ssize(GetWindowText(handle));
 
+    case WM_SETFONT:
+        font = static_cast<Font>(wParam);
+        // A widget's font would spread to those of its children.
+        if (children.empty()) content->setFont(ToQFont(font));
+        break;
+    case WM_GETFONT: return static_cast<LRESULT>(font);
     case WM_SETREDRAW: surface.SetRedraw(wParam != 0); break;
     case WM_PAINT: PaintContext{handle}; break;
     case WM_ERASEBKGND:
@@ -99,6 +107,8 @@ LRESULT Window::DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) {
         if (wParam == VK_F4) PostMessage(Root().handle, WM_SYSCOMMAND, SC_CLOSE);
         break;
     case WM_SYSCHAR: OpenMenu(Root(), static_cast<char32_t>(wParam)); break;
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM: return kListKeyDefault;
     case WM_NEXTDLGCTL: GoToNextControl(*this, wParam, lParam); break;
 
     case WM_MOUSEWHEEL: return ScrollByWheel(*this, wParam, lParam);

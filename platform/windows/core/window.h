@@ -155,6 +155,7 @@ private:
     int id = 0;
     WindowStyle style = 0;
     std::string text;
+    Font font = Font::kNormal;
     Window* parent = nullptr;
     HWND owner = 0;
     std::vector<HWND> children;

@@ -56,16 +56,6 @@ Controls Following(Controls controls, HWND from, bool backwards) {
     return controls;
 }
 
-Controls GroupOf(HWND control) {
-    const Controls all = GetChildWindows(GetParent(control));
-    const auto startsGroup = [](HWND each) { return (GetWindowStyle(each) & WS_GROUP) != 0; };
-    auto first = std::ranges::find(all, control);
-    if (first == all.end()) return {};
-    const auto last = std::find_if(first + 1, all.end(), startsGroup);
-    while (first != all.begin() && !startsGroup(*first)) --first;
-    return {first, last};
-}
-
 /// A group of radio buttons is one stop: its checked button, or else its first.
 bool IsTabStop(HWND control) {
     if (!IsReachable(control)) return false;
@@ -187,6 +177,16 @@ bool HasMnemonic(std::string_view text, char32_t character) {
         if (marked != '&') return marked > ' ' && ToUpper(marked) == ToUpper(character);
     }
     return false;
+}
+
+std::vector<HWND> GroupOf(HWND control) {
+    const Controls all = GetChildWindows(GetParent(control));
+    const auto startsGroup = [](HWND each) { return (GetWindowStyle(each) & WS_GROUP) != 0; };
+    auto first = std::ranges::find(all, control);
+    if (first == all.end()) return {};
+    const auto last = std::find_if(first + 1, all.end(), startsGroup);
+    while (first != all.begin() && !startsGroup(*first)) --first;
+    return {first, last};
 }
 
 void FocusControl(HWND control) {

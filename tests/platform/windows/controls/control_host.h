@@ -23,8 +23,9 @@ public:
         OnMessage(WM_VSCROLL, [this](TMessage& message) {
             Hear({GetDlgCtrlID(HiWord(message.lParam)), static_cast<int>(message.wParam)});
         });
-        OnMessage(WM_COMMAND,
-                  [this](TMessage& message) { Hear({message.Id(), message.Notification()}); });
+        OnMessage(WM_COMMAND, [this](TMessage& message) {
+            Hear({message.Id(), message.Notification()});
+        });
     }
 
     using TWindow::OnMessage;

@@ -13,8 +13,8 @@ using testing::IsEmpty;
 class ListBoxes : public ControlTest {
 protected:
     TListBox& AddList(WindowStyle style, int count = 0) {
-        auto& list = host.Add<TListBox>(kListBoxClass, kFirst, WS_TABSTOP | LBS_NOTIFY | style,
-                                        {200, 110});
+        auto& list =
+            host.Add<TListBox>(kListBoxClass, kFirst, WS_TABSTOP | LBS_NOTIFY | style, {200, 110});
         list.Send(LB_SETITEMHEIGHT, 0, kRow);
         for (int index = 0; index < count; ++index) list.AddString(std::to_string(index));
         Enter(list);
@@ -32,7 +32,8 @@ TEST_F(ListBoxes, SortsAroundInsertedEntriesAndSearchesWithoutCase) {
     TListBox& list = AddList(LBS_SORT | LBS_USETABSTOPS);
     list.InsertString("[Public]", 0);
     for (const char* text : {"fred", " 10\tTen", "Frank", "  9\tNine", "Éva"}) list.AddString(text);
-    EXPECT_EQ(list.GetStrings(), (Texts{"[Public]", "  9\tNine", " 10\tTen", "Éva", "Frank", "fred"}));
+    EXPECT_EQ(list.GetStrings(),
+              (Texts{"[Public]", "  9\tNine", " 10\tTen", "Éva", "Frank", "fred"}));
     EXPECT_EQ(list.FindString("FR", 4), 5);
     EXPECT_EQ(list.FindString("fr", 5), 4);
     EXPECT_EQ(list.FindString("10"), LB_ERR);
@@ -61,8 +62,8 @@ TEST_F(ListBoxes, OnlyTheUserCausesNotifications) {
     list.SetSelIndex(1);
     EXPECT_THAT(host.Heard(), IsEmpty());
 
-    const std::pair<const char*, int> steps[] = {
-        {"Down", 2}, {"PgDown", 6}, {"2", 20}, {"2", 21}, {"End", 29}, {"Home", 0}};
+    const std::pair<const char*, int> steps[] = {{"Down", 2}, {"PgDown", 6}, {"2", 20},
+                                                 {"2", 21},   {"End", 29},   {"Home", 0}};
     for (const auto& [key, selected] : steps) {
         ui.Press(key);
         EXPECT_EQ(list.GetSelIndex(), selected) << key;
