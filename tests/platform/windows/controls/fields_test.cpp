@@ -13,6 +13,7 @@ namespace {
 using testing::Contains;
 using testing::Each;
 using testing::IsEmpty;
+using testing::Not;
 
 class Edits : public ControlTest {
 protected:
