@@ -1,0 +1,112 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "network/directory/directory.h"
+#include "network/network.h"
+#include "network/store/faults.h"
+#include "platform/system/files.h"
+#include "tests/support/temporary_home.h"
+
+namespace network {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+class StoreTest : public testing::Test {
+protected:
+    ~StoreTest() override { Network::CloseCurrent(); }
+
+    void Create() {
+        Network::Create(file, "TREE", [](Network&) {});
+    }
+
+    static void AddOrganization(Network& network, std::string_view name) {
+        const auto system = network.GetDirectory().ActAs(kSystemId);
+        network.GetDirectory().Add(name, "Organization");
+    }
+
+    bool Has(std::string_view name) { return Network(file).GetDirectory().FindId(name).has_value(); }
+
+    /// A call fails with the code and a message that names the file, and leaves the file alone.
+    void ExpectUnusable(int code, const std::string& complaint) {
+        const Result<std::string> before = ReadFile(file.string());
+        EXPECT_EQ(Call("Any", Access::kRead, [](Network&) {}), code);
+        EXPECT_THAT(LastStoreFailure(), AllOf(HasSubstr(file.string()), HasSubstr(complaint)));
+        const Result<std::string> after = ReadFile(file.string());
+        EXPECT_TRUE(before ? after && *after == *before : !after);
+    }
+
+    TemporaryHome home;
+    const fs::path file = Network::DefaultFile();
+};
+
+TEST_F(StoreTest, IsCreatedPrivateWholeAndNeverOverAnother) {
+    EXPECT_THROW(Network::Create(file, "TREE", [](Network&) { Refuse(kErrNoAccess); }), Refusal);
+    EXPECT_TRUE(fs::is_empty(home.Path()));
+
+    Network::Create(file, "TREE", [](Network& network) { AddOrganization(network, "Acme"); });
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THROW(Create(), StoreFailure);
+    EXPECT_TRUE(Has("Acme"));
+    EXPECT_EQ(Store(file).SelectOne<std::string>("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(StoreTest, SaysWhyAFileCannotBeUsed) {
+    ExpectUnusable(kErrNoServerFound, "does not exist");
+    std::ofstream{file};
+    ExpectUnusable(kErrDamagedDatabase, "damaged");
+    std::ofstream(file) << std::string(5000, 'x');
+    ExpectUnusable(kErrDamagedDatabase, "damaged");
+
+    fs::remove(file);
+    Create();
+    Store(file).Execute("PRAGMA user_version = 999");
+    ExpectUnusable(kErrDamagedDatabase, "newer version");
+}
+
+TEST_F(StoreTest, AnotherWriterHoldsUpWritersButNotReaders) {
+    Create();
+    Store other(file);
+    const Transaction held(other, Access::kWrite);
+    EXPECT_EQ(Call("Any", Access::kRead, [](Network& n) { n.GetDirectory().TreeName(); }), kSuccess);
+    EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kErrDirectoryLocked);
+    EXPECT_THAT(LastStoreFailure(), AllOf(HasSubstr(file.string()), HasSubstr("locked")));
+}
+
+TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {
+    Create();
+    const int result = Call("Outer", Access::kWrite, [](Network& network) {
+        AddOrganization(network, "Kept");
+        return Call("Inner", Access::kWrite, [](Network& same) {
+            AddOrganization(same, "Undone");
+            Refuse(kErrNoAccess);
+        });
+    });
+    EXPECT_EQ(result, kErrNoAccess);
+    EXPECT_TRUE(Has("Kept"));
+    EXPECT_FALSE(Has("Undone"));
+}
+
+TEST_F(StoreTest, AFaultFailsTheChosenCallsWhileItLives) {
+    Create();
+    int runs = 0;
+    const auto call = [&](const char* name) {
+        return Call(name, Access::kRead, [&](Network&) { ++runs; });
+    };
+    {
+        const Fault second("qxdsread", kErrNoConnection, {.after = 1, .times = 1});
+        EXPECT_THAT((std::vector{call("QXDSList"), call("QXDSRead"), call("QXDSRead"),
+                                 call("QXDSRead")}),
+                    testing::ElementsAre(0, 0, kErrNoConnection, 0));
+        const Fault all(Fault::kAnyCall, kErrInvalidConnection);
+        EXPECT_EQ(call("QXDSList"), kErrInvalidConnection);
+    }
+    EXPECT_EQ(call("QXDSList"), kSuccess);
+    EXPECT_EQ(runs, 4);
+}
+
+}  // namespace
+}  // namespace network
