@@ -3,6 +3,7 @@
 #include <map>
 
 #include "client/qxnet/internal/call.h"
+#include "network/servers/connections.h"
 
 using namespace qxnet;
 using network::Name;
@@ -111,6 +112,12 @@ DsResult QXDSFreeContext(ContextHandle context) {
 }
 
 DsResult QXDSGetContext(ContextHandle context, ContextKey key, std::uint32_t& value) {
+    if (key == ContextKey::kLastConnection) {
+        return ToDsResult(network::Call(__func__, Access::kRead, [&](network::Network& network) {
+            ContextState::Of(context);
+            value = network.Topic<network::Connections>().Preferred();
+        }));
+    }
     return LocalCall(__func__, context, [&](ContextState& state) { value = NumberAt(state, key); });
 }
 

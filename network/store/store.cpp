@@ -31,6 +31,8 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
     try {
         database = std::make_unique<SQLite::Database>(
             file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, kBusyTimeoutMilliseconds);
+        // Otherwise a statement on a table with a partial index is planned anew for each binding.
+        sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
         if (mode == Mode::kFormat) Format();
         CheckFormat();
         database->exec(

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "network/servers/servers.h"
 #include "network/store/faults.h"
 #include "tests/client/directory/tree_fixture.h"
 
@@ -82,12 +83,42 @@ TEST_F(Names, TheLoginNameOutlastsARename) {
     EXPECT_EQ(QXDSWhoAmI(context, name), kErrNotLoggedIn);
 }
 
+TEST_F(Names, MapToIdsThatOutlastMovesAndAreNeverUsedAgain) {
+    network::Network& network = network::Network::Current();
+    AsSystem(
+        [&](auto& tree) { network::Servers(network).Install({.name = "FS1"}, tree.IdOf("Acme")); });
+    ConnectionHandle server = kNoConnection;
+    ObjectId bob = 0, id = 0;
+    ASSERT_EQ(QXDSAuditGetObjectID(context, "Bob.Sales.Acme", server, bob), kSuccess);
+    std::uint32_t answering = 0;
+    QXDSGetContext(context, ContextKey::kLastConnection, answering);
+    EXPECT_EQ(answering, server);
+
+    std::string name;
+    for (const char* trustee : {"[Public]", "[Root]", "Ann.Sales.Acme"}) {
+        EXPECT_EQ(QXDSMapNameToID(context, server, trustee, id), kSuccess);
+        QXDSMapIDToName(context, server, id, name);
+        EXPECT_EQ(name, trustee);
+    }
+    QXDSMoveObject(context, "Bob.Sales.Acme", "Acme", "Rob");
+    QXDSMapIDToName(context, server, bob, name);
+    EXPECT_EQ(name, "Rob.Acme");
+
+    Add("New.Acme", "Group");
+    QXDSMapNameToID(context, server, "New.Acme", id);
+    QXDSRemoveObject(context, "New.Acme");
+    Add("New.Acme", "Group");
+    EXPECT_EQ(QXDSMapIDToName(context, server, id, name), kErrNoSuchEntry);
+    EXPECT_TRUE(IsResult(QXDSMapNameToID(context, server + 1, "Acme", id), kErrInvalidConnection));
+}
+
 using Reading = TreeFixture;
 
 TEST_F(Reading, ListsByClassAndPattern) {
     EXPECT_THAT(List(""), ElementsAre("Acme"));
     for (const char* all : {"", "*", "*=*"}) {
-        EXPECT_THAT(List("Acme", "*", all), ElementsAre("Admin", "Annie", "Labs", "Sales", "Staff"));
+        EXPECT_THAT(List("Acme", "*", all),
+                    ElementsAre("Admin", "Annie", "Labs", "Sales", "Staff"));
     }
     EXPECT_THAT(List("Acme", "*", "*=s*"), ElementsAre("Sales", "Staff"));
     EXPECT_THAT(List("Acme", "*", "OU=*"), ElementsAre("Labs", "Sales"));
@@ -110,7 +141,8 @@ TEST_F(Reading, DescribesAnAliasAsTheFlagsAsk) {
     };
     EXPECT_THAT(listed(), testing::Pair("Alias", kObjectIsAlias));
     ChangeContextFlags(context, kContextAliasTargetClass);
-    EXPECT_THAT(listed(), testing::Pair("Organizational Unit", kObjectIsAlias | kObjectIsContainer));
+    EXPECT_THAT(listed(),
+                testing::Pair("Organizational Unit", kObjectIsAlias | kObjectIsContainer));
     EXPECT_THAT(List("Shop.Labs.Acme"), ElementsAre("Ann", "Bob"));
 
     EXPECT_THAT(TextsOf("Annie.Acme", "CN"), ElementsAre("Ann"));
@@ -166,13 +198,15 @@ TEST_F(Reading, ValuesContinueAcrossRepliesAndRightsCoverEmptyAttributes) {
         Buf_T reply(1024);
         DsIteration iteration(context, DsOperation::kRead);
         do {
-            EXPECT_EQ(QXDSRead(context, "Annie.Acme", infoType, true, nullptr, iteration, &reply), 0);
+            EXPECT_EQ(QXDSRead(context, "Annie.Acme", infoType, true, nullptr, iteration, &reply),
+                      0);
             std::uint32_t count = 0, values = 0;
             for (QXDSGetAttrCount(context, reply, count); count > 0; --count) {
                 std::string name;
                 Syntax syntax{};
                 QXDSGetAttrName(context, reply, name, values, syntax);
-                while (values--) QXDSGetAttrVal(context, reply, syntax, attributes[name].emplace_back());
+                while (values--)
+                    QXDSGetAttrVal(context, reply, syntax, attributes[name].emplace_back());
             }
         } while (iteration.HasMore());
         return attributes;
@@ -213,8 +247,8 @@ protected:
         QXDSAddFilterToken(cursor, kEnd);
         if ((lastResult = QXDSPutFilter(context, filter, cursor))) return {};
         const auto search = [&](auto& more, auto& reply) {
-            return QXDSSearch(context, base, scope, aliases, filter, InfoType::kValues, false, &names,
-                              more, reply);
+            return QXDSSearch(context, base, scope, aliases, filter, InfoType::kValues, false,
+                              &names, more, reply);
         };
         return Gather(search, 200);
     }
@@ -237,7 +271,10 @@ TEST_F(Searching, EvaluatesEachKindOfCondition) {
     EXPECT_THAT(Find("", {Is("Surname", kEqual, "l*")}), ElementsAre(ann));
     EXPECT_THAT(Find("", {Is("Surname", kGreaterOrEqual, "lee")}), ElementsAre(ann, bob));
     EXPECT_THAT(Find("", {Is("Account Balance", kLessOrEqual, 7)}), ElementsAre(ann));
-    EXPECT_THAT(Find("", {Is("Member", kEqual, "annie.acme"), {kOr}, hasBalance, {kAnd},
+    EXPECT_THAT(Find("", {Is("Member", kEqual, "annie.acme"),
+                          {kOr},
+                          hasBalance,
+                          {kAnd},
                           Is("CN", kEqual, "bob")}),
                 ElementsAre("Staff.Acme", bob));
     EXPECT_THAT(Find("Sales.Acme", {Is("Object Class", kEqual, "Top")}),

@@ -14,7 +14,8 @@ TreeFixture::TreeFixture() {
         tree.Add("Bob.Sales.Acme", "User", {{"Surname", {"Ng"}}, {"Account Balance", {40}}});
         tree.Add("Staff.Acme", "Group", {{"Member", {"Ann.Sales.Acme"}}});
         tree.Add("Annie.Acme", "Alias", {{"Aliased Object Name", {"Ann.Sales.Acme"}}});
-        tree.Put(network::kRootId, "ACL", Object_ACL_T{kEntryRights, "Admin.Acme", kEntrySupervisor});
+        tree.Put(network::kRootId, "ACL",
+                 Object_ACL_T{kEntryRights, "Admin.Acme", kEntrySupervisor});
     });
     LogIn("Admin.Acme");
     context = DsContext();
@@ -33,7 +34,8 @@ void TreeFixture::LogIn(std::string_view user) {
 
 void TreeFixture::AsSystem(const std::function<void(Directory&)>& work) {
     const auto system = Tree().ActAs(network::kSystemId);
-    EXPECT_EQ(network::Call("", network::Access::kWrite, [&](Network&) { work(Tree()); }), kSuccess);
+    EXPECT_EQ(network::Call("", network::Access::kWrite, [&](Network&) { work(Tree()); }),
+              kSuccess);
 }
 
 void TreeFixture::Grant(std::string_view object, const Object_ACL_T& acl) {

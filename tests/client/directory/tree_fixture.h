@@ -49,7 +49,8 @@ protected:
     DsResult TryRead(std::string_view name, std::string_view attribute);
     std::vector<DsValue> Values(std::string_view name, std::string_view attribute);
     Texts TextsOf(std::string_view name, std::string_view attribute);
-    std::uint32_t RightsOf(std::string_view subject, std::string_view object, std::string_view what);
+    std::uint32_t RightsOf(std::string_view subject, std::string_view object,
+                           std::string_view what);
 
     /// Repeats the call until its answer is complete, and gathers the objects.
     std::vector<Found> Gather(const std::function<DsResult(IterationHandle&, Buf_T&)>& call,

@@ -28,7 +28,9 @@ protected:
         network.GetDirectory().Add(name, "Organization");
     }
 
-    bool Has(std::string_view name) { return Network(file).GetDirectory().FindId(name).has_value(); }
+    bool Has(std::string_view name) {
+        return Network(file).GetDirectory().FindId(name).has_value();
+    }
 
     /// A call fails with the code and a message that names the file, and leaves the file alone.
     void ExpectUnusable(int code, const std::string& complaint) {
@@ -71,7 +73,8 @@ TEST_F(StoreTest, AnotherWriterHoldsUpWritersButNotReaders) {
     Create();
     Store other(file);
     const Transaction held(other, Access::kWrite);
-    EXPECT_EQ(Call("Any", Access::kRead, [](Network& n) { n.GetDirectory().TreeName(); }), kSuccess);
+    EXPECT_EQ(Call("Any", Access::kRead, [](Network& n) { n.GetDirectory().TreeName(); }),
+              kSuccess);
     EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kErrDirectoryLocked);
     EXPECT_THAT(LastStoreFailure(), AllOf(HasSubstr(file.string()), HasSubstr("locked")));
 }
@@ -98,9 +101,9 @@ TEST_F(StoreTest, AFaultFailsTheChosenCallsWhileItLives) {
     };
     {
         const Fault second("qxdsread", kErrNoConnection, {.after = 1, .times = 1});
-        EXPECT_THAT((std::vector{call("QXDSList"), call("QXDSRead"), call("QXDSRead"),
-                                 call("QXDSRead")}),
-                    testing::ElementsAre(0, 0, kErrNoConnection, 0));
+        EXPECT_THAT(
+            (std::vector{call("QXDSList"), call("QXDSRead"), call("QXDSRead"), call("QXDSRead")}),
+            testing::ElementsAre(0, 0, kErrNoConnection, 0));
         const Fault all(Fault::kAnyCall, kErrInvalidConnection);
         EXPECT_EQ(call("QXDSList"), kErrInvalidConnection);
     }
