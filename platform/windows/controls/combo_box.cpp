@@ -1,7 +1,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
+#include "platform/system/scope_guard.h"
 #include "platform/windows/controls/control.h"
 #include "platform/windows/controls/list_entries.h"
 #include "platform/windows/controls/text_field.h"
@@ -16,7 +19,7 @@ constexpr int kVisibleEntries = 14;
 /// Asks before it drops its list down, and says when that has closed.
 class ComboWidget : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit ComboWidget(QWidget* parent) : QComboBox(parent) { view()->installEventFilter(this); }
 
     void OpenList() { QComboBox::showPopup(); }
     void showPopup() override { listWanted(); }
@@ -27,6 +30,21 @@ public:
 
     std::function<void()> listWanted;
     std::function<void()> listClosed;
+
+private:
+    /// The list acts on Enter as soon as the key is offered as a shortcut, and the press itself
+    /// would then reach the dialog's default button. So the offer is put off until the press.
+    bool eventFilter(QObject* list, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) return !offering;
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto& press = static_cast<QKeyEvent&>(*event);
+        QKeyEvent offer(QEvent::ShortcutOverride, press.key(), press.modifiers());
+        const ScopedValue now(offering, true);
+        QCoreApplication::sendEvent(list, &offer);
+        return !view()->isVisible();
+    }
+
+    bool offering = false;
 };
 
 class ComboBoxWindow : public Control {

@@ -226,7 +226,7 @@ TEST_F(ComboBoxes, TypedTextIsLimitedAndOutlastsARefillOnDroppingDown) {
     EXPECT_TRUE(combo.Send(CB_GETDROPPEDSTATE));
     EXPECT_EQ(combo.Text(), "figs");
     ui.Press("Esc");
-    EXPECT_FALSE(combo.Send(CB_GETDROPPEDSTATE));
+    EXPECT_EQ(host.Heard(), (Notes{{kFirst, CBN_DROPDOWN}, {kFirst, CBN_CLOSEUP}}));
     EXPECT_EQ(ui.Choose(kFirst, "plum").Text(kFirst), "plum");
 }
 
