@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/console_settings.h"
+#include "framework/node.h"
 #include "framework/printing.h"
 #include "platform/classes/mdi_frame.h"
 #include "platform/resources/catalog.h"
@@ -27,12 +27,13 @@ public:
     explicit TessarkConsoleWindow(std::string_view title);
     ~TessarkConsoleWindow() override;
 
-    bool Create() override;
     /// Saves the settings and agrees; the views are not asked.
     bool CanClose() override;
     void ShutDownWindow() override;
 
-    const ConsoleOptions& Options() const { return options; }
+    /// If not, the user has been told why, and the window closes as soon as it has opened.
+    bool SnapinsLoaded() const { return snapinsLoaded; }
+    ConsoleOptions& Options() { return options; }
     ConsolePrinting& Printing() { return printing; }
     /// Filled out with "_" to 32 characters; empty while the directory cannot be asked.
     const std::string& GetDSTreeName();
@@ -51,6 +52,8 @@ public:
 
     /// Opens a view of a library that QXSHELL.INI names. Null when that fails.
     NView* StartView(std::string_view library, const std::string& name);
+    /// What is selected in the active view; empty when there is none.
+    NSelection GetSelectedVis() const;
     /// A view lists itself for as long as it lives.
     void AddView(NView& view);
     void RemoveView(const NView& view);
@@ -69,10 +72,21 @@ private:
         const AcceleratorTable* accelerators = nullptr;
     };
 
+    void BindCommands();
+    void OpenFirstViews();
+    NListMenu* CurrentMenu() const;
+    const AcceleratorTable* ActiveAccelerators();
+    void WMInitMenu(TMessage& message);
+    void WMMenuSelect(TMessage& message);
+
+    Hook f1Hook;
     ConsoleOptions options;
     ConsolePrinting printing;
     std::unique_ptr<NListMenu> rootMenu;
     std::vector<NNodeActiveView> viewList;
+    std::string hintText;
+    std::string treeName;
+    bool snapinsLoaded = false;
 };
 
 /// Null while there is none.

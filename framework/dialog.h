@@ -26,6 +26,6 @@ protected:
     void DefWndProc(TMessage& message) override;
 
 private:
-    template <typename Item>
+    template <typename Record>
     void RelayToControl(unsigned ownerDrawMessage);
 };

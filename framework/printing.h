@@ -31,7 +31,8 @@ public:
 private:
     PrinterSettings& Settings();
     bool AskForPrinter(const TWindowsObject& owner);
-    void RunJob(TWindowsObject& owner, PrinterContext& printer, const PrintPages& printPages);
+    /// Whether all pages were printed.
+    bool RunJob(TWindowsObject& owner, PrinterContext& printer, const PrintPages& printPages);
 
     /// Made on first use, since looking for the default printer takes time.
     std::optional<PrinterSettings> settings;

@@ -1,0 +1,76 @@
+#include "framework/cancel_operation_dialog.h"
+
+#include <utility>
+
+#include "platform/windows/control_messages.h"
+#include "platform/windows/input.h"
+#include "resources/framework/console.h"
+
+NCancelOperationDialog::NCancelOperationDialog(TWindowsObject* parent, std::string_view caption,
+                                               std::string_view text, bool& cancelled,
+                                               TModule* module)
+    : NDialog(parent, cancel_dialog::kTemplate, module),
+      cancelled(&cancelled),
+      text(text),
+      savedCursor(SetCursor({IDC_WAIT})) {
+    SetCaption(caption);
+    OnMessage(WM_MOUSEMOVE, &NCancelOperationDialog::WMMouseMove);
+    OnMessage(WM_LBUTTONDOWN, &NCancelOperationDialog::WMLButtonDown);
+    OnMessage(WM_LBUTTONUP, &NCancelOperationDialog::WMLButtonUp);
+}
+
+NCancelOperationDialog::~NCancelOperationDialog() {
+    Finish();
+}
+
+void NCancelOperationDialog::SetupWindow() {
+    NDialog::SetupWindow();
+    SetItemText(cancel_dialog::kText, text);
+    SetCapture(Handle());
+}
+
+void NCancelOperationDialog::SetText(std::string_view newText) {
+    text = newText;
+    SetItemText(cancel_dialog::kText, text);
+}
+
+void NCancelOperationDialog::Yield() {
+    // Any of the messages may close the dialog, or make its owner delete it.
+    const KeepAlive alive(*this);
+    while (std::optional<MSG> message = PeekMessage()) {
+        if (alive && Handle() && IsDialogMessage(Handle(), *message)) continue;
+        TranslateMessage(*message);
+        DispatchMessage(*message);
+    }
+}
+
+bool NCancelOperationDialog::IsOver(HWND window, const TMessage& mouse) const {
+    return GetWindowRect(window).Contains(ClientToScreen(Handle(), PointOf(mouse.lParam)));
+}
+
+void NCancelOperationDialog::WMMouseMove(TMessage& message) {
+    SetCursor({IsOver(Handle(), message) ? IDC_ARROW : IDC_WAIT});
+}
+
+void NCancelOperationDialog::WMLButtonDown(TMessage& message) {
+    if (!IsOver(Handle(), message)) MessageBeep();
+    cancelPressed = IsOver(Item(IDCANCEL), message);
+    SendToItem(IDCANCEL, BM_SETSTATE, cancelPressed);
+}
+
+void NCancelOperationDialog::WMLButtonUp(TMessage& message) {
+    SendToItem(IDCANCEL, BM_SETSTATE, false);
+    if (std::exchange(cancelPressed, false) && IsOver(Item(IDCANCEL), message)) Cancel();
+}
+
+void NCancelOperationDialog::WMDestroy(TMessage& message) {
+    Finish();
+    NDialog::WMDestroy(message);
+}
+
+void NCancelOperationDialog::Finish() {
+    if (!cancelled) return;
+    *std::exchange(cancelled, nullptr) = true;
+    if (GetCapture() == Handle()) ReleaseCapture();
+    SetCursor(savedCursor);
+}

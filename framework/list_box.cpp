@@ -1,0 +1,92 @@
+#include "framework/list_box.h"
+
+#include "client/qxlocale/characters.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/input.h"
+
+namespace {
+
+constexpr char32_t kLastAsciiGraphic = U'~';
+constexpr char32_t kLastControlCharacter = 145;
+
+bool CanBeTyped(char32_t character) {
+    return (character >= U' ' && character <= kLastAsciiGraphic) ||
+           character > kLastControlCharacter || QXIsAlnum(character);
+}
+
+/// Page Up and Page Down, End, Home and the arrows.
+bool MovesCaret(WPARAM key) {
+    return key >= VK_PRIOR && key <= VK_DOWN;
+}
+
+bool BelongsToDialog(const MSG* message) {
+    if (!message) return false;
+    if (message->message == WM_CHAR) return message->wParam == VK_ESCAPE;
+    if (message->message == WM_SYSKEYDOWN || message->message == WM_SYSCHAR) return true;
+    const WPARAM key = message->wParam;
+    return key == VK_ESCAPE || key == VK_PRIOR || key == VK_NEXT;
+}
+
+}  // namespace
+
+NListBox::NListBox(TWindowsObject* parent, int id, TModule* module) : TListBox(parent, id, module) {
+    BindTypeAhead();
+}
+
+NListBox::NListBox(TWindowsObject* parent, int id, const Rect& bounds, TModule* module)
+    : TListBox(parent, id, bounds, module) {
+    BindTypeAhead();
+}
+
+void NListBox::BindTypeAhead() {
+    OnMessage(WM_CHAR, &NListBox::WMChar);
+    OnMessage(WM_GETDLGCODE, &NListBox::WMGetDlgCode);
+    OnMessage(WM_KEYDOWN, &NListBox::WMKeyDown);
+    OnMessage(WM_KILLFOCUS, &NListBox::WMKillFocus);
+}
+
+void NListBox::ClearList() {
+    typed.clear();
+    TListBox::ClearList();
+}
+
+void NListBox::WMChar(TMessage& message) {
+    const auto character = static_cast<char32_t>(message.wParam);
+    const HWND parent = GetParent(Handle());
+    if (character == VK_RETURN) {
+        typed.clear();
+        SendMessage(parent, kListReturnMessage, GetId());
+    } else if (character == VK_TAB) {
+        SendMessage(parent, WM_NEXTDLGCTL, IsKeyDown(VK_SHIFT));
+    } else if (CanBeTyped(character)) {
+        typed += ToUtf8(character);
+        SelectTyped();
+    } else {
+        DefWndProc(message);
+    }
+}
+
+void NListBox::SelectTyped() const {
+    const int found = FindString(typed, std::max(GetCaretIndex(), 0) - 1);
+    if (found == LB_ERR || (GetSelIndexes() == std::vector{found})) return;
+    SetSelIndex(found);
+    // The dialog's buttons follow the selection, however the user has made it.
+    SendMessage(GetParent(Handle()), WM_COMMAND, GetId(), MakeLong(Handle(), LBN_SELCHANGE));
+}
+
+void NListBox::WMGetDlgCode(TMessage& message) {
+    message.result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (!BelongsToDialog(FromParam<const MSG>(message.lParam))) {
+        message.result |= DLGC_WANTTAB | DLGC_WANTMESSAGE;
+    }
+}
+
+void NListBox::WMKeyDown(TMessage& message) {
+    if (MovesCaret(message.wParam)) typed.clear();
+    DefWndProc(message);
+}
+
+void NListBox::WMKillFocus(TMessage& message) {
+    typed.clear();
+    DefWndProc(message);
+}

@@ -1,1 +1,0 @@
-#include "framework/version_export.h"
