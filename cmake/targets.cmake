@@ -1,6 +1,9 @@
 # The kinds of target that the project is made of. Each takes every source file at and below the
 # calling folder, unless SOURCES names some.
 
+# All that the console finds by name while it runs: its libraries and its help files.
+add_custom_target(installation)
+
 function(_tessark_sources result)
     if(ARGN)
         file(GLOB sources CONFIGURE_DEPENDS ${ARGN})
@@ -68,6 +71,10 @@ function(_tessark_install target)
     cmake_path(IS_PREFIX tests ${CMAKE_CURRENT_SOURCE_DIR} only_for_tests)
     if(NOT only_for_tests)
         install(TARGETS ${target} DESTINATION ${TESSARK_INSTALL_DIR})
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "SHARED_LIBRARY")
+            add_dependencies(installation ${target})
+        endif()
     endif()
 endfunction()
 

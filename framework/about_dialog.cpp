@@ -54,7 +54,8 @@ std::string FitName(std::string_view name, Size room) {
             const int width = room.width - screen.TextExtent(kEllipsis).width;
             return fitted.append(FittingPart(line, width, screen)).append(kEllipsis);
         }
-        if (const std::size_t dot = line.rfind('.'); dot != line.npos) line = line.substr(0, dot + 1);
+        if (const std::size_t dot = line.rfind('.'); dot != line.npos)
+            line = line.substr(0, dot + 1);
         fitted.append(line).append("\n");
         name.remove_prefix(line.size());
     }
@@ -63,7 +64,8 @@ std::string FitName(std::string_view name, Size room) {
 }  // namespace
 
 AboutDialog::AboutDialog(TWindowsObject* parent, std::string_view treeName)
-    : NDialog(parent, kTemplate), treeName(treeName.substr(0, treeName.find_last_not_of('_') + 1)) {}
+    : NDialog(parent, kTemplate),
+      treeName(treeName.substr(0, treeName.find_last_not_of('_') + 1)) {}
 
 void AboutDialog::SetupWindow() {
     NDialog::SetupWindow();

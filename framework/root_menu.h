@@ -18,8 +18,12 @@ struct OptionCommand {
     /// What it sets the option to; none for a command that turns it on and off.
     std::optional<bool> value;
 
-    void Apply(ConsoleOptions& options) const { options.*option = value.value_or(!(options.*option)); }
-    bool IsChecked(const ConsoleOptions& options) const { return options.*option == value.value_or(true); }
+    void Apply(ConsoleOptions& options) const {
+        options.*option = value.value_or(!(options.*option));
+    }
+    bool IsChecked(const ConsoleOptions& options) const {
+        return options.*option == value.value_or(true);
+    }
 };
 
 std::span<const OptionCommand> OptionCommands();

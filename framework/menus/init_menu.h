@@ -5,20 +5,9 @@
 
 #include "framework/node.h"
 #include "platform/windows/menu.h"
+#include "resources/framework/commands.h"
 
 class TessarkConsoleWindow;
-
-/// The ids of the console's popups.
-namespace menu_id {
-
-inline constexpr int kObject = 40;
-inline constexpr int kHelp = 41;
-inline constexpr int kOptions = 45;
-inline constexpr int kTools = 48;
-inline constexpr int kView = 49;
-inline constexpr int kWindow = 50;
-
-}  // namespace menu_id
 
 /// Carries a command out.
 using MenuAction = std::function<void(TessarkConsoleWindow& console)>;
@@ -45,6 +34,6 @@ struct NSInitMenu {
 
     /// Where a registered item goes: into Tools, a popup inside Tools, or Help. The text of the
     /// popup counts when its id is 0.
-    int parentId = menu_id::kTools;
+    int parentId = cmd::kToolsMenu;
     std::string parentName;
 };

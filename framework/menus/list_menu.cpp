@@ -60,13 +60,13 @@ void NListMenu::AddRegisteredItems(const NXList<const NSInitMenu>& registered) {
 }
 
 NListMenu* NListMenu::ParentFor(const NSInitMenu& registered) const {
-    const NMenuItem* tools = GetItem(menu_id::kTools);
+    const NMenuItem* tools = GetItem(cmd::kToolsMenu);
     if (!tools || !tools->SubMenu()) return nullptr;
-    if (registered.parentId == menu_id::kTools || registered.parentName == tools->Text()) {
+    if (registered.parentId == cmd::kToolsMenu || registered.parentName == tools->Text()) {
         return tools->SubMenu();
     }
 
-    const NListMenu& scope = registered.parentId == menu_id::kHelp ? *this : *tools->SubMenu();
+    const NListMenu& scope = registered.parentId == cmd::kHelpMenu ? *this : *tools->SubMenu();
     const NMenuItem* parent = registered.parentId ? scope.GetItem(registered.parentId)
                                                   : scope.GetItem(registered.parentName);
     return parent ? parent->SubMenu() : nullptr;

@@ -15,6 +15,7 @@ typedef int32_t QXARESULT;
 
 enum {
     QXA_SUCCESS = 0,
+    QXA_ERR_FAILED = -1,
     QXA_ERR_ALREADY_EXISTS = -902,
     QXA_ERR_BAD_NAME = -904,   /* A text is NULL, or too long. */
     QXA_ERR_BAD_BITMAP = -905, /* A picture is NULL, or too large. */
@@ -27,5 +28,9 @@ enum {
     QXA_ERR_NO_VARIANT_TABLE = -911,
     QXA_ERR_NO_SUCH_CLASS = -912,
     QXA_ERR_NO_SUCH_PROPERTY = -913,
-    QXA_ERR_BAD_PARAMETER = -916
+    QXA_ERR_BAD_PARAMETER = -916,
+    QXA_ERR_MENU_REFUSED = -918, /* The menu has an item with that text already. */
+    QXA_ERR_NULL_PROCEDURE = -919,
+    QXA_ERR_BAD_INSTANCE = -920,
+    QXA_ERR_BAD_VERSION = -921
 };

@@ -31,7 +31,8 @@ std::optional<MenuType> ParseMenuType(const char* name) {
 int NextOutsideId() {
     int next = kFirstOutsideId;
     for (const MenuType menu : {MenuType::kConsole, MenuType::kBrowser}) {
-        for (const NSInitMenu* item : NSnapin::ScanSnapins(menu)) next = std::max(next, item->id + 1);
+        for (const NSInitMenu* item : NSnapin::ScanSnapins(menu))
+            next = std::max(next, item->id + 1);
     }
     return next;
 }

@@ -30,8 +30,8 @@ typedef void (*QXAMENUACTIONPROC)(void);
 typedef void (*QXAMENUVALIDPROC)(uint16_t* flags);
 
 /* Adds an item to the menu "ListMenu", the console's, or "BROWSER", and stores its command id. The
- * parent is Tools for an id of 0, or a popup that was registered before. The procedures and the hint
- * may be NULL; `parentName` and `reserved` are not used. Call it from INITSNAPIN. */
+ * parent is Tools for an id of 0, or a popup that was registered before. The procedures and the
+ * hint may be NULL; `parentName` and `reserved` are not used. Call it from INITSNAPIN. */
 QXA_API QXARESULT QXAREGISTERMENU(const char* menuType, uint16_t parentId, const char* parentName,
                                   uint16_t flags, uint16_t* id, const char* text, const char* hint,
                                   QXAMENUACTIONPROC action, QXAMENUVALIDPROC actionValid,

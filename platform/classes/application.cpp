@@ -19,8 +19,11 @@ HWND NavigatorOf(HWND window) {
 
 }  // namespace
 
-TApplication::TApplication(std::string name, HINSTANCE instance, ShowCommand showCommand)
-    : TModule(std::move(name), instance), showCommand(showCommand) {
+TApplication::TApplication(std::string name, HINSTANCE instance, ShowCommand showCommand,
+                           std::vector<std::string> arguments)
+    : TModule(std::move(name), instance),
+      showCommand(showCommand),
+      arguments(std::move(arguments)) {
     application = this;
 }
 

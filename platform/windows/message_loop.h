@@ -39,6 +39,8 @@ QX_API void TranslateMessage(const MSG& message);
 QX_API LRESULT DispatchMessage(const MSG& message);
 QX_API void PostQuitMessage(int exitCode);
 QX_API int QuitCode();
+/// Lets loops run again, for another application in the same process.
+QX_API void CancelQuit();
 /// A number of its own for each name.
 QX_API unsigned RegisterWindowMessage(std::string_view name);
 

@@ -5,20 +5,19 @@
 
 namespace {
 
-const res::Accelerators kAccelerators{
-    kBrowserAccelerators,
-    {
-        {VK_INSERT, cmd::kCreate},
-        {VK_RETURN, cmd::kDetails},
-        {VK_F7, cmd::kMove},
-        {VK_F8, cmd::kCopy},
-        {VK_DELETE, cmd::kDelete},
-        {.key = 'P', .command = cmd::kPrint, .control = true},
-        {VK_ADD, cmd::kExpand},
-        {VK_SUBTRACT, cmd::kCollapse},
-        {.key = VK_F5, .command = cmd::kCascade, .shift = true},
-        {.key = VK_F4, .command = cmd::kTile, .shift = true},
-    }};
+const res::Accelerators kAccelerators{kBrowserAccelerators,
+                                      {
+                                          {VK_INSERT, cmd::kCreate},
+                                          {VK_RETURN, cmd::kDetails},
+                                          {VK_F7, cmd::kMove},
+                                          {VK_F8, cmd::kCopy},
+                                          {VK_DELETE, cmd::kDelete},
+                                          {.key = 'P', .command = cmd::kPrint, .control = true},
+                                          {VK_ADD, cmd::kExpand},
+                                          {VK_SUBTRACT, cmd::kCollapse},
+                                          {.key = VK_F5, .command = cmd::kCascade, .shift = true},
+                                          {.key = VK_F4, .command = cmd::kTile, .shift = true},
+                                      }};
 
 const MenuEntry kSeparator;
 

@@ -182,6 +182,10 @@ int QuitCode() {
     return quitCode.value_or(0);
 }
 
+void CancelQuit() {
+    quitCode.reset();
+}
+
 unsigned RegisterWindowMessage(std::string_view name) {
     static std::map<std::string, unsigned> numbers;
     const unsigned next = kFirstRegisteredMessage + static_cast<unsigned>(numbers.size());

@@ -1,0 +1,52 @@
+#include "tests/support/console/console.h"
+
+#include "framework/console_window.h"
+#include "framework/settings.h"
+#include "platform/windows/help.h"
+#include "tests/support/network/test_network.h"
+
+Console::Console(TestNetwork& network) : network(network) {}
+
+Console::~Console() {
+    Stop();
+}
+
+Console& Console::AddSnapin(std::string_view library) {
+    if (!ConsoleSettings().Write("Snapin Object DLLs", library, library)) {
+        Fail("QXSHELL.INI cannot be written");
+    }
+    return *this;
+}
+
+Console& Console::Launch(std::vector<std::string> arguments) {
+    if (std::exchange(outcome, std::nullopt)) network.Restart();
+    CancelQuit();
+    return Start([this, arguments = std::move(arguments)] { outcome = RunConsole(arguments); });
+}
+
+Console& Console::Exit() {
+    Menu("Object", "Exit");
+    if (outcome != ExitCode::kSuccess) Fail("The console did not end: " + BoxText().value_or(""));
+    return *this;
+}
+
+TessarkConsoleWindow& Console::Frame() const {
+    if (!GETCONSOLEWINDOW()) Fail("The console is not running: " + BoxText().value_or(""));
+    return *GETCONSOLEWINDOW();
+}
+
+std::vector<std::string> Console::ItemsOfMenu(std::string_view menu) {
+    std::vector<std::string> items = Menu(menu).MenuItems();
+    Press("Esc Esc");
+    return items;
+}
+
+int Console::TakeHelp() {
+    const std::optional<HelpLocation> shown = ShownHelp();
+    if (!shown) Fail("No help is shown");
+    if (!HasHelpTopic(shown->file, shown->context)) {
+        Fail("There is no help topic " + std::to_string(shown->context));
+    }
+    Start([&] { CloseHelp(shown->file); });
+    return shown->context;
+}

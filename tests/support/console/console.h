@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/startup.h"
+#include "platform/system/library.h"
+#include "tests/support/driver/driver.h"
+
+class TessarkConsoleWindow;
+class TestNetwork;
+
+/// The real console, started as its program starts it, but inside the test's own process.
+class Console final : public BasicDriver<Console> {
+public:
+    explicit Console(TestNetwork& network);
+    /// Ends a console that still runs, without saving its settings.
+    ~Console() override;
+
+    /// Names a library in QXSHELL.INI, for the next launch to load.
+    Console& AddSnapin(std::string_view library);
+    /// Returns when the console waits for the user, be it with a message box, or has ended.
+    Console& Launch(std::vector<std::string> arguments = {});
+    /// Leaves through the Object menu, and expects that to end the console with success.
+    Console& Exit();
+    Console& Restart() { return Exit().Launch(); }
+
+    /// None until the console that was launched last has ended.
+    std::optional<ExitCode> Outcome() const { return outcome; }
+    TessarkConsoleWindow& Frame() const;
+    /// The items of a menu of the bar, as MenuItems gives them. It is closed again.
+    std::vector<std::string> ItemsOfMenu(std::string_view menu);
+    /// The context that the help viewer showed, which must have a topic. The viewer is closed.
+    int TakeHelp();
+
+private:
+    TestNetwork& network;
+    Library program{LoadProgram()};
+    std::optional<ExitCode> outcome;
+};
