@@ -19,7 +19,13 @@ constexpr int kVisibleEntries = 14;
 /// Asks before it drops its list down, and says when that has closed.
 class ComboWidget : public QComboBox {
 public:
-    explicit ComboWidget(QWidget* parent) : QComboBox(parent) { view()->installEventFilter(this); }
+    explicit ComboWidget(QWidget* parent) : QComboBox(parent) {
+        // Has every style show a list below the field, never a menu as high as the screen.
+        setStyleSheet("QComboBox { combobox-popup: 0; }");
+        setMaxVisibleItems(kVisibleEntries);
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        view()->installEventFilter(this);
+    }
 
     void OpenList() { QComboBox::showPopup(); }
     void showPopup() override { listWanted(); }
@@ -98,9 +104,6 @@ public:
 private:
     QWidget* CreateWidget(QWidget* parentWidget) override {
         combo = new ComboWidget(parentWidget);
-        // Has every style show a list below the field, never a menu as high as the screen.
-        combo->setStyleSheet("QComboBox { combobox-popup: 0; }");
-        combo->setMaxVisibleItems(kVisibleEntries);
         combo->listWanted = [this] { Defer([this] { DropDown(); }); };
         combo->listClosed = [this] { Closed(); };
         QObject::connect(combo, &QComboBox::activated, &receiver,
