@@ -1,10 +1,10 @@
 #include "platform/windows/desktop/help_viewer.h"
 
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -59,6 +59,9 @@ HelpViewer::HelpViewer()
     resize(kSizeInLines * line);
     text->setFocus();
 
+    new QShortcut(QKeySequence::Cancel, this, [this] { close(); });
+    new QShortcut(QKeySequence::Back, this, [this] { GoBack(); });
+    new QShortcut(QKeySequence::Find, this, [this] { search->setFocus(); });
     connect(home, &QPushButton::clicked, this, [this] { Visit(contents); });
     connect(back, &QPushButton::clicked, this, &HelpViewer::GoBack);
     connect(search, &QLineEdit::textChanged, this, &HelpViewer::ListTopics);
@@ -89,18 +92,6 @@ bool HelpViewer::Show(std::optional<int> context) {
 
 void HelpViewer::SetContents(int context) {
     contents = file.Find(context).value_or(contents);
-}
-
-void HelpViewer::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        close();
-    } else if (event->matches(QKeySequence::Back)) {
-        GoBack();
-    } else if (event->matches(QKeySequence::Find)) {
-        search->setFocus();
-    } else {
-        QWidget::keyPressEvent(event);
-    }
 }
 
 void HelpViewer::Visit(int topic) {

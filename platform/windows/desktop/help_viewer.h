@@ -26,8 +26,6 @@ public:
     HelpLocation Location() const { return {file.path, shownContext}; }
 
 private:
-    void keyPressEvent(QKeyEvent* event) override;
-
     void Visit(int topic);
     void GoBack();
     void Display(int topic);

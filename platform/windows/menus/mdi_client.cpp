@@ -77,6 +77,9 @@ LRESULT MdiClient::DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) {
     case WM_MDICASCADE: area->cascadeSubWindows(); return 0;
     case WM_MDIICONARRANGE: ArrangeIcons(); return 0;
     case WM_MDISETMENU: InstallMenus(LoWord(lParam), HiWord(lParam)); return 0;
+    case WM_PARENTNOTIFY:
+        if (wParam == WM_DESTROY) Withdraw(LoWord(lParam));
+        return 0;
     case WM_SETFOCUS: FocusActive(); return 0;
     default: return Window::DefaultProc(message, wParam, lParam);
     }

@@ -43,6 +43,7 @@ void MenuView::Changed(HMENU menu) {
 
 void MenuView::Show(HMENU newMenu) {
     const Menu* source = Menu::Find(newMenu);
+    const bool wasInUse = menu && Top().entered;
     menu = source ? newMenu : 0;
     const Menu content = source ? *source : Menu();
 
@@ -53,15 +54,22 @@ void MenuView::Show(HMENU newMenu) {
         host.removeAction(spare.action);
         if (spare.popup) spare.popup->view.Show(0);
     }
-    if (!menu && host.isWindow()) host.hide();
+    if (wasInUse && !menu) {
+        // Later, for a popup may be in the middle of opening.
+        const auto dismiss = [this] {
+            if (!menu) host.isWindow() ? host.hide() : host.clearFocus();
+        };
+        QMetaObject::invokeMethod(&host, dismiss, Qt::QueuedConnection);
+    }
 }
 
 void MenuView::Place(std::size_t position, MenuItem item, HWND child) {
     if (position == entries.size()) {
         auto* action = new QAction(&host);
-        QObject::connect(action, &QAction::triggered, &host,
+        // Not connected to the host, which would cut the connections when it gives the action up.
+        QObject::connect(action, &QAction::triggered, action,
                          [this, position] { Choose(position); });
-        QObject::connect(action, &QAction::hovered, &host, [this, action] {
+        QObject::connect(action, &QAction::hovered, action, [this, action] {
             // The pointer may merely be passing over a bar.
             if (host.isWindow() || entered) Select(action);
         });

@@ -1,0 +1,313 @@
+// Drawing, printing, file dialogs and help.
+
+#include <fstream>
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTextBrowser>
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
+#include <gmock/gmock.h>
+
+#include "platform/classes/file_dialog.h"
+#include "platform/resources/define.h"
+#include "platform/windows/core/window.h"
+#include "platform/windows/drag.h"
+#include "platform/windows/file_dialog.h"
+#include "platform/windows/help.h"
+#include "platform/windows/printing.h"
+#include "tests/support/driver/driver.h"
+#include "tests/support/temporary_home.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+const res::Drawing kInkDrawing{"ink", R"(<svg width="16" height="16" viewBox="0 0 16 16">
+    <rect width="8" height="16" fill="currentColor"/></svg>)"};
+const res::Drawing kMarkDrawing{"mark", R"(<svg width="16" height="16" viewBox="0 0 16 16">
+    <rect width="16" height="4" fill="#f00"/></svg>)"};
+const res::Drawing kBrokenDrawing{"broken", "<svg"};
+const res::Bitmaps kBitmaps{
+    {"Marked", {"ink", "mark"}}, {"Plain", {"ink"}}, {"Broken", {"broken"}}};
+
+std::string Contents(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+class Canvas : public testing::Test {
+protected:
+    Canvas() {
+        RegisterClass(
+            {"Canvas", [this](HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
+                 if (message == RegisterWindowMessage(kCommonDialogHelpMessage)) {
+                     helpRequests.push_back(FromParam<const CommonDialogHelp>(lParam)->kind);
+                 }
+                 if (message == WM_DROPFILES) dropped = *FromParam<const DroppedFiles>(lParam);
+                 return DefWindowProc(window, message, wParam, lParam);
+             }});
+        ui.Start([this] {
+            window = CreateWindow(
+                {"Canvas", "Canvas", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {50, 50, 350, 250}});
+        });
+    }
+    ~Canvas() override {
+        ui.Stop();
+        DestroyWindow(window);
+        UnregisterClass("Canvas");
+    }
+
+    QImage Seen() const { return windows::WidgetOf(window)->grab().toImage(); }
+    fs::path Write(const char* name, std::string_view text) const {
+        std::ofstream(folder / name) << text;
+        return folder / name;
+    }
+
+    TemporaryHome home;
+    fs::path folder = home.Path();
+    Driver ui;
+    HWND window = 0;
+    std::vector<CommonDialogKind> helpRequests;
+    DroppedFiles dropped;
+};
+
+struct Scale {
+    explicit Scale(const char* factor) { setenv("QT_SCALE_FACTOR", factor, 1); }
+    ~Scale() { unsetenv("QT_SCALE_FACTOR"); }
+};
+
+class DrawingAtScale : public testing::WithParamInterface<const char*>,
+                       private Scale,
+                       public Canvas {
+protected:
+    DrawingAtScale() : Scale(GetParam()) {}
+};
+
+TEST_P(DrawingAtScale, SelfUndoingOperationsRestoreEveryPixel) {
+    DeviceContext dc(window);
+    dc.FillRect({0, 0, 40, 200}, {30, 30, 30});
+    dc.TextOut({5, 5}, "Some text to cross");
+    const QImage before = Seen();
+    const std::function<void()> operations[] = {
+        [&] { dc.InvertRect({3, 3, 101, 21}); },  [&] { dc.DrawFocusRect({3, 3, 101, 21}); },
+        [&] { dc.DrawFocusRect({3, 3, 30, 4}); }, [&] { dc.InvertLine({11, 50}, {11, 0}); },
+        [&] { dc.InvertLine({0, 0}, {90, 31}); },
+    };
+    for (const auto& operation : operations) {
+        operation();
+        EXPECT_NE(Seen(), before);
+        operation();
+        EXPECT_EQ(Seen(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DrawingAtScale, testing::Values("1", "1.5", "2"));
+
+using Drawing = Canvas;
+
+TEST_F(Drawing, PicturesAreLayeredAndFollowThePalette) {
+    const Bitmap marked = LoadBitmap(ProgramInstance(), "marked");
+    EXPECT_EQ(marked, LoadBitmap(ProgramInstance(), "MARKED"));
+    EXPECT_NE(marked, LoadBitmap(ProgramInstance(), "plain"));
+    EXPECT_FALSE(LoadBitmap(ProgramInstance(), "broken"));
+    EXPECT_FALSE(LoadIcon(ProgramInstance(), "marked"));
+
+    for (const QColor face : {Qt::white, Qt::black}) {
+        ui.Start([&] { QApplication::setPalette(QPalette(face)); });
+        DeviceContext dc(window);
+        dc.FillRect({0, 0, 50, 50}, kBlue);
+        dc.DrawBitmap({10, 10}, marked);
+        dc.DrawBitmap({10, 10}, Bitmap());
+        EXPECT_EQ(ui.PixelAt(window, {12, 12}), kRed);
+        EXPECT_EQ(ui.PixelAt(window, {12, 20}), GetSysColor(COLOR_WINDOWTEXT));
+        EXPECT_EQ(ui.PixelAt(window, {22, 20}), kBlue);
+    }
+}
+
+TEST_F(Drawing, KeepsToItsClipAndToWhatIsInvalid) {
+    const Color background = ui.PixelAt(window, {0, 0});
+    DeviceContext dc(window);
+    dc.SetClip(Rect{0, 0, 100, 10});
+    dc.FillRect({0, 0, 100, 100}, kRed);
+    InvalidateRect(window, Rect{10, 0, 20, 20});
+    InvalidateRect(window, Rect{40, 0, 50, 20});
+    PaintContext(window).FillRect({15, 0, 100, 100}, kBlue);
+    EXPECT_EQ(ui.PixelAt(window, {12, 5}), background);
+    EXPECT_EQ(ui.PixelAt(window, {17, 5}), kBlue);
+    EXPECT_EQ(ui.PixelAt(window, {30, 5}), kRed);
+    EXPECT_EQ(ui.PixelAt(window, {30, 10}), background);
+
+    DestroyWindow(window);
+    dc.TextOut({}, "Nobody sees this");
+    EXPECT_TRUE(PaintContext(window).Area().IsEmpty());
+}
+
+TEST_F(Drawing, APieRunsCounterClockwiseAndALineOmitsItsEnd) {
+    DeviceContext dc(window);
+    dc.Pie({0, 0, 100, 100}, {100, 50}, {100, 50}, kBlue, kBlue);
+    dc.Pie({0, 0, 100, 100}, {50, 0}, {100, 50}, kRed, kRed);
+    EXPECT_EQ(ui.PixelAt(window, {70, 30}), kBlue);
+    EXPECT_EQ(ui.PixelAt(window, {30, 30}), kRed);
+    EXPECT_EQ(ui.PixelAt(window, {70, 70}), kRed);
+    dc.Line({120, 5}, {110, 5}, kRed);
+    EXPECT_EQ(ui.PixelAt(window, {120, 5}), kRed);
+    EXPECT_NE(ui.PixelAt(window, {110, 5}), kRed);
+}
+
+class Printing : public Canvas {
+protected:
+    static SpoolResult PrintPage(PrinterContext& printer) {
+        if (const SpoolResult started = printer.StartPage(); started != SP_OK) return started;
+        printer.FrameRect(Rect::At({}, printer.Extent()), printer.SysColor(COLOR_WINDOWTEXT));
+        printer.DrawBitmap({20, 20}, LoadBitmap(ProgramInstance(), "marked"));
+        printer.TextOut({40, 20}, "Sales.Acme");
+        return printer.EndPage();
+    }
+};
+
+TEST_F(Printing, OnlyAnEndedDocumentReachesTheFile) {
+    const fs::path file = Write("tree.pdf", "earlier");
+    {
+        PrinterContext discarded{PrinterSettings(file)};
+        EXPECT_EQ(discarded.StartPage(), SP_ERROR);
+        ASSERT_EQ(discarded.StartDoc("Tree"), SP_OK);
+        EXPECT_EQ(PrintPage(discarded), SP_OK);
+    }
+    PrinterContext aborted{PrinterSettings(file)};
+    aborted.SetAbortProc([] { return false; });
+    ASSERT_EQ(aborted.StartDoc("Tree"), SP_OK);
+    EXPECT_EQ(PrintPage(aborted), SP_APPABORT);
+    EXPECT_EQ(aborted.EndDoc(), SP_APPABORT);
+    EXPECT_EQ(Contents(file), "earlier");
+
+    PrinterContext printer{PrinterSettings(file)};
+    ASSERT_EQ(printer.StartDoc("Tree"), SP_OK);
+    EXPECT_EQ(PrintPage(printer), SP_OK);
+    EXPECT_EQ(PrintPage(printer), SP_OK);
+    EXPECT_EQ(printer.EndDoc(), SP_OK);
+    EXPECT_THAT(Contents(file), HasSubstr("/Count 2"));
+
+    EXPECT_EQ(PrinterContext(PrinterSettings(folder / "absent/tree.pdf")).StartDoc("Tree"),
+              SP_ERROR);
+}
+
+TEST_F(Printing, TheDialogsKeepWhatWasAccepted) {
+    PrinterSettings settings(folder / "chosen.pdf");
+    PrintOption columns{"Print in &Two Columns", true};
+    bool accepted = true;
+    const auto run = [&] { accepted = RunPrintDialog(window, settings, &columns); };
+
+    ui.Start(run).Screenshot("print").Click("Print in Two Columns").Click("Help").Press("Esc");
+    EXPECT_FALSE(accepted);
+    EXPECT_TRUE(columns.checked);
+    EXPECT_THAT(helpRequests, ElementsAre(CommonDialogKind::kPrint));
+
+    ui.Start([&] { accepted = RunPrintSetupDialog(window, settings); })
+        .Screenshot("print_setup")
+        .Click("OK");
+    EXPECT_TRUE(accepted);
+    ui.Start(run).Click("Print in Two Columns").Click("Print");
+    EXPECT_FALSE(columns.checked);
+
+    PrinterContext printer(settings);
+    ASSERT_EQ(printer.StartDoc("Tree"), SP_OK);
+    EXPECT_EQ(PrintPage(printer), SP_OK);
+    EXPECT_EQ(printer.EndDoc(), SP_OK);
+    EXPECT_THAT(Contents(folder / "chosen.pdf"), HasSubstr("%PDF"));
+}
+
+using Files = Canvas;
+
+TEST_F(Files, SavingAddsTheExtensionAndAsksBeforeReplacing) {
+    const FileDialogParams params{window, "", "Templates", "SCH", Write("old.sch", ""), true};
+    std::optional<ChosenFile> chosen;
+    const auto save = [&] { chosen = GetSaveFileName(params); };
+
+    ui.Start(save).Screenshot("save").Click("Help").Click("Save").Answer("already exists", "No");
+    ui.Press("Alt+N Ctrl+A").Type("new").Press("Enter");
+    EXPECT_THAT(helpRequests, ElementsAre(CommonDialogKind::kFile));
+    EXPECT_THAT(chosen.value(), testing::FieldsAre(folder / "new.SCH", false));
+    ui.Start(save).Click("Save").Answer("already exists", "Yes");
+    EXPECT_THAT(chosen.value(), testing::FieldsAre(folder / "old.sch", false));
+    ui.Start(save).Press("Ctrl+A").Type("new.txt").Press("Enter");
+    EXPECT_THAT(chosen.value(), testing::FieldsAre(folder / "new.txt", true));
+    ui.Start(save).Press("Esc");
+    EXPECT_FALSE(chosen);
+}
+
+TEST_F(Files, OpeningTakesOnlyAFileThatExists) {
+    const fs::path file = Write("laser.pdf", "");
+    std::string name = "*.PDF";
+    int result = 0;
+    ui.Start([&] { result = TFileDialog(nullptr, SD_FILEOPEN, name).Execute(); });
+    ui.Type((folder / "absent.pdf").native()).Press("Enter").Answer("not found");
+    ui.Press("Ctrl+A").Type(file.native()).Press("Enter");
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(name, file);
+}
+
+TEST_F(Files, DroppedOnAnEditGoToTheWindowThatAcceptsThem) {
+    const HWND edit =
+        CreateWindow({kEditClass, "", WS_CHILD | WS_VISIBLE, {0, 0, 100, 30}, window});
+    const auto drop = [&] {
+        QMimeData data;
+        data.setUrls({QUrl("https://example.org/a"), QUrl::fromLocalFile("/home/Zoë/a b.sch")});
+        QDragEnterEvent enter({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDropEvent release({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QWindow* target = windows::WidgetOf(window)->windowHandle();
+        QApplication::sendEvent(target, &enter);
+        QApplication::sendEvent(target, &release);
+    };
+    DragAcceptFiles(window, true);
+    ui.Start(drop);
+    EXPECT_THAT(std::exchange(dropped, {}), ElementsAre("/home/Zoë/a b.sch"));
+    EXPECT_EQ(ui.Text(edit), "");
+    DragAcceptFiles(window, false);
+    ui.Start(drop);
+    EXPECT_TRUE(dropped.empty());
+}
+
+using Help = Canvas;
+
+TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
+    const fs::path file =
+        Write("TEST.HLP",
+              "# Contents {#1}\nStart.\n# Users {#20 #21}\n[Groups](#30) hold <b>users.\n"
+              "# Not a topic\n- one\n- two\n\n# Groups {#30}\nMembers.\n");
+    EXPECT_TRUE(HasHelpTopic(file, 21));
+    EXPECT_FALSE(HasHelpTopic(file, 2));
+    EXPECT_TRUE(HasHelpTopic("qxshell.hlp", 23000));
+
+    ui.Start([&] { EXPECT_TRUE(ShowHelp(file, 21)); });
+    QWidget& viewer = *QApplication::activeWindow();
+    const auto* text = viewer.findChild<QTextBrowser*>();
+    const auto press = [&](const char* keys) {
+        ui.Start([&] { QTest::keySequence(viewer.windowHandle(), QKeySequence(keys)); });
+    };
+    EXPECT_THAT(text->toPlainText().toStdString(),
+                HasSubstr("Users\nGroups hold <b>users.\nNot a topic"));
+    press("Tab, Return");
+    EXPECT_EQ(ShownHelp()->context, 30);
+    press("Alt+Left");
+    EXPECT_EQ(ShownHelp()->context, 20);
+    press("Ctrl+F, M, B, Return");
+    EXPECT_EQ(ShownHelp()->context, 30);
+
+    ui.Start([&] { EXPECT_FALSE(ShowHelp(file, 99)); });
+    EXPECT_THAT(text->toPlainText().toStdString(), HasSubstr("Start."));
+    CloseHelp("OTHER.HLP");
+    EXPECT_TRUE(ShownHelp());
+    press("Esc");
+    EXPECT_FALSE(ShownHelp());
+    ui.Start([&] { EXPECT_FALSE(ShowHelp(folder / "absent")); }).Answer("cannot be read");
+}
+
+}  // namespace

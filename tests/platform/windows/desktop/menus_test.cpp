@@ -1,0 +1,292 @@
+// Menus, accelerators, MDI children and dragging.
+
+#include <gmock/gmock.h>
+
+#include "platform/resources/define.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/drag.h"
+#include "platform/windows/input.h"
+#include "platform/windows/mdi.h"
+#include "tests/support/driver/driver.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum Command { kCreate = 10, kDelete, kByName, kTile };
+
+const res::Menu kBar{
+    "FRAME_MENU",
+    {{"&Object",
+      0,
+      {{"&Create", kCreate}, {}, {"&Delete\tDel", kDelete}, {"&Sort", 0, {{"By &Name", kByName}}}}},
+     {"&Window", 0, {{"&Tile", kTile}}}}};
+const AcceleratorTable kKeys{{VK_DELETE, kDelete}, {'N', kByName, false, true}};
+
+class Frame : public testing::Test {
+protected:
+    Frame() {
+        RegisterClass({"MenuFrame", std::bind_front(&Frame::FrameProc, this)});
+        RegisterClass({"MenuChild", std::bind_front(&Frame::ChildProc, this)});
+        ui.Start([this] {
+            frame = CreateWindow({"MenuFrame", "Frame", WS_OVERLAPPEDWINDOW, {20, 20, 720, 520}});
+            client = CreateWindow(
+                {kMdiClientClass, "", WS_CHILD | WS_VISIBLE, GetClientRect(frame), frame});
+            SendMessage(client, WM_MDISETMENU, 0, MakeLong(bar, GetSubMenu(bar, 1)));
+            ShowWindow(frame, SW_SHOW);
+        });
+    }
+    ~Frame() override {
+        ui.Stop();
+        DestroyWindow(frame);
+        UnregisterClass("MenuFrame");
+        UnregisterClass("MenuChild");
+    }
+
+    LRESULT FrameProc(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_INITMENU) Log("enter");
+        if (message == WM_INITMENUPOPUP) Log("open " + std::to_string(lParam));
+        if (message == WM_INITMENUPOPUP && opening) opening();
+        if (message == WM_MENUSELECT && LoWord(lParam) == kMenuClosed) {
+            Log("leave");
+        } else if (message == WM_MENUSELECT) {
+            selected = wParam;
+        }
+        if (message == WM_COMMAND)
+            Log((HiWord(lParam) ? "key " : "command ") + std::to_string(wParam));
+        return DefFrameProc(window, client, message, wParam, lParam);
+    }
+
+    virtual LRESULT ChildProc(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_MDIACTIVATE) Log((wParam ? "+" : "-") + GetWindowText(window));
+        if (message == WM_CLOSE && refuseClosing) return 0;
+        return DefMDIChildProc(window, message, wParam, lParam);
+    }
+
+    HWND AddChild(const char* title, Rect bounds = {}) {
+        HWND child = 0;
+        ui.Start([&] {
+            child = CreateWindow(
+                {"MenuChild", title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, bounds, client});
+        });
+        return child;
+    }
+
+    HWND ActiveChild() const { return static_cast<HWND>(SendMessage(client, WM_MDIGETACTIVE)); }
+    void Log(std::string event) { log.push_back(std::move(event)); }
+    std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+
+    Driver ui;
+    HMENU bar = LoadMenu(ProgramInstance(), "frame_menu");
+    HMENU object = GetSubMenu(bar, 0);
+    HWND frame = 0;
+    HWND client = 0;
+    Hook keys{WH_KEYBOARD, [this](MSG& message) {
+                  return TranslateMDISysAccel(client, message) ||
+                         TranslateAccelerator(frame, kKeys, message);
+              }};
+    std::function<void()> opening;
+    WPARAM selected = 0;
+    bool refuseClosing = false;
+    std::vector<std::string> log;
+};
+
+using Menus = Frame;
+
+TEST_F(Menus, AreChangedWhileTheyOpenAndCloseBeforeTheCommand) {
+    opening = [&] {
+        ModifyMenu(object, 0, {"&Create", kCreate, MF_CHECKED});
+        ModifyMenu(object, 2, {"&Erase", kDelete, MF_GRAYED});
+        ModifyMenu(object, 3, {"&Order"});
+    };
+    ui.Menu("Object").Screenshot("menu");
+    EXPECT_EQ(selected, object);
+    EXPECT_THAT(ui.MenuItems(), ElementsAre("*Create", "-", "(Erase)", "Order"));
+    ui.Menu("Order", "By Name");
+    EXPECT_EQ(selected, kByName);
+    EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "open 3", "leave", "command 12"));
+}
+
+TEST_F(Menus, WorkByKeyboardAndGiveTheKeysBack) {
+    const HWND child = AddChild("A");
+    log.clear();
+    ui.Press("Alt+O").Press("D");
+    EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "leave", "command 11"));
+    ui.Press("Alt+W Left");
+    EXPECT_THAT(ui.MenuItems(), ElementsAre("Create", "-", "Delete", "Sort"));
+    ui.Press("Esc Esc Del");
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("enter", "open 1", "open 0", "leave", "enter", "open 0", "key 11"));
+    ui.Press("Alt+O Esc").Menu("Window", "Tile");
+    EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "open 1", "leave", "command 13"));
+    ui.Press("F10 Down Enter");
+    EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "leave", "command 10"));
+    EXPECT_EQ(GetFocus(), child);
+}
+
+TEST_F(Menus, AnAcceleratorIsDroppedWhenOpeningGraysItsItem) {
+    ui.Press("N Ctrl+N");
+    EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "open 3", "key 12"));
+    opening = [&] { EnableMenuItem(bar, kDelete, false); };
+    ui.Press("Del");
+    EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0"));
+}
+
+TEST_F(Menus, APopupRunsUntilItCloses) {
+    bool returned = false;
+    ui.Start([&] { returned = TrackPopupMenu(object, {200, 200}, frame); });
+    EXPECT_FALSE(returned);
+    ui.Menu("Delete");
+    EXPECT_TRUE(returned);
+    EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "leave", "command 11"));
+}
+
+TEST_F(Menus, MayBeDestroyedWhileInstalledAndOpening) {
+    EXPECT_FALSE(AppendMenu(object, {.text = "Loop", .popup = bar}));
+    opening = [&] { DestroyMenu(bar); };
+    ui.Menu("Object");
+    EXPECT_EQ(GetMenu(frame), 0);
+    EXPECT_FALSE(IsMenu(object));
+    EXPECT_FALSE(ModifyMenu(object, 0, {}));
+    EXPECT_FALSE(TrackPopupMenu(object, {}, frame));
+
+    opening = nullptr;
+    SetMenu(frame, LoadMenu(ProgramInstance(), "FRAME_MENU"));
+    log.clear();
+    ui.Menu("Window", "Tile");
+    EXPECT_THAT(log, ElementsAre("enter", "open 1", "leave", "command 13"));
+}
+
+using Mdi = Frame;
+
+TEST_F(Mdi, ChildrenAreActivatedByMouseKeysAndTheWindowList) {
+    const HWND a = AddChild("A", {0, 0, 300, 200});
+    const HWND b = AddChild("B & C", {320, 0, 620, 200});
+    EXPECT_THAT(TakeLog(), ElementsAre("+A", "-A", "+B & C"));
+    EXPECT_EQ(GetFocus(), b);
+
+    ui.Click(a, {50, 50});
+    EXPECT_THAT(TakeLog(), ElementsAre("-B & C", "+A"));
+    ui.Click(b, {100, -10});
+    EXPECT_EQ(GetFocus(), b);
+    ui.Press("Ctrl+F6").Screenshot("mdi");
+    EXPECT_EQ(GetFocus(), a);
+
+    ui.Start([&] { ShowWindow(b, SW_MINIMIZE); }).Menu("Window");
+    EXPECT_THAT(ui.MenuItems(), ElementsAre("Tile", "-", "*1 A", "2 B & C"));
+    ui.Menu("2 B & C");
+    EXPECT_EQ(ActiveChild(), b);
+    EXPECT_FALSE(IsIconic(b));
+    EXPECT_EQ(GetMenuItems(GetSubMenu(bar, 1)).size(), 1u);
+}
+
+TEST_F(Mdi, ClosingAsksTheChildAndActivatesTheOneBefore) {
+    const HWND a = AddChild("A");
+    const HWND b = AddChild("B");
+    const HWND c = AddChild("C");
+    const Point closeButton{GetClientRect(c).right - 8, -12};
+    refuseClosing = true;
+    ui.Press("Ctrl+F4").Click(c, closeButton);
+    EXPECT_TRUE(IsWindowVisible(c));
+
+    refuseClosing = false;
+    ui.Click(c, closeButton);
+    EXPECT_FALSE(IsWindow(c));
+    EXPECT_EQ(GetFocus(), b);
+    ui.Press("Ctrl+F4");
+    EXPECT_EQ(ActiveChild(), a);
+    ui.Press("Ctrl+F4 Ctrl+F4 Ctrl+F6");
+    EXPECT_EQ(ActiveChild(), 0);
+    EXPECT_TRUE(IsWindow(frame));
+}
+
+TEST_F(Mdi, TilingFillsTheClientAndMaximizingIsHandedOn) {
+    const HWND a = AddChild("A");
+    const HWND b = AddChild("B");
+    ui.Start([&] { SendMessage(client, WM_MDITILE); });
+    EXPECT_TRUE(GetWindowRect(a).Intersection(GetWindowRect(b)).IsEmpty());
+    EXPECT_EQ(GetWindowRect(a).Width() + GetWindowRect(b).Width(), GetClientRect(frame).Width());
+    EXPECT_EQ(ActiveChild(), b);
+
+    ui.Start([&] { ShowWindow(b, SW_SHOWMAXIMIZED); }).Press("Ctrl+F6").Screenshot("mdi_maximized");
+    EXPECT_TRUE(IsZoomed(a));
+    ui.Press("Ctrl+F4");
+    EXPECT_TRUE(IsZoomed(b));
+    EXPECT_EQ(GetFocus(), b);
+}
+
+TEST_F(Mdi, AHiddenFrameKeepsItsActiveChild) {
+    ui.Start([&] { ShowWindow(frame, SW_HIDE); });
+    const HWND a = AddChild("A");
+    AddChild("B");
+    SendMessage(client, WM_MDIACTIVATE, a);
+    log.clear();
+    ui.Start([&] { ShowWindow(frame, SW_SHOW); });
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_EQ(GetFocus(), a);
+    EXPECT_EQ(WindowFromPoint(ClientToScreen(a, GetClientRect(a).Center())), a);
+}
+
+/// A press in the first child starts a drag; the second takes drops on the rows of its list.
+class Dragging : public Frame {
+protected:
+    static constexpr LRESULT kTaken = 7;
+
+    Dragging() {
+        source = AddChild("Source", {0, 0, 300, 200});
+        target = AddChild("Target", {320, 0, 620, 200});
+        ui.Start([this] {
+            list =
+                CreateWindow({kListBoxClass, "", WS_CHILD | WS_VISIBLE, {0, 0, 200, 120}, target});
+            for (int row = 0; row < 30; ++row) SendMessage(list, LB_ADDSTRING, 0, ToParam("Row"));
+            SendMessage(list, LB_SETTOPINDEX, 5);
+        });
+        Rect row;
+        SendMessage(list, LB_GETITEMRECT, 7, ToParam(&row));
+        thirdRow = row.Center();
+        ui.MouseDown(source, {10, 10});
+        log.clear();
+    }
+
+    ~Dragging() override { ui.Stop(); }
+
+    LRESULT ChildProc(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) override {
+        if (window == source && message == WM_LBUTTONDOWN) answer = DragObject(source, {});
+        if (window != target) return Frame::ChildProc(window, message, wParam, lParam);
+        const auto row = [lParam] { return FromParam<const DragInfo>(lParam)->row; };
+        switch (message) {
+        case WM_QUERYDROPOBJECT: return !wParam;
+        case WM_DRAGSELECT: Log(wParam ? "in" : "out"); return 0;
+        case WM_DRAGMOVE:
+            Log("over " + std::to_string(row()) + (IsKeyDown(VK_CONTROL) ? " ctrl" : ""));
+            return row() >= 0;
+        case WM_DROPOBJECT:
+            Log(GetCapture() ? "captured" : "drop " + std::to_string(row()));
+            return kTaken;
+        default: return Frame::ChildProc(window, message, wParam, lParam);
+        }
+    }
+
+    HWND list = 0;
+    Point thirdRow;
+    std::optional<LRESULT> answer;
+    HWND source = 0;
+    HWND target = 0;
+};
+
+TEST_F(Dragging, TellsTheTargetTheVisibleRowAndTheKeys) {
+    ui.MouseMove(target, {250, 50}).MouseMove(target, {100, -10}).MouseMove(list, thirdRow);
+    ui.Hold("Ctrl").MouseUp(list, thirdRow).Release("Ctrl");
+    log.erase(std::unique(log.begin(), log.end()), log.end());
+    EXPECT_THAT(log, ElementsAre("in", "over -1", "out", "in", "over 2", "over 2 ctrl", "drop 2"));
+    EXPECT_EQ(answer, kTaken);
+}
+
+TEST_F(Dragging, EscCancels) {
+    ui.MouseMove(list, thirdRow).Press("Esc").MouseUp(list, thirdRow);
+    EXPECT_THAT(log, ElementsAre("in", "over 2", "out"));
+    EXPECT_EQ(answer, 0);
+}
+
+}  // namespace
