@@ -28,7 +28,7 @@ class PersonDialog : public TDialog {
 public:
     PersonDialog(TModule& module, std::vector<std::string>& log, TWindowsObject* parent = nullptr)
         : TDialog(parent, "person", &module), log(log) {
-        OnCommand(kMore, [this] { std::function(onMore)(*this); });
+        OnCommand(kMore, [this] { std::invoke(decltype(onMore){onMore}, *this); });
     }
     ~PersonDialog() override { log.push_back("deleted"); }
 
