@@ -2,18 +2,21 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QPushButton>
 
+#include "platform/windows/core/convert.h"
 #include "platform/windows/core/modal.h"
-#include "platform/windows/message_loop.h"
-#include "platform/windows/window.h"
+#include "platform/windows/dialog.h"
 
 namespace windows {
 
+QDialogButtonBox& ButtonsOf(const QDialog& dialog) {
+    return *dialog.findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly);
+}
+
 void AddHelpButton(QDialog& dialog, HWND owner, CommonDialogKind kind) {
-    auto* buttons = dialog.findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly);
-    if (!buttons) return;
-    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+    QPushButton* help = ButtonsOf(dialog).addButton(QDialogButtonBox::Help);
     help->setAutoDefault(false);
     help->setShortcut(QKeySequence::HelpContents);
     QObject::connect(help, &QPushButton::clicked, &dialog, [owner, kind] {
@@ -25,6 +28,13 @@ void AddHelpButton(QDialog& dialog, HWND owner, CommonDialogKind kind) {
 bool RunCommonDialog(QDialog& dialog) {
     RunModal(dialog);
     return dialog.result() == QDialog::Accepted;
+}
+
+bool MayReplace(const QDialog& dialog, const QString& file) {
+    if (!QFileInfo(file).isFile()) return true;
+    return MessageBox(0, FromQt(file) + " already exists.\nDo you want to replace it?",
+                      FromQt(dialog.windowTitle()),
+                      MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) == IDYES;
 }
 
 }  // namespace windows

@@ -17,15 +17,13 @@ QString& LastFolder() {
     return folder;
 }
 
-/// The toolkit would ask before replacing a file, or complain of a missing one, in a loop of its
-/// own, where the program's messages and timers stand still.
 class FileDialog : public QFileDialog {
 public:
     FileDialog(const FileDialogParams& params, AcceptMode mode)
         : QFileDialog(DialogParent()), extension(params.extension) {
         setOptions(DontUseNativeDialog | DontConfirmOverwrite);
         setAcceptMode(mode);
-        setFileMode(AnyFile);
+        setFileMode(AnyFile);  // Confirm does the checking.
         if (!params.title.empty()) setWindowTitle(ToQt(params.title));
         if (!extension.empty()) {
             // Filters ignore case.
@@ -51,15 +49,10 @@ public:
 
 private:
     bool Confirm(const std::filesystem::path& path) const {
-        const std::string title = FromQt(windowTitle());
-        const bool exists = QFileInfo(path).exists();
-        if (acceptMode() == AcceptSave) {
-            return !exists ||
-                   MessageBox(0, path.native() + " already exists.\nDo you want to replace it?",
-                              title, MB_YESNO | MB_DEFBUTTON2 | MB_ICONEXCLAMATION) == IDYES;
-        }
-        if (!exists) MessageBox(0, path.native() + " was not found.", title, MB_ICONEXCLAMATION);
-        return exists;
+        if (acceptMode() == AcceptSave) return MayReplace(*this, ToQt(path.native()));
+        if (QFileInfo(path).exists()) return true;
+        MessageBox(0, path.native() + " was not found.", FromQt(windowTitle()), MB_ICONEXCLAMATION);
+        return false;
     }
 
     std::string extension;

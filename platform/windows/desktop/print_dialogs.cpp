@@ -19,6 +19,10 @@ public:
     PrintDialog(QPrinter& printer, HWND owner) : QPrintDialog(&printer, DialogParent()) {
         setOptions(PrintToFile | PrintShowPageSize | PrintCollateCopies);
         AddHelpButton(*this, owner, CommonDialogKind::kPrint);
+        // Past the toolkit's own questions.
+        QDialogButtonBox& buttons = ButtonsOf(*this);
+        disconnect(&buttons, &QDialogButtonBox::accepted, this, nullptr);
+        connect(&buttons, &QDialogButtonBox::accepted, this, &QPrintDialog::accept);
     }
 
     /// Just above the buttons.
@@ -27,11 +31,7 @@ public:
         column->insertWidget(column->count() - 1, &widget);
     }
 
-    bool Run(PrinterSettings& settings) {
-        if (!RunCommonDialog(*this)) return false;
-        settings = PrinterSettings(PrinterSettings::Data::Of(*printer()));
-        return true;
-    }
+    PrinterSettings Settings() { return PrinterSettings(PrinterSettings::Data::Of(*printer())); }
 };
 
 }  // namespace
@@ -40,13 +40,18 @@ bool RunPrintDialog(HWND owner, PrinterSettings& settings, PrintOption* option) 
     const CallScope scope;
     const auto printer = settings.Get().MakePrinter();
     PrintDialog dialog(*printer, owner);
-    if (!option) return dialog.Run(settings);
+    QCheckBox box;
+    if (option) {
+        box.setText(ToQt(option->text));
+        box.setChecked(option->checked);
+        dialog.Add(box);
+    }
+    do {
+        if (!RunCommonDialog(dialog)) return false;
+    } while (!MayReplace(dialog, printer->outputFileName()));
 
-    QCheckBox box(ToQt(option->text));
-    box.setChecked(option->checked);
-    dialog.Add(box);
-    if (!dialog.Run(settings)) return false;
-    option->checked = box.isChecked();
+    settings = dialog.Settings();
+    if (option) option->checked = box.isChecked();
     return true;
 }
 
@@ -55,8 +60,8 @@ bool RunPrintSetupDialog(HWND owner, PrinterSettings& settings) {
     const auto printer = settings.Get().MakePrinter();
     PrintDialog dialog(*printer, owner);
     dialog.setWindowTitle("Print Setup");
-    dialog.findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly)
-        ->button(QDialogButtonBox::Ok)
-        ->setText("OK");
-    return dialog.Run(settings);
+    ButtonsOf(dialog).button(QDialogButtonBox::Ok)->setText("OK");
+    if (!RunCommonDialog(dialog)) return false;
+    settings = dialog.Settings();
+    return true;
 }

@@ -1,10 +1,12 @@
 // Drawing, printing, file dialogs and help.
 
 #include <fstream>
+#include <set>
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
@@ -12,6 +14,7 @@
 
 #include "platform/classes/file_dialog.h"
 #include "platform/resources/define.h"
+#include "platform/system/folders.h"
 #include "platform/windows/core/window.h"
 #include "platform/windows/drag.h"
 #include "platform/windows/file_dialog.h"
@@ -222,6 +225,8 @@ TEST_F(Printing, TheDialogsKeepWhatWasAccepted) {
     EXPECT_EQ(PrintPage(printer), SP_OK);
     EXPECT_EQ(printer.EndDoc(), SP_OK);
     EXPECT_THAT(Contents(folder / "chosen.pdf"), HasSubstr("%PDF"));
+    ui.Start(run).Click("Print").Answer("already exists", "No").Click("Cancel");
+    EXPECT_FALSE(accepted);
 }
 
 using Files = Canvas;
@@ -308,6 +313,30 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     press("Esc");
     EXPECT_FALSE(ShownHelp());
     ui.Start([&] { EXPECT_FALSE(ShowHelp(folder / "absent")); }).Answer("cannot be read");
+}
+
+TEST(HelpFiles, GiveEachContextOnceAndLinkOnlyToTheirTopics) {
+    const QRegularExpression context(R"(^# .*\{#.*|\]\(#(\d+)\))",
+                                     QRegularExpression::MultilineOption);
+    const QRegularExpression number(R"(#(\d+))");
+    for (const char* name : {"QXSHELL.HLP", "QX_GLOSS.HLP", "QX_ERROR.HLP"}) {
+        std::set<int> given;
+        std::set<int> linked;
+        const QString text = QString::fromStdString(Contents(InstallationFolder() / name));
+        for (const auto& found : context.globalMatch(text)) {
+            for (const auto& digits : number.globalMatch(found.captured())) {
+                const int value = digits.captured(1).toInt();
+                if (found.hasCaptured(1)) {
+                    linked.insert(value);
+                } else {
+                    EXPECT_TRUE(given.insert(value).second) << name << " has " << value << " twice";
+                }
+            }
+        }
+        EXPECT_FALSE(given.empty()) << name;
+        for (const int link : linked)
+            EXPECT_TRUE(given.contains(link)) << name << " lacks " << link;
+    }
 }
 
 }  // namespace
