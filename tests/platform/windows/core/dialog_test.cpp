@@ -1,0 +1,220 @@
+// Dialogs, their keyboard, and message boxes.
+
+#include "platform/windows/dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <gmock/gmock.h>
+
+#include "platform/resources/define.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/input.h"
+#include "tests/support/driver/driver.h"
+
+namespace {
+
+using namespace res;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum { kName = 100, kLocked, kCity, kSmall, kLarge, kUrgent, kMore, kSave, kAbsent };
+
+const Dialog kOrder{
+    "ORDER", "Order",
+    Column{
+        Form{{"&Name:", Edit{kName}},
+             {"Locked:", Edit{kLocked}.Disabled()},
+             {"&City:", Edit{kCity}}},
+        Group{"Size", Row{Radio{kSmall, "Small"}, Radio{kLarge, "&Large"}}},
+        CheckBox{kUrgent, "&Urgent"},
+        Buttons{Button{kMore, "&More"}, Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}},
+    }};
+
+class Dialogs : public testing::Test {
+protected:
+    DialogParams Params(HWND owner = 0) {
+        return {ProgramInstance(), "order", owner, std::bind_front(&Dialogs::Procedure, this)};
+    }
+    void Run() { results.push_back(DialogBox(Params())); }
+    Driver& Open() {
+        return ui.Start([this] { Run(); });
+    }
+
+    LRESULT Procedure(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
+        const int id = static_cast<int>(wParam);
+        if (message == WM_INITDIALOG && onInit) onInit(window);
+        if (message == WM_SHOWWINDOW && wParam) ++shows;
+        if (message == WM_COMMAND && HiWord(lParam) == EN_KILLFOCUS && onLeave) onLeave(id);
+        if (message == WM_COMMAND && HiWord(lParam) == BN_CLICKED) {
+            if (id == kMore) Run();
+            if (id == kSave || id == IDCANCEL) EndDialog(window, id);
+        }
+        return message == WM_INITDIALOG;
+    }
+
+    std::function<void(HWND)> onInit;
+    std::function<void(int)> onLeave;
+    std::vector<int> results;
+    int shows = 0;
+    Driver ui;
+};
+
+TEST_F(Dialogs, KeysLeadThroughTheControls) {
+    const std::pair<const char*, int> steps[] = {
+        {"Tab", kCity},        {"Tab", kSmall},      {"Right", kLarge},  {"Tab", kUrgent},
+        {"Shift+Tab", kLarge}, {"Shift+Tab", kCity}, {"Alt+N", kName},   {"Shift+Tab", IDCANCEL},
+        {"C", kCity},          {"U", kCity},         {"Alt+U", kUrgent},
+    };
+    Open().Screenshot("dialog");
+    for (const auto& [keys, focus] : steps) {
+        ui.Press(keys);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), focus) << keys;
+    }
+    EXPECT_TRUE(ui.IsChecked(kLarge));
+    EXPECT_TRUE(ui.IsChecked(kUrgent));
+}
+
+TEST_F(Dialogs, EnterAndEscPressTheRightButtons) {
+    Open().Press("Enter");
+    Open().Press("Esc");
+    Open().Press("Shift+Tab Enter");
+    Open().Press("Alt+F4");
+    EXPECT_THAT(results, ElementsAre(kSave, IDCANCEL, IDCANCEL, IDCANCEL));
+
+    Open();
+    EnableWindow(ui.Find(kSave), false);
+    ui.Press("Enter");
+    EXPECT_EQ(ui.Title(), "Order");
+}
+
+TEST_F(Dialogs, TabSelectsTheTextAndGoesOnFromAControlThatWasDisabled) {
+    onInit = [](HWND dialog) { SetDlgItemText(dialog, kCity, "Rome"); };
+    Open();
+    EnableWindow(ui.Find(kName), false);
+    ui.Press("Tab").Type("Oslo");
+    EXPECT_EQ(ui.Text(kCity), "Oslo");
+}
+
+TEST_F(Dialogs, AControlCanClaimKeysAndAFilterCanRewriteThem) {
+    Open();
+    std::u32string typed;
+    WindowProc next;
+    next = SubclassWindow(ui.Find(kName), [&](HWND edit, unsigned message, WPARAM w, LPARAM l) {
+        if (message == WM_GETDLGCODE && l) return DLGC_WANTMESSAGE;
+        if (message == WM_CHAR) typed += static_cast<char32_t>(w);
+        return message == WM_CHAR && w == 'x' ? 0 : next(edit, message, w, l);
+    });
+    const Hook filter(WH_MSGFILTER, [](MSG& message) {
+        if (message.message == WM_CHAR && message.wParam == 'a') message.wParam = 'b';
+        return false;
+    });
+    ui.Press("Tab Enter Esc").Type("xa");
+    EXPECT_EQ(typed, U"\t\r\x1Bxb");
+    EXPECT_EQ(ui.Text(kName), "b");
+    ui.Click("Cancel");
+}
+
+TEST_F(Dialogs, ANestedDialogBlocksTheOuterOneAndGivesItsFocusBack) {
+    Open().Press("Tab");
+    const HWND outer = ui.ActiveWindow();
+    ui.Start([this] { Run(); }).Click(GetDlgItem(outer, kSave)).Type("inner");
+    EXPECT_EQ(ui.Text(kName), "inner");
+    EXPECT_EQ(GetWindowRect(ui.ActiveWindow()), GetWindowRect(outer));
+
+    ui.Press("Esc");
+    EXPECT_THAT(results, ElementsAre(IDCANCEL));
+    EXPECT_EQ(GetFocus(), GetDlgItem(outer, kCity));
+    ui.Click("More").Stop();
+    EXPECT_THAT(results, ElementsAre(IDCANCEL, IDCANCEL, IDCANCEL));
+}
+
+TEST_F(Dialogs, KeysTypedWhileADialogOpensReachIt) {
+    Open().Start([] {
+        const auto press = [](int key, Qt::KeyboardModifiers modifiers, const char* text) {
+            QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        };
+        press(Qt::Key_M, Qt::AltModifier, "m");
+        press(Qt::Key_H, {}, "h");
+        press(Qt::Key_I, {}, "i");
+    });
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(ui.Text(kName), "hi");
+}
+
+TEST_F(Dialogs, OneThatEndsDuringSetUpNeverShowsAndKeepsItsFirstResult) {
+    onInit = [](HWND dialog) {
+        EndDialog(dialog, kSave);
+        MessageBox(dialog, "Nothing to order", "");
+        EndDialog(dialog, IDCANCEL);
+    };
+    Open().Answer("Nothing to order");
+    onInit = DestroyWindow;
+    Open();
+    EXPECT_EQ(CreateDialog(Params()), 0);
+    EXPECT_EQ(shows, 0);
+
+    onInit = [](HWND dialog) { PostMessage(dialog, WM_CLOSE); };
+    Open();
+    EXPECT_THAT(results, ElementsAre(kSave, IDCANCEL, IDCANCEL));
+    EXPECT_EQ(DialogBox({ProgramInstance(), "absent"}), -1);
+}
+
+TEST_F(Dialogs, ABoxAtFocusLossSwallowsTheClickAndDoesNotLoop) {
+    Open();
+    const HWND name = ui.Find(kName);
+    onLeave = [&](int) {
+        MessageBox(0, "Bad name", "");
+        SetFocus(name);
+    };
+    ui.Click("Save").Answer("Bad name");
+    onLeave = nullptr;
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_EQ(GetFocus(), name);
+}
+
+TEST_F(Dialogs, ADialogMadeEarlierButShownAboveAModalOneTakesInput) {
+    const HWND notice = CreateDialog(Params());
+    Open().Start([&] { ShowWindow(notice, SW_SHOW); }).Click("Urgent");
+    EXPECT_TRUE(IsDlgButtonChecked(notice, kUrgent));
+}
+
+TEST_F(Dialogs, NumbersAreReadStrictlyAndAbsentIdsDoNothing) {
+    const HWND dialog = CreateDialog(Params());
+    const std::tuple<const char*, bool, std::optional<int>> cases[] = {
+        {" 65535 ", false, 65535}, {"65536", false, {}}, {"-1", false, {}},
+        {"-32768", true, -32768},  {"32768", true, {}},  {"", false, {}},
+        {"12x", false, {}},
+    };
+    for (const auto& [text, isSigned, number] : cases) {
+        SetDlgItemText(dialog, kName, text);
+        EXPECT_EQ(GetDlgItemInt(dialog, kName, isSigned), number) << text;
+    }
+    SetDlgItemInt(dialog, kAbsent, 1);
+    CheckDlgButton(dialog, kAbsent, BF_CHECKED);
+    EXPECT_EQ(GetDlgItemInt(dialog, kAbsent), std::nullopt);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kAbsent), 0);
+}
+
+TEST_F(Dialogs, AMessageBoxAnswersItsButtonsAndLeavesTheFocusAlone) {
+    const std::tuple<unsigned, const char*, int> cases[] = {
+        {MB_OK, "Esc", IDOK},
+        {MB_YESNO, "Enter", IDYES},
+        {MB_YESNO, "Esc", IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2 | MB_ICONQUESTION, "Enter", IDNO},
+        {MB_RETRYCANCEL, "Esc", IDCANCEL},
+    };
+    Open();
+    for (const auto& [flags, key, expected] : cases) {
+        int answer = 0;
+        ui.Start([&] { answer = MessageBox(0, "<b>A  &  B</b>\nNext", "Box", flags); });
+        ui.Screenshot("box").Press(key);
+        EXPECT_EQ(answer, expected) << flags << key;
+    }
+    ui.Type("on");
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_EQ(ui.Text(kName), "on");
+}
+
+}  // namespace
