@@ -74,7 +74,7 @@ LRESULT MdiClient::DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) {
     case WM_MDIACTIVATE: Activate(static_cast<HWND>(wParam)); return 0;
     case WM_MDINEXT: ActivateNext(lParam != 0); return 0;
     case WM_MDITILE: area->tileSubWindows(); return 0;
-    case WM_MDICASCADE: area->cascadeSubWindows(); return 0;
+    case WM_MDICASCADE: Cascade(); return 0;
     case WM_MDIICONARRANGE: ArrangeIcons(); return 0;
     case WM_MDISETMENU: InstallMenus(LoWord(lParam), HiWord(lParam)); return 0;
     case WM_PARENTNOTIFY:
@@ -127,6 +127,20 @@ void MdiClient::ActivateNext(bool backwards) {
     if (backwards) std::ranges::reverse(ring);
     const std::size_t present = std::ranges::find(ring, active) - ring.begin();
     Activate(ring[(present + 1) % ring.size()]);
+}
+
+// The toolkit's own would shrink each child to its title bar.
+void MdiClient::Cascade() {
+    QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::StackingOrder);
+    frames.removeIf([](const QWidget* frame) { return frame->isHidden() || frame->isMinimized(); });
+    const int step = GetSystemMetrics(SM_CYCAPTION);
+    const QSize room = Client()->size();
+    const int stairs = std::clamp<int>(frames.size(), 1, room.height() / 2 / step + 1);
+    for (int index = 0; QMdiSubWindow * frame : frames) {
+        const int offset = index++ % stairs * step;
+        if (frame->isMaximized()) frame->showNormal();
+        frame->setGeometry({QPoint(offset, offset), room - QSize(step, step) * (stairs - 1)});
+    }
 }
 
 void MdiClient::ArrangeIcons() {

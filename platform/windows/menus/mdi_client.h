@@ -29,6 +29,7 @@ private:
     void ShowActive();
     void FocusActive();
     void ActivateNext(bool backwards);
+    void Cascade();
     void ArrangeIcons();
     void InstallMenus(HMENU bar, HMENU windowList);
 

@@ -216,6 +216,25 @@ TEST_F(Mdi, TilingFillsTheClientAndMaximizingIsHandedOn) {
     EXPECT_EQ(GetFocus(), b);
 }
 
+TEST_F(Mdi, CascadingKeepsTheActiveChildInFrontAndIconsLineUpBelow) {
+    const HWND children[] = {AddChild("A"), AddChild("B"), AddChild("C"), AddChild("D")};
+    const auto [a, b, c, d] = children;
+    ui.Start([&] {
+        ShowWindow(children[2], SW_MINIMIZE);
+        ShowWindow(children[3], SW_MINIMIZE);
+        SendMessage(client, WM_MDIACTIVATE, children[0]);
+        SendMessage(client, WM_MDICASCADE);
+        SendMessage(client, WM_MDIICONARRANGE);
+    });
+    ui.Screenshot("mdi_cascade");
+    EXPECT_EQ(WindowFromPoint(GetWindowRect(a).Center()), a);
+    EXPECT_LT(GetWindowRect(b).top, GetWindowRect(a).top);
+    EXPECT_GT(GetWindowRect(a).Width(), GetClientRect(client).Width() / 2);
+    EXPECT_TRUE(IsIconic(c));
+    EXPECT_EQ(GetWindowBounds(c).bottom, GetClientRect(client).bottom);
+    EXPECT_EQ(GetWindowBounds(d).left, GetWindowBounds(c).right);
+}
+
 TEST_F(Mdi, AHiddenFrameKeepsItsActiveChild) {
     ui.Start([&] { ShowWindow(frame, SW_HIDE); });
     const HWND a = AddChild("A");
