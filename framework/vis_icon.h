@@ -20,7 +20,7 @@ private:
 };
 
 /// A visual object that is drawn as its class's picture and its name. The commands answer whether
-/// they were carried out; those that a class does not override are not offered for it.
+/// they were carried out; those that a class does not override do nothing.
 class QX_API NVisIcon : public NVis {
 public:
     using NVis::NVis;

@@ -39,6 +39,9 @@ private:
 template <typename T>
 class NHashedList {
 public:
+    using value_type = T;
+    using const_iterator = typename std::deque<T>::const_iterator;
+
     bool AddEntry(std::string_view key, T value) {
         if (!positions.AddEntry(key, values.size())) return false;
         values.push_back(std::move(value));
@@ -55,8 +58,8 @@ public:
     }
     T* LookUp(std::string_view key) { return const_cast<T*>(std::as_const(*this).LookUp(key)); }
 
-    auto begin() const { return values.begin(); }
-    auto end() const { return values.end(); }
+    const_iterator begin() const { return values.begin(); }
+    const_iterator end() const { return values.end(); }
     std::size_t size() const { return values.size(); }
     bool empty() const { return values.empty(); }
 

@@ -17,7 +17,7 @@ const Dialog kFatal{kTemplate, "Tessark Administrator",
                             Column{Image{kErrorIcon}, Space{}}.Fixed(),
                             Column{
                                 Value{kHeading},
-                                Text{kText, ""}.Chars(60).Lines(4),
+                                Text{kText, ""}.Chars(60).Lines(5),
                                 Row{"Return Code:", Value{kCode}.Wide()},
                             },
                         },

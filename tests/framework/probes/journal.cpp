@@ -1,0 +1,6 @@
+#include "tests/framework/probes/journal.h"
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
