@@ -37,9 +37,9 @@ inline constexpr std::uint32_t kAttrSingleValued = 0x01;
 /// The limits bound a number's value, a text's characters or an octet string's bytes.
 inline constexpr std::uint32_t kAttrSized = 0x02;
 /// Only servers change it once the object exists.
-inline constexpr std::uint32_t kAttrReadOnly = 0x08;
+inline constexpr std::uint32_t kAttrServerWritten = 0x08;
 /// Only servers read and write it.
-inline constexpr std::uint32_t kAttrHidden = 0x10;
+inline constexpr std::uint32_t kAttrServerOnly = 0x10;
 /// Reading it takes no right.
 inline constexpr std::uint32_t kAttrPublicRead = 0x80;
 

@@ -12,7 +12,7 @@ enum class SchemaInfo : std::uint32_t {
 };
 
 struct DsAttrInfo {
-    std::uint32_t flags = 0;  ///< kAttrHidden and the like
+    std::uint32_t flags = 0;  ///< kAttrServerOnly and the like
     Syntax syntax = Syntax::kUnknown;
     std::uint32_t lower = 0;
     std::uint32_t upper = 0;

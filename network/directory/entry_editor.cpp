@@ -117,9 +117,9 @@ void EntryEditor::CheckRights(const AttributeDefinition& attribute, const Change
                               const std::vector<StoredValue>& values) const {
     const EntryId caller = directory.GetCaller().id;
     if (caller == kSystemId) return;
-    Require(!(attribute.flags & kAttrHidden), kErrNoAccess);
+    Require(!(attribute.flags & kAttrServerOnly), kErrNoAccess);
     if (!rights) return;
-    Require(!(attribute.flags & kAttrReadOnly), kErrNoAccess);
+    Require(!(attribute.flags & kAttrServerWritten), kErrNoAccess);
 
     const std::uint32_t held = rights->ToAttribute(attribute.name);
     if (held & kAttrWrite) return;

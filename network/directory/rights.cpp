@@ -84,7 +84,7 @@ std::uint32_t Rights::ToAttribute(std::string_view attribute) const {
 }
 
 bool Rights::MaySee(const AttributeDefinition& attribute, std::uint32_t right) const {
-    if (attribute.flags & kAttrHidden) return isSystem;
+    if (attribute.flags & kAttrServerOnly) return isSystem;
     if (attribute.flags & kAttrPublicRead) return true;
     if (attribute.name == kObjectClass && (ToEntry() & kEntryBrowse)) return true;
     return ToAttribute(attribute.name) & right;

@@ -41,8 +41,8 @@ constexpr SyntaxDefinition kSyntaxes[] = {
 
 constexpr std::uint32_t kSingle = kAttrSingleValued;
 constexpr std::uint32_t kSized = kAttrSized;
-constexpr std::uint32_t kReadOnly = kAttrReadOnly;
-constexpr std::uint32_t kHidden = kAttrHidden;
+constexpr std::uint32_t kReadOnly = kAttrServerWritten;
+constexpr std::uint32_t kHidden = kAttrServerOnly;
 constexpr std::uint32_t kPublic = kAttrPublicRead;
 
 constexpr AttributeDefinition kAttributes[] = {

@@ -42,7 +42,7 @@ void AttributeReport::AddRights(const network::Directory& directory, const netwo
     const network::Rights rights(directory, directory.GetCaller().id, entry.id);
     for (const std::string& name : names) {
         const network::AttributeDefinition* attribute = network::FindAttribute(name);
-        if (!attribute || (attribute->flags & kAttrHidden)) continue;
+        if (!attribute || (attribute->flags & kAttrServerOnly)) continue;
         std::uint32_t held = rights.ToAttribute(attribute->name);
         if (rights.MaySee(*attribute, kAttrRead)) held |= kAttrRead | kAttrCompare;
         attributes.push_back({{std::string(attribute->name), Syntax::kInteger},

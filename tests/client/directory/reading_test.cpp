@@ -390,7 +390,7 @@ TEST_F(Schema, GivesContainableClassesAttributesAndSyntaxes) {
         }
     } while (iteration != kNoIteration);
     EXPECT_EQ(attributes.size(), network::AllAttributes().size());
-    EXPECT_TRUE(attributes["Private Key"].flags & kAttrHidden);
+    EXPECT_TRUE(attributes["Private Key"].flags & kAttrServerOnly);
 
     QXDSReadSyntaxes(context, SchemaInfo::kDefinitions, false,
                      &Asking(DsOperation::kReadSyntaxes, "Integer"), iteration, reply);
