@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "client/qxnet/buffer.h"
+
+/// Is given an object's own name.
+using SubordinateVisitor = std::function<void(const std::string& name, const DsObjectInfo& info)>;
+
+/// Visits the objects of a container whose names fit the pattern, in the directory's order. An
+/// empty pattern fits all. A long listing spins the pointer; no message is shown.
+QX_API DsResult ForEachSubordinate(ContextHandle context, std::string_view container,
+                                   std::string_view pattern, const SubordinateVisitor& visit);

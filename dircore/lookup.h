@@ -1,0 +1,16 @@
+#pragma once
+
+// Finding out what a name that the user has typed stands for: a directory object, or else a path
+// on a server. A path is brought into its usual form, "SERVER/VOLUME:DIR\FILE" in capitals.
+
+#include <string>
+
+#include "platform/system/export.h"
+
+/// "Unknown", after a message, if there is no such thing.
+QX_API std::string ClassOfObjectOrPath(std::string& name);
+
+inline constexpr int kContextUnsuitable = 1;
+/// 0 when a view can start there, kContextUnsuitable when it cannot, else an error. A volume and a
+/// directory count as containers.
+QX_API int CheckObjectOrPath(std::string& name, bool mustBeContainer);

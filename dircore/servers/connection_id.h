@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "client/common/connection_handle.h"
+#include "client/common/results.h"
+#include "platform/system/export.h"
+
+enum class LoginState { kNone, kLoggedIn, kAuthenticated };
+
+/// A connection to a server, ready for use. Making one attaches, and authenticates or asks for a
+/// login if need be; it shows every failure itself, so callers only test IsValid. The connection
+/// stays with the workstation, so making it again is cheap, and copies share it.
+class QX_API NConnectionID {
+public:
+    static constexpr ConnectionHandle kInvalidHandle = 0xFFFF;
+    static constexpr int kUnknownServerType = -1;
+
+    /// Takes the server's name, or the full name of its object; only with that can a server be
+    /// reached that is known by its address alone.
+    explicit NConnectionID(std::string_view server, bool attachOnly = false);
+
+    bool IsValid() const { return handle != kInvalidHandle; }
+    /// Why it is not valid: never 0 then, also after a login that the user has cancelled.
+    ServerResult Error() const { return error; }
+    ConnectionHandle ConnID() const { return handle; }
+    operator ConnectionHandle() const { return handle; }
+    /// A handle is never 0, so testing one says nothing: ask IsValid.
+    explicit operator bool() const = delete;
+
+    /// In capitals, without the containers.
+    const std::string& ServerName() const { return serverName; }
+    /// kServerTypeDirectory and the like, or kUnknownServerType.
+    int ServerType() const;
+    LoginState ConnectionType() const { return loginState; }
+
+private:
+    ServerResult Attach(std::string_view objectName);
+    ServerResult EnsureLogin();
+    void ReportAttachFailure(bool attachOnly) const;
+
+    std::string serverName;
+    ConnectionHandle handle = kInvalidHandle;
+    ServerResult error = kSuccess;
+    LoginState loginState = LoginState::kNone;
+    mutable int serverType = kUnknownServerType;
+};
