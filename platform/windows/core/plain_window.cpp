@@ -17,9 +17,12 @@ public:
         canvas.setAttribute(Qt::WA_InputMethodEnabled);
         horizontal.setHidden(!window.HasStyle(WS_HSCROLL));
         vertical.setHidden(!window.HasStyle(WS_VSCROLL));
-        if (window.HasStyle(WS_BORDER) && !window.HasStyle(WS_CAPTION)) {
-            setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        }
+        ShowBorderOf(window);
+    }
+
+    void ShowBorderOf(const Window& window) {
+        const bool bordered = window.HasStyle(WS_BORDER) && !window.HasStyle(WS_CAPTION);
+        setFrameStyle(bordered ? QFrame::StyledPanel | QFrame::Sunken : int{QFrame::NoFrame});
     }
 
     void Arrange() {
@@ -59,6 +62,14 @@ QScrollBar* PlainWindow::ScrollBar(ScrollBarKind bar) {
 void PlainWindow::ShowScrollBar(ScrollBarKind bar, bool show) {
     const CallScope scope;
     Window::ShowScrollBar(bar, show);
+    area->Arrange();
+    ReportGeometry();
+}
+
+void PlainWindow::StyleChanged(WindowStyle old) {
+    if (!((old ^ Style()) & WS_BORDER)) return;
+    const CallScope scope;
+    area->ShowBorderOf(*this);
     area->Arrange();
     ReportGeometry();
 }

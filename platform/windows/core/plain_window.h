@@ -14,6 +14,7 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
+    void StyleChanged(WindowStyle old) override;
 
 private:
     class Area;
