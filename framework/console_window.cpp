@@ -214,7 +214,8 @@ void TessarkConsoleWindow::SetMenu(NListMenu* menu) {
     const NListMenu& bar = menu ? *menu : *rootMenu;
     const NMenuItem* window = bar.GetItem(cmd::kWindowMenu);
     const HMENU windowList = window && window->SubMenu() ? window->SubMenu()->Handle() : HMENU{};
-    GetApplication()->SetAccelerators(ActiveAccelerators());
+    const AcceleratorTable* accelerators = ActiveAccelerators();
+    if (TApplication* application = GetApplication()) application->SetAccelerators(accelerators);
     SendMessage(ClientWindow(), WM_MDISETMENU, 0, MakeLong(bar.Handle(), windowList));
 }
 

@@ -1,11 +1,17 @@
 #include "tests/support/console/console.h"
 
+#include <cstdlib>
+
 #include "framework/console_window.h"
 #include "framework/settings.h"
 #include "platform/windows/help.h"
 #include "tests/support/network/test_network.h"
 
-Console::Console(TestNetwork& network) : network(network) {}
+Console::Console(TestNetwork& network) : network(network) {
+    // No test may find a real printer, or print into the user's own folder.
+    setenv("CUPS_SERVER", (network.Home() / "no-printers").c_str(), 1);
+    setenv("HOME", network.Home().c_str(), 1);
+}
 
 Console::~Console() {
     Stop();
@@ -39,6 +45,10 @@ std::vector<std::string> Console::ItemsOfMenu(std::string_view menu) {
     std::vector<std::string> items = Menu(menu).MenuItems();
     Press("Esc Esc");
     return items;
+}
+
+std::filesystem::path Console::PrintedFile() const {
+    return network.Home() / "print.pdf";
 }
 
 int Console::TakeHelp() {

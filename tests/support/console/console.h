@@ -34,6 +34,8 @@ public:
     std::vector<std::string> ItemsOfMenu(std::string_view menu);
     /// The context that the help viewer showed, which must have a topic. The viewer is closed.
     int TakeHelp();
+    /// Where the print dialog prints to unless the test names another file.
+    std::filesystem::path PrintedFile() const;
 
 private:
     TestNetwork& network;
