@@ -83,8 +83,4 @@ void RunPopup(QWidget& popup) {
     if (watched) watched->hide();
 }
 
-QWidget* ModalToolkitDialog() {
-    return ModalScope::ToolkitDialog();
-}
-
 }  // namespace windows

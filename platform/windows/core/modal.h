@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/system/export.h"
 #include "platform/windows/messages.h"
 
 class QWidget;
@@ -41,8 +40,5 @@ QWidget* DialogParent();
 void RunModal(QWidget& dialog);
 /// In place of exec(): ends any capture and runs until a popup that is already shown hides.
 void RunPopup(QWidget& popup);
-
-/// The toolkit dialog, such as a message box, that is in front of everything; or null.
-QX_API QWidget* ModalToolkitDialog();
 
 }  // namespace windows

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 
 #include "platform/windows/core/convert.h"
@@ -12,6 +15,8 @@ namespace {
 constexpr unsigned kButtonsMask = 0x00F;
 constexpr unsigned kIconMask = 0x0F0;
 constexpr unsigned kDefaultMask = 0xF00;
+constexpr int kSignSize = 40;
+constexpr int kGlyphSize = 26;
 
 struct Choice {
     int id;
@@ -43,13 +48,53 @@ Choices ChoicesOf(unsigned flags) {
     }
 }
 
-QMessageBox::Icon IconOf(unsigned flags) {
-    switch (flags & kIconMask) {
-    case MB_ICONSTOP: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-    case MB_ICONINFORMATION: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+struct Sign {
+    unsigned flag;
+    QMessageBox::Icon icon;
+    QRgb color;
+    const char* glyph;
+};
+
+constexpr Sign kSigns[] = {
+    {MB_ICONSTOP, QMessageBox::Critical, 0xD03A34, "×"},
+    {MB_ICONQUESTION, QMessageBox::Question, 0x2F7BC8, "?"},
+    {MB_ICONEXCLAMATION, QMessageBox::Warning, 0xE08A12, "!"},
+    {MB_ICONINFORMATION, QMessageBox::Information, 0x2F7BC8, "i"},
+};
+
+QPixmap Draw(const Sign& sign, qreal scale) {
+    const QRect bounds(0, 0, kSignSize, kSignSize);
+    QPixmap picture(bounds.size() * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(sign.color));
+    painter.drawEllipse(bounds);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(kGlyphSize);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(bounds, Qt::AlignCenter, sign.glyph);
+    return picture;
+}
+
+/// Where the desktop has no pictures of its own, Qt falls back on ones that blur when scaled.
+void SetPictures(QMessageBox& box, unsigned flags) {
+    const bool themed = QIcon::hasThemeIcon("dialog-information");
+    if (!themed) {
+        for (QAbstractButton* button : box.buttons()) button->setIcon({});
+    }
+    const Sign* sign = std::ranges::find(kSigns, flags & kIconMask, &Sign::flag);
+    if (sign == std::end(kSigns)) return;
+    if (themed) {
+        box.setIcon(sign->icon);
+    } else {
+        box.setIconPixmap(Draw(*sign, box.devicePixelRatio()));
     }
 }
 
@@ -61,12 +106,12 @@ int MessageBox(HWND, std::string_view text, std::string_view caption, unsigned f
 
     QMessageBox box(DialogParent());
     box.setWindowTitle(ToQt(caption));
-    box.setIcon(IconOf(flags));
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQt(text));
     for (const Choice& choice : offered) box.addButton(choice.button);
     box.setDefaultButton(offered[preferred < offered.size() ? preferred : 0].button);
     box.setEscapeButton(wayOut.button);
+    SetPictures(box, flags);
     RunModal(box);
 
     for (const Choice& choice : offered) {

@@ -85,6 +85,11 @@ QAction* ActionWithText(const Menu& menu, std::string_view text) {
 
 }  // namespace
 
+/// On a real display Qt connects to the session bus, and never frees all that this took.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 struct Desktop::State {
     /// The loop of a program that has none of its own, or whose own has ended.
     void Serve() {

@@ -203,7 +203,7 @@ TEST_F(Dialogs, AMessageBoxAnswersItsButtonsAndLeavesTheFocusAlone) {
         {MB_YESNO, "Enter", IDYES},
         {MB_YESNO, "Esc", IDNO},
         {MB_YESNOCANCEL | MB_DEFBUTTON2 | MB_ICONQUESTION, "Enter", IDNO},
-        {MB_RETRYCANCEL, "Esc", IDCANCEL},
+        {MB_RETRYCANCEL | MB_ICONSTOP, "Esc", IDCANCEL},
     };
     Open();
     for (const auto& [flags, key, expected] : cases) {

@@ -276,6 +276,29 @@ TEST_F(Windows, PixelsStayAndScrollAndTheCaretLeavesThemAlone) {
     EXPECT_EQ(ui.PixelAt(left, {5, 5}), kRed);
 }
 
+TEST_F(Windows, ANewPaletteRepaintsThem) {
+    ui.Start([] {
+        QPalette dark;
+        dark.setColor(QPalette::Base, Qt::black);
+        QApplication::setPalette(dark);
+    });
+    EXPECT_EQ(ui.PixelAt(left, {5, 5}), Color{});
+}
+
+TEST(WindowsAtScaleTwo, KeepEveryPixelOfTheScreen) {
+    setenv("QT_SCALE_FACTOR", "2", 1);
+    Driver ui;
+    unsetenv("QT_SCALE_FACTOR");
+    RegisterClass({"Plain"});
+    const HWND window = CreateWindow({"Plain", "", WS_POPUP | WS_VISIBLE, {0, 0, 40, 20}});
+    UpdateWindow(window);
+    DeviceContext(window).TextOut({0, 0}, "Wave");
+
+    const QImage shown = windows::WidgetOf(window)->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(80, 40));
+    EXPECT_NE(shown, shown.scaled(40, 20).scaled(80, 40));
+}
+
 TEST_F(Windows, ScrollBarsOnlyReport) {
     SetScrollRange(left, SB_VERT, {0, 50, 10});
     const int width = GetClientRect(left).Width();
