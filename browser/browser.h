@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "browser/lists/node_list.h"
+#include "browser/prefs.h"
+#include "framework/view.h"
+#include "resources/help_context.h"
+
+namespace qxtree {
+class NBrowserFindDialog;
+class RowBox;
+}  // namespace qxtree
+
+/// The window that shows the directory as a tree, and carries out the commands on its objects. A
+/// virtual list box fills it and asks it for the rows that are in view.
+class QX_API NBrowser : public NView {
+public:
+    static constexpr int kMostViews = 12;
+
+    NBrowser(TessarkConsoleWindow& console, std::string_view title, BRWS_PREFS prefs);
+    ~NBrowser() override;
+
+    /// Whether another view may open; if not, the user is told.
+    static bool HasRoomForView();
+    /// Shows a new browser, which its window will own.
+    static void Open(std::unique_ptr<NBrowser> browser);
+
+    bool Create() override;
+    void ActivationResponse(bool nowActive, bool minimized) override;
+    void Update(const NUpdateEvent& event) override;
+    NSelection GetSelectedVis() override;
+    void ClearSettings() override;
+    void SaveSettings(unsigned number) override;
+
+    /// Exists once the window does.
+    NBrwsList& GetList() const { return *list; }
+    const BRWS_PREFS& Prefs() const { return prefs; }
+    const std::string& Context() const { return prefs.context; }
+    /// Builds the tree anew, with the named object at the top.
+    void SetContext(std::string name);
+
+    HWND ListBox() const;
+    /// The height of a row on the screen or on a printer.
+    int MeasureItem(const DeviceContext& context) const;
+    int CaretRow();
+    /// Makes the row the only selected one, and brings it into view.
+    void SelectRow(int row);
+    /// The first row from the caret on, or after it, whose text starts so in any case. The search
+    /// goes round to the top.
+    std::optional<int> FindNode(std::string_view prefix, bool afterCaret);
+
+    /// The list calls this before a node comes or goes.
+    void BeforeRowsChange();
+    /// Shows the list as it is now. The selection stays with its objects.
+    void VLB_UpDatePage();
+
+protected:
+    void SetupWindow() override;
+    void WMSize(TMessage& message) override;
+    bool Command(int id) override;
+    void InitMenuPopup(NListMenu& popup) override;
+    void LocalMenu() override;
+
+    // What a browser of another kind replaces.
+
+    /// The rows that the window opens with.
+    virtual std::unique_ptr<NBrwsList> MakeList();
+    /// Takes the caption and the context from the top object, which is new or has a new name.
+    virtual void SetTitle(const NModel& root);
+    /// Enables the commands that suit the selection.
+    virtual void SelectMenus();
+    /// The user has double-clicked an object that exists.
+    virtual void DblClick(NBrwsListNode& node);
+    /// Renames the first selected object.
+    virtual void Move();
+    virtual HelpContext HelpTopic() const;
+
+    /// The selected objects that still exist. The user is told of the others, and may give up: the
+    /// answer is none then.
+    std::optional<NXList<NBrwsListNode>> GetValidSelectedVis();
+    /// The first of those, or the top object if nothing is selected. Null ends the command.
+    NModel* SelectedOrTopModel();
+    /// Null, after a message, when the object has no icon or no model.
+    static NModel* RequireModel(NBrwsListNode& node);
+
+private:
+    // browser.cpp
+    void ShowList();
+    void WMMeasureItem(TMessage& message);
+    void WMDrawItem(TMessage& message);
+    void BRWS_TestMPEWUp();
+
+    // browser_selection.cpp
+    NXList<NBrwsListNode> SelectedNodes();
+    NBrwsListNode* FirstSelectedNode();
+    /// Null, after a message, unless exactly one is selected.
+    NBrwsListNode* OnlySelectedNode();
+    /// Null unless exactly one selected object still exists.
+    NBrwsListNode* OnlyValidNode();
+    static void FollowInEveryBrowser(const NXList<NBrwsListNode>& nodes);
+
+    // browser_menus.cpp
+    void BuildMenus();
+
+    // browser_keys.cpp
+    void WMVKeyToItem(TMessage& message);
+    void WMCharToItem(TMessage& message);
+    void VLB_DoubleClick();
+
+    // browser_drag.cpp
+    void WMStartDrag();
+    void WMQueryDropObject(TMessage& message);
+    void WMDragMove(TMessage& message);
+    void WMDropObject(TMessage& message);
+    void RefuseDrop();
+
+    // browser_commands.cpp
+    void Launch();
+    void CreateObj();
+    void Details();
+    void Copy();
+    void CopyAndDelete();
+    void TrusteesOfThisObject();
+    void RightsToOtherObjects();
+    void User_Default();
+    void AskForContext();
+    void SetAsContext();
+    void Include();
+    void Sort();
+    void Expand();
+    void Collapse();
+
+    // browser_delete.cpp
+    void DeleteObj();
+
+    BRWS_PREFS prefs;
+    std::unique_ptr<qxtree::RowBox> box;
+    std::unique_ptr<NBrwsList> list;
+    std::unique_ptr<qxtree::NBrowserFindDialog> findDialog;
+    /// Rows have come or gone since the box was last loaded.
+    bool rowsChanged = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/node.h"
+
+class TWindowsObject;
+
+namespace qxtree {
+
+/// Lists the objects that no longer exist, and answers whether to go on with those that remain.
+bool ContinueWithout(TWindowsObject* parent, const NSelection& notFound, bool othersRemain);
+
+}  // namespace qxtree
