@@ -37,7 +37,8 @@ Console& Console::Exit() {
 }
 
 TessarkConsoleWindow& Console::Frame() const {
-    if (!GETCONSOLEWINDOW()) Fail("The console is not running: " + BoxText().value_or(""));
+    if (!GETCONSOLEWINDOW() || !GETCONSOLEWINDOW()->Handle())
+        Fail("The console is not running: " + BoxText().value_or(""));
     return *GETCONSOLEWINDOW();
 }
 

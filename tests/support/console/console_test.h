@@ -8,6 +8,9 @@
 /// A fresh network and a console that the test launches itself, once it has prepared them.
 class LaunchTest : public testing::Test {
 protected:
+    /// While the members of a derived fixture still exist.
+    void TearDown() override { console.Stop(); }
+
     TestNetwork network;
     Console console{network};
 };

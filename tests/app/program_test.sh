@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Runs the real program on an X server of its own: program_test.sh INSTALLATION_FOLDER CASE
+set -euo pipefail
+bin=$1
+patience=60
+
+# Beside the installation, so that it can be copied with hard links.
+work=$(mktemp -d "$bin/../program-test-XXXXXX")
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+export TESSARK_HOME=$work/home HOME=$work QT_QPA_PLATFORM=xcb
+unset TESSARK_NETWORK WAYLAND_DISPLAY QXLANGUAGE
+
+fail() {
+    echo "FAILED: $*" >&2
+    cat "$work/errors" >&2
+    exit 1
+}
+
+wait_until() {
+    local deadline=$((SECONDS + patience))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "this does not come true: $*"
+        sleep 0.05
+    done
+}
+
+start() {
+    "$1/qxshell" 2>"$work/errors" &
+    console=$!
+}
+
+windows_titled() { xdotool search --onlyvisible --name "^$1\$"; }
+none_titled() { ! windows_titled "$1"; }
+
+# There is no window manager to hand the focus on.
+focus() {
+    wait_until windows_titled "$1"
+    xdotool windowfocus --sync "$(windows_titled "$1" | tail -1)"
+}
+
+expect_exit() {
+    local code=0
+    wait "$console" || code=$?
+    ((code == $1)) || fail "the exit code is $code, not $1"
+}
+
+IsUsedThroughItsMenus() {
+    start "$bin"
+    wait_until has_frame
+    focus "Tessark Administrator"
+    xdotool key alt+h
+    wait_until windows_titled "Display the Help menu"
+    xdotool key a
+    focus "About Tessark Administrator"
+    xdotool key Return
+    wait_until none_titled "About Tessark Administrator"
+
+    focus "Tessark Administrator"
+    xdotool key alt+p
+    wait_until windows_titled "Display the options menu"
+    xdotool key c
+    wait_until windows_titled "Tessark Administrator"
+    xdotool key alt+o x
+    expect_exit 0
+    grep -q '^ConfirmOnDelete=0' "$TESSARK_HOME/QXSHELL.INI" || fail "the option was not saved"
+}
+
+# The banner has the same title, but only the frame is as wide as the screen.
+has_frame() {
+    local window
+    for window in $(windows_titled "Tessark Administrator"); do
+        xdotool getwindowgeometry "$window" | grep -Eq 'Geometry: [0-9]{4}x' && return
+    done
+    return 1
+}
+
+# broken LIBRARY STAND_IN CODE MESSAGE: without the library, or with the stand-in in its place, the
+# program shows the message and ends with the code.
+broken() {
+    local copy=$work/installation
+    rm -rf "$copy"
+    mkdir "$copy"
+    ln "$bin"/qxshell "$bin"/*.so "$copy"
+    rm "$copy/lib$1.so"
+    [[ $2 == missing ]] || ln "$bin/lib$2.so" "$copy/lib$1.so"
+
+    start "$copy"
+    wait_until grep -qF "$4" "$work/errors"
+    focus "Tessark Administrator"
+    xdotool key Return
+    expect_exit "$3"
+}
+
+ReportsABrokenInstallation() {
+    broken qxshellr missing 3 "Cannot load Tessark Administrator resource DLL: qxshellr.dll"
+    broken qxshellr revision_3 4 "libqxshellr.so file, version: 4.10.3, does not correspond"
+    broken qxpsrv revision_2 4 "libqxpsrv.so, version: 4.09.255, does not correspond"
+    broken qxshellr revision_2 6 "Initialization of the Tessark Administrator failed."
+}
+
+touch "$work/errors"
+# The toolkit looks for a session bus, whose library keeps some memory to the end.
+echo "leak:libdbus-1" >"$work/known-leaks"
+export LSAN_OPTIONS=suppressions=$work/known-leaks
+"$bin/qxnetwork" create >/dev/null
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+wait_until test -s "$work/display"
+DISPLAY=:$(<"$work/display")
+export DISPLAY
+"$2"
