@@ -23,32 +23,32 @@ inline constexpr std::size_t kMaxDosNameBytes = 12;
 
 // Attributes of an entry.
 
-inline constexpr std::uint32_t kAttrReadOnly = 0x00000001;
-inline constexpr std::uint32_t kAttrHidden = 0x00000002;
-inline constexpr std::uint32_t kAttrSystem = 0x00000004;
-inline constexpr std::uint32_t kAttrExecuteOnly = 0x00000008;
-inline constexpr std::uint32_t kAttrDirectory = 0x00000010;
-inline constexpr std::uint32_t kAttrNeedsArchiving = 0x00000020;
-inline constexpr std::uint32_t kAttrShareable = 0x00000080;
-inline constexpr std::uint32_t kAttrSearchMode = 0x00000700;
-inline constexpr std::uint32_t kAttrDontSubAllocate = 0x00000800;
-inline constexpr std::uint32_t kAttrTransactional = 0x00001000;
-inline constexpr std::uint32_t kAttrIndexed = 0x00002000;
-inline constexpr std::uint32_t kAttrReadAudit = 0x00004000;
-inline constexpr std::uint32_t kAttrWriteAudit = 0x00008000;
-inline constexpr std::uint32_t kAttrImmediatePurge = 0x00010000;
-inline constexpr std::uint32_t kAttrRenameInhibit = 0x00020000;
-inline constexpr std::uint32_t kAttrDeleteInhibit = 0x00040000;
-inline constexpr std::uint32_t kAttrCopyInhibit = 0x00080000;
-inline constexpr std::uint32_t kAttrMigrated = 0x00400000;
-inline constexpr std::uint32_t kAttrDontMigrate = 0x00800000;
-inline constexpr std::uint32_t kAttrImmediateCompress = 0x02000000;
-inline constexpr std::uint32_t kAttrCompressed = 0x04000000;
-inline constexpr std::uint32_t kAttrDontCompress = 0x08000000;
-inline constexpr std::uint32_t kAttrCantCompress = 0x20000000;
+inline constexpr std::uint32_t kFileAttrReadOnly = 0x00000001;
+inline constexpr std::uint32_t kFileAttrHidden = 0x00000002;
+inline constexpr std::uint32_t kFileAttrSystem = 0x00000004;
+inline constexpr std::uint32_t kFileAttrExecuteOnly = 0x00000008;
+inline constexpr std::uint32_t kFileAttrDirectory = 0x00000010;
+inline constexpr std::uint32_t kFileAttrNeedsArchiving = 0x00000020;
+inline constexpr std::uint32_t kFileAttrShareable = 0x00000080;
+inline constexpr std::uint32_t kFileAttrSearchMode = 0x00000700;
+inline constexpr std::uint32_t kFileAttrDontSubAllocate = 0x00000800;
+inline constexpr std::uint32_t kFileAttrTransactional = 0x00001000;
+inline constexpr std::uint32_t kFileAttrIndexed = 0x00002000;
+inline constexpr std::uint32_t kFileAttrReadAudit = 0x00004000;
+inline constexpr std::uint32_t kFileAttrWriteAudit = 0x00008000;
+inline constexpr std::uint32_t kFileAttrImmediatePurge = 0x00010000;
+inline constexpr std::uint32_t kFileAttrRenameInhibit = 0x00020000;
+inline constexpr std::uint32_t kFileAttrDeleteInhibit = 0x00040000;
+inline constexpr std::uint32_t kFileAttrCopyInhibit = 0x00080000;
+inline constexpr std::uint32_t kFileAttrMigrated = 0x00400000;
+inline constexpr std::uint32_t kFileAttrDontMigrate = 0x00800000;
+inline constexpr std::uint32_t kFileAttrImmediateCompress = 0x02000000;
+inline constexpr std::uint32_t kFileAttrCompressed = 0x04000000;
+inline constexpr std::uint32_t kFileAttrDontCompress = 0x08000000;
+inline constexpr std::uint32_t kFileAttrCantCompress = 0x20000000;
 /// Only the server sets these; whatever a caller writes there is ignored.
-inline constexpr std::uint32_t kAttrKeptByServer =
-    kAttrDirectory | kAttrMigrated | kAttrCompressed | kAttrCantCompress;
+inline constexpr std::uint32_t kFileAttrKeptByServer =
+    kFileAttrDirectory | kFileAttrMigrated | kFileAttrCompressed | kFileAttrCantCompress;
 
 /// Which entries a call looks at: files, or directories with kSearchDirectories, or both with
 /// kSearchBothKinds. Hidden and system entries are missed unless their bit is given too.
@@ -117,7 +117,7 @@ struct QXENTRY_INFO {
     // Directories only.
     std::uint32_t maximumSpace = kNoDirectoryLimit;
 
-    bool IsDirectory() const { return attributes & kAttrDirectory; }
+    bool IsDirectory() const { return attributes & kFileAttrDirectory; }
     bool operator==(const QXENTRY_INFO&) const = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include "network/directory/directory.h"
 #include "network/network.h"
+#include "network/servers/servers.h"
 
 namespace network::sample {
 
@@ -13,6 +14,8 @@ void AddDepartments(Directory& directory);
 void AddServers(Network& network);
 void AddPeople(Network& network);
 void AddServices(Directory& directory);
+/// The volumes of every server but for MAIN's SYS, and what they hold.
+void AddFiles(Network& network);
 void AddBulkUsers(Network& network, int count);
 
 /// With an empty password.
@@ -21,6 +24,8 @@ EntryId AddUser(Network& network, std::string_view name, std::vector<Attribute> 
 void Join(Directory& directory, std::string_view member, std::string_view group);
 void Grant(Directory& directory, std::string_view object, std::string_view attribute,
            std::string_view trustee, std::uint32_t rights);
+/// The volume SYS, with what every server keeps there.
+void AddSystemVolume(Network& network, const Server& server);
 /// The object SERVER_VOLUME, beside the server's own.
 void AddVolumeObject(Directory& directory, EntryId server, const std::string& volume);
 

@@ -13,6 +13,7 @@ void CreateSample(const std::filesystem::path& file, const SampleOptions& option
             sample::AddServers(network);
             sample::AddPeople(network);
             sample::AddServices(network.GetDirectory());
+            sample::AddFiles(network);
         }
         if (options.bulkUsers > 0) sample::AddBulkUsers(network, options.bulkUsers);
     });
@@ -28,6 +29,7 @@ void FoundCompany(Network& network) {
 
     const Server main = Servers(network).Install({.name = "MAIN", .binderyContext = acme}, acme);
     directory.CreatePartition(kRootId, main.object);
+    AddSystemVolume(network, main);
     AddVolumeObject(directory, main.object, "SYS");
 }
 

@@ -33,7 +33,7 @@ inline constexpr std::uint16_t kOpenCompressed = 0x0100;
 struct OpenRecord {
     OpenAction action = OpenAction::kOpen;
     SearchAttributes searchAttributes = kSearchEverything;
-    /// Of a new entry. With kAttrDirectory, a directory is made and no file is opened.
+    /// Of a new entry. With kFileAttrDirectory, a directory is made and no file is opened.
     std::uint32_t attributes = 0;
     std::uint16_t access = kOpenRead;
 };

@@ -3,10 +3,11 @@
 // Server paths and directory handles.
 //
 // A call that takes a handle and a path finds the path below the handle's directory; an empty path
-// is that directory itself. With kNoDirectoryHandle the path is whole: "VOLUME:DIR\NAME", perhaps
-// after "SERVER/" or "SERVER\", or "\\SERVER\VOLUME\DIR\NAME". The connection alone chooses the
-// server. Case is ignored, "/" is as good as "\", and doubled, leading or trailing separators do
-// not count. "." and ".." name nothing, so no path leaves its volume.
+// is that directory itself, and one that names a volume is refused. With kNoDirectoryHandle the
+// path is whole: "VOLUME:DIR\NAME", perhaps after "SERVER/" or "SERVER\", or
+// "\\SERVER\VOLUME\DIR\NAME". The connection alone chooses the server. Case is ignored, "/" is as
+// good as "\", and doubled, leading or trailing separators do not count. "." and ".." name nothing,
+// so no path leaves its volume.
 //
 // Every such call may answer kErrInvalidConnection, kErrBadDirectoryHandle (also when the handle's
 // directory has gone), kErrNoSuchVolume, or kErrInvalidPath when a directory on the way is missing.

@@ -7,6 +7,7 @@
 #include "network/directory/entry.h"
 #include "network/servers/servers.h"
 #include "network/store/faults.h"
+#include "tests/support/network/test_files.h"
 #include "tests/support/temporary_home.h"
 
 /// A fresh sample network (docs/network.md) on a fresh workstation, with Admin.Acme logged in. The
@@ -85,6 +86,8 @@ public:
     /// Makes a client call, such as "QXDSModifyObject", fail with the code until StopFailing.
     const network::Fault& Fail(std::string_view call, int code, network::FaultTiming timing = {});
     void StopFailing() { faults.clear(); }
+
+    TestFiles files;
 
 private:
     TemporaryHome home;

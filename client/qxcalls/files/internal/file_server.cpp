@@ -1,0 +1,88 @@
+#include "client/qxcalls/files/internal/file_server.h"
+
+#include "network/servers/bindery.h"
+
+namespace qxcalls {
+
+Node NamedPlace::Get(int missing) const {
+    Require(!name.empty(), kErrInvalidFileName);
+    return Follow(session, directory, {&name, 1}, NameSpace::kDos, missing);
+}
+
+void FileServer::RequireType(int type) const {
+    Require(connection.server.type >= type, kErrNotSupported);
+}
+
+void FileServer::RequireObject(ObjectId id) const {
+    Require(network::Bindery(network, connection.server).Knows(id), kErrNoSuchObject);
+}
+
+network::FileUser FileServer::User(ObjectId id) const {
+    return network.Topic<network::FileUsers>().Get(connection.server, id);
+}
+
+network::DirectoryHandles& FileServer::Handles() const {
+    return network.Topic<network::DirectoryHandles>();
+}
+
+VolumeSession FileServer::Session(VolumeNumber volume) const {
+    return {network.GetStore(), Volumes().Get(volume), User(connection.user)};
+}
+
+Place FileServer::Find(VolumeNumber volume, EntryNumber entry, int missing) const {
+    VolumeSession session = Session(volume);
+    Node node = GetNode(session, entry, missing);
+    return {std::move(session), std::move(node)};
+}
+
+Place FileServer::Find(DirectoryHandle handle) const {
+    const auto [volume, directory] = Handles().Get(connection.handle, handle);
+    return Find(volume, directory, kErrBadDirectoryHandle);
+}
+
+Place FileServer::Find(DirectoryHandle handle, std::string_view path, int missing,
+                       NameSpace space) const {
+    return Find(handle, ServerPath(path, space), missing, space);
+}
+
+Place FileServer::Find(DirectoryHandle handle, const ServerPath& path, int missing,
+                       NameSpace space) const {
+    Place place = Start(handle, path);
+    place.node = Follow(place.session, std::move(place.node), path.names, space, missing);
+    return place;
+}
+
+Place FileServer::FindDirectory(DirectoryHandle handle, std::string_view path) const {
+    Place place = Find(handle, path, kErrInvalidPath);
+    Require(place.node.IsDirectory(), kErrInvalidPath);
+    return place;
+}
+
+NamedPlace FileServer::FindParent(DirectoryHandle handle, std::string_view path) const {
+    ServerPath parent(path);
+    std::string name = parent.TakeName();
+    auto [session, directory] = Find(handle, parent, kErrInvalidPath);
+    Require(directory.IsDirectory(), kErrInvalidPath);
+    return {std::move(session), std::move(directory), std::move(name)};
+}
+
+Place FileServer::Start(DirectoryHandle handle, const ServerPath& path) const {
+    if (handle != kNoDirectoryHandle) {
+        Require(path.volume.empty(), kErrInvalidPath);
+        return Find(handle);
+    }
+    Require(!path.volume.empty(), kErrInvalidPath);
+    const network::Volume volume = Volumes().Get(path.volume);
+    return Find(volume.number, volume.root);
+}
+
+std::string Unescaped(NameSpace space, std::string_view name) {
+    if (space != NameSpace::kMacintosh) return std::string(name);
+    const ServerPath path(name, space);
+    Require(path.volume.empty() && path.names.size() == 1 && !path.endsInSeparator &&
+                !name.starts_with('/'),
+            kErrInvalidFileName);
+    return path.names.front();
+}
+
+}  // namespace qxcalls

@@ -1,0 +1,205 @@
+#include "client/qxcalls/files/internal/server_file.h"
+
+#include <algorithm>
+
+#include "client/qxcalls/files/internal/server_error.h"
+#include "network/volumes/compression.h"
+#include "network/volumes/contents.h"
+#include "network/volumes/entries.h"
+#include "network/volumes/file_rights.h"
+
+namespace qxcalls {
+namespace {
+
+using network::FileLock;
+using network::FileStream;
+
+constexpr std::size_t kCopyChunkBytes = 1024 * 1024;
+
+FileStream StreamOf(const Node& file, Fork fork, std::uint16_t access) {
+    if (fork == Fork::kResource) return FileStream::kResource;
+    const bool asImage = (access & (kOpenCompressed | kOpenWrite)) == kOpenCompressed;
+    return asImage && (file.attributes & kFileAttrCompressed) ? FileStream::kImage
+                                                              : FileStream::kData;
+}
+
+FileLock::Kind LockFor(const Node& file, std::uint16_t access) {
+    const bool writesAlone = (access & kOpenWrite) && !(file.attributes & kFileAttrShareable);
+    return writesAlone || (access & kOpenDenyRead) ? FileLock::Kind::kExclusive
+                                                   : FileLock::Kind::kShared;
+}
+
+}  // namespace
+
+ServerFile::ServerFile(ConnectionHandle connection, const Place& place, Fork fork,
+                       std::uint16_t access)
+    : connection(connection),
+      volume(place.session.volume.number),
+      entry(place.node.Id()),
+      stream(StreamOf(place.node, fork, access)),
+      readable(access & kOpenRead),
+      writable(access & kOpenWrite),
+      lock(FileLock(place.session.store, entry, fork, LockFor(place.node, access))) {}
+
+ServerFile::~ServerFile() {
+    Close();
+}
+
+template <typename Work>
+ServerResult ServerFile::Call(std::string_view name, Access access, Work&& work) {
+    if (!lock) return kErrInvalidFileHandle;
+    return FileCall(name, connection, access, [&](const FileServer& server) {
+        Place place = server.Find(volume, entry, kErrInvalidFileHandle);
+        work(place.session, place.node);
+    });
+}
+
+template <typename Work>
+ServerResult ServerFile::Change(std::string_view name, Work&& work) {
+    if (!writable) return kErrNoWriteRights;
+    const ServerResult result = Call(name, Access::kWriteUnsynced, work);
+    changed |= result == kSuccess;
+    return result;
+}
+
+Result<std::size_t> ServerFile::Read(std::span<char> buffer) {
+    if (!readable) return ToError(kErrNoReadRights);
+    std::size_t count = 0;
+    const ServerResult result =
+        Call("QXReadFile", Access::kRead, [&](const VolumeSession& session, const Node& file) {
+            count = ReadContents(session, file, stream, position, buffer);
+        });
+    if (result != kSuccess) return ToError(result);
+    position += count;
+    return count;
+}
+
+std::error_code ServerFile::Write(std::string_view data) {
+    const ServerResult result =
+        Change("QXWriteFile", [&](const VolumeSession& session, Node& file) {
+            WriteContents(session, file, stream, position, data);
+        });
+    if (result == kSuccess) position += data.size();
+    return ToError(result);
+}
+
+std::error_code ServerFile::Seek(std::uint64_t offset) {
+    if (!lock) return ToError(kErrInvalidFileHandle);
+    position = offset;
+    return {};
+}
+
+Result<std::uint64_t> ServerFile::Length() {
+    std::uint64_t length = 0;
+    const ServerResult result =
+        Call("QXGetFileLength", Access::kRead,
+             [&](const VolumeSession&, const Node& file) { length = LengthOf(file, stream); });
+    if (result != kSuccess) return ToError(result);
+    return length;
+}
+
+std::error_code ServerFile::SetLength(std::uint64_t length) {
+    return ToError(Change("QXWriteFile", [&](const VolumeSession& session, Node& file) {
+        network::SetLength(session, file, stream, length);
+    }));
+}
+
+Result<PackedDateTime> ServerFile::Stamp() {
+    PackedDateTime stamp;
+    const ServerResult result =
+        Call("QXGetFileStamp", Access::kRead,
+             [&](const VolumeSession&, const Node& file) { stamp = file.modified; });
+    if (result != kSuccess) return ToError(result);
+    return stamp;
+}
+
+std::error_code ServerFile::SetStamp(PackedDateTime stamp) {
+    const ServerResult result =
+        Change("QXSetFileStamp", [&](const VolumeSession& session, Node& file) {
+            file.modified = stamp;
+            SaveNode(session, file);
+        });
+    if (result == kSuccess) chosenStamp = stamp;
+    return ToError(result);
+}
+
+std::error_code ServerFile::Close() {
+    ServerResult result = kSuccess;
+    if (std::exchange(changed, false)) {
+        result = Call("QXCloseFile", Access::kWrite, [&](const VolumeSession& session, Node& file) {
+            // A resource fork is not what a file's stamp speaks of.
+            const PackedDateTime now =
+                stream == FileStream::kData ? network::PackedNow() : file.modified;
+            FinishWriting(session, file, chosenStamp.value_or(now));
+        });
+    }
+    lock.reset();
+    return ToError(result);
+}
+
+ServerResult ServerFile::CopyFrom(ServerFile& source, std::uint32_t sourceOffset,
+                                  std::uint32_t offset, std::uint32_t count,
+                                  std::uint32_t& copied) {
+    if (source.connection != connection || &source == this) return kErrInvalidFileHandle;
+    if (!source.readable) return kErrNoReadRights;
+
+    std::string chunk(std::min<std::size_t>(kCopyChunkBytes, count), '\0');
+    std::uint64_t done = 0;
+    for (std::size_t read = 1; read > 0; done += read) {
+        const std::span room(chunk.data(), std::min<std::uint64_t>(chunk.size(), count - done));
+        ServerResult result = source.Call(
+            "QXReadFile", Access::kRead, [&](const VolumeSession& session, const Node& file) {
+                read = ReadContents(session, file, source.stream, sourceOffset + done, room);
+            });
+        if (result != kSuccess) return result;
+        result = Change("QXFileServerFileCopy", [&](const VolumeSession& session, Node& file) {
+            WriteContents(session, file, stream, offset + done, {chunk.data(), read});
+        });
+        if (result != kSuccess) return result;
+    }
+    copied = static_cast<std::uint32_t>(done);
+    return kSuccess;
+}
+
+ServerResult ServerFile::AdoptImage(std::uint32_t length) {
+    if (stream != FileStream::kData) return kErrInvalidFileHandle;
+    return Change("QXSetCompressedLength", [&](const VolumeSession& session, Node& file) {
+        network::AdoptImage(session, file, length);
+    });
+}
+
+std::unique_ptr<File> OpenExisting(const FileServer& server, const Place& place, Fork fork,
+                                   std::uint16_t access) {
+    const auto& [session, file] = place;
+    Require(!(file.attributes & (kFileAttrDirectory | kFileAttrExecuteOnly)), kErrNotFound);
+    if (fork == Fork::kResource) RequireNameSpace(session, NameSpace::kMacintosh);
+    Require(access & (kOpenRead | kOpenWrite), kErrInvalidParameter);
+    if (access & kOpenRead) RequireRights(session, file, kFileRightRead, kErrNoReadRights);
+    if (access & kOpenWrite) {
+        RequireRights(session, file, kFileRightWrite, kErrNoWriteRights);
+        Require(!(file.attributes & kFileAttrReadOnly), kErrNoWriteRights);
+    }
+    return std::make_unique<ServerFile>(server.Handle(), place, fork, access);
+}
+
+std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
+                                   NameSpace space, Fork fork, const OpenRecord& record) {
+    const auto& [session, directory, name] = place;
+    RequireNameSpace(session, space);
+    const std::optional<Node> existing = FindChild(session, directory.Id(), space, name);
+    const bool fits = existing && Fits(*existing, record.searchAttributes);
+    if (record.action == OpenAction::kOpen) {
+        Require(fits, kErrNotFound);
+        return OpenExisting(server, {session, *existing}, fork, record.access);
+    }
+
+    if (fork == Fork::kResource) RequireNameSpace(session, NameSpace::kMacintosh);
+    const bool replaces = fits && record.action == OpenAction::kCreateOrReplace &&
+                          !(record.attributes & kFileAttrDirectory);
+    const auto create = replaces ? network::CreateOrReplaceFile : network::CreateEntry;
+    const Node made = create(session, directory, space, name, record.attributes);
+    if (made.IsDirectory()) return nullptr;
+    return std::make_unique<ServerFile>(server.Handle(), Place{session, made}, fork, record.access);
+}
+
+}  // namespace qxcalls

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "client/qxcalls/files/internal/file_server.h"
+#include "client/qxcalls/files/open_files.h"
+#include "network/volumes/file_lock.h"
+#include "network/volumes/pieces.h"
+
+namespace qxcalls {
+
+/// An open fork of a server's file. Each write is a transaction that does not wait for the disk;
+/// closing is the one that does.
+class ServerFile final : public File {
+public:
+    /// Takes the lock. Rights and attributes are for the caller to check.
+    ServerFile(ConnectionHandle connection, const Place& place, Fork fork, std::uint16_t access);
+    ~ServerFile() override;
+
+    Result<std::size_t> Read(std::span<char> buffer) override;
+    std::error_code Write(std::string_view data) override;
+    std::error_code Seek(std::uint64_t offset) override;
+    Result<std::uint64_t> Length() override;
+    std::error_code SetLength(std::uint64_t length) override;
+    Result<PackedDateTime> Stamp() override;
+    std::error_code SetStamp(PackedDateTime stamp) override;
+    std::error_code Close() override;
+
+    ServerResult CopyFrom(ServerFile& source, std::uint32_t sourceOffset, std::uint32_t offset,
+                          std::uint32_t count, std::uint32_t& copied);
+    ServerResult AdoptImage(std::uint32_t length);
+
+private:
+    /// Runs `work(session, node)` on the file as it is now.
+    template <typename Work>
+    ServerResult Call(std::string_view name, Access access, Work&& work);
+    template <typename Work>
+    ServerResult Change(std::string_view name, Work&& work);
+
+    ConnectionHandle connection;
+    VolumeNumber volume;
+    EntryNumber entry;
+    network::FileStream stream;
+    bool readable;
+    bool writable;
+    /// Empty once the file is closed.
+    std::optional<network::FileLock> lock;
+    std::uint64_t position = 0;
+    bool changed = false;
+    std::optional<PackedDateTime> chosenStamp;
+};
+
+/// Opens a file that exists, if the user's rights and its attributes allow that access.
+std::unique_ptr<File> OpenExisting(const FileServer& server, const Place& place, Fork fork,
+                                   std::uint16_t access);
+/// Opens or makes the entry of that name as the record says. Gives no file for a new directory.
+std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
+                                   NameSpace space, Fork fork, const OpenRecord& record);
+
+/// A FileCall whose work gives a file, which is handed over only if the call succeeds.
+template <typename Work>
+ServerResult OpenCall(std::string_view name, ConnectionHandle connection, OpenAction action,
+                      std::unique_ptr<File>& file, Work&& work) {
+    std::unique_ptr<File> opened;
+    const ServerResult result =
+        FileCall(name, connection, action == OpenAction::kOpen ? Access::kRead : Access::kWrite,
+                 [&](const FileServer& server) { opened = work(server); });
+    if (result == kSuccess) file = std::move(opened);
+    return result;
+}
+
+}  // namespace qxcalls

@@ -1,0 +1,83 @@
+#include "client/qxcalls/files/name_spaces.h"
+
+#include <limits>
+
+#include "client/qxcalls/files/internal/file_server.h"
+#include "network/volumes/entries.h"
+
+using namespace qxcalls;
+
+ServerResult QXGetLoadedNameSpaces(ConnectionHandle connection, VolumeNumber volume,
+                                   std::vector<NameSpace>& loaded) {
+    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
+        server.RequireType(kServerType3x);
+        loaded = server.Volumes().Get(volume).NameSpaces();
+    });
+}
+
+ServerResult QXGetEntryNameSpace(ConnectionHandle connection, DirectoryHandle handle,
+                                 std::string_view path, NameSpace& creator) {
+    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
+        creator = server.Find(handle, path, kErrNotFound).node.nameSpace;
+    });
+}
+
+ServerResult QXGetNameSpaceEntryName(ConnectionHandle connection, DirectoryHandle handle,
+                                     std::string_view path, NameSpace pathSpace, NameSpace wanted,
+                                     std::string& name) {
+    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
+        const auto [session, node] = server.Find(handle, path, kErrNotFound, pathSpace);
+        name = NameIn(session, node, wanted);
+    });
+}
+
+ServerResult QXRenameEntryInNameSpace(ConnectionHandle connection, DirectoryHandle handle,
+                                      NameSpace space, std::string_view name,
+                                      SearchAttributes attributes, std::string_view newName,
+                                      RenameMode mode) {
+    return FileCall(__func__, connection, Access::kWrite, [&](const FileServer& server) {
+        server.RequireType(kServerType3x);
+        const auto [session, directory] = server.Find(handle);
+        RequireValidName(session, space, newName);
+        Require(!name.empty() && newName.find_first_of("\\/") == std::string_view::npos,
+                kErrInvalidFileName);
+
+        // The old name may come just as the server gave it, without escapes.
+        std::optional<Node> node = FindChild(session, directory.Id(), space, name);
+        if (!node) node = FindChild(session, directory.Id(), space, Unescaped(space, name));
+        Require(node && Fits(*node, attributes | kSearchHiddenAndSystem), kErrNotFound);
+        using enum network::Renaming;
+        RenameEntry(session, *node, space, newName,
+                    mode == RenameMode::kAllNameSpaces ? kAllNames : kThisName);
+    });
+}
+
+ServerResult QXGetNSEntryLocation(ConnectionHandle connection, DirectoryHandle handle,
+                                  std::string_view path, NameSpace space,
+                                  NSEntryLocation& location) {
+    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
+        const auto [session, node] = server.Find(handle, path, kErrInvalidPath);
+        RequireNameSpace(session, space);
+        location = {session.volume.number, space, node.Id()};
+    });
+}
+
+ServerResult QXBuildRequestPath(RequestPath& request, DirectoryHandle handle,
+                                std::string_view path) {
+    ServerPath parts(path);
+    RequestPath built{.base = handle};
+    if (handle == kNoDirectoryHandle) {
+        built.start = RequestPath::Start::kVolumeName;
+        parts.names.insert(parts.names.begin(), parts.volume);
+    }
+    std::string components;
+    for (const std::string& name : parts.names) {
+        if (name.size() > std::numeric_limits<std::uint8_t>::max()) return kErrInvalidPath;
+        components += static_cast<char>(name.size()) + name;
+    }
+    if (components.size() > built.components.size()) return kErrInvalidPath;
+    components.copy(built.components.data(), components.size());
+    built.componentCount = static_cast<std::uint8_t>(parts.names.size());
+    request = built;
+    return kSuccess;
+}

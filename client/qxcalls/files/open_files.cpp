@@ -1,0 +1,48 @@
+#include "client/qxcalls/files/open_files.h"
+
+#include "client/qxcalls/files/internal/server_file.h"
+
+using namespace qxcalls;
+
+namespace {
+
+ServerResult OpenByName(std::string_view call, ConnectionHandle connection, DirectoryHandle handle,
+                        NameSpace space, Fork fork, std::string_view name, const OpenRecord& record,
+                        std::unique_ptr<File>& file) {
+    return OpenCall(call, connection, record.action, file, [&](const FileServer& server) {
+        const auto [session, directory] = server.Find(handle);
+        // A name may come just as the server gave it, without escapes.
+        const bool verbatim = FindChild(session, directory.Id(), space, name).has_value();
+        const NamedPlace place{session, directory,
+                               verbatim ? std::string(name) : Unescaped(space, name)};
+        return OpenOrCreate(server, place, space, fork, record);
+    });
+}
+
+}  // namespace
+
+ServerResult QXOpenCreateFileInNameSpace(ConnectionHandle connection, DirectoryHandle handle,
+                                         NameSpace space, std::string_view name,
+                                         const OpenRecord& record, std::unique_ptr<File>& file) {
+    return OpenByName(__func__, connection, handle, space, Fork::kData, name, record, file);
+}
+
+ServerResult QXOpenDataStream(ConnectionHandle connection, DirectoryHandle handle, NameSpace space,
+                              Fork stream, std::string_view name, const OpenRecord& record,
+                              std::unique_ptr<File>& file) {
+    return OpenByName(__func__, connection, handle, space, stream, name, record, file);
+}
+
+ServerResult QXFileServerFileCopy(File& source, File& destination, std::uint32_t sourceOffset,
+                                  std::uint32_t destinationOffset, std::uint32_t count,
+                                  std::uint32_t& copied) {
+    auto* from = dynamic_cast<ServerFile*>(&source);
+    auto* to = dynamic_cast<ServerFile*>(&destination);
+    if (!from || !to) return kErrInvalidFileHandle;
+    return to->CopyFrom(*from, sourceOffset, destinationOffset, count, copied);
+}
+
+ServerResult QXSetCompressedLength(File& file, std::uint32_t length) {
+    auto* onServer = dynamic_cast<ServerFile*>(&file);
+    return onServer ? onServer->AdoptImage(length) : kErrInvalidFileHandle;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// What a file holds. Rights are asked for when a file is opened, not here. Each function that
+// changes the node saves it.
+
+#include "network/volumes/node.h"
+#include "network/volumes/pieces.h"
+
+namespace network {
+
+QX_API std::uint32_t LengthOf(const Node& file, FileStream stream);
+/// Answers how many bytes there were to read.
+QX_API std::size_t ReadContents(const VolumeSession& session, const Node& file, FileStream stream,
+                                std::uint64_t offset, std::span<char> buffer);
+/// These change a fork. A file whose data changes is no longer compressed or migrated.
+QX_API void WriteContents(const VolumeSession& session, Node& file, FileStream fork,
+                          std::uint64_t offset, std::string_view data);
+QX_API void SetLength(const VolumeSession& session, Node& file, FileStream fork,
+                      std::uint64_t length);
+/// Records who changed the file and when, and compresses it if its flags ask for that.
+QX_API void FinishWriting(const VolumeSession& session, Node& file, PackedDateTime stamp);
+
+/// Books the space that the file's lengths and attributes now call for, and saves it.
+void SaveWithSpace(const VolumeSession& session, Node& file);
+
+}  // namespace network

@@ -1,0 +1,195 @@
+#include "network/volumes/entries.h"
+
+#include "network/volumes/compression.h"
+#include "network/volumes/contents.h"
+#include "network/volumes/entry_name.h"
+#include "network/volumes/file_lock.h"
+#include "network/volumes/file_rights.h"
+#include "network/volumes/salvage.h"
+#include "network/volumes/space.h"
+
+namespace network {
+namespace {
+
+constexpr std::uint32_t kNotReplaceable = kFileAttrReadOnly | kFileAttrDeleteInhibit;
+constexpr std::uint32_t kNotErasable = kNotReplaceable | kFileAttrTransactional;
+
+std::optional<Node> NextOfKind(const VolumeSession& session, EntryNumber directory,
+                               SearchAttributes attributes, EntryNumber after) {
+    if (!(attributes & kSearchBothKinds)) {
+        const bool directories = attributes & kSearchDirectories;
+        return NextChild(session, directory, directories ? NodeKind::kDirectory : NodeKind::kFile,
+                         after);
+    }
+    auto file = NextChild(session, directory, NodeKind::kFile, after);
+    auto subdirectory = NextChild(session, directory, NodeKind::kDirectory, after);
+    return !file || (subdirectory && subdirectory->Id() < file->Id()) ? subdirectory : file;
+}
+
+std::uint32_t WritableAttributes(std::uint32_t attributes) {
+    return attributes & ~kFileAttrKeptByServer;
+}
+
+Node WithChanges(const VolumeSession& session, Node node, std::uint32_t mask,
+                 const QXENTRY_INFO& values) {
+    const auto take = [mask](std::uint32_t bit, auto& field, auto value) {
+        if (mask & bit) field = value;
+    };
+    take(kChangeAttributes, node.attributes,
+         (node.attributes & kFileAttrKeptByServer) | WritableAttributes(values.attributes));
+    take(kChangeCreationDate, node.created.date, values.created.date);
+    take(kChangeCreationTime, node.created.time, values.created.time);
+    take(kChangeOwner, node.ownerID, values.ownerID);
+    take(kChangeArchivedDate, node.archived.date, values.archived.date);
+    take(kChangeArchivedTime, node.archived.time, values.archived.time);
+    take(kChangeArchiver, node.archiverID, values.archiverID);
+    take(kChangeModifyDate, node.modified.date, values.modified.date);
+    take(kChangeModifyTime, node.modified.time, values.modified.time);
+    take(kChangeModifier, node.modifierID, values.modifierID);
+    take(kChangeLastAccessDate, node.lastAccessDate, values.lastAccessDate);
+    if (node.IsDirectory()) take(kChangeMaximumSpace, node.maximumSpace, values.maximumSpace);
+
+    const FileRights unfiltered =
+        session.volume.serverType == kServerType2x ? 0 : kFileRightSupervisor;
+    take(kChangeInheritedRights, node.inheritedRightsMask,
+         static_cast<FileRights>((values.inheritedRightsMask & kAllOldFileRights) | unfiltered));
+    return node;
+}
+
+void RequireRightsToChange(const VolumeSession& session, const Node& before, QXENTRY_INFO after) {
+    if (std::exchange(after.ownerID, before.ownerID) != before.ownerID) {
+        Require(Supervises(session, before), kErrNoModifyRights);
+    }
+    if (std::exchange(after.inheritedRightsMask, before.inheritedRightsMask) !=
+        before.inheritedRightsMask) {
+        RequireRights(session, before, kFileRightAccessControl, kErrNoModifyRights);
+    }
+    // Control of the directory itself is not enough, or a user could lift their home's limit.
+    if (std::exchange(after.maximumSpace, before.maximumSpace) != before.maximumSpace &&
+        !Supervises(session, before)) {
+        RequireRights(session, before.IsRoot() ? before : GetNode(session, before.parent),
+                      kFileRightAccessControl, kErrNoModifyRights);
+    }
+    if (after != before) RequireRights(session, before, kFileRightModify, kErrNoModifyRights);
+}
+
+}  // namespace
+
+bool Fits(const Node& node, SearchAttributes attributes) {
+    const bool kindFits = (attributes & kSearchBothKinds) ||
+                          node.IsDirectory() == !!(attributes & kSearchDirectories);
+    return kindFits && !(node.attributes & kSearchHiddenAndSystem & ~attributes);
+}
+
+std::optional<Node> Search(const VolumeSession& session, EntryNumber directory,
+                           SearchAttributes attributes, std::string_view pattern,
+                           EntryNumber after) {
+    const auto shows = [&](const Node& node) {
+        return Fits(node, attributes) && IsVisible(session, node);
+    };
+    if (!HasWildcards(pattern)) {
+        auto node = FindChild(session, directory, NameSpace::kDos, pattern);
+        const bool ahead = node && (after == kScanStart || node->Id() > after);
+        return ahead && shows(*node) ? node : std::nullopt;
+    }
+    const std::string key = NameKey(NameSpace::kDos, pattern);
+    while (std::optional<Node> node = NextOfKind(session, directory, attributes, after)) {
+        if (FitsDosPattern(key, node->name) && shows(*node)) return node;
+        after = node->Id();
+    }
+    return std::nullopt;
+}
+
+void RequireValidName(const VolumeSession& session, NameSpace space, std::string_view name) {
+    RequireNameSpace(session, space);
+    Require(!HasWildcards(name), kErrWildcardInName);
+    Require(IsValidName(space, name), kErrInvalidFileName);
+}
+
+Node CreateEntry(const VolumeSession& session, const Node& directory, NameSpace space,
+                 std::string_view name, std::uint32_t attributes) {
+    Require(directory.IsDirectory(), kErrInvalidPath);
+    RequireValidName(session, space, name);
+    RequireRights(session, directory, kFileRightCreate, kErrNoCreateRights);
+    Require(!FindChild(session, directory.Id(), space, name), kErrNotFound);
+    RequireFreeEntry(session);
+
+    const std::uint32_t kind =
+        attributes & kFileAttrDirectory ? kFileAttrDirectory : kFileAttrNeedsArchiving;
+    Node node = InsertNode(session, directory.Id(), space, WritableAttributes(attributes) | kind);
+    SetAllNames(session, node, space, name);
+    return node;
+}
+
+Node CreateOrReplaceFile(const VolumeSession& session, const Node& directory, NameSpace space,
+                         std::string_view name, std::uint32_t attributes) {
+    const std::optional<Node> old = FindChild(session, directory.Id(), space, name);
+    if (!old) return CreateEntry(session, directory, space, name, WritableAttributes(attributes));
+
+    Require(!old->IsDirectory(), kErrNotFound);
+    RequireRights(session, *old, kFileRightWrite, kErrNoWriteRights);
+    Require(!(old->attributes & kNotReplaceable), kErrAllReadOnly);
+    Require(!FileLock::IsOpen(session.store, old->Id()), kErrFileInUse);
+
+    EntryNames names = NamesOf(session, *old);
+    names[space] = name;
+    Node file = InsertNode(session, directory.Id(), space,
+                           WritableAttributes(attributes) | kFileAttrNeedsArchiving);
+    file.inheritedRightsMask = old->inheritedRightsMask;
+    CopyTrustees(session, *old, file);
+    Discard(session, *old);
+    for (const auto& [each, text] : names) SetName(session, file, each, text);
+    SaveNode(session, file);
+    return file;
+}
+
+void EraseFile(const VolumeSession& session, const Node& file) {
+    Require(!file.IsDirectory(), kErrNotFound);
+    RequireRights(session, file, kFileRightErase, kErrNoDeleteRights);
+    Require(!(file.attributes & kNotErasable), kErrAllReadOnly);
+    Require(!FileLock::IsOpen(session.store, file.Id()), kErrAllFilesInUse);
+    Discard(session, file);
+}
+
+void DeleteDirectory(const VolumeSession& session, const Node& directory) {
+    Require(directory.IsDirectory(), kErrInvalidPath);
+    RequireRights(session, directory, kFileRightErase, kErrNoDeleteRights);
+    Require(!directory.IsRoot() && directory.Id() != session.volume.deletedFilesDirectory &&
+                !(directory.attributes & kFileAttrDeleteInhibit),
+            kErrNoDeleteRights);
+    Require(!NextOfKind(session, directory.Id(), kSearchBothKinds, kScanStart),
+            kErrDirectoryNotEmpty);
+    ShelterDeletedFiles(session, directory);
+    DeleteNode(session, directory);
+}
+
+void RenameEntry(const VolumeSession& session, Node node, NameSpace space, std::string_view name,
+                 Renaming renaming) {
+    RequireValidName(session, space, name);
+    Require(!node.IsRoot(), kErrInvalidFileName);
+    RequireRights(session, node, kFileRightModify, kErrNoRenameRights);
+    Require(!(node.attributes & kFileAttrRenameInhibit) &&
+                node.Id() != session.volume.deletedFilesDirectory,
+            kErrAllReadOnly);
+    Require(!FileLock::IsOpen(session.store, node.Id()), kErrAllFilesInUse);
+    Require(!IsNameTaken(session, node, space, name), kErrAllNamesExist);
+
+    if (renaming == Renaming::kThisName) return SetName(session, node, space, name);
+    SetAllNames(session, node, space, name);
+    node.nameSpace = space;
+    SaveNode(session, node);
+}
+
+void ModifyEntry(const VolumeSession& session, const Node& node, std::uint32_t mask,
+                 const QXENTRY_INFO& values) {
+    Node changed = WithChanges(session, node, mask, values);
+    RequireRightsToChange(session, node, changed);
+    if (changed.ownerID != node.ownerID) RequireAllowance(session, changed.ownerID, node.units);
+    SaveNode(session, changed);
+
+    if (changed.attributes == node.attributes) return;
+    CompressIfFlagged(session, changed);
+    SaveWithSpace(session, changed);
+}
+
+}  // namespace network

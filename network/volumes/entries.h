@@ -1,0 +1,35 @@
+#pragma once
+
+// What a user does with files and directories, as far as rights and attributes allow.
+
+#include "network/volumes/node.h"
+
+namespace network {
+
+QX_API bool Fits(const Node& node, SearchAttributes attributes);
+/// The directory's next entry after `after` that the user can see and whose DOS name fits.
+QX_API std::optional<Node> Search(const VolumeSession& session, EntryNumber directory,
+                                  SearchAttributes attributes, std::string_view pattern,
+                                  EntryNumber after = kScanStart);
+
+/// Refuses a name that the name space does not allow.
+QX_API void RequireValidName(const VolumeSession& session, NameSpace space, std::string_view name);
+/// A directory if the attributes say so, else an empty file. kErrNotFound when the name is taken.
+QX_API Node CreateEntry(const VolumeSession& session, const Node& directory, NameSpace space,
+                        std::string_view name, std::uint32_t attributes);
+/// An empty file. It takes over the names and trustees of one that exists, which is erased.
+QX_API Node CreateOrReplaceFile(const VolumeSession& session, const Node& directory,
+                                NameSpace space, std::string_view name, std::uint32_t attributes);
+
+QX_API void EraseFile(const VolumeSession& session, const Node& file);
+QX_API void DeleteDirectory(const VolumeSession& session, const Node& directory);
+
+enum class Renaming { kThisName, kAllNames };
+
+QX_API void RenameEntry(const VolumeSession& session, Node node, NameSpace space,
+                        std::string_view name, Renaming renaming);
+/// Takes the fields that the mask names from `values`.
+QX_API void ModifyEntry(const VolumeSession& session, const Node& node, std::uint32_t mask,
+                        const QXENTRY_INFO& values);
+
+}  // namespace network

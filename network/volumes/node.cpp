@@ -1,0 +1,264 @@
+#include "network/volumes/node.h"
+
+#include <algorithm>
+
+#include "network/volumes/entry_name.h"
+#include "platform/system/text.h"
+
+namespace network {
+namespace {
+
+// The triggers keep each owner's totals, so that no call has to add a volume's files up.
+const Tables kTables(R"(
+    CREATE TABLE files (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        volume INTEGER NOT NULL REFERENCES volumes,
+        parent INTEGER NOT NULL,
+        kind INTEGER NOT NULL,
+        name_space INTEGER NOT NULL,
+        name TEXT NOT NULL DEFAULT '',
+        attributes INTEGER NOT NULL,
+        created INTEGER NOT NULL,
+        owner INTEGER NOT NULL,
+        archived INTEGER NOT NULL DEFAULT 0,
+        archiver INTEGER NOT NULL DEFAULT 0,
+        modified INTEGER NOT NULL,
+        modifier INTEGER NOT NULL,
+        accessed INTEGER NOT NULL,
+        rights_mask INTEGER NOT NULL,
+        space_limit INTEGER NOT NULL DEFAULT 0,
+        size INTEGER NOT NULL DEFAULT 0,
+        resource_size INTEGER NOT NULL DEFAULT 0,
+        image_size INTEGER NOT NULL DEFAULT 0,
+        units INTEGER NOT NULL DEFAULT 0,
+        units_below INTEGER NOT NULL DEFAULT 0,
+        finder_info BLOB NOT NULL DEFAULT x'',
+        deleted_at INTEGER NOT NULL DEFAULT 0,
+        deletor INTEGER NOT NULL DEFAULT 0,
+        saves INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE INDEX files_by_parent ON files (parent, kind);
+    CREATE INDEX deleted_files ON files (volume, deleted_at) WHERE kind = 2;
+
+    CREATE TABLE file_names (
+        file INTEGER NOT NULL REFERENCES files ON DELETE CASCADE,
+        name_space INTEGER NOT NULL,
+        directory INTEGER,
+        name TEXT NOT NULL,
+        key TEXT NOT NULL,
+        PRIMARY KEY (file, name_space),
+        UNIQUE (directory, name_space, key)
+    ) WITHOUT ROWID;
+
+    CREATE TABLE volume_usage (
+        volume INTEGER NOT NULL REFERENCES volumes,
+        kind INTEGER NOT NULL,
+        owner INTEGER NOT NULL,
+        entries INTEGER NOT NULL,
+        units INTEGER NOT NULL,
+        PRIMARY KEY (volume, kind, owner)
+    ) WITHOUT ROWID;
+    CREATE TRIGGER count_new_file AFTER INSERT ON files BEGIN
+        INSERT INTO volume_usage VALUES (new.volume, new.kind, new.owner, 1, new.units)
+            ON CONFLICT DO UPDATE SET entries = entries + 1, units = units + new.units;
+    END;
+    CREATE TRIGGER count_removed_file AFTER DELETE ON files BEGIN
+        UPDATE volume_usage SET entries = entries - 1, units = units - old.units
+            WHERE volume = old.volume AND kind = old.kind AND owner = old.owner;
+    END;
+    CREATE TRIGGER count_changed_file AFTER UPDATE OF kind, owner, units ON files
+    WHEN (old.kind, old.owner, old.units) != (new.kind, new.owner, new.units) BEGIN
+        UPDATE volume_usage SET entries = entries - 1, units = units - old.units
+            WHERE volume = old.volume AND kind = old.kind AND owner = old.owner;
+        INSERT INTO volume_usage VALUES (new.volume, new.kind, new.owner, 1, new.units)
+            ON CONFLICT DO UPDATE SET entries = entries + 1, units = units + new.units;
+    END;
+)");
+
+/// After so many tries, a derived name takes the entry's own number, which spares a long search.
+constexpr std::uint32_t kSmallNumbers = 10;
+
+std::uint32_t ToNumber(PackedDateTime stamp) {
+    return std::uint32_t{stamp.date} << 16 | stamp.time;
+}
+
+PackedDateTime ToStamp(std::int64_t number) {
+    return {static_cast<std::uint16_t>(number >> 16), static_cast<std::uint16_t>(number)};
+}
+
+std::optional<Node> FindNode(const VolumeSession& session, std::optional<EntryNumber> id) {
+    return id ? network::FindNode(session, *id) : std::nullopt;
+}
+
+std::optional<EntryNumber> ChildId(const VolumeSession& session, EntryNumber directory,
+                                   NameSpace space, std::string_view name) {
+    return session.store.SelectOne<EntryNumber>(
+        "SELECT file FROM file_names WHERE directory = ? AND name_space = ? AND key = ?", directory,
+        space, NameKey(space, name));
+}
+
+std::string FreeNameLike(const VolumeSession& session, const Node& node, NameSpace space,
+                         std::string_view name) {
+    for (std::uint32_t tries = 0;; ++tries) {
+        const std::uint32_t number = tries < kSmallNumbers ? tries : node.Id() + tries;
+        std::string derived = DeriveName(space, name, number);
+        if (!IsNameTaken(session, node, space, derived)) return derived;
+    }
+}
+
+}  // namespace
+
+PackedDateTime PackedNow() {
+    return PackDateTime(ToLocalTime(CurrentTime()));
+}
+
+std::optional<Node> FindNode(const VolumeSession& session, EntryNumber id) {
+    Query row = session.store.Select(
+        "SELECT parent, name_space, name, attributes, created, owner, archived, archiver, modified,"
+        " modifier, accessed, rights_mask, space_limit, size, resource_size, image_size, units,"
+        " finder_info, deleted_at, deletor FROM files WHERE id = ? AND volume = ?",
+        id, session.volume.id);
+    if (!row.Next()) return std::nullopt;
+
+    Node node;
+    node.sequence = id;
+    node.parent = row.Get<EntryNumber>(0);
+    node.nameSpace = row.Get<NameSpace>(1);
+    node.name = row.Text(2);
+    node.attributes = row.Get<std::uint32_t>(3);
+    node.created = ToStamp(row.Integer(4));
+    node.ownerID = row.Get<ObjectId>(5);
+    node.archived = ToStamp(row.Integer(6));
+    node.archiverID = row.Get<ObjectId>(7);
+    node.modified = ToStamp(row.Integer(8));
+    node.modifierID = row.Get<ObjectId>(9);
+    node.lastAccessDate = row.Get<std::uint16_t>(10);
+    node.inheritedRightsMask = row.Get<FileRights>(11);
+    node.maximumSpace = row.Get<std::uint32_t>(12);
+    node.size = row.Get<std::uint32_t>(13);
+    node.resourceSize = row.Get<std::uint32_t>(14);
+    node.imageSize = row.Get<std::uint32_t>(15);
+    node.units = row.Get<std::uint32_t>(16);
+    std::ranges::copy(row.Text(17).substr(0, node.finderInfo.size()), node.finderInfo.begin());
+    node.deletedAt = row.Integer(18);
+    node.deletorID = row.Get<ObjectId>(19);
+    return node;
+}
+
+Node GetNode(const VolumeSession& session, EntryNumber id, int code) {
+    std::optional<Node> node = FindNode(session, id);
+    Require(node && node->Kind() != NodeKind::kDeletedFile, code);
+    return std::move(*node);
+}
+
+std::optional<Node> FindChild(const VolumeSession& session, EntryNumber directory, NameSpace space,
+                              std::string_view name) {
+    return FindNode(session, ChildId(session, directory, space, name));
+}
+
+std::optional<Node> NextChild(const VolumeSession& session, EntryNumber directory, NodeKind kind,
+                              EntryNumber after) {
+    return FindNode(session, session.store.SelectOne<EntryNumber>(
+                                 "SELECT id FROM files WHERE parent = ? AND kind = ? AND id > ?"
+                                 " ORDER BY id LIMIT 1",
+                                 directory, kind, after == kScanStart ? 0 : after));
+}
+
+std::vector<Node> Lineage(const VolumeSession& session, const Node& node) {
+    std::vector<Node> lineage{node};
+    while (!lineage.back().IsRoot()) lineage.push_back(GetNode(session, lineage.back().parent));
+    std::ranges::reverse(lineage);
+    return lineage;
+}
+
+std::string PathOf(const VolumeSession& session, const Node& node) {
+    std::string path;
+    for (const Node& step : Lineage(session, node)) {
+        if (!path.empty()) path += '\\';
+        path += step.name;
+    }
+    return session.volume.name + ':' + path;
+}
+
+Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace creator,
+                std::uint32_t attributes) {
+    const NodeKind kind = attributes & kFileAttrDirectory ? NodeKind::kDirectory : NodeKind::kFile;
+    const bool old = session.volume.serverType == kServerType2x;
+    const PackedDateTime now = PackedNow();
+    const std::int64_t id = session.store.Insert(
+        "INSERT INTO files (volume, parent, kind, name_space, attributes, created, owner, modified,"
+        " modifier, accessed, rights_mask) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9)",
+        session.volume.id, parent, kind, creator, attributes, ToNumber(now), session.user.id,
+        now.date, old ? kAllOldFileRights : kAllFileRights);
+    return GetNode(session, static_cast<EntryNumber>(id));
+}
+
+void SaveNode(const VolumeSession& session, const Node& node) {
+    const std::string finderInfo(node.finderInfo.begin(), node.finderInfo.end());
+    // Counting the saves makes each one a change, so that its commit always reaches the disk.
+    session.store.Execute(
+        "UPDATE files SET parent = ?, kind = ?, name_space = ?, name = ?, attributes = ?,"
+        " created = ?, owner = ?, archived = ?, archiver = ?, modified = ?, modifier = ?,"
+        " accessed = ?, rights_mask = ?, space_limit = ?, size = ?, resource_size = ?,"
+        " image_size = ?, units = ?, finder_info = ?, deleted_at = ?, deletor = ?,"
+        " saves = saves + 1 WHERE id = ?",
+        node.parent, node.Kind(), node.nameSpace, node.name, node.attributes,
+        ToNumber(node.created), node.ownerID, ToNumber(node.archived), node.archiverID,
+        ToNumber(node.modified), node.modifierID, node.lastAccessDate, node.inheritedRightsMask,
+        node.maximumSpace, node.size, node.resourceSize, node.imageSize, node.units,
+        Blob{finderInfo}, node.deletedAt, node.deletorID, node.Id());
+}
+
+void DeleteNode(const VolumeSession& session, const Node& node) {
+    session.store.Execute("DELETE FROM files WHERE id = ?", node.Id());
+}
+
+void RequireNameSpace(const VolumeSession& session, NameSpace space) {
+    Require(session.volume.Carries(space), kErrInvalidNameSpace);
+}
+
+std::string NameIn(const VolumeSession& session, const Node& node, NameSpace space) {
+    RequireNameSpace(session, space);
+    return NamesOf(session, node)[space];
+}
+
+EntryNames NamesOf(const VolumeSession& session, const Node& node) {
+    EntryNames names;
+    for (Query row = session.store.Select("SELECT name_space, name FROM file_names WHERE file = ?",
+                                          node.Id());
+         row.Next();) {
+        names.emplace(row.Get<NameSpace>(0), row.Text(1));
+    }
+    return names;
+}
+
+bool IsNameTaken(const VolumeSession& session, const Node& node, NameSpace space,
+                 std::string_view name) {
+    return ChildId(session, node.parent, space, name).value_or(node.Id()) != node.Id();
+}
+
+void SetName(const VolumeSession& session, Node& node, NameSpace space, std::string_view name) {
+    const std::string stored = StoredName(space, name);
+    session.store.Execute(
+        "INSERT INTO file_names VALUES (?1, ?2, ?3, ?4, ?5)"
+        " ON CONFLICT (file, name_space) DO UPDATE SET directory = ?3, name = ?4, key = ?5",
+        node.Id(), space, node.parent, stored, NameKey(space, stored));
+    if (space != NameSpace::kDos) return;
+    node.name = stored;
+    session.store.Execute("UPDATE files SET name = ? WHERE id = ?", stored, node.Id());
+}
+
+void SetAllNames(const VolumeSession& session, Node& node, NameSpace space, std::string_view name) {
+    const std::string stored = StoredName(space, name);
+    for (const NameSpace each : session.volume.NameSpaces()) {
+        const bool lower = space == NameSpace::kDos && each == NameSpace::kNfs;
+        SetName(session, node, each,
+                FreeNameLike(session, node, each, lower ? ToLower(stored) : stored));
+    }
+}
+
+void ReleaseNames(const VolumeSession& session, const Node& node) {
+    session.store.Execute("UPDATE file_names SET directory = NULL WHERE file = ?", node.Id());
+}
+
+}  // namespace network

@@ -1,0 +1,98 @@
+#include "network/volumes/pieces.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace network {
+namespace {
+
+const Tables kTables(R"(
+    CREATE TABLE file_pieces (
+        file INTEGER NOT NULL REFERENCES files ON DELETE CASCADE,
+        stream INTEGER NOT NULL,
+        number INTEGER NOT NULL,
+        bytes BLOB NOT NULL,
+        PRIMARY KEY (file, stream, number)
+    );
+)");
+
+/// Streaming a large file would otherwise fill the whole cache with pages that nobody asks for
+/// again.
+constexpr std::uint64_t kPiecesPerCacheDrop = 64;
+
+bool IsAllZeros(std::string_view bytes) {
+    static constexpr char kZeros[Pieces::kBytes]{};
+    return bytes == std::string_view(kZeros, bytes.size());
+}
+
+void LimitCache(Store& store, std::uint64_t number) {
+    if (number % kPiecesPerCacheDrop == kPiecesPerCacheDrop - 1) store.DropCache();
+}
+
+}  // namespace
+
+void Pieces::Read(std::uint64_t offset, std::span<char> buffer) const {
+    while (!buffer.empty()) {
+        const std::size_t start = offset % kBytes;
+        const std::size_t count = std::min(buffer.size(), kBytes - start);
+        const std::string piece = Load(offset / kBytes);
+        const std::size_t stored =
+            start < piece.size() ? piece.copy(buffer.data(), count, start) : 0;
+        std::memset(buffer.data() + stored, 0, count - stored);
+        buffer = buffer.subspan(count);
+        offset += count;
+    }
+}
+
+std::string Pieces::Read(std::uint64_t offset, std::size_t count) const {
+    std::string bytes(count, '\0');
+    Read(offset, bytes);
+    return bytes;
+}
+
+void Pieces::Write(std::uint64_t offset, std::string_view data) {
+    while (!data.empty()) {
+        const std::size_t start = offset % kBytes;
+        const std::string_view part = data.substr(0, kBytes - start);
+        std::string piece = part.size() == kBytes ? std::string() : Load(offset / kBytes);
+        piece.resize(std::max(piece.size(), start));
+        piece.replace(start, part.size(), part);
+        Save(offset / kBytes, piece);
+        data.remove_prefix(part.size());
+        offset += part.size();
+    }
+}
+
+void Pieces::CutAt(std::uint64_t offset) {
+    const std::uint64_t last = offset / kBytes;
+    store.Execute("DELETE FROM file_pieces WHERE file = ? AND stream = ? AND number > ?", file,
+                  stream, last);
+    Save(last, Load(last).substr(0, offset % kBytes));
+}
+
+void Pieces::MoveTo(FileStream other) {
+    store.Execute("UPDATE file_pieces SET stream = ? WHERE file = ? AND stream = ?", other, file,
+                  stream);
+}
+
+std::string Pieces::Load(std::uint64_t number) const {
+    LimitCache(store, number);
+    return store
+        .SelectOne<std::string>(
+            "SELECT bytes FROM file_pieces WHERE file = ? AND stream = ? AND number = ?", file,
+            stream, number)
+        .value_or("");
+}
+
+void Pieces::Save(std::uint64_t number, std::string_view bytes) {
+    LimitCache(store, number);
+    if (IsAllZeros(bytes)) {
+        store.Execute("DELETE FROM file_pieces WHERE file = ? AND stream = ? AND number = ?", file,
+                      stream, number);
+        return;
+    }
+    store.Execute("INSERT OR REPLACE INTO file_pieces VALUES (?, ?, ?, ?)", file, stream, number,
+                  Blob{bytes});
+}
+
+}  // namespace network

@@ -1,0 +1,232 @@
+#include "network/volumes/space.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "network/volumes/file_rights.h"
+
+namespace network {
+namespace {
+
+const Tables kTables(R"(
+    CREATE TABLE volume_limits (
+        volume INTEGER NOT NULL REFERENCES volumes,
+        object INTEGER NOT NULL,
+        units INTEGER NOT NULL,
+        PRIMARY KEY (volume, object)
+    ) WITHOUT ROWID;
+)");
+
+constexpr std::uint32_t kSectorsPerUnit = kSpaceUnitBytes / kSectorBytes;
+constexpr std::int64_t kTicksPerMinute = 1092;
+
+struct Totals {
+    std::uint32_t entries = 0;
+    std::uint32_t units = 0;
+};
+
+std::uint32_t Clamped(std::int64_t figure) {
+    return static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(figure, 0, std::numeric_limits<std::uint32_t>::max()));
+}
+
+std::uint32_t RoundedUp(std::int64_t amount, std::uint32_t step) {
+    return Clamped((amount + step - 1) / step);
+}
+
+Totals ReadTotals(Query row) {
+    if (!row.Next()) return {};
+    return {row.Get<std::uint32_t>(0), row.Get<std::uint32_t>(1)};
+}
+
+Totals TotalsOf(const VolumeSession& session, NodeKind kind) {
+    return ReadTotals(session.store.Select(
+        "SELECT sum(entries), sum(units) FROM volume_usage WHERE volume = ? AND kind = ?",
+        session.volume.id, kind));
+}
+
+Totals TotalsOf(const VolumeSession& session, NodeKind kind, ObjectId owner) {
+    return ReadTotals(session.store.Select(
+        "SELECT entries, units FROM volume_usage WHERE volume = ? AND kind = ? AND owner = ?",
+        session.volume.id, kind, owner));
+}
+
+std::int64_t UnitsBelow(const VolumeSession& session, EntryNumber directory) {
+    return *session.store.SelectOne<std::int64_t>("SELECT units_below FROM files WHERE id = ?",
+                                                  directory);
+}
+
+/// With what deleted files take up, since they give way.
+std::int64_t FreeUnits(const VolumeSession& session) {
+    return session.volume.units - UnitsBelow(session, session.volume.root);
+}
+
+std::int64_t FreeUnitsAlong(const VolumeSession& session, const std::vector<Node>& directories) {
+    std::int64_t free = FreeUnits(session);
+    for (const Node& directory : directories) {
+        if (directory.maximumSpace == kNoDirectoryLimit) continue;
+        const std::int64_t limit =
+            directory.maximumSpace == kZeroDirectoryLimit ? 0 : directory.maximumSpace;
+        free = std::min(free, limit - UnitsBelow(session, directory.Id()));
+    }
+    return free;
+}
+
+std::uint32_t FreeEntries(const VolumeSession& session) {
+    return Clamped(std::int64_t{session.volume.directoryEntries} -
+                   TotalsOf(session, NodeKind::kFile).entries -
+                   TotalsOf(session, NodeKind::kDirectory).entries);
+}
+
+/// Purges the oldest deleted files until the others fit beside the live ones.
+void MakeRoom(const VolumeSession& session, const Node& spared) {
+    std::int64_t excess = TotalsOf(session, NodeKind::kDeletedFile).units - FreeUnits(session);
+    // A file that is being salvaged has been booked, but still counts as deleted.
+    if (spared.Kind() == NodeKind::kDeletedFile) excess -= spared.units;
+    while (excess > 0) {
+        const Node oldest =
+            *FindNode(session, *session.store.SelectOne<EntryNumber>(
+                                   "SELECT id FROM files WHERE volume = ? AND kind = 2 AND id != ?"
+                                   " ORDER BY deleted_at, id LIMIT 1",
+                                   session.volume.id, spared.Id()));
+        DeleteNode(session, oldest);
+        excess -= oldest.units;
+    }
+}
+
+DirSpaceInfo Describe(const VolumeSession& session, std::int64_t used, std::int64_t free) {
+    const Volume& volume = session.volume;
+    const std::uint32_t available = Clamped(free / volume.unitsPerBlock);
+    return {
+        .totalBlocks = RoundedUp(used, volume.unitsPerBlock) + available,
+        .availableBlocks = available,
+        .purgeableBlocks = TotalsOf(session, NodeKind::kDeletedFile).units / volume.unitsPerBlock,
+        .totalDirEntries = volume.directoryEntries,
+        .availableDirEntries = FreeEntries(session),
+        .sectorsPerBlock = static_cast<std::uint8_t>(volume.unitsPerBlock * kSectorsPerUnit)};
+}
+
+struct Tally {
+    std::uint32_t files;
+    std::uint32_t sectors;
+    std::uint32_t imageSectors;
+};
+
+Tally TallyWith(const VolumeSession& session, std::uint32_t attribute) {
+    Query row = session.store.Select(
+        "SELECT count(*), sum((size + ?1 - 1) / ?1), sum((image_size + ?1 - 1) / ?1) FROM files"
+        " WHERE volume = ?2 AND deleted_at = 0 AND attributes & ?3",
+        kSectorBytes, session.volume.id, attribute);
+    row.Next();
+    return {Clamped(row.Integer(0)), Clamped(row.Integer(1)), Clamped(row.Integer(2))};
+}
+
+std::uint32_t AgeOfOldestDeletedFile(const VolumeSession& session) {
+    const auto oldest = session.store.SelectOne<std::time_t>(
+        "SELECT min(deleted_at) FROM files WHERE volume = ? AND kind = 2", session.volume.id);
+    return oldest ? Clamped((CurrentTime() - *oldest) * kTicksPerMinute / 60) : 0;
+}
+
+}  // namespace
+
+std::uint32_t UnitsNeeded(const Volume& volume, const Node& file) {
+    const bool subAllocated =
+        (volume.features & kVolumeSubAllocation) && !(file.attributes & kFileAttrDontSubAllocate);
+    const std::uint32_t step = subAllocated ? 1 : volume.unitsPerBlock;
+    const std::uint32_t data = file.attributes & kFileAttrCompressed ? file.imageSize : file.size;
+    return step * (RoundedUp(data, step * kSpaceUnitBytes) +
+                   RoundedUp(file.resourceSize, step * kSpaceUnitBytes));
+}
+
+void BookSpace(const VolumeSession& session, const Node& file, std::int64_t units) {
+    if (units == 0) return;
+    const std::vector<Node> directories = Lineage(session, GetNode(session, file.parent));
+    if (units > 0) {
+        Require(units <= FreeUnitsAlong(session, directories), kErrOutOfDiskSpace);
+        RequireAllowance(session, file.ownerID, units);
+    }
+    for (const Node& directory : directories) {
+        session.store.Execute("UPDATE files SET units_below = units_below + ? WHERE id = ?", units,
+                              directory.Id());
+    }
+    if (units > 0) MakeRoom(session, file);
+}
+
+void RequireAllowance(const VolumeSession& session, ObjectId owner, std::int64_t units) {
+    const std::int64_t owned = TotalsOf(session, NodeKind::kFile, owner).units;
+    Require(units == 0 || owned + units <= LimitOf(session, owner), kErrOutOfDiskSpace);
+}
+
+void RequireFreeEntry(const VolumeSession& session) {
+    Require(FreeEntries(session) > 0, kErrDirectoryFull);
+}
+
+DirSpaceInfo SpaceOf(const VolumeSession& session, const Node& directory) {
+    return Describe(session, UnitsBelow(session, directory.Id()),
+                    FreeUnitsAlong(session, Lineage(session, directory)));
+}
+
+DirSpaceInfo SpaceOfVolume(const VolumeSession& session) {
+    return Describe(session, UnitsBelow(session, session.volume.root), FreeUnits(session));
+}
+
+ExtendedVolumeInfo Statistics(const VolumeSession& session) {
+    const DirSpaceInfo space = SpaceOfVolume(session);
+    const Totals deleted = TotalsOf(session, NodeKind::kDeletedFile);
+    const Tally compressed = TallyWith(session, kFileAttrCompressed);
+    const Tally migrated = TallyWith(session, kFileAttrMigrated);
+    return {
+        .features = session.volume.features,
+        .sectorSize = kSectorBytes,
+        .sectorsPerBlock = space.sectorsPerBlock,
+        .totalBlocks = space.totalBlocks,
+        .freeBlocks = Clamped((FreeUnits(session) - deleted.units) / session.volume.unitsPerBlock),
+        .purgeableSectors = deleted.units * kSectorsPerUnit,
+        .deletedFiles = deleted.entries,
+        .oldestDeletedFileAge = AgeOfOldestDeletedFile(session),
+        .compressedFiles = compressed.files,
+        .notCompressibleFiles = TallyWith(session, kFileAttrCantCompress).files,
+        .sectorsBeforeCompression = compressed.sectors,
+        .sectorsAfterCompression = compressed.imageSectors,
+        .migratedFiles = migrated.files,
+        .migratedSectors = migrated.sectors,
+        .totalDirEntries = space.totalDirEntries,
+        .availableDirEntries = space.availableDirEntries};
+}
+
+ObjectDiskUsage UsageOf(const VolumeSession& session, ObjectId owner) {
+    const Totals files = TotalsOf(session, NodeKind::kFile, owner);
+    return {TotalsOf(session, NodeKind::kDirectory, owner).entries, files.entries, files.units};
+}
+
+std::uint32_t LimitOf(const VolumeSession& session, ObjectId object) {
+    return session.store
+        .SelectOne<std::uint32_t>("SELECT units FROM volume_limits WHERE volume = ? AND object = ?",
+                                  session.volume.id, object)
+        .value_or(kNoObjectLimit);
+}
+
+void SetLimit(const VolumeSession& session, ObjectId object, std::uint32_t limit) {
+    Require(Supervises(session, GetNode(session, session.volume.root)), kErrNoModifyRights);
+    if (limit >= kNoObjectLimit) {
+        session.store.Execute("DELETE FROM volume_limits WHERE volume = ? AND object = ?",
+                              session.volume.id, object);
+        return;
+    }
+    session.store.Execute("INSERT OR REPLACE INTO volume_limits VALUES (?, ?, ?)",
+                          session.volume.id, object, limit);
+}
+
+std::vector<ObjectRestriction> Restrictions(const VolumeSession& session, std::uint32_t skipped,
+                                            std::size_t count) {
+    std::vector<ObjectRestriction> restrictions;
+    for (Query row = session.store.Select("SELECT object, units FROM volume_limits WHERE volume = ?"
+                                          " ORDER BY object LIMIT ? OFFSET ?",
+                                          session.volume.id, count, skipped);
+         row.Next();) {
+        restrictions.push_back({row.Get<ObjectId>(0), row.Get<std::uint32_t>(1)});
+    }
+    return restrictions;
+}
+
+}  // namespace network

@@ -1,0 +1,27 @@
+#include "network/volumes/volume_session.h"
+
+#include "network/network.h"
+#include "network/servers/bindery.h"
+
+namespace network {
+
+FileUser FileUser::System(ObjectId id) {
+    return {.id = id, .identities = {kSystemId}, .isSupervisor = true};
+}
+
+bool FileUser::IsSystem() const {
+    return identities.size() == 1 && identities.front() == kSystemId;
+}
+
+FileUser FileUsers::Get(const Server& server, ObjectId id) {
+    if (id == kNoEntry) return {.identities = {kPublicId}};
+
+    const auto current = network.GetStore().Revision();
+    if (std::exchange(revision, current) != current) known.clear();
+    if (const auto user = known.find({server.id, id}); user != known.end()) return user->second;
+
+    const Bindery bindery(network, server);
+    return known[{server.id, id}] = {id, bindery.Equivalents(id), bindery.IsSupervisor(id)};
+}
+
+}  // namespace network
