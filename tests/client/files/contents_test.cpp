@@ -1,0 +1,252 @@
+#include <cstring>
+#include <numeric>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "client/qxcalls/files/extended_attributes.h"
+#include "client/qxcalls/files/macintosh.h"
+#include "tests/client/files/files_fixture.h"
+
+namespace {
+
+using Contents = FilesFixture;
+using Redirector = FilesFixture;
+
+std::string Noise(std::size_t length, unsigned seed = 1) {
+    std::minstd_rand random(seed);
+    std::string bytes(length, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() >> 8);
+    return bytes;
+}
+
+TEST_F(Contents, BehaveAsAStringDoesUnderAnyWritesAndCuts) {
+    std::minstd_rand random(7);
+    const std::unique_ptr<File> file = Open("A", kReplace);
+    std::string expected;
+    for (unsigned step = 0; step < 120; ++step) {
+        // Half of the offsets lie where two pieces meet.
+        const std::size_t offset = step % 2 ? random() % 150'000 : random() % 5 * 32'768;
+        if (step % 5 == 4) {
+            ASSERT_FALSE(file->SetLength(offset));
+            expected.resize(offset);
+            continue;
+        }
+        const std::size_t length = 1 + random() % 70'000;
+        const std::string data = step % 3 ? Noise(length, step) : std::string(length, '\0');
+        ASSERT_FALSE(file->Seek(offset) || file->Write(data));
+        expected.resize(std::max(expected.size(), offset));
+        expected.replace(offset, length, data);
+        ASSERT_FALSE(file->Seek(0));
+        ASSERT_TRUE(*file->ReadAll() == expected) << "after step " << step;
+    }
+    ASSERT_FALSE(file->Seek(0xFFFFFFFF));
+    EXPECT_EQ(file->Write("x"), std::errc::no_space_on_device);
+}
+
+TEST_F(Contents, ClosingRecordsTheChangeButKeepsAChosenStamp) {
+    files.Write(At("A"), "old");
+    files.Change(At("A"), kChangeAttributes | kChangeModifyDate, {.modified = {1, 0}});
+    std::unique_ptr<File> file = Open("A", kUpdate);
+    EXPECT_FALSE(file->Close());
+    EXPECT_EQ(files.Info(At("A")).modified.date, 1);
+    EXPECT_EQ(file->Write("x"), std::errc::bad_file_descriptor);
+
+    EXPECT_FALSE(Open("A", kUpdate)->Write("new"));
+    const QXENTRY_INFO changed = files.Info(At("A"));
+    EXPECT_GT(changed.modified.date, 1);
+    EXPECT_EQ(changed.modifierID, network.IdOf("Admin.Acme"));
+    EXPECT_EQ(changed.attributes, kFileAttrNeedsArchiving);
+
+    file = Open("A", kUpdate);
+    EXPECT_FALSE(file->SetStamp({2, 3}) || file->Write("x") || file->Close());
+    EXPECT_EQ(*Open("A")->Stamp(), (PackedDateTime{2, 3}));
+}
+
+TEST_F(Contents, ReplacingKeepsNamesAndTrusteesAndTheOldFileCanBeSalvaged) {
+    const std::string path = files.Write(At("Long Name"), "old", 0, NameSpace::kOs2);
+    files.Grant(path, network.IdOf(kAnn), kFileRightRead);
+    EXPECT_FALSE(WriteFile(path, "x"));
+    EXPECT_EQ(files.Read(path), "x");
+    EXPECT_EQ(files.Name(path, NameSpace::kOs2), "Long Name");
+    EXPECT_EQ(files.Trustees(path).size(), 1u);
+    EXPECT_THAT(files.Deleted(root), ElementsAre("LONGNAME"));
+}
+
+TEST_F(Contents, AttributesAndOtherOpenersForbidSomeUses) {
+    files.Write(At("READ"), "", kFileAttrReadOnly);
+    files.Write(At("RUN"), "", kFileAttrExecuteOnly);
+    files.MakeDirectory(At("DIR"));
+    EXPECT_EQ(TryOpen("READ", kReplace), kErrAllReadOnly);
+    EXPECT_EQ(TryOpen("READ", kUpdate), kErrNoWriteRights);
+    EXPECT_EQ(Open("READ")->Write("x"), std::errc::permission_denied);
+    EXPECT_EQ(TryOpen("RUN", {}), kErrNotFound);
+    EXPECT_EQ(TryOpen("DIR", kReplace), kErrNotFound);
+
+    files.Write(At("A"), "text");
+    std::unique_ptr<File> reader = Open("A");
+    EXPECT_EQ(TryOpen("A", {}), kSuccess);
+    EXPECT_EQ(TryOpen("A", kUpdate), kErrFileInUse);
+    EXPECT_EQ(TryOpen("A", kReplace), kErrFileInUse);
+    EXPECT_EQ(QXRenameFile(connection, work, "A", kSearchAllFiles, "B"), kErrAllFilesInUse);
+    EXPECT_EQ(QXIntEraseFiles(connection, work, "A", kSearchAllFiles), kErrAllFilesInUse);
+    reader.reset();
+    EXPECT_EQ(QXIntEraseFiles(connection, work, "A", kSearchAllFiles), kSuccess);
+}
+
+TEST_F(Contents, AProgramThatDiesKeepsWhatItClosedAndHoldsNothingOpen) {
+    files.Write(At("HELD"), "");
+    network.Restart();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool failed = static_cast<bool>(WriteFile(At("A"), Noise(100'000)));
+        const auto held = OpenFile(At("HELD"), OpenMode::kRead);
+        if (failed || write(ready[1], "!", 1) != 1) _exit(EXIT_FAILURE);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char signal;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    EXPECT_EQ(RemoveFile(At("HELD")), std::errc::device_or_resource_busy);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(RemoveFile(At("HELD")));
+    EXPECT_TRUE(files.Read(At("A")) == Noise(100'000));
+}
+
+TEST_F(Contents, TheServerCopiesAPartOrTheWhole) {
+    const std::string data = Noise(2'500'000);
+    files.Write(At("A"), data);
+    std::uint32_t copied = 0;
+    EXPECT_EQ(QXFileServerFileCopy(*Open("A"), *Open("B", kReplace), 0, 0, kCopyToEnd, copied),
+              kSuccess);
+    EXPECT_EQ(copied, data.size());
+    EXPECT_TRUE(files.Read(At("B")) == data);
+    EXPECT_EQ(QXFileServerFileCopy(*Open("A"), *Open("C", kReplace), 10, 2, 5, copied), kSuccess);
+    EXPECT_EQ(files.Read(At("C")), std::string(2, '\0') + data.substr(10, 5));
+
+    const auto elsewhere = OpenFile("LAB/SYS:A", OpenMode::kCreate);
+    EXPECT_EQ(QXFileServerFileCopy(*Open("A"), **elsewhere, 0, 0, kCopyToEnd, copied),
+              kErrInvalidFileHandle);
+}
+
+TEST_F(Contents, ACompressedImageCanBeCarriedToAnotherFile) {
+    std::string text;
+    while (text.size() < 200'000) text += "Line " + std::to_string(text.size()) + "\r\n";
+    files.Write(At("A"), text);
+    files.Write(At("NOISE"), Noise(5000), kFileAttrImmediateCompress);
+    EXPECT_TRUE(files.Info(At("NOISE")).attributes & kFileAttrCantCompress);
+    ASSERT_EQ(Modify("A", kChangeAttributes, {.attributes = kFileAttrImmediateCompress}), kSuccess);
+    EXPECT_TRUE(*Open("A")->ReadAll() == text);
+
+    std::string image = *Open("A", {.access = kOpenRead | kOpenCompressed})->ReadAll();
+    ASSERT_LT(image.size(), text.size() / 2);
+    std::array<std::uint32_t, 1024> words;
+    std::memcpy(words.data(), image.data(), sizeof words);
+    EXPECT_EQ(words[1], text.size());
+    EXPECT_EQ(words[2], image.size());
+    EXPECT_EQ(words[7], std::accumulate(words.begin(), words.begin() + 6, 0u));
+    EXPECT_EQ(std::accumulate(words.begin(), words.end(), 0u), 0u);
+
+    const auto adopt = [&](const char* name) {
+        const std::unique_ptr<File> file = Open(name, kReplace);
+        EXPECT_FALSE(file->Write(image));
+        return QXSetCompressedLength(*file, static_cast<std::uint32_t>(image.size()));
+    };
+    EXPECT_EQ(adopt("B"), kSuccess);
+    EXPECT_TRUE(files.Read(At("B")) == text);
+    EXPECT_TRUE(files.Info(At("B")).attributes & kFileAttrCompressed);
+    EXPECT_FALSE(Open("B", kUpdate)->Write("l"));
+    EXPECT_FALSE(files.Info(At("B")).attributes & kFileAttrCompressed);
+
+    image[5000] ^= 1;
+    EXPECT_EQ(adopt("C"), kErrInvalidParameter);
+    EXPECT_TRUE(files.Read(At("C")) == image);
+}
+
+TEST_F(Contents, AMacintoshFileHasFinderInformationAndTwoForks) {
+    UseServer("ARCHIVE");
+    EXPECT_EQ(QXCheckMacNameSpaceOld(connection, volume), kSuccess);
+    EntryNumber directory = 0;
+    EntryNumber id = 0;
+    const FinderInfo finder{'T', 'E', 'X', 'T', 0xFF};
+    ASSERT_EQ(QXGetMacEntryID(connection, 0, root, directory), kSuccess);
+    ASSERT_EQ(QXCreateMacFile(connection, volume, directory, true, finder, "To do 1/2", id),
+              kSuccess);
+    for (const Fork fork : {Fork::kData, Fork::kResource}) {
+        std::unique_ptr<File> file;
+        ASSERT_EQ(QXOpenMacFileFork(connection, volume, id, fork, kOpenWrite, file), kSuccess);
+        EXPECT_FALSE(file->Write(fork == Fork::kData ? "data" : "resource"));
+    }
+
+    MacEntryInfo info;
+    ASSERT_EQ(QXGetMacEntryInfo(connection, volume, id, info), kSuccess);
+    EXPECT_EQ(info.finderInfo, finder);
+    EXPECT_EQ(info.macName, "To do 1/2");
+    EXPECT_EQ(info.resourceForkLength, 8u);
+    EXPECT_EQ(files.Read(At(info.dosName)), "data");
+    EXPECT_EQ(files.Read(At(info.dosName), Fork::kResource), "resource");
+    NameSpace space;
+    EXPECT_EQ(QXGetPathNameSpaceOld(connection, work, info.dosName, space), kSuccess);
+    EXPECT_EQ(space, NameSpace::kMacintosh);
+
+    EXPECT_EQ(QXCreateMacFile(connection, volume, directory, false, {}, "TO DO 1/2", id),
+              kErrNotFound);
+    EXPECT_EQ(QXDeleteMacEntry(connection, volume, id), kSuccess);
+    EXPECT_THAT(files.List(root), IsEmpty());
+    UseServer("HOSTED");
+    EXPECT_EQ(QXGetMacEntryID(connection, 0, root, id), kErrInvalidNameSpace);
+}
+
+TEST_F(Contents, ExtendedAttributesAreCopiedInChunks) {
+    files.Write(At("A"), "");
+    files.Write(At("B"), "");
+    for (const std::size_t size : {0, 7, 512, 1300}) {
+        files.SetExtendedAttribute(At("A"), "Key " + std::to_string(size), Noise(size));
+    }
+    EAHandle source, target;
+    ASSERT_EQ(QXOpenEAHandle(connection, 0, At("A"), NameSpace::kDos, source), kSuccess);
+    ASSERT_EQ(QXOpenEAHandle(connection, 0, At("B"), NameSpace::kDos, target), kSuccess);
+    EAScan scan;
+    EAStream reader, writer;
+    EXPECT_EQ(QXFirstExtendedAttribute(target, scan, reader), kEADone);
+
+    std::array<char, kEAChunkBytes> chunk{};
+    std::uint32_t total, read, written;
+    for (ServerResult found = QXFirstExtendedAttribute(source, scan, reader); found == kSuccess;
+         found = QXNextExtendedAttribute(scan, reader)) {
+        ASSERT_EQ(QXOpenEAForWrite(target, scan.key, writer), kSuccess);
+        for (ServerResult more = kSuccess; more == kSuccess;) {
+            more = QXReadEAData(reader, chunk, total, read);
+            ASSERT_EQ(QXWriteEAData(writer, total, chunk, written), more);
+            ASSERT_EQ(written, read);
+        }
+    }
+    ASSERT_EQ(QXOpenEAForWrite(target, "Unfinished", writer), kSuccess);
+    EXPECT_EQ(QXWriteEAData(writer, 600, chunk, written), kSuccess);
+    EXPECT_EQ(QXWriteEAData(writer, 70'000, chunk, written), kErrEARefused);
+    QXCloseEAHandle(writer);
+    EXPECT_EQ(files.ExtendedAttributes(At("B")), files.ExtendedAttributes(At("A")));
+}
+
+TEST_F(Redirector, ServesServerPathsWithTheUsersRights) {
+    const std::string log = R"(\\LAB\SYS\SYSTEM\SYS$LOG.ERR)";
+    EXPECT_THAT(*ReadFile(log), testing::HasSubstr(".\r\n\r\n"));
+    EXPECT_TRUE(PathExists(R"(\\LAB\SYS\KVB\MAIL\USERS)"));
+    EXPECT_FALSE(SetFileAttributes(log, kFileHidden));
+    EXPECT_EQ(*GetFileAttributes(log), kFileHidden);
+    EXPECT_TRUE(RemoveFile(R"(\\LAB\SYS\SYSTEM\*)"));
+    EXPECT_EQ(ReadFile(R"(\\LAB\SYS\NONE)").Error(), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(ReadFile(R"(\\SPARE\SYS\A)").Error(), std::errc::host_unreachable);
+
+    network.LogInAs(kAnn);
+    EXPECT_EQ(QXResultOf(ReadFile(log).Error()), kErrNoReadRights);
+    EXPECT_TRUE(RemoveFile(log));
+    network.LogInAs("Admin.Acme");
+    EXPECT_FALSE(RemoveFile(log));
+    EXPECT_FALSE(PathExists(log));
+}
+
+}  // namespace

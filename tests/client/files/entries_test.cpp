@@ -1,0 +1,291 @@
+#include <ctime>
+#include <set>
+
+#include "client/qxcalls/files/name_spaces.h"
+#include "client/qxcalls/request.h"
+#include "tests/client/files/files_fixture.h"
+
+namespace {
+
+using enum NameSpace;
+using Entries = FilesFixture;
+using Paths = FilesFixture;
+using NameSpaces = FilesFixture;
+
+TEST_F(Paths, EveryFormIsSplitAlike) {
+    for (const char* path :
+         {R"(MAIN/DATA:A\b)", R"(main\data:\A\\b\)", R"(\\Main\Data\A/b)", "DATA:/A/b"}) {
+        SCOPED_TRACE(path);
+        ParsedPath parts;
+        ASSERT_EQ(QXParsePath(path, parts), kSuccess);
+        EXPECT_EQ(parts.connection, connection);
+        EXPECT_EQ(parts.volume + "|" + parts.directory, R"(DATA|A\b)");
+
+        std::string rest = path;
+        DirectoryHandle base = 1;
+        EXPECT_EQ(QXMapPathToHandle(rest, parts.connection, base, rest), kSuccess);
+        EXPECT_EQ(base, kNoDirectoryHandle);
+        EXPECT_EQ(rest, R"(DATA:A\b)");
+    }
+    ParsedPath parts;
+    EXPECT_EQ(QXParsePath("DEPOT/SYS:A", parts), kErrNoConnectionToServer);
+    EXPECT_EQ(parts.server, "DEPOT");
+}
+
+TEST_F(Paths, NoneLeavesItsVolumeOrReachesTheWorkstation) {
+    const std::string before = network.Snapshot();
+    const std::string escaped = (network.Home() / "ESCAPED").string();
+    const std::string paths[] = {R"(DATA:..\X)", R"(DATA:WORK\..\X)", R"(DATA:WORK\..)",
+                                 R"(DATA:.\X)",  R"(CC:\X)",          "DATA:" + escaped};
+    for (const std::string& path : paths) {
+        EXPECT_NE(QXCreateDirectory(connection, 0, path, 0xFF), kSuccess) << path;
+        EXPECT_TRUE(WriteFile("MAIN/" + path, "x")) << path;
+    }
+    DirectoryHandle handle;
+    EXPECT_EQ(QXAllocTemporaryDirectoryHandle(connection, work, "..", handle), kErrInvalidPath);
+    EXPECT_EQ(QXAllocTemporaryDirectoryHandle(connection, work, "SYS:", handle), kErrInvalidPath);
+    EXPECT_FALSE(std::filesystem::exists(escaped));
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
+TEST_F(Paths, HandlesAreFewAndBelongToTheirConnection) {
+    std::string path;
+    EXPECT_EQ(QXGetDirectoryPath(connection, HandleOn(R"(data:\sales\\reports)"), path), kSuccess);
+    EXPECT_EQ(path, R"(DATA:SALES\REPORTS)");
+    EXPECT_EQ(QXGetDirectoryPath(network.Connect("LAB"), work, path), kErrBadDirectoryHandle);
+    EXPECT_EQ(QXDeallocateDirectoryHandle(connection, 0), kErrBadDirectoryHandle);
+
+    DirectoryHandle handle;
+    while (files.OpenHandles() < 255) ASSERT_NE(HandleOn(root), kNoDirectoryHandle);
+    EXPECT_EQ(QXAllocTemporaryDirectoryHandle(connection, 0, root, handle),
+              kErrNoMoreDirectoryHandles);
+
+    // A directory of the same name is another directory.
+    files.Remove(root);
+    files.MakeDirectory(root);
+    EXPECT_EQ(QXCreateFile(connection, work, "A"), kErrBadDirectoryHandle);
+    EXPECT_EQ(QXDeallocateDirectoryHandle(connection, work), kSuccess);
+    EXPECT_EQ(QXDeallocateDirectoryHandle(connection, work), kErrBadDirectoryHandle);
+}
+
+TEST_F(Paths, ARawRequestGivesAHandleInANameSpace) {
+    const auto ask = [&](const AllocateHandleRequest& request) {
+        AllocateHandleReply reply;
+        std::string path = "refused";
+        if (!QXRequest(connection, kNameSpaceFunction, std::as_bytes(std::span(&request, 1)),
+                       std::as_writable_bytes(std::span(&reply, 1)))) {
+            QXGetDirectoryPath(connection, reply.handle, path);
+        }
+        return path;
+    };
+    NSEntryLocation location;
+    ASSERT_EQ(QXGetNSEntryLocation(connection, 0, "DATA:SALES", kOs2, location), kSuccess);
+    AllocateHandleRequest request{
+        .nameSpace = location.nameSpace,
+        .path = {location.volume, location.directoryBase, RequestPath::Start::kDirectoryBase}};
+    EXPECT_EQ(ask(request), "DATA:SALES");
+
+    ASSERT_EQ(QXBuildRequestPath(request.path, 0, R"(DATA:SALES\REPORTS)"), kSuccess);
+    EXPECT_EQ(ask(request), R"(DATA:SALES\REPORTS)");
+    request.path.components.fill('\xFF');
+    EXPECT_EQ(ask(request), "refused");
+}
+
+TEST_F(Entries, AreMadeListedRenamedAndRemovedOnEveryGeneration) {
+    for (const char* server : {"ARCHIVE", "RECORDS", "LEDGER", "HOSTED", "LAB"}) {
+        SCOPED_TRACE(server);
+        UseServer(server);
+        EXPECT_EQ(QXCreateDirectory(connection, work, "sub", 0xFF), kSuccess);
+        EXPECT_EQ(QXCreateFile(connection, 0, R"(SYS:\WORK\SUB\a.txt)"), kSuccess);
+        EXPECT_EQ(QXRenameDirectory(connection, 0, R"(SYS:WORK\SUB)", R"(SYS:\WORK\NEW)"),
+                  kSuccess);
+        EXPECT_EQ(QXRenameFile(connection, work, R"(NEW\A.TXT)", kSearchAllFiles, "b"), kSuccess);
+        EXPECT_THAT(List(root, kSearchAllDirectories), ElementsAre("NEW"));
+        EXPECT_THAT(List(At("NEW"), kSearchAllFiles), ElementsAre("B"));
+
+        EXPECT_EQ(QXDeleteDirectory(connection, work, "NEW"), kErrDirectoryNotEmpty);
+        EXPECT_EQ(QXIntEraseFiles(connection, work, R"(NEW\*)", kSearchPlainFiles), kSuccess);
+        EXPECT_EQ(QXDeleteDirectory(connection, work, "NEW"), kSuccess);
+        EXPECT_THAT(files.List(root), IsEmpty());
+    }
+}
+
+TEST_F(Entries, ARefusalHasItsCodeAndChangesNothing) {
+    files.MakeDirectory(At("DIR"));
+    files.Write(At("A"), "a");
+    files.Write(At("LOCKED"), "", kFileAttrReadOnly | kFileAttrRenameInhibit);
+    files.Write(At("KEPT"), "", kFileAttrDeleteInhibit);
+    files.Write(At("LOGGED"), "", kFileAttrTransactional);
+    files.Write(At("HIDDEN"), "", kFileAttrHidden);
+    const std::string before = network.Snapshot();
+
+    const std::pair<const char*, ServerResult> names[] = {
+        {"dir", kErrNotFound},          {"A", kErrNotFound},
+        {"", kErrInvalidFileName},      {"..", kErrInvalidFileName},
+        {"X*", kErrWildcardInName},     {R"(DIR\X)", kErrInvalidFileName},
+        {"A B", kErrInvalidFileName},   {"NINECHARS", kErrInvalidFileName},
+        {"A.B.C", kErrInvalidFileName}, {"ÄÄÄÄÄ", kErrInvalidFileName}};
+    for (const auto& [name, code] : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(QXCreateDirectory(connection, work, name, 0xFF), code);
+        EXPECT_EQ(QXCreateFile(connection, work, name), code);
+        EXPECT_EQ(QXRenameFile(connection, work, "KEPT", kSearchAllFiles, name),
+                  code == kErrNotFound ? kErrAllNamesExist : code);
+    }
+    const std::pair<const char*, ServerResult> erasures[] = {
+        {"LOCKED", kErrAllReadOnly}, {"KEPT", kErrAllReadOnly}, {"LOGGED", kErrAllReadOnly},
+        {"*", kErrAllReadOnly},      {"HIDDEN", kErrNotFound},  {"DIR", kErrNotFound},
+        {"", kErrInvalidFileName}};
+    for (const auto& [name, code] : erasures) {
+        EXPECT_EQ(QXIntEraseFiles(connection, work, name, kSearchPlainFiles), code) << name;
+    }
+    EXPECT_EQ(QXCreateDirectory(connection, 0, R"(DATA:NONE\X)", 0), kErrInvalidPath);
+    EXPECT_EQ(QXCreateDirectory(connection, 0, "NONE:X", 0), kErrNoSuchVolume);
+    EXPECT_EQ(QXDeleteDirectory(connection, HandleOn(At("DIR")), ""), kErrInvalidFileName);
+    EXPECT_EQ(QXDeleteDirectory(connection, 0, At("DIR\\")), kErrInvalidFileName);
+    EXPECT_EQ(QXDeleteDirectory(connection, 0, "SYS:DELETED.SAV"), kErrNoDeleteRights);
+    EXPECT_EQ(QXRenameDirectory(connection, work, "DIR", "SYS:DIR"), kErrRenameAcrossVolumes);
+    EXPECT_EQ(QXRenameFile(connection, work, "LOCKED", kSearchAllFiles, "X"), kErrAllReadOnly);
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
+TEST_F(Entries, ASearchChoosesByKindAttributesAndPattern) {
+    files.MakeDirectory(At("DIR"));
+    for (const char* name : {"README", "A.TXT", "ÄB.TXT"}) files.Write(At(name), "");
+    files.Write(At("S.SYS"), "", kFileAttrSystem);
+
+    EXPECT_THAT(List(root, kSearchAllFiles), ElementsAre("README", "A.TXT", "ÄB.TXT", "S.SYS"));
+    EXPECT_THAT(List(root, kSearchPlainFiles, "*"), ElementsAre("README", "A.TXT", "ÄB.TXT"));
+    EXPECT_THAT(List(root, kSearchAllDirectories), ElementsAre("DIR"));
+    EXPECT_THAT(List(root, kSearchEverything, "*."), ElementsAre("DIR", "README"));
+    EXPECT_THAT(List(root, kSearchAllFiles, "?b.t*"), ElementsAre("ÄB.TXT"));
+    EXPECT_THAT(List(root, kSearchAllFiles, "äb.txt"), ElementsAre("ÄB.TXT"));
+    EXPECT_THAT(List(root, kSearchAllFiles, "DIR"), IsEmpty());
+
+    std::uint32_t sequence = kScanStart;
+    QXENTRY_INFO found;
+    EXPECT_EQ(QXIntScanDirEntryInfo(connection, HandleOn("DATA:"), kSearchAllDirectories, sequence,
+                                    "", found),
+              kSuccess);
+    EXPECT_EQ(found, files.Info("MAIN/DATA:"));
+}
+
+TEST_F(Entries, OnlyTheMaskedFieldsChange) {
+    files.Write(At("A"), "text");
+    QXENTRY_INFO expected = files.Info(At("A"));
+    const QXENTRY_INFO values{.attributes = kFileAttrHidden | kFileAttrKeptByServer,
+                              .created = {1, 2},
+                              .ownerID = network.IdOf(kAnn),
+                              .modified = {3, 4},
+                              .inheritedRightsMask = kFileRightRead};
+    ASSERT_EQ(
+        Modify("A",
+               kChangeAttributes | kChangeCreationDate | kChangeModifyTime | kChangeInheritedRights,
+               values),
+        kSuccess);
+    expected.attributes = kFileAttrHidden;
+    expected.created.date = 1;
+    expected.modified.time = 4;
+    expected.inheritedRightsMask = kFileRightRead | kFileRightSupervisor;
+    EXPECT_EQ(files.Info(At("A")), expected);
+
+    files.Remove(At("A"));
+    EXPECT_EQ(QXModifyEntryInfo(connection, work, kSearchAllFiles, expected.sequence, 0, values),
+              kErrBadDirectoryHandle);
+}
+
+TEST_F(Entries, TheOldCallsLeaveAloneWhatTheyCannotExpress) {
+    files.Write(At("A"), "text", kFileAttrWriteAudit | kFileAttrCopyInhibit);
+    FileInformation file;
+    ASSERT_EQ(QXScanFileInformationOld(connection, 0, At("A"), kSearchPlainFiles, file), kSuccess);
+    EXPECT_EQ(file.attributes, kFileAttrWriteAudit | kFileAttrNeedsArchiving);
+    file.attributes = kFileAttrTransactional;
+    file.modified = {5, 6};
+    EXPECT_EQ(QXSetFileInformation(connection, 0, At("A"), kSearchPlainFiles, file), kSuccess);
+    EXPECT_EQ(QXSetFileAttributes(connection, work, "A", kSearchAllFiles, kFileHidden), kSuccess);
+    EXPECT_EQ(files.Info(At("A")).attributes,
+              kFileAttrCopyInhibit | kFileAttrTransactional | kFileAttrHidden);
+    EXPECT_EQ(files.Info(At("A")).modified, file.modified);
+
+    DirectoryInformation directory;
+    EXPECT_EQ(QXIntScanDirectoryInformation(connection, 0, At("A"), directory), kErrInvalidPath);
+    EXPECT_EQ(QXSetDirInformation(connection, 0, root, {.ownerID = 7, .maximumRights = 0x0F}),
+              kSuccess);
+    EXPECT_EQ(QXSetDirMaxRightsMask(connection, 0, root, 0x03, 0x41), kSuccess);
+    EXPECT_EQ(QXIntScanDirectoryInformation(connection, 0, root, directory), kSuccess);
+    EXPECT_EQ(directory.ownerID, 7u);
+    EXPECT_EQ(directory.maximumRights, 0x4D);
+}
+
+TEST_F(Entries, AListingTakesTimeInProportionToItsLength) {
+    const auto secondsPerFile = [&](const char* name, int count) {
+        files.WriteMany(At(name), count);
+        const std::clock_t start = std::clock();
+        EXPECT_EQ(List(At(name), kSearchAllFiles).size(), static_cast<std::size_t>(count));
+        return static_cast<double>(std::clock() - start) / count;
+    };
+    UseServer("MAIN");
+    const double few = secondsPerFile("FEW", 2'000);
+    // More than a sequence of 16 bits could count.
+    EXPECT_LT(secondsPerFile("MANY", 100'000), 3 * few);
+}
+
+TEST_F(NameSpaces, AnEntryGetsAFittingNameInEach) {
+    std::vector<NameSpace> loaded;
+    EXPECT_EQ(QXGetLoadedNameSpaces(connection, volume, loaded), kSuccess);
+    EXPECT_THAT(loaded, ElementsAre(kDos, kMacintosh, kNfs, kOs2));
+
+    const struct {
+        NameSpace space;
+        const char* name;
+        const char* dos;
+        const char* mac;
+    } cases[] = {
+        {kDos, "plain.txt", "PLAIN.TXT", "PLAIN.TXT"},
+        {kOs2, "Annual Report.final.docx", "ANNUALRE.DOC", "Annual Report.final.docx"},
+        {kOs2, "Annual Review of the whole company.doc", "ANNUALR1.DOC",
+         "Annual Review of the whole .doc"},
+        {kNfs, "make", "MAKE", "make"},
+        {kNfs, "Make", "MAKE1", "Make1"},
+        {kNfs, ".größenwahn", "GRÖßEN", ".größenwahn"},
+        {kMacintosh, R"(In\/Out)", "IN_OUT", "In/Out"},
+    };
+    for (const auto& [space, name, dos, mac] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(TryOpen(name, kReplace, space), kSuccess);
+        std::string found;
+        EXPECT_EQ(QXGetNameSpaceEntryName(connection, work, name, space, kDos, found), kSuccess);
+        EXPECT_EQ(found, dos);
+        EXPECT_EQ(files.Name(At(found), kMacintosh), mac);
+        NameSpace creator;
+        EXPECT_EQ(QXGetEntryNameSpace(connection, work, found, creator), kSuccess);
+        EXPECT_EQ(creator, space);
+    }
+    EXPECT_EQ(TryOpen("X", kReplace, kFtam), kErrInvalidNameSpace);
+    EXPECT_EQ(TryOpen("A/B", kReplace, kMacintosh), kErrInvalidFileName);
+
+    for (int each = 0; each < 30; ++each)
+        files.Write(At("Long name " + std::to_string(each)), "", 0, kOs2);
+    const std::vector<std::string> alike = List(root, kSearchAllFiles, "LONG*");
+    EXPECT_EQ(std::set(alike.begin(), alike.end()).size(), 30u);
+}
+
+TEST_F(NameSpaces, ARenameChangesOneNameOrAll) {
+    files.Write(At("Long Name.txt"), "", kFileAttrHidden, kOs2);
+    files.Write(At("TAKEN"), "");
+    const auto rename = [&](NameSpace space, const char* from, const char* to, RenameMode mode) {
+        return QXRenameEntryInNameSpace(connection, work, space, from, kSearchBothKinds, to, mode);
+    };
+    using enum RenameMode;
+    EXPECT_EQ(rename(kMacintosh, "long name.txt", "For Macs", kThisNameSpace), kSuccess);
+    EXPECT_EQ(QXRenameFile(connection, work, "LONGNAME.TXT", kSearchAllFiles, "SHORT"), kSuccess);
+    EXPECT_EQ(files.Name(At("SHORT"), kMacintosh), "For Macs");
+    EXPECT_EQ(files.Name(At("SHORT"), kOs2), "Long Name.txt");
+
+    EXPECT_EQ(rename(kOs2, "Long Name.txt", "taken", kAllNameSpaces), kErrAllNamesExist);
+    EXPECT_EQ(rename(kMacintosh, "For Macs", "A/B", kAllNameSpaces), kErrInvalidFileName);
+    EXPECT_EQ(rename(kOs2, "Long Name.txt", "Other Name", kAllNameSpaces), kSuccess);
+    EXPECT_EQ(files.Name(At("OTHERNAM"), kMacintosh), "Other Name");
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+#include "client/qxcalls/files/salvage.h"
+#include "client/qxcalls/files/trustees.h"
+#include "client/qxcalls/files/volumes.h"
+#include "network/volumes/nfs_info.h"
+#include "tests/client/files/files_fixture.h"
+
+namespace {
+
+constexpr FileRights kLook = kFileRightRead | kFileRightFileScan;
+
+class Rights : public FilesFixture {
+protected:
+    FileRights RightsOf(std::string_view object, std::string_view name) const {
+        FileRights rights = 0xFFFF;
+        EXPECT_EQ(QXGetObjectEffectiveRights(connection, network.IdOf(object), work, name, rights),
+                  kSuccess);
+        return rights;
+    }
+
+    const ObjectId ann = network.IdOf(kAnn);
+    const ObjectId bob = network.IdOf(kBob);
+};
+
+TEST_F(Rights, AreInheritedFilteredReplacedAndSummed) {
+    files.Write(At("A/B/FILE"), "");
+    files.Grant(root, ann, kFileRightRead | kFileRightErase);
+    files.Grant(root, network.IdOf("Sales.Acme"), kFileRightFileScan);
+    files.Grant(root, network.IdOf("Staff.Acme"), kFileRightSupervisor);
+    files.Grant(At("A"), network.IdOf("Sales Team.Sales.Acme"), kFileRightWrite);
+    EXPECT_EQ(RightsOf(kAnn, "A/B/FILE"), kLook | kFileRightErase | kFileRightWrite);
+    EXPECT_EQ(RightsOf("[Public]", "A"), 0);
+
+    files.Grant(At("A"), ann, kFileRightOpen);
+    EXPECT_EQ(RightsOf(kAnn, "A/B"), kFileRightOpen | kFileRightFileScan | kFileRightWrite);
+    files.Change(At("A/B"), kChangeInheritedRights, {.inheritedRightsMask = kFileRightWrite});
+    files.Grant(At("A/B"), network.IdOf("[Public]"), kFileRightCreate);
+    EXPECT_EQ(RightsOf(kAnn, "A/B/FILE"), kFileRightWrite | kFileRightCreate);
+
+    files.Grant(At("A"), network.IdOf("Staff.Acme"), 0);
+    EXPECT_EQ(RightsOf(kBob, "A/B/FILE"), kAllFileRights);
+    network.Set(kBob, "Security Equals", {});
+    EXPECT_EQ(RightsOf(kBob, "A/B/FILE"), kFileRightCreate);
+    EXPECT_EQ(RightsOf("Admin.Acme", "A/B/FILE"), kAllFileRights);
+}
+
+TEST_F(Rights, TheOldestServersLimitADirectoryByItsOwnMask) {
+    UseServer("ARCHIVE");
+    files.MakeDirectory("ARCHIVE/SYS:ACCOUNTS/SUB");
+    FileRights rights = 0;
+    EXPECT_EQ(QXGetEffectiveRightsOfEntry(connection, work, "", rights), kSuccess);
+    EXPECT_EQ(rights, kAllOldFileRights);
+    EXPECT_EQ(QXSetDirMaxRightsMask(connection, 0, "SYS:ACCOUNTS", 0xFF, kLook), kSuccess);
+
+    connection = network.Connect("ARCHIVE", "FAY");
+    EXPECT_EQ(QXCreateFile(connection, 0, "SYS:ACCOUNTS/A"), kErrNoCreateRights);
+    EXPECT_EQ(QXCreateFile(connection, 0, "SYS:ACCOUNTS/SUB/A"), kSuccess);
+}
+
+TEST_F(Rights, EachChangeNeedsItsOwn) {
+    files.Write(At("FILE"), "text");
+    files.MakeDirectory(At("DIR"));
+    LogInAs(kAnn);
+    const struct {
+        FileRights right;
+        ServerResult refusal;
+        std::function<ServerResult()> change;
+    } cases[] = {
+        {kFileRightRead, kErrNoReadRights, [&] { return TryOpen("FILE", {}); }},
+        {kFileRightWrite, kErrNoWriteRights, [&] { return TryOpen("FILE", kUpdate); }},
+        {kFileRightWrite, kErrNoWriteRights, [&] { return TryOpen("FILE", kReplace); }},
+        {kFileRightCreate, kErrNoCreateRights, [&] { return Fill("NEW", 1); }},
+        {kFileRightModify, kErrNoRenameRights,
+         [&] { return QXRenameFile(connection, work, "NEW", 0, "OLD"); }},
+        {kFileRightModify, kErrNoModifyRights,
+         [&] { return Modify("FILE", kChangeAttributes, {}); }},
+        {kFileRightErase, kErrNoDeleteRights,
+         [&] { return QXIntEraseFiles(connection, work, "OLD", 0); }},
+        {kFileRightAccessControl, kErrNotFound,
+         [&] { return QXAddTrustee(connection, work, "FILE", bob, kLook); }},
+        {kFileRightSupervisor, kErrNotFound,
+         [&] { return QXAddTrustee(connection, work, "FILE", bob, kFileRightSupervisor); }},
+        {kFileRightSupervisor, kErrNotFound,
+         [&] { return QXDeleteTrustee(connection, work, "FILE", bob); }},
+        {kFileRightSupervisor, kErrNoModifyRights,
+         [&] { return Modify("FILE", kChangeOwner, {.ownerID = bob}); }},
+        {kFileRightSupervisor, kErrNoModifyRights,
+         [&] { return Modify("", kChangeMaximumSpace, {.maximumSpace = 99}); }},
+        {kFileRightAccessControl, kErrNoModifyRights,
+         [&] { return Modify("FILE", kChangeInheritedRights, {}); }},
+        {kFileRightErase, kErrNoDeleteRights,
+         [&] { return QXDeleteDirectory(connection, work, "DIR"); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        files.Grant(root, ann, kAllOldFileRights & ~each.right);
+        EXPECT_EQ(each.change(), each.refusal);
+        files.Grant(root, ann, each.right | kLook);
+        EXPECT_EQ(each.change(), kSuccess);
+    }
+    EXPECT_EQ(QXSetObjectVolumeRestriction(connection, volume, ann, 5), kErrNoModifyRights);
+}
+
+TEST_F(Rights, AUserSeesOnlyTheWayToTheirOwnFiles) {
+    LogInAs(kAnn);
+    EXPECT_THAT(List("DATA:", kSearchAllDirectories), ElementsAre("USERS", "SALES", "SHARED"));
+    EXPECT_THAT(List("DATA:USERS", kSearchAllDirectories), ElementsAre("ANN"));
+    EXPECT_THAT(List("DATA:USERS/BOB", kSearchAllFiles), IsEmpty());
+
+    std::uint32_t sequence = kScanStart;
+    FileRights rights;
+    std::string path;
+    EXPECT_EQ(QXScanObjectTrusteePaths(connection, bob, volume, sequence, rights, path),
+              kErrNoObjectReadRights);
+    EXPECT_EQ(QXScanObjectTrusteePaths(connection, ann, volume, sequence, rights, path), kSuccess);
+    EXPECT_EQ(path, R"(DATA:USERS\ANN)");
+    EXPECT_EQ(QXScanObjectTrusteePaths(connection, ann, volume, sequence, rights, path), kSuccess);
+    EXPECT_EQ(path, "");
+}
+
+TEST_F(Rights, TrusteesAreScannedInBatchesAndOutliveTheirObjects) {
+    std::vector<FileTrustee> expected;
+    for (FileRights each = 0; each < 25; ++each) {
+        expected.push_back({network.Add("G" + std::to_string(each) + ".Acme", "Group"), each});
+        EXPECT_EQ(QXAddTrustee(connection, 0, root, expected.back().objectID, kLook), kSuccess);
+        EXPECT_EQ(QXAddTrustee(connection, 0, root, expected.back().objectID, each), kSuccess);
+    }
+    network.Remove("G0.Acme");
+    std::uint32_t sequence = 0;
+    std::vector<FileTrustee> batch;
+    EXPECT_EQ(QXIntScanForTrustees(connection, 0, root, sequence, batch), kSuccess);
+    EXPECT_EQ(batch, std::vector(expected.begin(), expected.begin() + 20));
+    EXPECT_EQ(QXIntScanForTrustees(connection, 0, root, sequence, batch), kSuccess);
+    EXPECT_EQ(batch, std::vector(expected.begin() + 20, expected.end()));
+    EXPECT_EQ(QXIntScanForTrustees(connection, 0, root, sequence, batch), kErrInvalidPath);
+
+    const ObjectId gone = expected.front().objectID;
+    EXPECT_EQ(QXDeleteTrustee(connection, 0, root, gone), kSuccess);
+    EXPECT_EQ(QXDeleteTrustee(connection, 0, root, gone), kErrNoSuchTrustee);
+    EXPECT_EQ(QXAddTrustee(connection, 0, root, gone, kLook), kErrNoSuchObject);
+}
+
+class Space : public Rights {
+protected:
+    ExtendedVolumeInfo Figures() const {
+        ExtendedVolumeInfo figures;
+        EXPECT_EQ(QXGetExtendedVolumeInfo(connection, volume, figures), kSuccess);
+        return figures;
+    }
+};
+
+TEST_F(Space, EveryLimitAboveAFileHolds) {
+    files.MakeDirectory(At("SUB"));
+    ASSERT_EQ(Modify("", kChangeMaximumSpace, {.maximumSpace = 10}), kSuccess);
+    ASSERT_EQ(Modify("SUB", kChangeMaximumSpace, {.maximumSpace = 50}), kSuccess);
+    EXPECT_EQ(Fill("A", 4), kSuccess);
+    EXPECT_EQ(Fill("SUB/B", 7), kErrOutOfDiskSpace);
+    EXPECT_EQ(Fill("SUB/B", 5), kSuccess);
+
+    DirSpaceInfo space;
+    EXPECT_EQ(QXGetDirSpaceInfo(connection, HandleOn(At("SUB")), 0, space), kSuccess);
+    EXPECT_EQ(space.availableBlocks, 1u);
+    EXPECT_EQ(space.totalBlocks, 6u);
+    files.Remove(At("A"));
+    EXPECT_EQ(Fill("C", 5), kSuccess);
+
+    files.Remove(At("C"));
+    ASSERT_EQ(Modify("SUB", kChangeMaximumSpace, {.maximumSpace = kZeroDirectoryLimit}), kSuccess);
+    EXPECT_EQ(Fill("SUB/D", 1), kErrOutOfDiskSpace);
+}
+
+TEST_F(Space, UsageFollowsTheOwner) {
+    const ObjectId zoe = network.Add("Zoe.Acme", "User");
+    const auto restriction = [&] {
+        std::pair<std::uint32_t, std::uint32_t> both;
+        EXPECT_EQ(QXGetObjectVolumeRestriction(connection, volume, zoe, both.first, both.second),
+                  0);
+        return both;
+    };
+    EXPECT_EQ(restriction(), std::pair(kNoObjectLimit, 0u));
+    ASSERT_EQ(QXSetObjectVolumeRestriction(connection, volume, zoe, 5), kSuccess);
+    ASSERT_EQ(Fill("A", 3) | Fill("B", 3), kSuccess);
+    EXPECT_EQ(Modify("A", kChangeOwner, {.ownerID = zoe}), kSuccess);
+    EXPECT_EQ(Modify("B", kChangeOwner, {.ownerID = zoe}), kErrOutOfDiskSpace);
+
+    files.Grant(root, zoe, kAllOldFileRights);
+    LogInAs("Zoe.Acme");
+    EXPECT_EQ(QXCreateDirectory(connection, work, "DIR", 0xFF), kSuccess);
+    EXPECT_EQ(Fill("C", 3), kErrOutOfDiskSpace);
+    EXPECT_EQ(Fill("C", 2), kSuccess);
+    EXPECT_EQ(restriction(), std::pair(5u, 5u));
+    ObjectDiskUsage usage;
+    EXPECT_EQ(QXGetObjectDiskUsage(connection, zoe, volume, usage), kSuccess);
+    EXPECT_EQ(std::pair(usage.directories, usage.files), std::pair(1u, 2u));
+
+    LogInAs("Admin.Acme");
+    files.Remove(At("A"));
+    EXPECT_EQ(QXRemoveObjectDiskRestriction(connection, volume, zoe), kSuccess);
+    EXPECT_EQ(restriction(), std::pair(kNoObjectLimit, 2u));
+}
+
+TEST_F(Space, RestrictionsComeTwelveAtATime) {
+    UseServer("MAIN");
+    for (ObjectId id = 1; id <= 13; ++id) files.SetLimit(root, id, id * 10);
+    std::vector<ObjectRestriction> batch;
+    EXPECT_EQ(QXScanVolumeRestrictions(connection, volume, 0, batch), kSuccess);
+    EXPECT_EQ(batch.size(), 12u);
+    EXPECT_EQ(QXScanVolumeRestrictions(connection, volume, 12, batch), kSuccess);
+    EXPECT_THAT(batch, ElementsAre(ObjectRestriction{13, 130}));
+    EXPECT_EQ(QXScanVolumeRestrictions(connection, volume, 13, batch), kSuccess);
+    EXPECT_THAT(batch, IsEmpty());
+}
+
+TEST_F(Space, DeletedFilesGiveWayBeforeTheVolumeIsFull) {
+    files.AddVolume("MAIN",
+                    {.name = "TINY", .megabytes = 1, .blockKilobytes = 16, .directoryEntries = 6});
+    UseServer("MAIN", "TINY");
+    ASSERT_EQ(Fill("A", 100) | Fill("B", 97), kSuccess);
+    files.Remove(At("A"));
+    files.Remove(At("B"));
+    ExtendedVolumeInfo figures = Figures();
+    EXPECT_EQ(figures.totalBlocks * figures.sectorsPerBlock * figures.sectorSize, 1024u * 1024);
+    EXPECT_EQ(figures.freeBlocks, 14u);
+    EXPECT_EQ(figures.purgeableSectors, 200u * 8);
+    EXPECT_EQ(figures.deletedFiles, 2u);
+
+    EXPECT_EQ(Fill("C", 257), kErrOutOfDiskSpace);
+    EXPECT_THAT(files.Deleted(root), ElementsAre("A", "B"));
+    EXPECT_EQ(Fill("D", 100), kSuccess);
+    EXPECT_THAT(files.Deleted(root), ElementsAre("B"));
+    EXPECT_EQ(Fill("E", 156), kSuccess);
+    figures = Figures();
+    EXPECT_EQ(figures.freeBlocks + figures.purgeableSectors + figures.availableDirEntries, 0u);
+    EXPECT_EQ(QXCreateFile(connection, work, "F"), kErrDirectoryFull);
+}
+
+TEST_F(Space, VolumesDescribeThemselvesAsTheirServerCan) {
+    const ExtendedVolumeInfo data = Figures();
+    EXPECT_EQ(data.compressedFiles, 1u);
+    EXPECT_LT(data.sectorsAfterCompression, data.sectorsBeforeCompression);
+    EXPECT_EQ(data.migratedFiles, 1u);
+    EXPECT_NEAR(data.oldestDeletedFileAge / 1092.0 / 60 / 24, 15, 3);
+    VolumeInfoWithNumber old;
+    EXPECT_EQ(QXGetVolumeInfoWithNumber(connection, volume, old), kSuccess);
+    EXPECT_EQ(1u * old.totalBlocks * old.sectorsPerBlock, data.totalBlocks * data.sectorsPerBlock);
+
+    connection = network.Connect("LAB");
+    std::vector<std::string> slots(4, "?");
+    for (VolumeNumber each = 0; each < 4; ++each) QXGetVolumeName(connection, each, slots[each]);
+    EXPECT_THAT(slots, ElementsAre("SYS", "", "MANUALS", ""));
+    EXPECT_EQ(QXGetVolumeNumber(connection, "scratch", volume), kErrNoSuchVolume);
+    EXPECT_EQ(QXCreateFile(connection, 0, "MANUALS:A"), kErrNoCreateRights);
+
+    ExtendedVolumeInfo extended;
+    DirSpaceInfo space;
+    EXPECT_EQ(QXGetExtendedVolumeInfo(network.Connect("LEDGER"), 0, extended), kErrNotSupported);
+    EXPECT_EQ(QXGetDirSpaceInfo(network.Connect("RECORDS"), 0, 0, space), kSuccess);
+    EXPECT_EQ(QXGetDirSpaceInfo(network.Connect("ARCHIVE"), 0, 0, space), kErrNotSupported);
+}
+
+TEST_F(Space, TheSampleHasASymbolicLink) {
+    files.Do("MAIN/DATA:DESIGN/LATEST", [](const auto& session, const network::Node& node) {
+        const network::NfsInfo info = NfsInfoOf(session, node);
+        EXPECT_EQ(info.mode, network::kNfsSymbolicLink | 0777);
+        EXPECT_TRUE(FindChild(session, node.parent, NameSpace::kNfs, info.target));
+    });
+}
+
+class Salvage : public Rights {
+protected:
+    std::vector<SalvageLocation> Scan(std::string_view directory) {
+        const DirectoryHandle handle = HandleOn(directory);
+        std::vector<SalvageLocation> found;
+        for (SalvageLocation at; !QXScanSalvageableFiles(connection, handle, at, last);) {
+            found.push_back(at);
+        }
+        return found;
+    }
+
+    QXDELETED_INFO last;
+};
+
+TEST_F(Salvage, EachDeletedVersionComesBackWhole) {
+    std::string path;
+    for (const char* text : {"first", "second", "third"}) {
+        path = files.Write(At("Long Name"), text, 0, NameSpace::kOs2);
+        files.SetExtendedAttribute(path, "Key", text);
+        files.Grant(path, ann, kLook);
+        ASSERT_EQ(QXIntEraseFiles(connection, 0, path, 0), kSuccess);
+    }
+    const std::vector<SalvageLocation> found = Scan(root);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(last.name, "LONGNAME");
+    EXPECT_EQ(last.deletorID, network.IdOf("Admin.Acme"));
+    EXPECT_GE(last.deleted, last.created);
+
+    EXPECT_EQ(QXPurgeSalvageableFile(connection, found[0]), kSuccess);
+    EXPECT_EQ(QXRecoverSalvageableFile(connection, found[0], "X"), kErrNotFound);
+    EXPECT_EQ(QXRecoverSalvageableFile(connection, found[1], "longname"), kSuccess);
+    EXPECT_EQ(QXPurgeSalvageableFile(connection, found[1]), kErrNotFound);
+    EXPECT_EQ(files.Read(path), "second");
+    EXPECT_EQ(files.Name(path, NameSpace::kOs2), "Long Name");
+    EXPECT_EQ(files.ExtendedAttributes(path).at("Key"), "second");
+    EXPECT_EQ(files.Trustees(path).at(ann), kLook);
+
+    EXPECT_EQ(QXRecoverSalvageableFile(connection, found[2], "LONGNAME"), kErrSalvageNameTaken);
+    files.Change(root, kChangeMaximumSpace, {.maximumSpace = 1});
+    EXPECT_EQ(QXRecoverSalvageableFile(connection, found[2], "OTHER"), kErrOutOfDiskSpace);
+    files.Change(root, kChangeMaximumSpace, {});
+    LogInAs(kAnn);
+    EXPECT_EQ(QXRecoverSalvageableFile(connection, found[2], "OTHER"), kErrNoCreateRights);
+    EXPECT_EQ(QXPurgeSalvageableFile(connection, found[2]), kErrNoDeleteRights);
+    LogInAs("Admin.Acme");
+    EXPECT_EQ(QXRecoverSalvageableFile(connection, found[2], "OTHER"), kSuccess);
+    EXPECT_EQ(files.Read(At("OTHER")), "third");
+}
+
+TEST_F(Salvage, TheFilesOfADeletedDirectoryAreKeptAtTheRoot) {
+    UseServer("LEDGER");
+    files.Write(At("A"), "kept");
+    files.Write(At("B"), "", kFileAttrImmediatePurge);
+    files.Write(At("TEMP/SUB/C"), "");
+    files.Change(At("TEMP"), kChangeAttributes, {.attributes = kFileAttrImmediatePurge});
+    files.Remove(root);
+
+    const std::vector<SalvageLocation> found = Scan("SYS:\\DELETED.SAV");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(QXRecoverSalvageableFile(connection, found[0], "A"), kSuccess);
+    EXPECT_EQ(files.Read("LEDGER/SYS:DELETED.SAV/A"), "kept");
+}
+
+TEST_F(Salvage, TwoGenerationsKeepNothing) {
+    for (const char* server : {"ARCHIVE", "HOSTED"}) {
+        UseServer(server);
+        files.Remove(files.Write(At("A"), "text"));
+        EXPECT_THAT(files.Deleted(root), IsEmpty());
+        SalvageLocation location;
+        EXPECT_EQ(QXScanSalvageableFiles(connection, work, location, last), kErrNotSupported);
+    }
+}
+
+}  // namespace
