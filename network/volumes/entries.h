@@ -18,8 +18,8 @@ QX_API void RequireValidName(const VolumeSession& session, NameSpace space, std:
 QX_API Node CreateEntry(const VolumeSession& session, const Node& directory, NameSpace space,
                         std::string_view name, std::uint32_t attributes);
 /// An empty file. It takes over the names and trustees of one that exists, which is erased.
-QX_API Node CreateOrReplaceFile(const VolumeSession& session, const Node& directory,
-                                NameSpace space, std::string_view name, std::uint32_t attributes);
+Node CreateOrReplaceFile(const VolumeSession& session, const Node& directory, NameSpace space,
+                         std::string_view name, std::uint32_t attributes);
 
 QX_API void EraseFile(const VolumeSession& session, const Node& file);
 QX_API void DeleteDirectory(const VolumeSession& session, const Node& directory);

@@ -59,8 +59,8 @@ ServerResult QXCreateMacFile(ConnectionHandle connection, VolumeNumber volume,
                              std::string_view name, EntryNumber& entryID) {
     return FileCall(__func__, connection, Access::kWrite, [&](const FileServer& server) {
         const auto [session, directory] = FindMacEntry(server, volume, directoryID);
-        const auto create = replace ? network::CreateOrReplaceFile : network::CreateEntry;
-        Node file = create(session, directory, NameSpace::kMacintosh, name, 0);
+        Node file = server.NewFiles().Create(connection, session, directory, NameSpace::kMacintosh,
+                                             name, 0, replace);
         file.finderInfo = finderInfo;
         SaveNode(session, file);
         entryID = file.Id();

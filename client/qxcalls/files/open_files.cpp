@@ -33,6 +33,14 @@ ServerResult QXOpenDataStream(ConnectionHandle connection, DirectoryHandle handl
     return OpenByName(__func__, connection, handle, space, stream, name, record, file);
 }
 
+ServerResult QXAbandonFile(ConnectionHandle connection, DirectoryHandle handle,
+                           std::string_view path) {
+    return FileCall(__func__, connection, Access::kWrite, [&](const FileServer& server) {
+        const auto [session, file] = server.Find(handle, path, kErrNotFound);
+        server.NewFiles().Abandon(connection, session, file);
+    });
+}
+
 ServerResult QXFileServerFileCopy(File& source, File& destination, std::uint32_t sourceOffset,
                                   std::uint32_t destinationOffset, std::uint32_t count,
                                   std::uint32_t& copied) {

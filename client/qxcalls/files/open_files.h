@@ -48,6 +48,13 @@ QX_API ServerResult QXOpenDataStream(ConnectionHandle connection, DirectoryHandl
                                      NameSpace space, Fork stream, std::string_view name,
                                      const OpenRecord& record, std::unique_ptr<File>& file);
 
+/// Takes back the file that this connection made last, here or by QXCreateMacFile or a server path,
+/// when it cannot be finished. It must be closed. That needs no right, leaves nothing to salvage,
+/// and brings back the file that it replaced, if the server still keeps it. Any other file is
+/// refused with kErrNoDeleteRights.
+QX_API ServerResult QXAbandonFile(ConnectionHandle connection, DirectoryHandle handle,
+                                  std::string_view path);
+
 inline constexpr std::uint32_t kCopyToEnd = 0xFFFFFFFF;
 
 /// Both files must be open on one connection. Their positions do not move.

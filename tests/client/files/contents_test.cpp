@@ -73,6 +73,24 @@ TEST_F(Contents, ReplacingKeepsNamesAndTrusteesAndTheOldFileCanBeSalvaged) {
     EXPECT_THAT(files.Deleted(root), ElementsAre("LONGNAME"));
 }
 
+TEST_F(Contents, AnUnfinishedFileCanBeTakenBackWithoutTheRightToErase) {
+    files.Write(At("A"), "old");
+    files.Grant(root, network.IdOf(kAnn), kFileRightCreate | kFileRightWrite);
+    const QXENTRY_INFO old = files.Info(At("A"));
+    LogInAs(kAnn);
+    ASSERT_EQ(Fill("DONE", 1) | Fill("A", 1), kSuccess);
+    EXPECT_EQ(QXAbandonFile(connection, work, "DONE"), kErrNoDeleteRights);
+    EXPECT_EQ(QXAbandonFile(connection, work, "A"), kSuccess);
+    EXPECT_EQ(files.Info(At("A")), old);
+    EXPECT_EQ(files.Read(At("A")), "old");
+    EXPECT_EQ(QXAbandonFile(connection, work, "A"), kErrNoDeleteRights);
+
+    ASSERT_EQ(Fill("B", 1), kSuccess);
+    EXPECT_EQ(QXAbandonFile(connection, work, "B"), kSuccess);
+    EXPECT_THAT(files.List(root), ElementsAre("A", "DONE"));
+    EXPECT_THAT(files.Deleted(root), IsEmpty());
+}
+
 TEST_F(Contents, AttributesAndOtherOpenersForbidSomeUses) {
     files.Write(At("READ"), "", kFileAttrReadOnly);
     files.Write(At("RUN"), "", kFileAttrExecuteOnly);

@@ -25,6 +25,10 @@ network::DirectoryHandles& FileServer::Handles() const {
     return network.Topic<network::DirectoryHandles>();
 }
 
+network::NewFiles& FileServer::NewFiles() const {
+    return network.Topic<network::NewFiles>();
+}
+
 VolumeSession FileServer::Session(VolumeNumber volume) const {
     return {network.GetStore(), Volumes().Get(volume), User(connection.user)};
 }

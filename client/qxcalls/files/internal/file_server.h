@@ -3,6 +3,7 @@
 #include "client/qxcalls/files/paths.h"
 #include "client/qxcalls/internal/call.h"
 #include "network/volumes/directory_handles.h"
+#include "network/volumes/new_files.h"
 #include "network/volumes/server_path.h"
 
 namespace qxcalls {
@@ -40,6 +41,7 @@ public:
     void RequireObject(ObjectId id) const;
     network::FileUser User(ObjectId id) const;
     network::DirectoryHandles& Handles() const;
+    network::NewFiles& NewFiles() const;
     network::Volumes Volumes() const { return {network, connection.server}; }
 
     VolumeSession Session(VolumeNumber volume) const;

@@ -196,8 +196,8 @@ std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& p
     if (fork == Fork::kResource) RequireNameSpace(session, NameSpace::kMacintosh);
     const bool replaces = fits && record.action == OpenAction::kCreateOrReplace &&
                           !(record.attributes & kFileAttrDirectory);
-    const auto create = replaces ? network::CreateOrReplaceFile : network::CreateEntry;
-    const Node made = create(session, directory, space, name, record.attributes);
+    const Node made = server.NewFiles().Create(server.Handle(), session, directory, space, name,
+                                               record.attributes, replaces);
     if (made.IsDirectory()) return nullptr;
     return std::make_unique<ServerFile>(server.Handle(), Place{session, made}, fork, record.access);
 }
