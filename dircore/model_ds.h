@@ -47,6 +47,8 @@ public:
     virtual bool Rename(std::string_view name, bool deleteOldName);
     /// Moves the objects into this container, in order, up to the first that fails. Nobody is told.
     DsResult CopyAndDelete(std::span<NMarkedNode> objects);
+    /// Tells the browsers that this container holds a new object of that own name.
+    void AnnounceSubordinate(std::string_view ownName, std::string_view className);
 
     /// The records are NZRTInit. A filtered listing that fails appends nothing.
     int GetSubords(NList<NModelInit>& records, const NBrowserFilterPrefs* filter) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "client/qxnet/buffer.h"
@@ -69,9 +70,9 @@ private:
     void CheckStartContext();
     DsResult Refill(NListBoxIconText& list, Filler fill);
     void ApplyFilter(const TEdit& field, std::string& pattern, NListBoxIconText& list, Filler fill);
-    bool ApplyFilters();
     void SelListSelChange();
     bool IsNavigating() const;
+    void Navigate();
     LPARAM GetClassString(std::string_view className);
 
     NFlatBrowserXfer& transfer;

@@ -1,0 +1,69 @@
+#include "dircore/move/moved_container.h"
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "client/qxnet/objects.h"
+#include "client/qxnet/rights.h"
+#include "dircore/errors.h"
+#include "dircore/move/create_alias_proc.h"
+#include "framework/cancel_operation_dialog.h"
+#include "framework/messages.h"
+#include "framework/spinning_cursor.h"
+#include "platform/system/library.h"
+#include "resources/dircore/strings.h"
+
+namespace qxdirkit {
+namespace {
+
+constexpr std::string_view kSchemaLibrary = "QXSCHEMA.DLL";
+constexpr std::chrono::milliseconds kPollInterval{20};
+
+bool IsMissing(std::string_view name) {
+    const auto nameItself = ScopedContextSetting::StopAtAliases(NModelDS::context);
+    return QXDSReadObjectInfo(NModelDS::context, name, nullptr, nullptr) == kErrNoSuchEntry;
+}
+
+}  // namespace
+
+MovedContainer::MovedContainer(NModel& container, bool wantsAlias)
+    : oldName(container.ObjectName()), className(container.BaseClass()), wantsAlias(wantsAlias) {}
+
+void MovedContainer::LeaveAlias(TWindowsObject& dialog, std::string_view destination,
+                                const std::string&) const {
+    if (!wantsAlias) return;
+    const Library schema(kSchemaLibrary);
+    auto* const createAlias = schema.Find<CreateAliasProc>("CREATEALIASPROC");
+    if (!createAlias) return ShowError({str::kLibraryMissing, kSchemaLibrary});
+
+    const std::string ownName = MakeShortName(oldName);
+    const std::string newName = JoinName(ownName, destination);
+    if (!WaitForMove(dialog, newName)) return;
+    const Use<NModelDS> alias = createAlias(ParentName(oldName), ownName, newName).As<NModelDS>();
+    if (!alias) return;
+
+    if (const auto parent = NModelDS::Open(ParentName(oldName)))
+        parent->AnnounceSubordinate(ownName, className);
+}
+
+/// Waiting cures only two things: that the object has not arrived yet, and that its old name is
+/// still taken. So the alias is tried once, when neither holds.
+bool MovedContainer::WaitForMove(TWindowsObject& dialog, const std::string& newName) const {
+    const auto hasArrived = [&] { return !IsMissing(newName) && IsMissing(oldName); };
+    if (hasArrived()) return true;
+
+    bool cancelled = false;
+    NCancelOperationDialog progress(&dialog, ResourceString(str::kCancelAliasCaption),
+                                    ResourceString(str::kWaitingForMove, newName), cancelled);
+    if (!progress.Create()) return false;
+    NSpinningCursor cursor;
+    while (!cancelled && !hasArrived()) {
+        std::this_thread::sleep_for(kPollInterval);
+        cursor.Spin();
+        progress.Yield();
+    }
+    return !cancelled;
+}
+
+}  // namespace qxdirkit
