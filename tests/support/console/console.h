@@ -27,6 +27,11 @@ public:
     Console& Exit();
     Console& Restart() { return Exit().Launch(); }
 
+    /// In the "Select Object" dialog: goes to the object's container, chooses it and clicks OK.
+    Console& Pick(std::string_view object) { return PickAll({std::string(object)}); }
+    /// The same for several objects of one container.
+    Console& PickAll(const std::vector<std::string>& objects);
+
     /// None until the console that was launched last has ended.
     std::optional<ExitCode> Outcome() const { return outcome; }
     TessarkConsoleWindow& Frame() const;
