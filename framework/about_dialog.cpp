@@ -96,6 +96,8 @@ Banner::Banner() : NDialog(nullptr, kBannerTemplate) {
     ShowVersion(*this);
     CenterWindow(Handle());
     Show(SW_SHOWNOACTIVATE);
+    // No loop runs yet that would let the toolkit bring the window to the screen.
+    PeekMessage({Handle(), WM_PAINT, WM_PAINT});
     UpdateWindow(Handle());
 }
 

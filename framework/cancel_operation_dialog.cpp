@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/console_window.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/input.h"
 #include "resources/framework/console.h"
@@ -26,7 +27,14 @@ NCancelOperationDialog::~NCancelOperationDialog() {
 void NCancelOperationDialog::SetupWindow() {
     NDialog::SetupWindow();
     SetItemText(cancel_dialog::kText, text);
+    block.emplace(Parent() ? Parent() : GETCONSOLEWINDOW());
     SetCapture(Handle());
+}
+
+void NCancelOperationDialog::ShutDownWindow() {
+    // Before the window goes, so that the one behind it can become active.
+    block.reset();
+    NDialog::ShutDownWindow();
 }
 
 void NCancelOperationDialog::SetText(std::string_view newText) {
@@ -71,6 +79,7 @@ void NCancelOperationDialog::WMDestroy(TMessage& message) {
 void NCancelOperationDialog::Finish() {
     if (!cancelled) return;
     *std::exchange(cancelled, nullptr) = true;
+    block.reset();
     if (GetCapture() == Handle()) ReleaseCapture();
     SetCursor(savedCursor);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "framework/dialog.h"
+#include <optional>
 
-/// Lets the user cancel long work, and keeps the mouse from every other window meanwhile:
+#include "framework/dialog.h"
+#include "framework/input_block.h"
+
+/// Lets the user cancel long work, and keeps input from the windows behind it meanwhile:
 ///
 ///   bool cancelled = false;
 ///   NCancelOperationDialog progress(parent, caption, text, cancelled);
@@ -14,6 +17,8 @@ public:
     NCancelOperationDialog(TWindowsObject* parent, std::string_view caption, std::string_view text,
                            bool& cancelled, TModule* module = nullptr);
     ~NCancelOperationDialog() override;
+
+    void ShutDownWindow() override;
 
     void SetText(std::string_view newText);
     /// Handles every waiting message of the program, so any window may run code meanwhile.
@@ -33,5 +38,6 @@ private:
     bool* cancelled;
     std::string text;
     Cursor savedCursor;
+    std::optional<qxframe::InputBlock> block;
     bool cancelPressed = false;
 };

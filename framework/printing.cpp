@@ -1,6 +1,7 @@
 #include "framework/printing.h"
 
 #include "framework/dialog.h"
+#include "framework/input_block.h"
 #include "framework/messages.h"
 #include "platform/classes/application.h"
 #include "platform/system/scope_guard.h"
@@ -30,25 +31,6 @@ private:
     void Cancel() override { aborted = true; }
 
     bool& aborted;
-};
-
-/// Keeps input from a window and from all that lie behind it, for as long as it lives.
-class InputBlock {
-public:
-    explicit InputBlock(const TWindowsObject& front) {
-        for (const TWindowsObject* object = &front; object; object = object->Parent()) {
-            const HWND window = object->Handle();
-            if ((GetWindowStyle(window) & WS_CHILD) || !IsWindowEnabled(window)) continue;
-            EnableWindow(window, false);
-            disabled.push_back(window);
-        }
-    }
-    ~InputBlock() {
-        for (const HWND window : disabled) EnableWindow(window, true);
-    }
-
-private:
-    std::vector<HWND> disabled;
 };
 
 std::string TwoColumnsLabel() {
@@ -90,7 +72,7 @@ bool ConsolePrinting::RunJob(TWindowsObject& owner, PrinterContext& printer,
     printAborted = false;
     PrintAbortDialog abortDialog(owner, printAborted);
     // Declared after the dialog, so that the owner can take the focus back when that closes.
-    const InputBlock block(owner);
+    const qxframe::InputBlock block(&owner);
     if (abortDialog.Create()) {
         printer.SetAbortProc([&] { return abortDialog.MayGoOn(); });
     } else {

@@ -8,6 +8,10 @@
 TMDIFrame::TMDIFrame(std::string_view title, ResourceName menuName, TModule* module)
     : TWindow(nullptr, title, module), menuName(std::move(menuName)) {}
 
+TMDIFrame::~TMDIFrame() {
+    DestroyMenu(menu);
+}
+
 HWND TMDIFrame::ActiveChild() const {
     return static_cast<HWND>(SendMessage(client, WM_MDIGETACTIVE));
 }
@@ -39,7 +43,8 @@ bool TMDIFrame::CloseChildren() {
 
 void TMDIFrame::SetupWindow() {
     if (const TModule* module = GetModule()) {
-        SetMenu(Handle(), LoadMenu(module->Instance(), menuName));
+        menu = LoadMenu(module->Instance(), menuName);
+        SetMenu(Handle(), menu);
     }
     client = CreateWindow({.className = kMdiClientClass,
                            .style = WS_CHILD | WS_VISIBLE,

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/classes/window.h"
+#include "platform/windows/menu.h"
 
 /// A main window whose child objects become MDI children.
 class QX_API TMDIFrame : public TWindow {
 public:
     /// The menu is a resource of the module.
     TMDIFrame(std::string_view title, ResourceName menuName, TModule* module = nullptr);
+    ~TMDIFrame() override;
 
     /// 0 until SetupWindow has made it.
     HWND ClientWindow() const { return client; }
@@ -27,5 +29,6 @@ protected:
 
 private:
     ResourceName menuName;
+    HMENU menu = 0;
     HWND client = 0;
 };

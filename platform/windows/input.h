@@ -28,6 +28,7 @@ QX_API void ClipCursor(std::optional<Rect> area);
 QX_API Cursor SetCursor(const Cursor& cursor);
 
 /// Shows the wait cursor while it lives, except over a modal window that opens meanwhile.
+/// SetCursor may show another in its place.
 class QX_API WaitCursor {
 public:
     WaitCursor();

@@ -156,11 +156,13 @@ TEST_F(Dialogs, TheCancelDialogTakesTheMouseUntilItIsCancelled) {
     console.Click(dialog->Item(IDOK));
     EXPECT_EQ(BeepCount(), beeps + 1);
     ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsEnabled());
     EXPECT_FALSE(cancelled);
 
     console.Click(progress.Item(IDCANCEL));
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(console.Choose(kNames, "Bob").Title(), "Names");
 }
 
 TEST_F(Dialogs, YieldGoesOnAfterCancelHasDeletedTheDialog) {
@@ -196,6 +198,15 @@ TEST_F(Dialogs, TheCursorSpinsAfterItsDelayAndThenGetsItsShapeBack) {
         });
     }
     EXPECT_EQ(shown(), Cursor{IDC_IBEAM});
+
+    // Every menu command runs under the wait cursor.
+    const WaitCursor wait;
+    EXPECT_EQ(shown(), Cursor{IDC_WAIT});
+    NSpinningCursor cursor;
+    console.WaitUntil([&] {
+        cursor.Spin();
+        return static_cast<bool>(shown().picture);
+    });
 }
 
 }  // namespace

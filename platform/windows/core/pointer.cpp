@@ -17,13 +17,19 @@ std::optional<Rect> confinement;
 
 /// The plain arrow stands for the cursors of Qt's own widgets.
 Cursor chosen;
+/// Takes its place while a WaitCursor lives.
+Cursor busy{IDC_WAIT};
 Cursor shown;
 bool choosing = false;
 int waitCursors = 0;
 int waitCursorsAside = 0;
 
+Cursor& CurrentCursor() {
+    return waitCursors > waitCursorsAside && !choosing ? busy : chosen;
+}
+
 void ShowCursor() {
-    const Cursor wanted = waitCursors > waitCursorsAside ? Cursor{IDC_WAIT} : chosen;
+    const Cursor wanted = CurrentCursor();
     if (choosing || wanted == shown || !QGuiApplication::instance()) return;
     if (wanted == Cursor{}) {
         QGuiApplication::restoreOverrideCursor();
@@ -116,17 +122,19 @@ void ClipCursor(std::optional<Rect> area) {
 }
 
 Cursor SetCursor(const Cursor& cursor) {
-    Cursor old = std::exchange(chosen, cursor);
+    Cursor old = std::exchange(CurrentCursor(), cursor);
     ShowCursor();
     return old;
 }
 
 WaitCursor::WaitCursor() {
     ++waitCursors;
+    busy = {IDC_WAIT};
     ShowCursor();
 }
 
 WaitCursor::~WaitCursor() {
     --waitCursors;
+    busy = {IDC_WAIT};
     ShowCursor();
 }
