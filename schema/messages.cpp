@@ -1,0 +1,22 @@
+#include "schema/messages.h"
+
+#include "framework/fatal_message_dialog.h"
+#include "resources/schema/model_strings.h"
+
+namespace {
+
+int StringOr(int id, int fallback) {
+    return id > 0 ? id : fallback;
+}
+
+}  // namespace
+
+void ERRORMSG(int location, int message, int error) {
+    NFatalMsgDlg::Display(str::kDirectoryModule, StringOr(message, str::kOperationMayFail),
+                          location, error);
+}
+
+int SHOWMSG(HWND owner, int message, int caption, unsigned flags) {
+    return MessageBox(owner, ResourceString(StringOr(message, str::kOperationMayFail)),
+                      ResourceString(StringOr(caption, str::kConsoleName)), flags);
+}
