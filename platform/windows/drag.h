@@ -16,6 +16,10 @@ struct DragInfo {
     int row = -1;
 };
 
+/// Asks a window that draws a list of its own which row is at a point. wParam: an int* to fill with
+/// the row, as DragInfo counts it; lParam: the point in the client area.
+inline constexpr unsigned WM_QUERYDRAGROW = 0x022C;
+
 // lParam of each: const DragInfo*.
 
 /// Goes to the window under the pointer and then to its parents, until one answers non-zero and so

@@ -177,8 +177,9 @@ struct ScrollRange {
     int max = 0;
     /// How much is in view, for the thumb's size.
     int page = 1;
+    /// Otherwise an empty range hides a window's own bar.
+    bool staysWhenEmpty = false;
 };
-/// An empty range hides a window's own bar.
 QX_API void SetScrollRange(HWND window, ScrollBarKind bar, ScrollRange range);
 QX_API ScrollRange GetScrollRange(HWND window, ScrollBarKind bar);
 QX_API void SetScrollPos(HWND window, ScrollBarKind bar, int position);

@@ -83,7 +83,7 @@ void SetScrollRange(HWND window, ScrollBarKind kind, ScrollRange range) {
     if (!bar) return;
     bar->setRange(range.min, range.max);
     bar->setPageStep(std::max(range.page, 1));
-    if (kind != SB_CTL) ShowScrollBar(window, kind, range.max > range.min);
+    if (kind != SB_CTL) ShowScrollBar(window, kind, range.max > range.min || range.staysWhenEmpty);
 }
 
 ScrollRange GetScrollRange(HWND window, ScrollBarKind kind) {

@@ -11,12 +11,14 @@ using namespace windows;
 namespace {
 
 int RowAt(HWND handle, Point screen) {
+    const Point point = ScreenToClient(handle, screen);
     const Window* window = Window::Find(handle);
     if (!window || !(EqualsIgnoringCase(window->Class().name, kListBoxClass) ||
                      EqualsIgnoringCase(window->Class().base, kListBoxClass))) {
-        return -1;
+        int row = -1;
+        SendMessage(handle, WM_QUERYDRAGROW, ToParam(&row), MakeLong(point.x, point.y));
+        return row;
     }
-    const Point point = ScreenToClient(handle, screen);
     const LRESULT item = SendMessage(handle, LB_ITEMFROMPOINT, 0, MakeLong(point.x, point.y));
     return item == LB_ERR ? -1 : static_cast<int>(item - SendMessage(handle, LB_GETTOPINDEX));
 }
