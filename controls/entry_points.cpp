@@ -1,1 +1,9 @@
+#include "controls/buttons/template_button.h"
 #include "framework/version_export.h"
+
+// The library has no SHUTDOWN: its pictures and settings are values that go with the controls.
+
+QX_ENTRY void STARTUP() {
+    BROWSEBLIBMAIN();
+    MVEBBLIBMAIN();
+}

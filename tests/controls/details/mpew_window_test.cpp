@@ -65,6 +65,7 @@ protected:
     bool IsOpen() const { return !frame.Children().empty(); }
 
     Driver ui;
+    const int earlierBeeps = BeepCount();
     TModule module{"tests", ProgramInstance()};
     std::vector<std::string> log;
     TWindow frame{nullptr, "Frame"};
@@ -115,7 +116,7 @@ TEST_F(DetailsWindow, TabGoesRoundPageButtonsAndList) {
 
     ui.Press("Ctrl+PgUp Ctrl+F4");
     EXPECT_EQ(PageTitle(), "First");
-    EXPECT_EQ(BeepCount(), 1);
+    EXPECT_EQ(BeepCount() - earlierBeeps, 1);
     ui.Press("Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown");
     EXPECT_EQ(PageTitle(), "Third");
     EXPECT_TRUE(ui.Press("Left").HasFocus("Cancel"));

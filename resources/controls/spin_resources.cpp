@@ -1,0 +1,20 @@
+#include "resources/controls/spin_resources.h"
+
+#include "platform/resources/define.h"
+
+namespace {
+
+using namespace res;
+
+const Strings kStrings{
+    {str::kDateNeedsDigits, "The date or time edit field must have only numbers in it."},
+};
+
+const Column kStyle{
+    Form{{"ID &Value:", Edit{ids::kStyleIdName}.Chars(40)}, {"ID &Text:", Edit{ids::kStyleTitle}}},
+    Buttons{Default{IDOK, "&Ok"}.Disabled(), Button{IDCANCEL, "&Cancel"}},
+};
+const Dialog kMultiValueStyle{"MVEBBSTYLE", "Multi-value Edit Box Control Style...", kStyle};
+const Dialog kBrowseStyle{"BROWSEBSTYLE", "Browse Button Control Style...", kStyle};
+
+}  // namespace
