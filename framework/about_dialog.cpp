@@ -2,6 +2,7 @@
 
 #include "client/qxcalls/version.h"
 #include "client/qxnet/names.h"
+#include "framework/name_layout.h"
 #include "framework/resources.h"
 #include "framework/version.h"
 #include "platform/system/machine.h"
@@ -11,8 +12,6 @@ using namespace about_dialog;
 
 namespace qxframe {
 namespace {
-
-constexpr std::string_view kEllipsis = "...";
 
 void ShowVersion(const TDialog& dialog) {
     const auto [major, minor, revision] = kConsoleVersion;
@@ -35,32 +34,6 @@ std::string RequesterVersion() {
     return Format("%u.%02u.%u", version.major, version.minor, version.revision);
 }
 
-/// As much of the text as fits into the width; at least one character.
-std::string_view FittingPart(std::string_view text, int width, const DeviceContext& screen) {
-    while (CharacterCount(text) > 1 && screen.TextExtent(text).width > width) {
-        text = text.substr(0, PreviousCharacter(text, text.size()));
-    }
-    return text;
-}
-
-/// Breaks a full name after its dots so that it fits the room, and cuts it if it still does not.
-std::string FitName(std::string_view name, Size room) {
-    const DeviceContext screen;
-    std::string fitted;
-    for (int lines = room.height / screen.GetTextMetrics().height;; --lines) {
-        std::string_view line = FittingPart(name, room.width, screen);
-        if (line == name) return fitted.append(line);
-        if (lines <= 1) {
-            const int width = room.width - screen.TextExtent(kEllipsis).width;
-            return fitted.append(FittingPart(line, width, screen)).append(kEllipsis);
-        }
-        if (const std::size_t dot = line.rfind('.'); dot != line.npos)
-            line = line.substr(0, dot + 1);
-        fitted.append(line).append("\n");
-        name.remove_prefix(line.size());
-    }
-}
-
 }  // namespace
 
 AboutDialog::AboutDialog(TWindowsObject* parent, std::string_view treeName)
@@ -75,7 +48,7 @@ void AboutDialog::SetupWindow() {
 }
 
 void AboutDialog::ShowNetwork() const {
-    SetItemText(kUser, FitName(UserName(), GetClientRect(Item(kUser)).Extent()));
+    ShowFullName(Item(kUser), UserName());
     SetItemText(kTree, treeName);
     SetItemText(kRequesterVersion, RequesterVersion());
 }

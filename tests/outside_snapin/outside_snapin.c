@@ -2,6 +2,7 @@
 
 #include <stdbool.h>
 #include <stddef.h>
+#include <string.h>
 
 static uint16_t instance;
 static OutsideSnapinState state;
@@ -22,6 +23,22 @@ static void Inspect(void) {
 static void CanInspect(uint16_t* flags) {
     int32_t count = 0;
     *flags = QXAGETSELOBJECTCOUNT(&count) == QXA_SUCCESS && count == 1 ? 0 : QXA_MENU_GRAYED;
+}
+
+static void OwnersProc(intptr_t data, uint16_t code, intptr_t first, intptr_t second) {
+    OutsideSnapinState* seen = (OutsideSnapinState*)data;
+    switch (code) {
+    case QXA_FILTER_COUNT: *(uint16_t*)first = 2; break;
+    case QXA_FILTER_CLASS: strcpy((char*)second, first == 0 ? "User" : "Group"); break;
+    case QXA_SELECTED_COUNT: seen->ownerCount = (int)first; break;
+    case QXA_SELECTED_OBJECT: seen->owners[first] = *(const QXASelectedObject*)second; break;
+    }
+}
+
+QXARESULT ChooseRobotOwners(uint16_t parent, uint32_t flags) {
+    state.ownerCount = 0;
+    return QXALAUNCHDSFLATBROWSER(parent, (intptr_t)&state, "Sales.Acme", "Candidates:", NULL,
+                                  "Owners:", flags, OwnersProc);
 }
 
 const OutsideSnapinState* GetOutsideSnapinState(void) {

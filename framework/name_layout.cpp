@@ -1,4 +1,4 @@
-#include "dircore/select/name_layout.h"
+#include "framework/name_layout.h"
 
 #include <algorithm>
 
