@@ -16,7 +16,7 @@ void AddPeople(Network& network);
 void AddServices(Directory& directory);
 /// The volumes of every server but for MAIN's SYS, and what they hold.
 void AddFiles(Network& network);
-void AddBulkUsers(Network& network, int count);
+QX_API void AddBulkUsers(Network& network, int count);
 
 /// With an empty password.
 EntryId AddUser(Network& network, std::string_view name, std::vector<Attribute> attributes);

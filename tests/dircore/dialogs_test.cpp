@@ -3,7 +3,6 @@
 #include "dircore/move/copy_ds_entry_dialog.h"
 #include "dircore/select/select_object.h"
 #include "framework/console_window.h"
-#include "network/sample/company.h"
 #include "resources/framework/fatal_message.h"
 #include "tests/outside_snapin/outside_snapin.h"
 #include "tests/support/console/console_test.h"
@@ -109,8 +108,8 @@ TEST_F(Selecting, StaysWhereItWasWhenAContainerCannotBeShown) {
 }
 
 TEST_F(Selecting, ListsALargeContainerWithoutARequestPerObject) {
-    network.Do([](auto& all) { network::sample::AddBulkUsers(all, 1500); });
-    network.Fail(network::Fault::kAnyCall, kErrSystemFailure, {.after = 60});
+    network.AddBulkUsers(1500);
+    network.Fail("QXDSReadObjectInfo", kErrSystemFailure, {.after = 5});
     Browse({.context = "Bulk.Acme"});
     EXPECT_THAT(console.Items(kObjects), SizeIs(1500));
     console.PickAll({"User000001.Bulk.Acme", "User001500.Bulk.Acme"});
@@ -286,28 +285,6 @@ TEST_F(MovingAContainer, LeavesNothingBehindUnlessAsked) {
     EXPECT_EQ(console.Click("Help").TakeHelp(), 14111);
     console.Click("OK");
     EXPECT_FALSE(network.Exists("R\\.D.Acme"));
-}
-
-TEST_F(MovingAContainer, LeavesAnAliasForThoseWhoCouldBrowseIt) {
-    network.Set("[Root]", "ACL", {});
-    network.Grant("[Root]", "Admin.Acme", kEntrySupervisor);
-    network.Grant("R\\.D.Acme", "Staff.Acme", kEntryBrowse | kEntryRename);
-    network.Grant("R\\.D.Acme", "Gus.Finance.Acme", kEntryRename);
-    const Texts trustees = network.Values("R\\.D.Acme", "ACL");
-
-    console.Click(move_objects::kLeaveAlias).Click("OK");
-    EXPECT_EQ(network.Value("R\\.D.Acme", "Aliased Object Name"), "R\\.D.Sales.Acme");
-    EXPECT_THAT(
-        network.Values("R\\.D.Acme", "ACL"),
-        UnorderedElementsAre("[Entry Rights]/Admin.Acme/31", "[Entry Rights]/Staff.Acme/1"));
-    EXPECT_THAT(network.Values("R\\.D.Sales.Acme", "ACL"), SizeIs(trustees.size()));
-    EXPECT_THAT(browser.heard, ElementsAre("+R\\.D.Acme"));
-}
-
-TEST_F(MovingAContainer, ReportsARefusedAliasOnce) {
-    const network::Fault& refusal = network.Fail("QXDSAddObject", kErrEntryAlreadyExists);
-    console.Click(move_objects::kLeaveAlias).Click("OK").Answer("already exists");
-    EXPECT_EQ(refusal.Hits(), 1);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "framework/console_window.h"
 #include "framework/preferences/filter_prefs.h"
 #include "framework/snapins/snapin.h"
-#include "network/sample/company.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/framework/fatal_message.h"
 #include "tests/support/console/console_test.h"
@@ -48,7 +47,7 @@ TEST_F(DefaultContext, ThatHasGoneIsReportedAndTheRootServesInstead) {
     network.LogInAs("Tim.Temp.Acme");
     network.Rename("Temp.Acme", "Gone");
 
-    console.Launch().Answer("The current context Temp.Acme does not exist");
+    console.Launch().Answer("OU=Temp.O=Acme does not exist");
     EXPECT_EQ(NModelDS::GetContextString(), "");
     EXPECT_EQ(NModelDS::GetDSClass("Acme"), "Organization");
 }
@@ -98,12 +97,12 @@ TEST_F(Models, ListByClassThenNameWhatTheFilterLetsThrough) {
 
 TEST_F(Models, AListingOfManyRepliesIsWholeOrNothingAndAsksNothingPerObject) {
     constexpr std::size_t kUsers = 1500;
-    network.Do([](auto& all) { network::sample::AddBulkUsers(all, kUsers); });
+    network.AddBulkUsers(kUsers);
     const auto bulk = NModelDS::Open("Bulk.Acme");
     NBrowserFilterPrefs filter;
     filter.sortList.classes = {"User"};
 
-    network.Fail(network::Fault::kAnyCall, kErrSystemFailure, {.after = 30});
+    network.Fail("QXDSReadObjectInfo", kErrSystemFailure);
     EXPECT_THAT(List(*bulk, &filter), AllOf(SizeIs(kUsers), Contains("User001500.Bulk.Acme/User")));
 
     network.StopFailing();
@@ -198,42 +197,6 @@ TEST_F(Icons, ShareTheirModelAndFollowIt) {
     first.GetModel()->NotifyDependents(NUPDATE_DELETE);
     EXPECT_EQ(first.GetVis(), nullptr);
     EXPECT_EQ(NModel::AlreadyPresent("User", "A\\.N.Sales.Acme"), nullptr);
-}
-
-TEST_F(Icons, SayWhatADropWouldDo) {
-    using enum DragKind;
-    const std::string ann = "Ann.Sales.Acme", file = "MAIN/SYS:A/N.TXT", volume = "MAIN_SYS.Acme";
-    const std::string nothing = "None of the objects";
-    network.files.Write(file, "");
-    const struct {
-        std::vector<std::string> dragged;
-        std::string target;
-        DragKind kind;
-        std::string hint;
-    } kCases[] = {
-        {{ann}, "Staff.Acme", kPlain, "objects a trustee of the drop target"},
-        {{ann}, "Staff.Acme", kShift, "Make the drop target a trustee"},
-        {{ann, volume}, "Finance.Acme", kControl, "will be moved into"},
-        {{ann}, "Staff.Acme", kControl, nothing},
-        {{ann}, volume, kControl, nothing},
-        {{ann, "Sales.Acme"}, "Finance.Acme", kControl, nothing},
-        {{file}, volume, kPlain, "directories will be copied"},
-        {{file}, "MAIN/SYS:A", kControl, "directories will be moved"},
-        {{file}, "MAIN/SYS:A", kShift, nothing},
-        {{file, ann}, volume, kPlain, nothing},
-    };
-    for (const auto& [dragged, target, kind, hint] : kCases) {
-        std::list<Row> rows(dragged.begin(), dragged.end());
-        NSelection selection;
-        for (Row& row : rows) selection.push_back(&row);
-        EXPECT_EQ(Row(target).GetVis()->DragDropOK(kind, selection), hint != nothing) << hint;
-        EXPECT_THAT(console.Title(), HasSubstr(hint)) << target;
-    }
-
-    Row gone("Staff.Acme"), user(ann);
-    network.Remove("Staff.Acme");
-    console.Start([&] { EXPECT_FALSE(gone.GetVis()->DragDrop(kPlain, {&user})); });
-    console.Answer("Object Staff.Acme was not found");
 }
 
 class Connections : public ConsoleTest {

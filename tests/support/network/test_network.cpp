@@ -6,6 +6,7 @@
 #include "network/accounts/workstation.h"
 #include "network/directory/directory.h"
 #include "network/network.h"
+#include "network/sample/company.h"
 #include "network/sample/sample.h"
 #include "network/servers/bindery.h"
 #include "network/servers/connections.h"
@@ -121,6 +122,10 @@ void TestNetwork::Do(const std::function<void(Network&)>& work) const {
         work(network);
         return true;
     });
+}
+
+void TestNetwork::AddBulkUsers(int count) {
+    Do([&](Network& network) { sample::AddBulkUsers(network, count); });
 }
 
 bool TestNetwork::Exists(std::string_view object) const {

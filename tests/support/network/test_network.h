@@ -50,6 +50,8 @@ public:
     /// A user gets an empty password, and its name as "Surname" unless one is given.
     ObjectId Add(std::string_view object, std::string_view className,
                  std::vector<network::Attribute> attributes = {});
+    /// The container "Bulk.Acme", with the users "User000001" and so on.
+    void AddBulkUsers(int count);
     void Remove(std::string_view object);
     void Rename(std::string_view object, std::string_view newName);
     /// Replaces the values; none removes the attribute.
