@@ -41,7 +41,9 @@ void ItemSet::Set(VLBItem from, VLBItem to, bool contained) {
 }
 
 void ItemSet::AddRun(VLBItem first, VLBItem last) {
-    runs[first] = last;
+    const auto after = runs.upper_bound(first);
+    const bool continuesOne = after != runs.begin() && std::prev(after)->second == first - 1;
+    runs[continuesOne ? std::prev(after)->first : first] = last;
     count += last - first + 1;
 }
 

@@ -118,6 +118,22 @@ TEST_F(DrawnControls, AListOwnsItsEntriesAndMakesRoomForThem) {
     EXPECT_FALSE(list.IsHorizontalScrollBarOn());
 }
 
+TEST_F(DrawnControls, APrintedEntryHasItsPictureAsHighAsTheText) {
+    const Bitmap picture(Size{64, 32});
+    DeviceContext(picture).FillRect({0, 0, 64, 32}, kRed);
+    dialog.icons.SetBitmap(picture, 0);
+    ui.Wait(0);
+
+    DeviceContext paper(dialog.right.Handle());
+    DRAWITEMSTRUCT line{.context = paper,
+                        .area = GetClientRect(dialog.right.Handle()),
+                        .itemData = ToParam(dialog.icons.GetItem(0))};
+    ui.Start([&] { dialog.icons.Send(WM_DRAWITEM, 0, ToParam(&line)); });
+    const int height = paper.GetTextMetrics().height;
+    EXPECT_EQ(ui.PixelAt(kRight, {2 * height - 1, height - 1}), kRed);
+    EXPECT_NE(ui.PixelAt(kRight, {2 * height + 1, height - 1}), kRed);
+}
+
 TEST_F(DrawnControls, ABitmapButtonClicksOnlyWhenReleasedOnIt) {
     const Point inside{5, 5};
     const Point outside{-9, 5};

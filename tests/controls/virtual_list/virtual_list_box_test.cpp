@@ -162,7 +162,10 @@ TEST_F(VirtualList, AsksForNoMoreThanComesIntoViewOfAMillionRows) {
     EXPECT_THAT(owner->drawn, ElementsAre(654'320));
     EXPECT_EQ(GetScrollPos(box.Handle(), SB_VERT), 654'320);
 
-    Scroll(SB_THUMBPOSITION, GetScrollRange(box.Handle(), SB_VERT).max);
+    Scroll(SB_TOP);
+    const Point thumb{GetClientRect(box.Handle()).right + 5, GetSystemMetrics(SM_CXVSCROLL) + 8};
+    const Point bottom{thumb.x, kLines * kRowHeight - 2};
+    ui.MouseDown(kBox, thumb).MouseMove(kBox, bottom).MouseUp(kBox, bottom);
     EXPECT_EQ(owner->drawn.back(), kMillion - 1);
     Scroll(SB_LINEDOWN);
     EXPECT_EQ(box.GetTopIndex(), kMillion - kLines);
