@@ -1,21 +1,17 @@
 #pragma once
 
-#include "controls/lists/owner_draw_list_box.h"
+#include "controls/lists/picture_list_box.h"
 
 /// A list with a patch of colour before each text.
-class QX_API NListBoxColorText : public NOwnerDrawListBox {
+class QX_API NListBoxColorText : public PictureListBox<NColorTextItem, Color> {
 public:
-    using NOwnerDrawListBox::NOwnerDrawListBox;
+    using PictureListBox::PictureListBox;
 
-    int AddString(std::string_view hidden, std::string_view shown, Color swatch, LPARAM data = 0,
-                  SystemColor textColor = COLOR_WINDOWTEXT);
-    int AddString(std::unique_ptr<NColorTextItem> item) {
-        return NOwnerDrawListBox::AddString(std::move(item));
+    std::optional<Color> GetColor(int index) const {
+        const NColorTextItem* item = GetItem(index);
+        return item ? std::optional(item->GetColor()) : std::nullopt;
     }
-    int InsertString(int index, std::string_view hidden, std::string_view shown, Color swatch,
-                     LPARAM data = 0, SystemColor textColor = COLOR_WINDOWTEXT);
-
-    NColorTextItem* GetItem(int index) const;
-    std::optional<Color> GetColor(int index) const;
-    void SetColor(Color swatch, int index) const;
+    void SetColor(Color swatch, int index) const {
+        ChangePicture(index, &NColorTextItem::SetColor, swatch);
+    }
 };
