@@ -1,4 +1,5 @@
 #include "controls/buttons/template_button.h"
+#include "controls/virtual_list/protocol.h"
 #include "framework/version_export.h"
 
 // The library has no SHUTDOWN: its pictures and settings are values that go with the controls.
@@ -6,4 +7,5 @@
 QX_ENTRY void STARTUP() {
     BROWSEBLIBMAIN();
     MVEBBLIBMAIN();
+    REGISTERVLISTBOX();
 }

@@ -121,5 +121,4 @@ inline constexpr unsigned VLBM_GetSelItems = 0x62D;
 
 /// For windows that are made by the name of the class. May be called again.
 QX_API bool REGISTERVLISTBOX();
-QX_API void UnregisterVListBox();
 QX_API LRESULT VLISTBOXWNDPROC(HWND window, unsigned message, WPARAM wParam, LPARAM lParam);

@@ -16,10 +16,6 @@ bool REGISTERVLISTBOX() {
                {.name = kVirtualListClass, .procedure = VLISTBOXWNDPROC, .style = CS_DBLCLKS});
 }
 
-void UnregisterVListBox() {
-    UnregisterClass(kVirtualListClass);
-}
-
 LRESULT VLISTBOXWNDPROC(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) instances[window] = std::make_shared<qxgadget::VLBInstance>(window);
     const auto found = instances.find(window);
