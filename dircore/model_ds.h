@@ -65,8 +65,8 @@ public:
 
     /// Reads the object's trustees afresh. Answers how many entries there are, or an error.
     int GetACL(AclList& entries);
-    /// Writes the entries that are dirty.
-    DsResult PutACL(AclList& entries);
+    /// Writes the entries that are dirty to this object, whichever object they name.
+    DsResult PutACL(const AclList& entries);
 
     // The context that the whole console shares. It follows aliases, describes them by their
     // targets' classes, and spells full names without types.
