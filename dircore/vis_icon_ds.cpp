@@ -45,6 +45,12 @@ std::vector<NModel*> ModelsOf(const NSelection& objects) {
     return models;
 }
 
+std::vector<std::string> NamesOf(const NSelection& objects) {
+    std::vector<std::string> names;
+    for (const NModel* model : ModelsOf(objects)) names.push_back(NameOrRoot(model->ObjectName()));
+    return names;
+}
+
 Drop DropOn(const NModel* target, DragKind kind, const NSelection& objects) {
     const std::vector<NModel*> models = ModelsOf(objects);
     if (!target || models.empty()) return Drop::kNothing;
@@ -137,10 +143,12 @@ bool NVisIconDS::DragDrop(DragKind kind, const NSelection& objects) {
         return false;
     }
     switch (DropOn(model, kind, objects)) {
+    case Drop::kMakeTrustees: return ACLLAUNCHDIALOG(*this, NamesOf(objects));
+    case Drop::kMakeTargetTrustee: return ACLTRUSTEEPATHSLAUNCHDIALOG(*this, NamesOf(objects));
     case Drop::kMoveObjects:
     case Drop::kMoveFiles: return CopyAndDelete(objects, this);
     case Drop::kCopyFiles: return Copy(objects, this);
-    default: break;
+    case Drop::kNothing: break;
     }
     return false;
 }

@@ -25,13 +25,38 @@ bool IsMissing(std::string_view name) {
     return QXDSReadObjectInfo(NModelDS::context, name, nullptr, nullptr) == kErrNoSuchEntry;
 }
 
+bool PublicMayBrowse(std::string_view name) {
+    std::uint32_t rights = 0;
+    const DsResult result =
+        QXDSGetEffectiveRights(NModelDS::context, kPublicName, name, kEntryRightsName, rights);
+    HANDLEGENERICDSERROR(result);
+    return result == kSuccess && (rights & kEntryBrowse);
+}
+
+void Grant(NModelDS& alias, const std::string& trustee, std::uint32_t rights) {
+    const AclList entry{{.objectName = alias.ObjectName(),
+                         .trusteeName = trustee,
+                         .protectedAttribute = std::string(kEntryRightsName),
+                         .newPrivileges = rights,
+                         .dirty = DIRTY_ADDED}};
+    const DsResult result = alias.PutACL(entry);
+    if (result < kSuccess && result != kErrDuplicateAcl) {
+        ShowInformation({str::kCannotWriteTrusteesToAlias, alias.ObjectName()});
+    }
+}
+
 }  // namespace
 
 MovedContainer::MovedContainer(NModel& container, bool wantsAlias)
-    : oldName(container.ObjectName()), className(container.BaseClass()), wantsAlias(wantsAlias) {}
+    : oldName(container.ObjectName()), className(container.BaseClass()), wantsAlias(wantsAlias) {
+    auto* const object = dynamic_cast<NModelDS*>(&container);
+    if (wantsAlias && object && object->GetACL(trustees) < kSuccess) {
+        ShowInformation({str::kCannotReadTrusteesForAlias, oldName});
+    }
+}
 
 void MovedContainer::LeaveAlias(TWindowsObject& dialog, std::string_view destination,
-                                const std::string&) const {
+                                const std::string& user) const {
     if (!wantsAlias) return;
     const Library schema(kSchemaLibrary);
     auto* const createAlias = schema.Find<CreateAliasProc>("CREATEALIASPROC");
@@ -43,6 +68,7 @@ void MovedContainer::LeaveAlias(TWindowsObject& dialog, std::string_view destina
     const Use<NModelDS> alias = createAlias(ParentName(oldName), ownName, newName).As<NModelDS>();
     if (!alias) return;
 
+    SetAliasACL(*alias, user);
     if (const auto parent = NModelDS::Open(ParentName(oldName)))
         parent->AnnounceSubordinate(ownName, className);
 }
@@ -64,6 +90,21 @@ bool MovedContainer::WaitForMove(TWindowsObject& dialog, const std::string& newN
         progress.Yield();
     }
     return !cancelled;
+}
+
+/// Lets those browse the alias who could browse the container, unless everybody can.
+void MovedContainer::SetAliasACL(NModelDS& alias, const std::string& user) const {
+    const auto aliasItself = ScopedContextSetting::StopAtAliases(NModelDS::context);
+    if (PublicMayBrowse(oldName)) return;
+
+    Grant(alias, user, kAllEntryRights);
+    std::set<std::string_view> settled{user, kInheritanceMaskName};
+    for (const ZRTACLInfo& entry : trustees) {
+        const bool browses = entry.protectedAttribute == kEntryRightsName &&
+                             (entry.oldPrivileges & (kEntrySupervisor | kEntryBrowse));
+        if (browses && settled.insert(entry.trusteeName).second)
+            Grant(alias, entry.trusteeName, kEntryBrowse);
+    }
 }
 
 }  // namespace qxdirkit
