@@ -84,7 +84,9 @@ TessarkConsoleWindow::TessarkConsoleWindow(std::string_view title)
     OnMessage(WM_INITMENU, &TessarkConsoleWindow::WMInitMenu);
     OnMessage(WM_INITMENUPOPUP, &TessarkConsoleWindow::WMInitMenu);
     OnMessage(WM_MENUSELECT, &TessarkConsoleWindow::WMMenuSelect);
-    OnMessage(kF1HelpMessage, [] { OpenHelpAsContents(help::kContents); });
+    OnMessage(kF1HelpMessage, [this] {
+        if (!SendMessage(ActiveChild(), kF1HelpMessage)) OpenHelpAsContents(help::kContents);
+    });
 
     const Banner banner;
     NFatalMsgDlg::Init();
@@ -165,8 +167,8 @@ void TessarkConsoleWindow::SaveSettings() {
         for (const NNodeActiveView& node : viewList) node.view->ClearSettings();
     }
     // A view whose settings the user gave up on turns saving off.
-    for (unsigned i = 0; options.saveSettingsOnExit && i < viewList.size(); ++i) {
-        viewList[i].view->SaveSettings(i + 1);
+    for (unsigned i = 0, number = 0; options.saveSettingsOnExit && i < viewList.size(); ++i) {
+        if (NView* view = viewList[i].view; view->SavesSettings()) view->SaveSettings(++number);
     }
     ConsoleState state{.treeName = GetDSTreeName(), .placement = GetWindowPlacement(Handle())};
     if (snapinsLoaded) state.viewsPresent = !viewList.empty();

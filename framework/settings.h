@@ -7,5 +7,7 @@
 /// QXSHELL.INI.
 QX_API Profile ConsoleSettings();
 
+/// Tells the user that QXSHELL.INI could not be written, and answers whether to try again.
+QX_API bool RetrySaving();
 /// Writes to QXSHELL.INI. While that fails the user is asked to retry; false when they give up.
 QX_API bool SaveSetting(std::string_view section, std::string_view key, std::string_view value);

@@ -42,6 +42,8 @@ public:
 
     // At exit the console clears the settings of every view, then has them saved as 1, 2, 3...
     virtual void ClearSettings();
+    /// A view that saves nothing gets no number, since restoring ends at the first gap.
+    virtual bool SavesSettings() const { return true; }
     virtual void SaveSettings(unsigned number);
 
     /// Both are empty for a view without accelerators.

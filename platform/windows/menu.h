@@ -68,5 +68,5 @@ QX_API HMENU GetMenu(HWND window);
 QX_API bool TrackPopupMenu(HMENU menu, Point screen, HWND owner);
 
 /// Sends the window the command of a key that is in the table, and answers whether it is. The
-/// popups that lead to the command's item are first told that they open; a grayed item drops it.
+/// popups that lead to the command's item are first told that they open; a grayed item beeps.
 QX_API bool TranslateAccelerator(HWND window, const AcceleratorTable& table, const MSG& message);

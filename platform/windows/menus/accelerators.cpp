@@ -42,6 +42,8 @@ bool TranslateAccelerator(HWND window, const AcceleratorTable& table, const MSG&
     const int command = found->command;
     if (IsOffered(window, command)) {
         SendMessage(window, WM_COMMAND, command, MakeLong(0, kFromAccelerator));
+    } else {
+        MessageBeep();
     }
     return true;
 }
