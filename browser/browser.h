@@ -7,12 +7,12 @@
 
 #include "browser/lists/node_list.h"
 #include "browser/prefs.h"
+#include "controls/virtual_list/virtual_list_box.h"
 #include "framework/view.h"
 #include "resources/help_context.h"
 
 namespace qxtree {
 class NBrowserFindDialog;
-class RowBox;
 }  // namespace qxtree
 
 /// The window that shows the directory as a tree, and carries out the commands on its objects. A
@@ -43,7 +43,8 @@ public:
     /// Builds the tree anew, with the named object at the top.
     void SetContext(std::string name);
 
-    HWND ListBox() const;
+    const VirtualListBox& ListBox() const { return box; }
+    static int PictureHeight();
     /// The height of a row on the screen or on a printer.
     int MeasureItem(const DeviceContext& context) const;
     int CaretRow();
@@ -55,7 +56,8 @@ public:
 
     /// The list calls this before a node comes or goes.
     void BeforeRowsChange();
-    /// Shows the list as it is now. The selection stays with its objects.
+    /// Brings the window up to date now, if rows have come or gone; otherwise that happens when the
+    /// console is next idle. The selection stays with its objects.
     void VLB_UpDatePage();
 
 protected:
@@ -90,9 +92,8 @@ protected:
 private:
     // browser.cpp
     void ShowList();
-    void WMMeasureItem(TMessage& message);
-    void WMDrawItem(TMessage& message);
-    void BRWS_TestMPEWUp();
+    void BindListBox();
+    int RowCount() const { return list ? list->Count() : 0; }
 
     // browser_selection.cpp
     NXList<NBrwsListNode> SelectedNodes();
@@ -107,7 +108,7 @@ private:
     void BuildMenus();
 
     // browser_keys.cpp
-    void WMVKeyToItem(TMessage& message);
+    bool EnterRestores() const;
     void WMCharToItem(TMessage& message);
     void VLB_DoubleClick();
 
@@ -116,6 +117,8 @@ private:
     void WMQueryDropObject(TMessage& message);
     void WMDragMove(TMessage& message);
     void WMDropObject(TMessage& message);
+    /// The node under the pointer, if its icon would take what is being dragged.
+    NBrwsListNode* AcceptingNode(const TMessage& drag);
     void RefuseDrop();
 
     // browser_commands.cpp
@@ -129,16 +132,16 @@ private:
     void User_Default();
     void AskForContext();
     void SetAsContext();
-    void Include();
-    void Sort();
     void Expand();
     void Collapse();
 
     // browser_delete.cpp
     void DeleteObj();
 
+    static NXList<NBrowser> browsers;
+
     BRWS_PREFS prefs;
-    std::unique_ptr<qxtree::RowBox> box;
+    VirtualListBox box;
     std::unique_ptr<NBrwsList> list;
     std::unique_ptr<qxtree::NBrowserFindDialog> findDialog;
     /// Rows have come or gone since the box was last loaded.

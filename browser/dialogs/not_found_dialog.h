@@ -7,6 +7,7 @@ class TWindowsObject;
 namespace qxtree {
 
 /// Lists the objects that no longer exist, and answers whether to go on with those that remain.
-bool ContinueWithout(TWindowsObject* parent, const NSelection& notFound, bool othersRemain);
+[[gnu::weak]] bool ContinueWithout(TWindowsObject* parent, const NSelection& notFound,
+                                   bool othersRemain);
 
 }  // namespace qxtree

@@ -19,6 +19,8 @@ inline constexpr int kPrint = 8457;
 inline constexpr int kPrintSetup = 8464;
 
 inline constexpr int kSetContext = 347;
+/// No menu offers it.
+inline constexpr int kSetAsContext = 9244;
 inline constexpr int kInclude = 348;
 inline constexpr int kSortByClass = 352;
 inline constexpr int kExpand = 349;

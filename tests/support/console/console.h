@@ -9,6 +9,8 @@
 #include "platform/system/library.h"
 #include "tests/support/driver/driver.h"
 
+class NBrowser;
+class NBrwsListNode;
 class TessarkConsoleWindow;
 class TestNetwork;
 
@@ -42,7 +44,39 @@ public:
     /// Where the print dialog prints to unless the test names another file.
     std::filesystem::path PrintedFile() const;
 
+    // The active browser. An object goes by its full name, "[Root]", or its path on a volume
+    // after the volume object's name and a colon: "MAIN_SYS.Acme:PUBLIC\README.TXT".
+
+    NBrowser& Browser() const;
+    /// Expands the tree down to the object, and clicks its row. If the object lies outside the
+    /// browser's context, that becomes the root first.
+    Console& Select(std::string_view object, Mouse mouse = {});
+    /// Selects it too.
+    Console& Expand(std::string_view object);
+    /// Brings the object's row into view, as Select does, and answers a point of it in the list
+    /// box.
+    Point Reveal(std::string_view object);
+    /// Presses the button on one row and moves to another; Drop releases it there.
+    Console& Drag(std::string_view object, std::string_view target, Mouse mouse = {});
+    Console& Drop();
+    /// The text of every row, set in by two blanks for each level.
+    std::vector<std::string> Rows() const;
+    /// The texts of the selected rows.
+    std::vector<std::string> Selection() const;
+
+    /// Turns the active details window to the page of that title.
+    Console& Page(std::string_view title);
+
 private:
+    struct Pointer {
+        HWND window = 0;
+        Point point;
+        Mouse mouse;
+    };
+
+    NBrwsListNode& ExpandDownTo(std::string_view object);
+
+    Pointer dragged;
     TestNetwork& network;
     Library program{LoadProgram()};
     std::optional<ExitCode> outcome;

@@ -1,0 +1,91 @@
+#include "browser/lists/list_node.h"
+
+#include "browser/browser.h"
+#include "dircore/classes.h"
+#include "dircore/fs_init.h"
+#include "dircore/zrt_init.h"
+#include "framework/snapins/snapin.h"
+
+NBrwsListNode::NBrwsListNode(NBrwsList& list, std::unique_ptr<NModelInit> record)
+    : list(list), record(std::move(record)) {}
+
+NBrwsListNode::~NBrwsListNode() = default;
+
+std::unique_ptr<NModelInit> NBrwsListNode::MakeRecord(std::string_view name,
+                                                      std::string_view className) {
+    if (className == classes::kDirectory || className == classes::kFile) {
+        auto entry = std::make_unique<NMFSEntryInfoInit>(
+            name, className, NMFSEntryInfoInit::Known{.titleOffset = name.find_last_of(":\\") + 1});
+        entry->SetContainer(className == classes::kDirectory);
+        return entry;
+    }
+    auto object = std::make_unique<NZRTInit>(name, className);
+    object->CheckAlias();
+    return object;
+}
+
+NVisIcon* NBrwsListNode::GetVis() {
+    if (icon) return icon.get();
+    const Use<NModel> model = NSnapin::CallSnapinFunc(kNewModel, *record);
+    const VIS_INFO info{.name = std::string(record->GetTitle()),
+                        .model = model.Get(),
+                        .node = this,
+                        .view = &list.GetView(),
+                        .drawStyle = list.GetDrawStyle()};
+    icon = NSnapin::CallSnapinFunc(kNewIcon,
+                                   NVisIconInit(record->GetName(), record->GetClass(), info));
+    return icon.get();
+}
+
+const std::string& NBrwsListNode::GetName() const {
+    const NModel* model = ExistingModel();
+    return model ? model->ObjectName() : record->GetName();
+}
+
+std::string_view NBrwsListNode::GetTitle() const {
+    if (icon) return icon->GetText();
+    if (list.GetDrawStyle() == DrawStyle::kFullName) return record->GetName();
+    return record->GetTitle();
+}
+
+std::string NBrwsListNode::GetClass() const {
+    const NModel* model = ExistingModel();
+    return model ? model->BaseClass() : record->GetClass();
+}
+
+bool NBrwsListNode::IsContainer() const {
+    const NModel* model = ExistingModel();
+    return model ? model->Container() : record->IsContainer();
+}
+
+int NBrwsListNode::GetIndex() const {
+    list.Rows();
+    return index;
+}
+
+int NBrwsListNode::GetLevel() const {
+    return parent ? parent->GetLevel() + 1 : 0;
+}
+
+bool NBrwsListNode::HasNextSibling() const {
+    return std::next(place) != list.Below(parent).end();
+}
+
+bool NBrwsListNode::Expand() {
+    return true;
+}
+
+void NBrwsListNode::Collapse() {
+    if (!IsExpanded()) return;
+    list.BeforeChange();
+    children.clear();
+}
+
+bool NBrwsListNode::AddObject(std::string_view, std::string_view) {
+    return false;
+}
+
+void NBrwsListNode::Delete() {
+    list.BeforeChange();
+    list.Below(parent).erase(place);
+}
