@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "schema/models/model_ds_details.h"
+
+/// A user. Its lists are in the table of user.cpp; "Group Membership" is a GroupList whose AddPair
+/// and DeletePair change "Security Equals" as well.
+class QX_API ModelDSUSER final : public NModelDSDetails {
+public:
+    static constexpr std::string_view kClassName = classes::kUser;
+
+    explicit ModelDSUSER(const NModelInit& init);
+
+    /// Creates the user with an empty password, and its home directory if one is given. It takes
+    /// the template's values and scripts, or else the console's language, a default server and a
+    /// place in the container's "Everyone". Empty after a failure, which has been reported; one of
+    /// those later steps is reported too, but leaves the user.
+    static Use<ModelDSUSER> AddObject(std::string_view container, std::string_view name,
+                                      std::string_view surname,
+                                      const std::optional<Path_T>& homeDirectory = {},
+                                      NModelDSDetails* userTemplate = nullptr);
+
+    /// Removes the user's mailbox, and answers whether the user may go too.
+    bool CanDelete() override;
+
+private:
+    void CreateAttributes() override;
+    DsResult UpdateDs(Buf_T& request) override;
+    void UpdatePairs() override;
+    bool CheckSyntaxErrors() override;
+
+    /// Whether the directory was created and the user is its trustee.
+    bool CreateHomeDirectory(const Path_T& home);
+    void CopyTemplateVals(NModelDSDetails& userTemplate);
+    void CopyTemplateScripts(NModelDSDetails& userTemplate);
+    void SetLanguage();
+    void SetDefServer();
+    void AddToEveryone();
+};
