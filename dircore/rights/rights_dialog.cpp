@@ -49,10 +49,10 @@ void NRightsDialog::OnRightClicked(const std::function<void(RightKind, std::uint
     }
 }
 
-void NRightsDialog::ListProperties(const PropertyList& properties, SystemColor color) {
+void NRightsDialog::ListProperties(const PropertyList& properties) {
     propertyList.StopDraw();
     for (const auto& [displayName, name] : properties) {
-        propertyList.AddString(name, displayName, {}, 0, color);
+        propertyList.AddString(name, displayName, Bitmap{});
     }
     propertyList.StartDraw();
 }

@@ -29,7 +29,7 @@ protected:
     /// Has a click on a right's box call the function, and then Refresh. A gray box grants.
     void OnRightClicked(const std::function<void(RightKind, std::uint32_t bit, bool grant)>& set);
 
-    void ListProperties(const PropertyList& properties, SystemColor color = COLOR_WINDOWTEXT);
+    void ListProperties(const PropertyList& properties);
     bool AllPropertiesChosen() const { return IsItemChecked(ids.allProperties); }
     /// The protected attributes that the rights of this kind stand for at the moment.
     std::vector<std::string> ChosenAttributes(RightKind kind) const;

@@ -12,7 +12,7 @@
 namespace qxdirkit {
 namespace {
 
-// Rights that are assigned to an alias do not reach the user whom it stands for.
+// An alias is no User, whatever it stands for.
 bool IsUser(ContextHandle context, std::string_view name) {
     const auto aliasItself = ScopedContextSetting::StopAtAliases(context);
     DsObjectInfo info;

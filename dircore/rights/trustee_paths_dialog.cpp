@@ -61,7 +61,7 @@ void NDlgDSTrusteePaths::ShowTitles() {
 void NDlgDSTrusteePaths::BuildPropList() {
     const DsResult result = ReadProperties(context, {}, properties);
     if (result) Error(kPlaceProperties, result, str::kCannotListProperties);
-    ListProperties(properties, COLOR_GRAYTEXT);
+    ListProperties(properties);
 }
 
 bool NDlgDSTrusteePaths::BuildAccessControlList() {

@@ -24,8 +24,8 @@ Element EffectiveRight(int id, const char* name) {
 
 /// `belowObject` and `belowProperties` end the two columns of rights.
 Element RightsGroups(const rights_dialog::Controls& ids, Element (*right)(int, const char*),
-                     WindowStyle listStyle, const Element& belowObject = Space{},
-                     const Element& belowProperties = Space{}) {
+                     WindowStyle listStyle, const Element& belowObject = Space{}.Fixed(),
+                     const Element& belowProperties = Space{}.Fixed()) {
     return Row{
         Group{"Object Rights",
               Column{
@@ -35,8 +35,7 @@ Element RightsGroups(const rights_dialog::Controls& ids, Element (*right)(int, c
                   right(ids.remove, "Delete"),
                   right(ids.rename, "Rename"),
                   belowObject,
-              }}
-            .Fixed(),
+              }},
         Group{"Property Rights",
               Row{
                   Column{
@@ -77,6 +76,7 @@ const Dialog kDialog{
                      Button{kClearPropertyRights, "Clear"}),
         Row{
             Button{kFilter, "&Inherited Rights Filter..."},
+            Space{},
             Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
         },
     }};
