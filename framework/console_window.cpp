@@ -165,10 +165,11 @@ void TessarkConsoleWindow::ShutDownWindow() {
 void TessarkConsoleWindow::SaveSettings() {
     if (options.saveSettingsOnExit) {
         for (const NNodeActiveView& node : viewList) node.view->ClearSettings();
-    }
-    // A view whose settings the user gave up on turns saving off.
-    for (unsigned i = 0, number = 0; options.saveSettingsOnExit && i < viewList.size(); ++i) {
-        if (NView* view = viewList[i].view; view->SavesSettings()) view->SaveSettings(++number);
+        // A view whose settings the user gave up on turns saving off, and nothing more is tried.
+        for (unsigned i = 0, number = 0; options.saveSettingsOnExit && i < viewList.size(); ++i) {
+            if (NView* view = viewList[i].view; view->SavesSettings()) view->SaveSettings(++number);
+        }
+        if (!options.saveSettingsOnExit) return;
     }
     ConsoleState state{.treeName = GetDSTreeName(), .placement = GetWindowPlacement(Handle())};
     if (snapinsLoaded) state.viewsPresent = !viewList.empty();

@@ -118,7 +118,7 @@ TEST_F(Frame, EachHelpCommandAndF1OpenTheirTopics) {
     EXPECT_EQ(console.Menu("Help", "Contents").TakeHelp(), 23000);
     EXPECT_EQ(console.Menu("Help", "Glossary").TakeHelp(), 23001);
     EXPECT_EQ(console.Menu("Help", "Error Messages").TakeHelp(), 23002);
-    EXPECT_EQ(console.Press("F1").TakeHelp(), 23000);
+    EXPECT_EQ(console.Menu("Window", "Close All").Press("F1").TakeHelp(), 23000);
 }
 
 TEST_F(Frame, AboutTellsWhoIsLoggedInWhere) {
