@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/dialog.h"
+#include "framework/resources.h"
+#include "pagectl/fields/qx_edit.h"
+#include "platform/classes/combo_box.h"
+
+/// Asks for one line of text.
+class QX_API QXInputDialog : public NDialog {
+public:
+    /// OK puts the text, which is never empty, in `result`.
+    QXInputDialog(TWindowsObject* parent, const UiText& caption, std::string& result,
+                  EditMode mode = EditMode::kAny);
+
+    bool CanClose() override;
+
+protected:
+    void SetupWindow() override;
+
+private:
+    BaseQXEdit edit;
+};
+
+/// Asks for a choice and a text, on a template with the controls of `input_dialog`.
+class QX_API QXInputComboDialog : public NDialog {
+public:
+    /// `choices` has the form "/first/second/", with the separator for "/". OK puts the choice, the
+    /// separator and the text in `result`.
+    QXInputComboDialog(TWindowsObject* parent, ResourceName name, const UiText& caption,
+                       char separator, std::string_view choices, std::string& result);
+
+    bool CanClose() override;
+
+protected:
+    void SetupWindow() override;
+
+private:
+    void HandleChange() const;
+
+    char separator;
+    std::string choices;
+    std::string& result;
+    TEdit edit;
+    TComboBox combo;
+};

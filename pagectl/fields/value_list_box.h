@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/list_box.h"
+
+/// A list of an attribute's values as texts, which scrolls sideways when one is too wide.
+class QX_API ValueListBox : public NListBox {
+public:
+    using NListBox::NListBox;
+
+    void Add(const std::vector<std::string>& values);
+    /// Adds those that are not listed yet, in any case, and answers whether there were any.
+    bool AddNew(std::vector<std::string> values);
+    void DeleteSelected() const;
+
+private:
+    int widest = 0;
+};

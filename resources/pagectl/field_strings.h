@@ -1,0 +1,10 @@
+#pragma once
+
+namespace str {
+
+inline constexpr int kIdentificationPage = 659;
+inline constexpr int kPostalAddressPage = 660;
+inline constexpr int kRenameRightsRequired = 1033;
+inline constexpr int kValueOutOfRange = 1038;
+
+}  // namespace str
