@@ -13,7 +13,7 @@ constexpr int kErrNeitherObjectNorPath = -1;
 
 }  // namespace
 
-std::string ClassOfObjectOrPath(std::string& name) {
+std::optional<std::string> FindClassOfObjectOrPath(std::string& name) {
     DsObjectInfo info;
     if (QXDSReadObjectInfo(NModelDS::context, NameOrRoot(name), nullptr, &info) == kSuccess) {
         return info.baseClass;
@@ -23,6 +23,11 @@ std::string ClassOfObjectOrPath(std::string& name) {
     if (const auto path = ServerPath::Parse(name)) path->Find(kind);
     if (kind == ServerPath::Kind::kDirectory) return std::string(classes::kDirectory);
     if (kind == ServerPath::Kind::kFile) return std::string(classes::kFile);
+    return std::nullopt;
+}
+
+std::string ClassOfObjectOrPath(std::string& name) {
+    if (const auto found = FindClassOfObjectOrPath(name)) return *found;
     ShowInformation({str::kClassNotFound, name});
     return std::string(classes::kUnknown);
 }

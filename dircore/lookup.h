@@ -3,10 +3,13 @@
 // Finding out what a name that the user has typed stands for: a directory object, or else a path
 // on a server. A path is brought into its usual form, "SERVER/VOLUME:DIR\FILE" in capitals.
 
+#include <optional>
 #include <string>
 
 #include "platform/system/export.h"
 
+/// None if there is no such thing.
+QX_API std::optional<std::string> FindClassOfObjectOrPath(std::string& name);
 /// "Unknown", after a message, if there is no such thing.
 QX_API std::string ClassOfObjectOrPath(std::string& name);
 

@@ -17,6 +17,10 @@ public:
         return record;
     }
 
+    void Hold(const Record& known) {
+        record = known;
+        held = true;
+    }
     void Drop() { *this = {}; }
 
 private:

@@ -86,8 +86,9 @@ public:
     /// "?" stands for one character, and "*" for all up to the next dot. Case matters.
     static bool WildMatch(std::string_view pattern, std::string_view name);
 
-    /// The record from which to make the model of an entry of this directory.
-    NMFSEntryInfoInit ChildRecord(std::string_view name, std::string_view className) const;
+    /// The record from which to make the model of what has that path below this directory.
+    NMFSEntryInfoInit ChildRecord(std::string_view path, std::string_view className,
+                                  NUpdate* parent = nullptr) const;
 
 protected:
     ServerResult ReadInfo(const NDirectoryHandle& handle, QXENTRY_INFO& info) override;
@@ -98,6 +99,8 @@ protected:
     virtual ServerResult ReadSpace(DirSpaceInfo& figures);
 
 private:
+    ServerResult ForEachEntry(SearchAttributes attributes, std::string_view pattern,
+                              const std::function<void(const QXENTRY_INFO&)>& visit);
     ServerResult ReadOldInfo(ConnectionHandle connection, QXENTRY_INFO& info);
     ServerResult SendOldChanges(ConnectionHandle connection, const QXENTRY_INFO& current);
 

@@ -12,7 +12,7 @@ public:
     virtual const QXENTRY_INFO& Info(ServerResult* error = nullptr) = 0;
 
     std::uint32_t Attributes(ServerResult* error = nullptr) { return Info(error).attributes; }
-    /// Whether any of them is set: kAttrReadOnly and the like.
+    /// Whether any of them is set: kFileAttrReadOnly and the like.
     bool HasAttribute(std::uint32_t attributes, ServerResult* error = nullptr) {
         return Attributes(error) & attributes;
     }

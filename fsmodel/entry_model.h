@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "fsmodel/cached.h"
 #include "fsmodel/entry_fields.h"
 #include "fsmodel/model_fs.h"
@@ -55,6 +57,9 @@ public:
     // The volume.
 
     ::VolumeNumber VolumeNumber(ServerResult* error = nullptr);
+    using VolumeCall = std::function<ServerResult(const NConnectionID&, ::VolumeNumber)>;
+    /// Makes the call once the server is connected and the volume's number is known.
+    ServerResult OnVolume(const VolumeCall& call);
     /// kVolumeCompression and the like. Servers below type 4 have none.
     virtual std::uint32_t VolumeFeatures(ServerResult* error = nullptr);
     bool HasFeature(std::uint32_t feature, ServerResult* error = nullptr) {

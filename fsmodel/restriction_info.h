@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "client/common/file_records.h"
 #include "framework/use.h"
-#include "fsmodel/cached.h"
+#include "fsmodel/entry_model.h"
 
 class NModelFSVolume;
 
@@ -17,7 +16,7 @@ public:
 
     /// Like the others, 0 when the object's values cannot be read.
     ObjectId ObjectID(ServerResult* error = nullptr);
-    /// These two follow SetLimit and RemoveLimit at once.
+    /// These two follow SetLimit and RemoveLimit at once. Without a limit, Limit is 0.
     bool HasLimit(ServerResult* error = nullptr);
     std::uint32_t Limit(ServerResult* error = nullptr);
     std::uint32_t InUse(ServerResult* error = nullptr);
@@ -37,16 +36,15 @@ private:
     /// In units of 4 KB.
     struct Values {
         ObjectId objectID = 0;
-        std::uint32_t limit = 0;
+        std::uint32_t limit = kNoObjectLimit;
         std::uint32_t inUse = 0;
     };
 
-    template <typename Call>
-    ServerResult OnVolume(Call&& call);
+    ServerResult OnVolume(const NModelFSEntry::VolumeCall& call);
     const Values& GetValues(ServerResult* error);
     const ObjectDiskUsage& GetUtilizationValues(ServerResult* error);
 
-    Watch<NModelFSVolume> volume;
+    Watch<NModelFSEntry> volume;
     ObjectId objectID;
     std::optional<std::uint32_t> newLimit;
     Cached<Values> values;

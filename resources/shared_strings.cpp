@@ -94,6 +94,12 @@ const res::Strings kStrings{
     {str::kInvalidEntry, "The entry contains invalid characters, or the value is too large."},
     {str::kVolumeRequired, "The Volume field must be filled in."},
     {str::kInvalidName, "An invalid name was entered."},
+
+    {str::kNotDeletedReadOnly, "%s could not be deleted because it is flagged Read-Only."},
+    {str::kNotDeletedInhibited, "%s could not be deleted because it is flagged Delete-Inhibit."},
+    {str::kNotDeletedSystem, "%s could not be deleted because it is flagged System."},
+    {str::kNotDeletedHidden, "%s could not be deleted because it is flagged Hidden."},
+    {str::kNotDeletedTransactional, "%s could not be deleted because it is flagged Transactional."},
 };
 
 }  // namespace

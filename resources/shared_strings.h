@@ -69,6 +69,13 @@ inline constexpr int kTooManyChargeRates = 689;
 inline constexpr int kCannotReadJobList = 757;
 inline constexpr int kNoRightToReadJobList = 2711;
 
+// Why a file cannot be deleted.
+inline constexpr int kNotDeletedReadOnly = 1011;
+inline constexpr int kNotDeletedInhibited = 1012;
+inline constexpr int kNotDeletedSystem = 1081;
+inline constexpr int kNotDeletedHidden = 1082;
+inline constexpr int kNotDeletedTransactional = 1083;
+
 // What the user has entered.
 inline constexpr int kRetypePassword = 681;
 inline constexpr int kAllFieldsRequired = 695;

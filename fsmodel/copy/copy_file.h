@@ -36,7 +36,7 @@ struct TAB {
     std::uint32_t secondSize = 0;
 };
 
-/// Without it, a file on a server gets only kAttrNeedsArchiving.
+/// Without it, a file on a server gets only kFileAttrNeedsArchiving.
 inline constexpr std::uint32_t kCopyAttributes = 0x01;
 /// Blocks of zeros are left as holes, where the destination can have them.
 inline constexpr std::uint32_t kCopySparse = 0x04;

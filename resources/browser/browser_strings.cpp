@@ -42,11 +42,6 @@ const res::Strings kMessages{
      "%s could not be deleted because it is the root of a partition.  The partition root must be "
      "merged with its parent partition before the container can be deleted."},
     {str::kNotDeletedNoRights, "You do not have sufficient rights to delete %s."},
-    {str::kNotDeletedReadOnly, "%s could not be deleted because it is flagged Read-Only."},
-    {str::kNotDeletedInhibited, "%s could not be deleted because it is flagged Delete-Inhibit."},
-    {str::kNotDeletedSystem, "%s could not be deleted because it is flagged System."},
-    {str::kNotDeletedHidden, "%s could not be deleted because it is flagged Hidden."},
-    {str::kNotDeletedTransactional, "%s could not be deleted because it is flagged Transactional."},
 };
 
 const res::Strings kMenuTexts{

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/shared_strings.h"
+
 namespace str {
 
 inline constexpr int kBrowserCaption = 384;
@@ -27,13 +29,6 @@ inline constexpr int kNotDeletedAliasMoving = 991;
 inline constexpr int kNotDeletedMoving = 992;
 inline constexpr int kNotDeletedPartitionRoot = 998;
 inline constexpr int kNotDeletedNoRights = 1084;
-
-// A file's model answers a removal that one of its flags forbids with the number of that string.
-inline constexpr int kNotDeletedReadOnly = 1011;
-inline constexpr int kNotDeletedInhibited = 1012;
-inline constexpr int kNotDeletedSystem = 1081;
-inline constexpr int kNotDeletedHidden = 1082;
-inline constexpr int kNotDeletedTransactional = 1083;
 
 // The local menu names these commands without their keys.
 inline constexpr int kLocalBrowse = 266;

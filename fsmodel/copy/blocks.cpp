@@ -1,0 +1,66 @@
+#include "fsmodel/copy/blocks.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace qxfiles {
+namespace {
+
+constexpr std::size_t kBlockBytes = 4096;
+constexpr std::size_t kBufferBytes = 256 * kBlockBytes;
+
+bool IsHole(std::string_view block) {
+    static constexpr char kZeros[kBlockBytes] = {};
+    return std::memcmp(block.data(), kZeros, block.size()) == 0;
+}
+
+/// The length of the run of holes, or of other blocks, that the data starts with.
+std::size_t RunLength(std::string_view data, bool holes) {
+    std::size_t length = 0;
+    while (length < data.size() && IsHole(data.substr(length, kBlockBytes)) == holes) {
+        length += kBlockBytes;
+    }
+    return std::min(length, data.size());
+}
+
+std::error_code WriteAroundHoles(File& file, std::uint64_t offset, std::string_view data) {
+    for (std::size_t at = RunLength(data, true); at < data.size();) {
+        const std::string_view run = data.substr(at, RunLength(data.substr(at), false));
+        if (const std::error_code error = file.Seek(offset + at)) return error;
+        if (const std::error_code error = file.Write(run)) return error;
+        at += run.size();
+        at += RunLength(data.substr(at), true);
+    }
+    return {};
+}
+
+}  // namespace
+
+Result<std::uint64_t> CopyBlocks(File& source, File& destination,
+                                 std::optional<std::uint64_t> length, bool sparse) {
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+    const std::uint64_t limit = length.value_or(std::numeric_limits<std::uint64_t>::max());
+    std::uint64_t done = 0;
+    while (done < limit) {
+        const std::size_t wanted = std::min<std::uint64_t>(kBufferBytes, limit - done);
+        const Result<std::size_t> read = source.Read({buffer.get(), wanted});
+        if (!read) return read.Error();
+        if (*read == 0) break;
+
+        const std::string_view data(buffer.get(), *read);
+        const std::error_code error =
+            sparse ? WriteAroundHoles(destination, done, data) : destination.Write(data);
+        if (error) return error;
+        done += data.size();
+    }
+
+    if (length && done < *length) return std::errc::io_error;
+    if (sparse) {
+        // The file may end in a hole.
+        if (const std::error_code error = destination.SetLength(done)) return error;
+    }
+    return done;
+}
+
+}  // namespace qxfiles

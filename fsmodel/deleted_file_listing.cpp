@@ -1,0 +1,130 @@
+// A directory's salvageable files.
+
+#include "framework/cancel_operation_dialog.h"
+#include "framework/resources.h"
+#include "framework/snapins/snapin.h"
+#include "fsmodel/deleted_file_model.h"
+#include "fsmodel/directory_handle.h"
+#include "fsmodel/directory_model.h"
+#include "fsmodel/paths.h"
+#include "platform/system/text.h"
+#include "resources/fsmodel/strings.h"
+
+using namespace qxfiles;
+
+namespace {
+
+constexpr std::size_t kFilesPerYield = 10;
+constexpr std::size_t kFilesPerText = 20;
+
+/// Appears with the first file that is found.
+class Progress {
+public:
+    Progress(TWindowsObject* parent, int format) : parent(parent), format(format) {}
+
+    bool Cancelled() const { return cancelled; }
+
+    void Scanned(std::size_t found) {
+        if (found == 0) return;
+        if (!dialog) {
+            dialog.emplace(parent, ResourceString(str::kSalvageCaption), Text(), cancelled);
+            dialog->Create();
+        }
+        if (found >= shown + kFilesPerText) {
+            shown = found;
+            dialog->SetText(Text());
+        }
+        if (++scanned % kFilesPerYield == 0) dialog->Yield();
+    }
+
+private:
+    std::string Text() const { return ResourceString(format, shown); }
+
+    TWindowsObject* parent;
+    int format;
+    std::size_t scanned = 0;
+    std::size_t shown = 0;
+    bool cancelled = false;
+    std::optional<NCancelOperationDialog> dialog;
+};
+
+struct Listing {
+    /// The directory that the models are named after.
+    std::string directory;
+    std::string_view pattern;
+    std::size_t maximum = std::numeric_limits<std::size_t>::max();
+};
+
+Use<NMFSDeletedFile> MakeModel(std::string_view directory, const SalvageLocation& location,
+                               const QXDELETED_INFO& file) {
+    const NMFSDeletedFileInfoInit record(
+        OemToAnsi(Format("%s>>%x", JoinPath(directory, file.name), file.sequence)),
+        classes::kDeletedFile,
+        {OemToAnsi(file.name), location.sequence, location.volume, location.directoryBase, file});
+    return NSnapin::CallSnapinFunc(kNewModel, record).As<NMFSDeletedFile>();
+}
+
+ServerResult List(const NDirectoryHandle& handle, const Listing& listing, Progress progress,
+                  std::vector<Use<NMFSDeletedFile>>& files) {
+    if (handle.Error()) return handle.Error();
+    SalvageLocation location;
+    for (std::size_t found = 0; found < listing.maximum && !progress.Cancelled();) {
+        QXDELETED_INFO file;
+        const ServerResult result = QXScanSalvageableFiles(handle.ConnID(), handle, location, file);
+        if (result == kErrNotFound) break;
+        if (result != kSuccess) return result;
+
+        if (listing.pattern.empty() ||
+            NModelFSDirectory::WildMatch(listing.pattern, OemToAnsi(file.name))) {
+            Use<NMFSDeletedFile> model = MakeModel(listing.directory, location, file);
+            if (!model) return kErrFailed;
+            files.push_back(std::move(model));
+            ++found;
+        }
+        progress.Scanned(found);
+    }
+    return kSuccess;
+}
+
+/// Removes the text up to its first dot and that dot; false if it has none.
+bool SkipPastDot(std::string_view& text) {
+    const std::size_t dot = text.find('.');
+    if (dot == std::string_view::npos) return false;
+    text.remove_prefix(dot + 1);
+    return true;
+}
+
+}  // namespace
+
+ServerResult NModelFSDirectory::GetDeletedFiles(std::vector<Use<NMFSDeletedFile>>& files,
+                                                std::string_view pattern, TWindowsObject* parent,
+                                                std::size_t maximum) {
+    if (ServerType() == kServerType2x) return kErrFailed;
+    return List(NDirectoryHandle(*this), {Path(), pattern, maximum},
+                Progress(parent, str::kFoundSalvageableFiles), files);
+}
+
+ServerResult NModelFSDirectory::GetDeletedFilesFromDeletedDirect(
+    std::vector<Use<NMFSDeletedFile>>& files, std::string_view pattern, TWindowsObject* parent) {
+    if (ServerType() == kServerType2x) return kErrFailed;
+    const std::string root = Path().substr(0, Path().find(':') + 1);
+    return List(NDirectoryHandle(JoinPath(root, kDeletedFilesDirectory), Connect()),
+                {root, pattern}, Progress(parent, str::kRetrievingSalvageableFiles), files);
+}
+
+bool NModelFSDirectory::WildMatch(std::string_view pattern, std::string_view name) {
+    while (pattern != "*.*") {
+        if (pattern.starts_with('*')) {
+            if (!SkipPastDot(pattern)) return true;
+            if (!SkipPastDot(name)) return pattern.empty();
+            continue;
+        }
+        if (name.empty()) return pattern.empty() || pattern == ".";
+        const std::string_view wanted = FirstCharacters(pattern, 1);
+        const std::string_view actual = FirstCharacters(name, 1);
+        if (wanted != "?" && wanted != actual) return false;
+        pattern.remove_prefix(wanted.size());
+        name.remove_prefix(actual.size());
+    }
+    return true;
+}

@@ -1,0 +1,79 @@
+// An entry's trustees, and the rights that follow from them.
+
+#include "client/qxcalls/files/trustees.h"
+#include "fsmodel/directory_handle.h"
+#include "fsmodel/entry_model.h"
+
+namespace {
+
+/// Some servers refuse to answer when there are no rights.
+ServerResult RefusalAsNoRights(ServerResult result, FileRights& rights) {
+    if (result != kErrNoSearchRights) return result;
+    rights = 0;
+    return kSuccess;
+}
+
+ServerResult SendTrustee(ConnectionHandle connection, std::string_view path,
+                         const NFSTrusteeInfo::Entry& trustee) {
+    using enum NFSTrusteeInfo::Mark;
+    if (trustee.mark == kUnchanged) return kSuccess;
+    if (trustee.mark == kDeleted) {
+        return QXDeleteTrustee(connection, kNoDirectoryHandle, path, trustee.objectID);
+    }
+    return QXAddTrustee(connection, kNoDirectoryHandle, path, trustee.objectID, trustee.rights);
+}
+
+}  // namespace
+
+ServerResult NModelFSEntry::GetEffectiveRights(FileRights& rights) {
+    const NDirectoryHandle handle(*this);
+    if (handle.Error()) return handle.Error();
+    // The oldest servers keep rights only for directories.
+    const std::string path = IsServerOfAtLeast(kServerType310) ? handle.Path() : "";
+    return RefusalAsNoRights(QXGetEffectiveRightsOfEntry(handle.ConnID(), handle, path, rights),
+                             rights);
+}
+
+ServerResult NModelFSEntry::GetEffectiveRights(FileRights& rights, ObjectId objectID) {
+    if (!IsServerOfAtLeast(kServerType3x)) return kErrFailed;
+    const NDirectoryHandle handle(*this);
+    if (handle.Error()) return handle.Error();
+    return RefusalAsNoRights(
+        QXGetObjectEffectiveRights(handle.ConnID(), objectID, handle, handle.Path(), rights),
+        rights);
+}
+
+ServerResult NModelFSEntry::GetTrustees(NFSTrusteeInfo& copy, bool reload) {
+    if (reload) trustees.Drop();
+    ServerResult error = kSuccess;
+    copy = trustees.Get(&error, [this](NFSTrusteeInfo& list) { return LoadTrustees(list); });
+    return error;
+}
+
+ServerResult NModelFSEntry::PutTrustees(const NFSTrusteeInfo& changes) {
+    const NConnectionID connection = Connect();
+    if (!connection.IsValid()) return connection.Error();
+    trustees.Drop();
+    const std::string path = PathWithoutServer();
+    for (const NFSTrusteeInfo::Entry& trustee : changes.Entries()) {
+        if (const ServerResult result = SendTrustee(connection, path, trustee)) return result;
+    }
+    return kSuccess;
+}
+
+ServerResult NModelFSEntry::LoadTrustees(NFSTrusteeInfo& list) {
+    const NConnectionID connection = Connect();
+    if (!connection.IsValid()) return connection.Error();
+    list = NFSTrusteeInfo(IsServerOfAtLeast(kServerType310));
+
+    const std::string path = PathWithoutServer();
+    for (std::uint32_t sequence = 0; sequence != kScanStart;) {
+        std::vector<FileTrustee> batch;
+        const ServerResult result =
+            QXIntScanForTrustees(connection, kNoDirectoryHandle, path, sequence, batch);
+        if (result == kErrInvalidPath) break;
+        if (result != kSuccess) return result;
+        for (const auto& [objectID, rights] : batch) list.AddEntry(objectID, rights, false);
+    }
+    return kSuccess;
+}
