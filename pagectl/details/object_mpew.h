@@ -31,6 +31,10 @@ protected:
     void AddSeeAlso();
     void AddPostalAddress();
     void AddLoginScript(HelpContext help);
+    void AddNetworkAddress();
+    void AddForeignEmail();
+    /// The mailbox and the foreign addresses, if the tree's schema has the messaging classes.
+    void AddMailPages();
 
 private:
     NObjectMpew(TWindowsObject* parent, Use<NModelDSDetails> copy);
