@@ -10,8 +10,7 @@ class TWindowsObject;
 namespace qxtree {
 
 /// Asks which of the classes a new object of the container is to have. None after Cancel.
-[[gnu::weak]] std::optional<std::string> ChooseClass(TWindowsObject* parent,
-                                                     std::string_view container,
-                                                     std::vector<std::string> classNames);
+std::optional<std::string> ChooseClass(TWindowsObject* parent, std::string_view container,
+                                       std::vector<std::string> classNames);
 
 }  // namespace qxtree

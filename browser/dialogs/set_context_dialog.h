@@ -10,7 +10,6 @@ namespace qxtree {
 
 /// Asks for a container, volume or directory that exists. The root's name is empty, going in and
 /// coming out. None after Cancel.
-[[gnu::weak]] std::optional<std::string> ChooseContext(TWindowsObject* parent,
-                                                       std::string_view current);
+std::optional<std::string> ChooseContext(TWindowsObject* parent, std::string_view current);
 
 }  // namespace qxtree
