@@ -56,9 +56,11 @@ bool NAddressEdit::IsUnusual() const {
     return value < field.usual->minimum || value > field.usual->maximum;
 }
 
+/// For another field. OK checks what it must itself, and Cancel needs no warning.
 bool NAddressEdit::IsLeftFor(HWND next) const {
-    const HWND dialog = GetParent(Handle());
-    return next && IsChild(dialog, next) && GetDlgCtrlID(next) != IDCANCEL;
+    if (!next || !IsChild(GetParent(Handle()), next)) return false;
+    const int id = GetDlgCtrlID(next);
+    return id != IDOK && id != IDCANCEL;
 }
 
 void NAddressEdit::WMKillFocus(TMessage& message) {
