@@ -16,18 +16,19 @@ bool IsMailboxFree(std::string_view server, std::string_view mailbox) {
     if (DSReadObjectAttributes(context, server, found, {"Messaging Database Location"})) {
         return false;
     }
-    const Path_T* database = found.front().First<Path_T>();
-    if (!database || database->volumeName.empty()) return false;
-    if (DSReadObjectAttributes(context, database->volumeName, found, {"Host Resource Name"})) {
+    const Path_T* place = found.front().First<Path_T>();
+    if (!place || place->volumeName.empty()) return false;
+    const Path_T database = *place;
+    if (DSReadObjectAttributes(context, database.volumeName, found, {"Host Resource Name"})) {
         return false;
     }
     const std::string* volume = found.front().First();
     if (!volume) return false;
 
-    const DSConnResult host = DSGetObjConnID(context, database->volumeName);
+    const DSConnResult host = DSGetObjConnID(context, database.volumeName);
     if (host.error != kSuccess) return false;
-    std::string path = *volume + ":" + database->path;
-    if (!database->path.empty()) path += '\\';
+    std::string path = *volume + ":" + database.path;
+    if (!database.path.empty()) path += '\\';
     path.append("KVB\\MAIL\\USERS\\").append(mailbox);
     DirectoryHandle handle = kNoDirectoryHandle;
     const ServerResult result =
