@@ -49,7 +49,7 @@ void MyAddressListDialog::HandleUserAdd() {
         ShowAddresses();
         SetChanged();
     }
-    SetFocus(Handle());
+    FocusItem(kAdd);
 }
 
 void MyAddressListDialog::HandleUserDel() {
