@@ -249,7 +249,8 @@ void AttrList::Fetched(const DsValue& value) {
 
 DsResult AttrList::UpdateAttrVals(Buf_T& request) {
     const DsResult result = PutDifferences(request);
-    Check(result, kPutChanges, str::kOperationMayFail, {{kErrBufferFull, str::kTooManyChanges}});
+    Check(result, kPutChanges, str::kOperationMayFail,
+          {{kErrBufferFull, str::kTooManyChanges}, {kErrInsufficientBuffer, str::kTooManyChanges}});
     return result;
 }
 
