@@ -240,6 +240,15 @@ TEST_F(Details, AFailedReadSaysWhyUnlessNamedAttributesAreMerelyEmpty) {
     Dismiss("unknown error", "1506:-306");
     EXPECT_TRUE(Failed());
 
+    // The rights are read first, and their failure leaves the values alone.
+    network.Fail("QXDSRead", kErrNoSuchAttribute, {.times = 1});
+    Try([&] { return computer->ReadDetails(); });
+    ui.Answer("do not have sufficient rights");
+    network.Fail("QXDSRead", kErrSystemFailure, {.times = 1});
+    Try([&] { return computer->ReadDetails(); });
+    Dismiss("could not be read", "110:-632");
+    EXPECT_TRUE(Failed());
+
     network.Remove(kReception);
     Try([&] { return computer->ReadDetails(); });
     ui.Answer("may have been deleted");
@@ -271,6 +280,9 @@ TEST_F(Details, EachRefusalIsExplainedAndKeepsTheEdits) {
     Dismiss("could not be modified", "114:-613");
     ann->List("Profile").DeleteAll();
 
+    network.Fail("QXDSModifyObject", kErrSystemFailure, {.times = 1});
+    Save(ann);
+    Dismiss("could not be modified", "116:-632");
     network.Fail("QXDSModifyObject", kErrNoAccess, {.times = 1});
     Save(ann);
     ui.Answer("unable to modify the object:\nAnn.Sales.Acme");
