@@ -455,6 +455,19 @@ TEST_F(Details, AnOutsideSnapinDecidesWhetherItsObjectsAreDeleted) {
     EXPECT_EQ(network.ClassOf("Spare.Acme"), "Locality");
 }
 
+TEST_F(Details, NamesAndClassesAreTakenAsTheDirectorySpellsThem) {
+    EXPECT_EQ(NModelDSDetails::GetRealObjectName("ann.SALES.acme"), kAnn);
+    EXPECT_EQ(NModelDSDetails::GetRealObjectName("Eve.Sales.Acme"), "Eve.Engineering.Acme");
+    EXPECT_EQ(NModelDSDetails::GetRealObjectName("Nobody.Acme"), "Nobody.Acme");
+    EXPECT_TRUE(NModelDSDetails::IsObjectClass("ann.sales.acme", "User"));
+    EXPECT_FALSE(NModelDSDetails::IsObjectClass(kAnn, "user"));
+    EXPECT_FALSE(NModelDSDetails::IsObjectClass("Nobody.Acme", "User"));
+
+    const auto ann = Open<Person>(kAnn);
+    EXPECT_EQ(ann->MakeTypedName("Bob.Sales"), "CN=Bob");
+    EXPECT_EQ(ann->MakeFullName("Bob"), kBob);
+}
+
 TEST_F(Details, TheNearestTemplateIsOfferedAndOnlyAContainersOwnIsDeleted) {
     EXPECT_FALSE(Open<Person>(kAnn)->GetUserTemplate());
     const auto fay = Open<Person>("Fay.Finance.Acme");

@@ -45,6 +45,16 @@ TEST(Values, CompareAndTakeTextsEachByItsOwnRule) {
     Path path({4, "SYS.Acme", "OLD"});
     path.SetString("NEW");
     EXPECT_EQ(path.Value(), (Path_T{4, "SYS.Acme", "NEW"}));
+    EXPECT_FALSE(path == Path({4, "DATA.Acme", "NEW"}));
+
+    TimeStamp stamp({7, 1, 2});
+    stamp.SetString("noon");
+    EXPECT_EQ(stamp.GetString(), "");
+    EXPECT_FALSE(stamp == TimeStamp({7, 1, 3}));
+    Hold hold({"Ann", 5});
+    hold.SetString("Bob");
+    EXPECT_EQ(hold.Value(), (Hold_T{"Bob", 5}));
+    EXPECT_FALSE(BackLink({1, "Ann"}) == BackLink({1, "ANN"}));
 }
 
 TEST(Values, TimesAreLocalAndNeverWrapRound) {
