@@ -329,6 +329,7 @@ TEST_F(Details, PairedObjectsFollowASaveThatAsksForItEvenWhenOneRefuses) {
     ui.Answer("unable to modify the object:\nStaff.Acme");
     EXPECT_TRUE(Succeeded());
     EXPECT_THAT(network.Values(kAnn, "Group Membership"), ElementsAre(kStaff));
+    EXPECT_THAT(network.Values(kAnn, "Security Equals"), ElementsAre(kStaff));
     EXPECT_THAT(network.Values(kStaff, "Member"), Not(Contains(kAnn)));
     EXPECT_THAT(network.Values("Sales Team.Sales.Acme", "Member"), Not(Contains(kAnn)));
 }
