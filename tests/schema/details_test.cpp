@@ -218,6 +218,9 @@ TEST_F(Details, TheObjectsOwnNameIsNeitherListedNorRemoved) {
 TEST_F(Details, LanguagesAreOneOrderedValueThatAFailedRequestLeavesAlone) {
     const auto ann = Open<Person>(kAnn);
     ann->List("Language").Add("Deutsch");
+    network.Fail("QXDSPutChange", kErrNotEnoughMemory, {.times = 1});
+    Save(ann);
+    Dismiss("run out of memory", "1512:-301");
     network.Fail("QXDSPutAttrVal", kErrBufferFull);
     Save(ann);
     ui.Answer("too many changes");
