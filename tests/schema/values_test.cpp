@@ -176,6 +176,11 @@ TEST_F(Addresses, ThatAreCutShortShowWhatTheyHave) {
     EXPECT_EQ(NetAddress({5, "\x01\x01\x01\x02\x03\x7Fxy"}).GetString(), "AppleTalk: 257:2:3:xy::");
     EXPECT_EQ(NetAddress({5, ""}).GetString(), "AppleTalk: ");
     EXPECT_EQ(NetAddress({9, "abc"}).GetString(), "");
+    EXPECT_FALSE(NetAddress({9, "abc"}) == NetAddress({9, "abd"}));
+
+    const NetAddress typed = NetAddress::FromText("somewhere");
+    EXPECT_EQ(typed.GetString(), "somewhere");
+    EXPECT_EQ(typed.Value(), Net_Address_T());
 }
 
 }  // namespace
