@@ -30,8 +30,11 @@ Element TrusteeRight(int id, const char* name) {
     return CheckBox{id, name}.As(BS_3STATE).Chars(16);
 }
 
+/// Only shown, so without a mnemonic.
 Element EffectiveRight(int id, const char* name) {
-    return Label{id, name}.Chars(16);
+    Element label = Label{id, name}.Chars(16);
+    std::erase(label.text, '&');
+    return label;
 }
 
 }  // namespace

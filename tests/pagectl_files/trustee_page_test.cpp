@@ -193,3 +193,50 @@ TEST_F(FilePages, AVolumeThatCannotBeResolvedKeepsTheBrowserOpen) {
 }
 
 }  // namespace
+
+class EffectiveFileRights : public FilePages {
+protected:
+    /// The texts of the labels that are not gray.
+    Texts Held() const {
+        Texts held;
+        for (const auto& [label, bit] : file_effective_rights::kRights) {
+            if (console.IsEnabled(label)) held.push_back(console.Text(label));
+        }
+        return held;
+    }
+};
+
+TEST_F(EffectiveFileRights, OfTheSelectedAssignmentAndOfABrowsedEntry) {
+    OpenPage(kBob);
+    ShowVolumes({"MAIN_DATA"});
+    SelectRow(0).Click("Effective Rights...");
+    EXPECT_EQ(console.Text(file_effective_rights::kEntry), "MAIN/DATA:\\USERS\\BOB");
+    EXPECT_THAT(Held(), ElementsAre("Read", "Write", "Create", "Erase", "Modify", "File Scan",
+                                    "Access Control"));
+    console.Screenshot("effective_file_rights");
+
+    // Through the group Sales Team, and no further than the filter lets them.
+    console.Click(file_effective_rights::kBrowse).Open(kNavigation, "..");
+    console.Choose(kObjects, "SALES").Click("OK");
+    EXPECT_EQ(console.Text(file_effective_rights::kEntry), "MAIN/DATA:\\SALES");
+    EXPECT_THAT(Held(), ElementsAre("Read", "Write", "Create", "Erase", "Modify", "File Scan"));
+    console.Click("Close");
+}
+
+TEST_F(EffectiveFileRights, WithoutAnEntryShowNone) {
+    OpenPage(kBob);
+    console.Click("Effective Rights...");
+    EXPECT_EQ(console.Text(file_effective_rights::kEntry), "");
+    EXPECT_THAT(Held(), IsEmpty());
+    console.Click("Close");
+}
+
+TEST_F(EffectiveFileRights, NeedAccessControlOrSupervision) {
+    network.LogInAs(kAnn);
+    console.Restart();
+    OpenPage(kBob);
+    console.Click("Effective Rights...").Click(file_effective_rights::kBrowse);
+    console.Open(kNavigation, "..").Open(kNavigation, "MAIN_DATA").Choose(kObjects, "SHARED");
+    console.Click("OK").Answer("sufficient rights to view this trustee's effective rights");
+    EXPECT_THAT(Held(), IsEmpty());
+}
