@@ -144,8 +144,9 @@ void NDlgUserGroupTrusteePaths::Find() {
     std::vector<std::string> found;
     FindVolumes(base, subtree, found);
     volumes.StopDraw();
+    // A volume that fails is no reason to leave out the others.
     for (const std::string& volume : found) {
-        if (IsInSameTree(volume) && AddVolume(volume) == AddVolumeResult::kFailed) break;
+        if (IsInSameTree(volume)) AddVolume(volume);
     }
     volumes.StartDraw();
     EnableControls();
@@ -178,6 +179,8 @@ auto NDlgUserGroupTrusteePaths::AddVolume(const std::string& volumeObject) -> Ad
         ShowInformation(ResourceString(str::kVolumeAlreadyListed) + volumeObject);
         return AddVolumeResult::kAlreadyShown;
     }
+    // The connection tells why it fails.
+    if (!root->Connect().IsValid()) return AddVolumeResult::kFailed;
     std::vector<Use<NModelFSEntry>> entries;
     const ServerResult result = TrusteePathsOn(volumeObject, objectName, entries, nullptr);
     if (result == kErrNoObjectReadRights) {

@@ -5,13 +5,16 @@
 #include "platform/classes/module.h"
 #include "platform/windows/control_messages.h"
 #include "resources/dircore/dialogs.h"
+#include "resources/dircore/rights/dialogs.h"
 #include "resources/framework/fatal_message.h"
 #include "resources/pagectl/files.h"
 #include "tests/support/console/console_test.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 
 namespace {
@@ -170,6 +173,24 @@ TEST_F(FilePages, HideSavesOrDiscardsOnlyTheHiddenVolumesChanges) {
     console.Click("OK");
     EXPECT_EQ(RightsOf("MAIN/SYS:PUBLIC", kBob), kFileRightRead);
     EXPECT_EQ(RightsOf(kBobsHome, kBob), 0);
+}
+
+TEST_F(FilePages, FindListsTheVolumesOfTheTreeBelowAContext) {
+    OpenPage(kBob);
+    console.Click("Find...").Fill(search_context::kContext, "Acme");
+    // SPARE is down.
+    console.Click("Search Entire Subtree").Click("OK").Answer("no route exists");
+    EXPECT_THAT(console.Items(kVolumes), Contains(kData));
+    EXPECT_THAT(console.Items(kVolumes), Not(Contains("LEDGER_SYS.Legacy.Acme")));
+    EXPECT_THAT(Rows(), Contains("MAIN_DATA.Acme|USERS\\BOB"));
+}
+
+TEST_F(FilePages, FindFromTheRootAsksFirst) {
+    OpenPage(kBob);
+    console.Click("Find...").Fill(search_context::kContext, "[Root]");
+    console.Click("Search Entire Subtree").Click("OK");
+    console.Answer("could take a long time", "No");
+    EXPECT_THAT(console.Items(kVolumes), IsEmpty());
 }
 
 TEST_F(FilePages, HideWithoutChangesAsksNothing) {
