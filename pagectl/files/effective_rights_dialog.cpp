@@ -1,13 +1,11 @@
 #include "pagectl/files/effective_rights_dialog.h"
 
 #include "client/qxnet/names.h"
-#include "client/qxnet/rights.h"
-#include "client/qxnet/servers.h"
 #include "dircore/model_ds.h"
 #include "framework/fatal_message_dialog.h"
 #include "framework/messages.h"
-#include "framework/who_am_i.h"
 #include "pagectl/files/fs_flat_browser.h"
+#include "pagectl/files/server_supervision.h"
 #include "platform/windows/input.h"
 #include "resources/pagectl/files.h"
 
@@ -33,25 +31,19 @@ ServerResult Report(int place, int error, int message = str::kCannotGetTrusteeRi
     return kShown;
 }
 
-/// Whether the user may write the server's object. Failures are shown.
+/// Failures are shown.
 bool IsSupervisor(const NConnectionID& connection) {
-    std::string server;
-    if (const DsResult result = QXDSGetServerDN(NModelDS::context, connection, server)) {
-        Report(kPlaceServerName, result);
-        return false;
+    using enum ServerSupervision::Step;
+    const ServerSupervision answer = ServerSupervision::Of(connection);
+    switch (answer.failed) {
+    case kNone: break;
+    case kServerName: Report(kPlaceServerName, answer.error); break;
+    case kUserName:
+        if (answer.error != kErrNoSuchEntry) Report(kPlaceUserName, answer.error);
+        break;
+    case kRights: Report(kPlaceServerRights, answer.error); break;
     }
-    std::string user;
-    if (const DsResult result = OURQXDSWHOAMI(NModelDS::context, user)) {
-        if (result != kErrNoSuchEntry) Report(kPlaceUserName, result);
-        return false;
-    }
-    std::uint32_t rights = 0;
-    if (const DsResult result =
-            QXDSGetEffectiveRights(NModelDS::context, user, server, kAllAttributesName, rights)) {
-        Report(kPlaceServerRights, result);
-        return false;
-    }
-    return rights & kAttrWrite;
+    return answer.supervisor;
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "pagectl/files/trustee_assignment.h"
 
 #include "client/qxnet/names.h"
-#include "client/qxnet/rights.h"
-#include "client/qxnet/servers.h"
 #include "dircore/model_ds.h"
-#include "framework/who_am_i.h"
+#include "pagectl/files/server_supervision.h"
 
 namespace {
 
@@ -33,7 +31,7 @@ void NTrusteePathsInfo::Read(std::string_view trustee) {
     if (const ServerResult result = entry->GetEffectiveRights(userRights)) {
         return fail(Stage::kUserRights, result);
     }
-    supervisor = IsSupervisor(connection);
+    supervisor = ServerSupervision::Of(connection).supervisor;
 
     NFSTrusteeInfo trustees;
     if (const ServerResult result = entry->GetTrustees(trustees, /*reload=*/true)) {
@@ -65,18 +63,6 @@ void NTrusteePathsInfo::SetRight(FileRights bit, bool on) {
 void NTrusteePathsInfo::SetStatus(Status next) {
     if (status == Status::kNew && next == Status::kChanged) return;
     status = next;
-}
-
-bool NTrusteePathsInfo::IsSupervisor(const NConnectionID& connection) const {
-    if (connection.ServerType() < kServerTypeDirectory) return false;
-    std::string server;
-    std::string user;
-    std::uint32_t held = 0;
-    return QXDSGetServerDN(NModelDS::context, connection, server) == kSuccess &&
-           OURQXDSWHOAMI(NModelDS::context, user) == kSuccess &&
-           QXDSGetEffectiveRights(NModelDS::context, user, server, kAllAttributesName, held) ==
-               kSuccess &&
-           (held & kAttrWrite);
 }
 
 ServerResult NTrusteePathsInfo::PutTrustees() const {

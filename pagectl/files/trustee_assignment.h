@@ -40,7 +40,6 @@ public:
 
 private:
     void Read(std::string_view trustee);
-    bool IsSupervisor(const NConnectionID& connection) const;
 
     Use<NModelFSEntry> entry;
     std::string path;

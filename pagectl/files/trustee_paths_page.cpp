@@ -97,7 +97,6 @@ DsResult FindVolumes(std::string_view base, bool subtree, std::vector<std::strin
 
 NDlgUserGroupTrusteePaths::NDlgUserGroupTrusteePaths(TWindowsObject* window, const NModel& object)
     : MpewDialog(window, kTemplate),
-      object(object),
       objectName(object.ObjectName()),
       browseContext(ParentName(objectName)),
       grid(this, LBS_MULTIPLESEL | LBS_NOTIFY, kGrid, kColumnCount, kGrid),
@@ -122,8 +121,7 @@ NDlgUserGroupTrusteePaths::~NDlgUserGroupTrusteePaths() = default;
 
 void NDlgUserGroupTrusteePaths::SetupWindow() {
     MpewDialog::SetupWindow();
-    // A pixel less, so that no scroll bar is needed for the last.
-    const int width = GetClientRect(grid.Handle()).Width() - 1;
+    const int width = GetClientRect(grid.Handle()).Width();
     for (int column = 0; column < kColumnCount; ++column) {
         grid.SetColWidth(column, width * kColumnShares[column] / 100);
     }

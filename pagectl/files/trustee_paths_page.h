@@ -13,7 +13,6 @@
 /// what the user changes there when the details window closes with OK.
 class QX_API NDlgUserGroupTrusteePaths : public MpewDialog {
 public:
-    /// The object must outlive the page.
     NDlgUserGroupTrusteePaths(TWindowsObject* window, const NModel& object);
     ~NDlgUserGroupTrusteePaths() override;
 
@@ -51,7 +50,6 @@ private:
     void CheckBoxes() const;
     void EnableControls() const;
 
-    const NModel& object;
     const std::string objectName;
     std::string browseContext;
     std::string browsePath;

@@ -50,7 +50,7 @@ const Page kPage{kTemplate,
                                       Button{kHide, "&Hide"}},
                      },
                      "Files and &Directories:",
-                     Custom{kGridClass, kGrid}.Chars(64).Lines(7).Wide().Tall(),
+                     Custom{kGridClass, kGrid}.Chars(64).Lines(10).Wide().Tall(),
                      Row{
                          Group{"Rights", RightsColumns(kRights, TrusteeRight)},
                          Space{},

@@ -193,6 +193,33 @@ TEST_F(FilePages, FindFromTheRootAsksFirst) {
     EXPECT_THAT(console.Items(kVolumes), IsEmpty());
 }
 
+TEST_F(FilePages, AVolumeWhoseTrusteesTheUserMayNotReadIsSaidSo) {
+    network.LogInAs(kAnn);
+    console.Restart();
+    OpenPage(kBob);
+    console.Click("Show...").Open(kNavigation, "..").Choose(kObjects, "MAIN_DATA").Click("OK");
+    console.Answer("not authorized to read this object");
+    EXPECT_THAT(Rows(), IsEmpty());
+}
+
+TEST_F(FilePages, AssignmentsThatTheUserMayNotChangeAreGray) {
+    network.files.Grant("MAIN/DATA:SALES", network.IdOf(kAnn), kFileRightRead);
+    network.LogInAs(kAnn);
+    console.Restart();
+    OpenPage(kAnn);
+    ShowVolumes({"MAIN_DATA"});
+    EXPECT_THAT(Rows(), ElementsAre("MAIN_DATA.Acme|SALES", "MAIN_DATA.Acme|USERS\\ANN"));
+    SelectRow(0);
+    EXPECT_FALSE(console.IsEnabled("Delete"));
+    EXPECT_FALSE(console.IsEnabled(kReadBox));
+    EXPECT_EQ(State(kReadBox), BF_CHECKED);
+    SelectRow(1, {.control = true}).Screenshot("rights_to_files_gray");
+    EXPECT_FALSE(console.IsEnabled("Delete"));
+    SelectRow(1);
+    EXPECT_TRUE(console.IsEnabled("Delete"));
+    EXPECT_TRUE(console.IsEnabled(kReadBox));
+}
+
 TEST_F(FilePages, HideWithoutChangesAsksNothing) {
     OpenPage(kBob);
     ShowVolumes({"MAIN_DATA"});
