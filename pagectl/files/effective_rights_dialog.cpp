@@ -94,7 +94,7 @@ ServerResult NDlgUserGroupEffRights::GetEffectiveRights(NModelFSEntry& shown, Fi
         return Report(kPlaceUserRights, result);
     }
     if (!(own & kFileRightAccessControl) && !IsSupervisor(connection)) {
-        ShowMessage(str::kNoRightToViewFileRights, MB_OK | MB_ICONINFORMATION, "");
+        ShowInformation(str::kNoRightToViewFileRights);
         return kShown;
     }
     if (const ServerResult result = shown.GetEffectiveRights(rights, trusteeID)) {

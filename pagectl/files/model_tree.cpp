@@ -84,12 +84,14 @@ bool NModelTree::Leave() {
 }
 
 void NModelTree::SetNavigationPattern(std::string pattern) {
+    if (pattern == navigationPattern) return;
     navigationPattern = std::move(pattern);
     current->NavCollapse();
     current->NavExpand(navigationPattern);
 }
 
 void NModelTree::SetSelectionPattern(std::string pattern) {
+    if (pattern == selectionPattern) return;
     selectionPattern = std::move(pattern);
     current->SelCollapse();
     current->SelExpand(selectionPattern);

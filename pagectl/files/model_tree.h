@@ -72,7 +72,7 @@ public:
     /// Forgets what the level shown has listed, and goes up to its parent. False at the root.
     bool Leave();
 
-    /// Lists the level shown afresh with a new pattern.
+    /// Lists the level shown afresh if the pattern is a new one.
     void SetNavigationPattern(std::string pattern);
     void SetSelectionPattern(std::string pattern);
 

@@ -268,6 +268,22 @@ TEST_F(EffectiveFileRights, OfTheSelectedAssignmentAndOfABrowsedEntry) {
     console.Choose(kObjects, "SALES").Click("OK");
     EXPECT_EQ(console.Text(file_effective_rights::kEntry), "MAIN/DATA:\\SALES");
     EXPECT_THAT(Held(), ElementsAre("Read", "Write", "Create", "Erase", "Modify", "File Scan"));
+
+    // Inherited from the directory above; the browser starts where it was left.
+    console.Click(file_effective_rights::kBrowse).Open(kNavigation, "USERS");
+    console.Open(kNavigation, "BOB").Choose(kObjects, "NOTES.TXT").Click("OK");
+    EXPECT_EQ(console.Text(file_effective_rights::kEntry), "MAIN/DATA:\\USERS\\BOB\\NOTES.TXT");
+    EXPECT_THAT(Held(), ElementsAre("Read", "Write", "Create", "Erase", "Modify", "File Scan",
+                                    "Access Control"));
+    console.Click("Close");
+}
+
+TEST_F(EffectiveFileRights, HaveTheirOwnHelpAsThePageHas) {
+    OpenPage(kBob);
+    console.Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kRightsToFiles.number);
+    console.Click("Effective Rights...").Click("Help");
+    EXPECT_EQ(console.TakeHelp(), help::kEffectiveFileRights.number);
     console.Click("Close");
 }
 
