@@ -55,8 +55,8 @@ bool NTrusteePathsInfo::IsDirectory() const {
            entry->BaseClass() == classes::kFSVolume;
 }
 
-void NTrusteePathsInfo::SetRight(FileRights bit, bool on) {
-    rights = on ? rights | bit : rights & ~bit;
+void NTrusteePathsInfo::SetRights(FileRights given) {
+    rights = given;
     SetStatus(Status::kChanged);
 }
 

@@ -30,7 +30,8 @@ public:
     /// Whether the user may change it: with Access Control, or as a supervisor of the server.
     bool IsEditable() const { return (userRights & kFileRightAccessControl) || supervisor; }
     FileRights Rights() const { return rights; }
-    void SetRight(FileRights bit, bool on);
+    void SetRight(FileRights bit, bool on) { SetRights(on ? rights | bit : rights & ~bit); }
+    void SetRights(FileRights given);
     Status GetStatus() const { return status; }
     /// A new one stays new when it changes.
     void SetStatus(Status next);

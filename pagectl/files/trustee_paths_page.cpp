@@ -30,6 +30,7 @@ enum Place {
     kPlaceTrusteeList = 1814,
     kPlaceTrusteePaths = 1825,
     kPlaceSaveHidden = 1855,
+    kPlaceSaveHiddenRow = 1856,
 };
 
 enum Column { kTypeColumn, kVolumeColumn, kPathColumn, kColumnCount };
@@ -46,6 +47,10 @@ Bitmap PictureOf(const NTrusteePathsInfo& record) {
     const char* name = record.IsEditable() ? (directory ? "Directory16" : "File16")
                                            : (directory ? "Directory16RO" : "File16RO");
     return LoadBitmap(ConsoleResources(), name);
+}
+
+bool IsOnVolume(const NTrusteePathsInfo& record, std::string_view volume) {
+    return EqualsIgnoringCase(record.VolumeName(), volume);
 }
 
 /// The order of the rows.
@@ -161,33 +166,33 @@ void NDlgUserGroupTrusteePaths::Show() {
     browseContext = chosen.context;
     browsePath.clear();
     for (const Use<NModel>& volume : chosen.models) {
-        if (AddVolume(volume->ObjectName()) == AddVolumeResult::kFailed) break;
+        if (!AddVolume(volume->ObjectName())) break;
     }
     EnableControls();
     CheckBoxes();
 }
 
-auto NDlgUserGroupTrusteePaths::AddVolume(const std::string& volumeObject) -> AddVolumeResult {
+bool NDlgUserGroupTrusteePaths::AddVolume(const std::string& volumeObject) {
     const Use<NModelFSVolume> root = VolumeRootOf(volumeObject);
     if (!root) {
         ShowError(str::kCannotListVolumes);
-        return AddVolumeResult::kFailed;
+        return false;
     }
     if (volumes.FindExactHiddenString(root->ObjectName()) >= 0) {
         ShowInformation(ResourceString(str::kVolumeAlreadyListed) + volumeObject);
-        return AddVolumeResult::kAlreadyShown;
+        return true;
     }
     // The connection tells why it fails.
-    if (!root->Connect().IsValid()) return AddVolumeResult::kFailed;
+    if (!root->Connect().IsValid()) return false;
     std::vector<Use<NModelFSEntry>> entries;
     const ServerResult result = TrusteePathsOn(volumeObject, objectName, entries, nullptr);
     if (result == kErrNoObjectReadRights) {
         ShowInformation(str::kNoRightToReadObject);
-        return AddVolumeResult::kAdded;
+        return true;
     }
     if (result != kSuccess) {
         Fail(kPlaceTrusteePaths, str::kCannotListVolumes, result);
-        return AddVolumeResult::kFailed;
+        return false;
     }
     const int item = volumes.AddString(root->ObjectName(), volumeObject,
                                        LoadBitmap(ConsoleResources(), kVolumePicture));
@@ -199,7 +204,7 @@ auto NDlgUserGroupTrusteePaths::AddVolume(const std::string& volumeObject) -> Ad
         if (!ReportReadFailure(*record)) InsertRow(std::move(record), false, false);
     }
     grid.EnableUpdate();
-    return AddVolumeResult::kAdded;
+    return true;
 }
 
 void NDlgUserGroupTrusteePaths::Hide() {
@@ -228,32 +233,28 @@ void NDlgUserGroupTrusteePaths::Hide() {
         CheckBoxes();
         EnableControls();
     };
+    // Saves the record if the user said so; false after a failure, which ends the work.
+    const auto settle = [save](const NTrusteePathsInfo& record, int place) {
+        const ServerResult result = save ? record.PutTrustees() : kSuccess;
+        if (result) Fail(place, str::kCannotSaveFileRights, result);
+        return result == kSuccess;
+    };
     for (auto record = deleted.begin(); record != deleted.end();) {
         if (!onHidden(**record)) {
             ++record;
-            continue;
-        }
-        if (const ServerResult result = save ? (*record)->PutTrustees() : kSuccess) {
-            Fail(kPlaceSaveHidden, str::kCannotSaveFileRights, result);
+        } else if (settle(**record, kPlaceSaveHidden)) {
+            record = deleted.erase(record);
+        } else {
             return finish();
         }
-        record = deleted.erase(record);
     }
     for (int row = grid.CountRows() - 1; row >= 0; --row) {
         if (!onHidden(RecordOf(row))) continue;
-        if (const ServerResult result = save ? RecordOf(row).PutTrustees() : kSuccess) {
-            Fail(kPlaceSaveHidden + 1, str::kCannotSaveFileRights, result);
-            return finish();
-        }
+        if (!settle(RecordOf(row), kPlaceSaveHiddenRow)) return finish();
         TakeRow(row);
     }
     for (const int item : std::views::reverse(items)) volumes.DeleteString(item);
     finish();
-}
-
-bool NDlgUserGroupTrusteePaths::IsOnVolume(const NTrusteePathsInfo& record,
-                                           const std::string& volume) const {
-    return EqualsIgnoringCase(record.VolumeName(), volume);
 }
 
 // Assignments.
@@ -275,10 +276,7 @@ void NDlgUserGroupTrusteePaths::Add() {
         auto record = std::make_unique<NTrusteePathsInfo>(std::move(entry), objectName);
         if (ReportReadFailure(*record)) continue;
         const bool isNew = record->GetStatus() == Status::kNew;
-        if (isNew && record->IsEditable()) {
-            for (const auto& [box, bit] : kRights)
-                record->SetRight(bit, bit & NTrusteePathsInfo::kNewRights);
-        }
+        if (isNew && record->IsEditable()) record->SetRights(NTrusteePathsInfo::kNewRights);
         ForgetDeletion(*record);
         if (InsertRow(std::move(record), true, true) != NClub::kNoRow && isNew) SetChanged();
     }

@@ -24,7 +24,6 @@ protected:
 
 private:
     using Record = std::unique_ptr<NTrusteePathsInfo>;
-    enum class AddVolumeResult { kAdded, kFailed, kAlreadyShown };
 
     void Find();
     void Show();
@@ -33,7 +32,9 @@ private:
     void Delete();
     void ShowEffectiveRights();
 
-    AddVolumeResult AddVolume(const std::string& volumeObject);
+    /// Lists the volume and the object's assignments there, unless it is listed already. False
+    /// after a failure that ends the work.
+    bool AddVolume(const std::string& volumeObject);
     /// Tells why the record could not be read; false if it was.
     bool ReportReadFailure(const NTrusteePathsInfo& record) const;
     /// In the order of volume and path. With `warn`, a row that is there already is refused with a
@@ -44,7 +45,6 @@ private:
     Record TakeRow(int row);
     /// Drops a deletion that waits for the entry of this record.
     void ForgetDeletion(const NTrusteePathsInfo& record);
-    bool IsOnVolume(const NTrusteePathsInfo& record, const std::string& volume) const;
 
     void ChangeCheck(FileRights bit, int box);
     void CheckBoxes() const;
