@@ -183,6 +183,7 @@ TEST_F(FilePages, FindListsTheVolumesOfTheTreeBelowAContext) {
     EXPECT_THAT(console.Items(kVolumes), Contains(kData));
     EXPECT_THAT(console.Items(kVolumes), Not(Contains("LEDGER_SYS.Legacy.Acme")));
     EXPECT_THAT(Rows(), Contains("MAIN_DATA.Acme|USERS\\BOB"));
+    console.Screenshot("rights_to_files_found");
 }
 
 TEST_F(FilePages, FindFromTheRootAsksFirst) {
