@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "framework/core.h"
+#include "framework/snapins/snapin.h"
+#include "resources/framework/fatal_message.h"
+#include "schema/models/model_ds_details.h"
+#include "tests/support/driver/driver.h"
+#include "tests/support/network/test_network.h"
+
+/// The models of the messaging, print and accounting services on a fresh network, without the
+/// console's window.
+class ServiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(INITCORE());
+        for (const char* library : {"QXDIRKIT.DLL", "QXSCHEMA.DLL", "QXFILES.DLL"}) {
+            ASSERT_TRUE(NSnapin::InitSnapins(library));
+        }
+    }
+    void TearDown() override {
+        ui.Stop();
+        SHUTDOWNCORE();
+    }
+
+    /// Starts work that may show messages. Once they are answered, Succeeded or Failed tells.
+    template <typename Work>
+    void Try(Work work) {
+        outcome.reset();
+        ui.Start([this, work] { outcome = static_cast<bool>(work()); });
+    }
+    bool Succeeded() const { return outcome == true; }
+    bool Failed() const { return outcome == false; }
+
+    /// Expects the dialog of an unexpected failure, with "location:error" as its code.
+    void Dismiss(std::string_view text, std::string_view code) {
+        EXPECT_THAT(ui.Text(fatal_message::kText), testing::HasSubstr(std::string(text)));
+        EXPECT_EQ(ui.Text(fatal_message::kCode), code);
+        ui.Click("OK");
+    }
+
+    TestNetwork network;
+    Driver ui;
+
+private:
+    std::optional<bool> outcome;
+};
