@@ -15,6 +15,7 @@ class ServiceTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(INITCORE());
+        RegisterOwnModels();
         for (const char* library : {"QXDIRKIT.DLL", "QXSCHEMA.DLL", "QXFILES.DLL"}) {
             ASSERT_TRUE(NSnapin::InitSnapins(library));
         }
@@ -22,6 +23,21 @@ protected:
     void TearDown() override {
         ui.Stop();
         SHUTDOWNCORE();
+    }
+
+    /// What is registered here takes the place of the library's.
+    virtual void RegisterOwnModels() {}
+
+    /// A working copy that has been read.
+    template <typename Model>
+    Use<Model> Open(std::string_view object) {
+        Use<Model> model = NModelDSDetails::GetWorkingCopy<Model>(object);
+        Try([&model] { return model->ReadDetails(); });
+        EXPECT_TRUE(Succeeded());
+        return model;
+    }
+    void Save(const auto& model) {
+        Try([&model] { return model->Modify(); });
     }
 
     /// Starts work that may show messages. Once they are answered, Succeeded or Failed tells.
