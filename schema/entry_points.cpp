@@ -3,6 +3,9 @@
 #include "schema/models/computer.h"
 #include "schema/models/external_entity.h"
 #include "schema/models/messaging_server.h"
+#include "schema/models/print_printer.h"
+#include "schema/models/print_queue.h"
+#include "schema/models/print_server.h"
 #include "schema/models/profile.h"
 #include "schema/models/routing_group.h"
 #include "schema/models/snapin_model.h"
@@ -23,6 +26,9 @@ QX_ENTRY void INITSNAPIN() {
         ModelOf<ModelDSMSG_SERVER>(),
         ModelOf<ModelDSMSGPIPE>(),
         ModelOf<ModelDSExEntity>(),
+        ModelOf<ModelDSPRINT_SERVER>(),
+        ModelOf<ModelDSPRINTER>(),
+        ModelOf<ModelDSQUEUE>(),
     });
 }
 
