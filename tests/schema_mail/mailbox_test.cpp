@@ -119,6 +119,32 @@ TEST_F(Mailboxes, AMoveWithANewIdTakesTheMailOfTheOldOne) {
     EXPECT_EQ(network.files.Read(In(kMainUsers, "BOB/MAIL.MSG")), "Hello BOB");
 }
 
+TEST_F(Mailboxes, AMoveKeepsTheValuesThatTheNewMailboxWasGiven) {
+    network.Set(kMainMail, "Postmaster", {"Dan.Engineering.Acme"});
+    network.Set(kLabMail, "Postmaster", {"Fay.Finance.Acme"});
+    GiveMailbox(kAnn, kMainMail, "ANN", kMainUsers);
+    Move(kAnn, kLabMail);
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(network.Value(kAnn, "Mailbox ID"), "ANN");
+    const auto acl = network.Values(kAnn, "ACL");
+    EXPECT_THAT(acl, Contains("Mailbox ID/[Public]/2"));
+    EXPECT_THAT(acl, Contains("Mailbox Location/[Public]/2"));
+    EXPECT_THAT(acl, Contains("Mailbox ID/Fay.Finance.Acme/32"));
+    EXPECT_THAT(acl, Not(Contains("Mailbox ID/Dan.Engineering.Acme/32")));
+}
+
+TEST_F(Mailboxes, ASecondSaveAfterARefusalMakesNoSecondMailbox) {
+    // The user's own request comes after the two of the mailbox's links.
+    network.Fail("QXDSModifyObject", kErrSystemFailure, {.after = 2, .times = 1});
+    const auto ann = Move(kAnn, kMainMail);
+    Dismiss("could not be modified", "116:-632");
+    EXPECT_TRUE(Failed());
+    Save(ann);
+    EXPECT_TRUE(Succeeded());
+    EXPECT_THAT(network.files.List(kMainUsers), ElementsAre("ANN/"));
+    EXPECT_EQ(network.Value(kAnn, "Mailbox ID"), "ANN");
+}
+
 TEST_F(Mailboxes, MailThatCannotBeCopiedStaysWhereItWas) {
     GiveMailbox(kAnn, kMainMail, "ANN", kMainUsers);
     network.Fail("QXOpenCreateFileInNameSpace", kErrNoCreateRights, {.after = 1});
