@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "network/servers/bindery.h"
-#include "tests/schema_mail/mail_test.h"
+#include "tests/schema/schema_test.h"
 
 namespace {
 
@@ -13,10 +13,10 @@ using testing::ElementsAre;
 
 constexpr int kSunday = 0, kMonday = 1, kWednesday = 3;
 
-class Accounting : public ServiceTest {
+class Accounting : public SchemaTest {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
+        SchemaTest::SetUp();
         Try([this] { return main.InstallAccounting(); });
         ASSERT_TRUE(Succeeded());
     }

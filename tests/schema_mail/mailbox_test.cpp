@@ -2,7 +2,7 @@
 #include "schema/mail/memberships.h"
 #include "schema/models/attribute_table.h"
 #include "schema/models/messaging_server.h"
-#include "tests/schema_mail/mail_test.h"
+#include "tests/schema_mail/mail_fixture.h"
 
 namespace {
 
@@ -14,10 +14,6 @@ using testing::Not;
 
 constexpr char kAnn[] = "Ann.Sales.Acme";
 constexpr char kBob[] = "Bob.Sales.Acme";
-constexpr char kMainMail[] = "MAIN_MSG.Acme";
-constexpr char kLabMail[] = "LAB_MSG.Engineering.Acme";
-constexpr char kMainUsers[] = "MAIN/SYS:KVB/MAIL/USERS";
-constexpr char kLabUsers[] = "LAB/SYS:KVB/MAIL/USERS";
 
 constexpr AttributeRow kPersonAttributes[] = {
     Multi<NameList>("CN"),
@@ -32,23 +28,10 @@ struct Person : NModelDSDetails {
         : NModelDSDetails(init, class_types::kUser, kPersonAttributes) {}
 };
 
-class Mailboxes : public ServiceTest {
+class Mailboxes : public MailTest {
 protected:
     void RegisterOwnModels() override {
         NSnapin::RegisterSnapinFuncs({{kNewModel, Person::kClassName, NewModel<Person>}});
-    }
-
-    static std::string In(std::string_view users, std::string_view rest) {
-        return std::string(users) + "/" + std::string(rest);
-    }
-
-    /// Gives the user a mailbox on the server, as another workstation would have done.
-    void GiveMailbox(const char* user, const char* server, const char* id, const char* users) {
-        network.Set(user, "Mailbox Location", {server});
-        network.Set(user, "Mailbox ID", {id});
-        network.AddValue(server, "User", user);
-        network.files.Write(In(users, std::string(id) + "/MAIL.MSG"), "Hello " + std::string(id));
-        network.files.Write(In(users, std::string(id) + "/KVB/INDEX.DAT"), "index");
     }
 
     /// Changes the user's location, and perhaps its ID, and saves. The model lasts as long as the
@@ -60,12 +43,6 @@ protected:
         person->List("Mailbox Location").Add(server);
         Save(person);
         return person;
-    }
-
-    FileRights RightsOf(const char* user, std::string_view path) const {
-        const auto trustees = network.files.Trustees(path);
-        const auto found = trustees.find(network.IdOf(user));
-        return found == trustees.end() ? 0 : found->second;
     }
 };
 

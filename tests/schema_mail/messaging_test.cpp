@@ -4,7 +4,7 @@
 #include "schema/models/external_entity.h"
 #include "schema/models/messaging_server.h"
 #include "schema/models/routing_group.h"
-#include "tests/schema_mail/mail_test.h"
+#include "tests/schema_mail/mail_fixture.h"
 
 namespace {
 
@@ -15,29 +15,14 @@ using testing::Not;
 
 constexpr char kAnn[] = "Ann.Sales.Acme";
 constexpr char kDan[] = "Dan.Engineering.Acme";
-constexpr char kMainMail[] = "MAIN_MSG.Acme";
-constexpr char kLabMail[] = "LAB_MSG.Engineering.Acme";
 constexpr char kRoute[] = "Mail Route.Services.Acme";
 constexpr char kMtaIn[] = "MAIN/SYS:KVB/MAIL/MTA_IN";
 
-class Messaging : public ServiceTest {
+class Messaging : public MailTest {
 protected:
     template <typename Model>
     Use<Model> Shared(std::string_view object) {
         return NModelDSDetails::GetModel<Model>(object);
-    }
-
-    void GiveMailbox(const char* user, const char* id) {
-        network.Set(user, "Mailbox Location", {kMainMail});
-        network.Set(user, "Mailbox ID", {id});
-        network.AddValue(kMainMail, "User", user);
-        network.files.MakeDirectory(std::string("MAIN/SYS:KVB/MAIL/USERS/") + id);
-    }
-
-    FileRights RightsOf(const char* object, std::string_view path) const {
-        const auto trustees = network.files.Trustees(path);
-        const auto found = trustees.find(network.IdOf(object));
-        return found == trustees.end() ? 0 : found->second;
     }
 };
 
@@ -79,7 +64,7 @@ TEST_F(Messaging, EachClassIsCreatedWithItsValues) {
 }
 
 TEST_F(Messaging, APostmasterControlsTheServerAndTheMailboxesOfItsUsers) {
-    GiveMailbox(kAnn, "ANN");
+    GiveMailbox(kAnn, kMainMail, "ANN", kMainUsers);
     const auto server = NModelDSDetails::GetWorkingCopy<ModelDSMSG_SERVER>(kMainMail);
     Try([&] { return server->ReadDetails(); });
     server->List("Postmaster").Add(kDan);
@@ -153,11 +138,10 @@ TEST_F(Messaging, AnExternalEntityJoinsAGroupByItselfAlone) {
 }
 
 TEST_F(Messaging, AMailboxDirectoryFollowsANewIdOrStaysAsItWas) {
-    GiveMailbox(kAnn, "ANN");
-    network.files.Write("MAIN/SYS:KVB/MAIL/USERS/ANN/MAIL.MSG", "Hello");
+    GiveMailbox(kAnn, kMainMail, "ANN", kMainUsers);
     Try([] { return mail::RenameMailboxDirectory(kAnn, "anne"); });
     EXPECT_TRUE(Succeeded());
-    EXPECT_EQ(network.files.Read("MAIN/SYS:KVB/MAIL/USERS/ANNE/MAIL.MSG"), "Hello");
+    EXPECT_EQ(network.files.Read("MAIN/SYS:KVB/MAIL/USERS/ANNE/MAIL.MSG"), "Hello ANN");
 
     network.Set(kAnn, "Mailbox ID", {"ANNE"});
     for (const char* id : {"..", "BOB\\X", ""}) {

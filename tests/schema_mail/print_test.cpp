@@ -2,7 +2,7 @@
 #include "schema/models/print_printer.h"
 #include "schema/models/print_queue.h"
 #include "schema/models/print_server.h"
-#include "tests/schema_mail/mail_test.h"
+#include "tests/schema/schema_test.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr char kLaser[] = "Laser.Services.Acme";
 constexpr char kLaserQueue[] = "Laser Queue.Services.Acme";
 constexpr char kSecondHost[] = "Second Host.Services.Acme";
 
-class PrintObjects : public ServiceTest {
+class PrintObjects : public SchemaTest {
 protected:
     template <typename Model, typename... Arguments>
     Use<Model> Create(const Arguments&... arguments) {
