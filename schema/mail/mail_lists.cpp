@@ -30,13 +30,14 @@ DsResult MBLocList::UpdateAttrVals(Buf_T&) {
 void MBLocList::MoveMailbox() {
     const auto [added, removed] = GetPairs();
     const bool moving = !added.empty() && !removed.empty();
-    auto* idList = dynamic_cast<MailboxIdList*>(Model().GetAttribute(kMailboxId));
+    const AttrList* idList = Model().GetAttribute(kMailboxId);
+    auto* storedIds = dynamic_cast<MailboxIdList*>(Model().GetAttribute(kMailboxId));
     const std::string editedId = !mailboxId.empty() ? mailboxId
                                  : idList           ? idList->GetString()
                                                     : std::string();
     // The old mailbox has the name that the directory held, whatever the new one is called.
     const std::string readId =
-        idList && !idList->AsRead().empty() ? idList->AsRead().front()->GetString() : editedId;
+        idList && !idList->AsRead().empty() ? idList->AsRead().front()->GetString() : std::string();
 
     const std::string self = Model().ObjectName();
     MailboxCopy copy;
@@ -54,7 +55,7 @@ void MBLocList::MoveMailbox() {
                                                  &usedId) == kSuccess;
         if (IsAdded(change)) {
             addedAll = addedAll && done;
-            if (done && idList) idList->Stored(usedId);
+            if (done && storedIds) storedIds->Stored(usedId);
         }
         return done;
     });

@@ -165,7 +165,10 @@ int ModifyMSUserMembership(const MailboxRequest& request, ConnectionHandle host,
         return result;
     }
     const bool isTemplate = DNstricmp(MakeShortName(user), kTemplateName);
-    const bool hasMailbox = !isTemplate && *userClass == classes::kUser;
+    // Only the ID that the directory held names the old mailbox of a user who moves: "Mailbox ID"
+    // names the new one by now.
+    const bool knowsOldMailbox = adds || !request.moving || !request.mailboxId.empty();
+    const bool hasMailbox = !isTemplate && *userClass == classes::kUser && knowsOldMailbox;
 
     bool newId = false;
     std::string id = request.mailboxId;

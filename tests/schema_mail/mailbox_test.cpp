@@ -182,7 +182,7 @@ TEST_F(Mailboxes, TheChoiceForSeveralUsersDecidesAndCancelAsksForEach) {
     const auto server = Open<ModelDSMSG_SERVER>(kMainMail);
     server->List("User").DeleteAll();
     Save(server);
-    ui.Click("Delete all mail files for all users").Click("Cancel");
+    ui.Screenshot("retain-mail").Click("Delete all mail files for all users").Click("Cancel");
     ui.Answer("delete the existing mail for", "Yes");
     ui.Answer("delete the existing mail for", "No");
     EXPECT_TRUE(Succeeded());
