@@ -1,6 +1,7 @@
 #include "platform/system/format.h"
 #include "schema/mail/mailbox_dirs.h"
 #include "schema/mail/mailbox_rename.h"
+#include "schema/mail/memberships.h"
 #include "schema/models/external_entity.h"
 #include "schema/models/messaging_server.h"
 #include "schema/models/routing_group.h"
@@ -25,6 +26,29 @@ protected:
         return NModelDSDetails::GetModel<Model>(object);
     }
 };
+
+TEST(MailNames, MailboxIdsArePlainShortNames) {
+    for (const char* id : {"ANN", "ANN0", "12345678", "a_b-c"})
+        EXPECT_TRUE(mail::IsValidMailboxId(id)) << id;
+    for (const char* id : {"", "..", ".", "A.B", "*", "A?", "A\\B", "A/B", "SYS:A", "123456789"}) {
+        EXPECT_FALSE(mail::IsValidMailboxId(id)) << id;
+    }
+}
+
+TEST(MailNames, TemplateNamesMatchWithBlanksForUnderscores) {
+    EXPECT_TRUE(mail::DNstricmp("USER_TEMPLATE", "user template"));
+    EXPECT_TRUE(mail::DNstricmp("USER_TEMPLATE", "User_Templates"));
+    EXPECT_FALSE(mail::DNstricmp("USER_TEMPLATE", "Ann"));
+}
+
+TEST_F(Messaging, AServerWithoutAHostDeviceIsHostedByTheServerOfItsName) {
+    EXPECT_EQ(mail::HostOf(kMainMail), "MAIN.Acme");
+    network.Set(kMainMail, "Host Device", {});
+    EXPECT_EQ(mail::HostOf(kMainMail), "MAIN");
+    network.Set(kLabMail, "Messaging Database Location",
+                {Path_T{.volumeName = "LAB_SYS.Engineering.Acme", .path = "\\DB\\"}});
+    EXPECT_EQ(mail::ReadMailBase(kLabMail)->Users(), "SYS:\\DB\\KVB\\MAIL\\USERS");
+}
 
 TEST_F(Messaging, AMessagingServerIsDeletedOnlyAfterItsQuestions) {
     const auto server = Shared<ModelDSMSG_SERVER>(kMainMail);
