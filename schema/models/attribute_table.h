@@ -24,4 +24,12 @@ constexpr AttributeRow Single(std::string_view name, Syntax syntax = List::kSynt
     return {name, syntax, true, MakeList<List>};
 }
 
+/// The lists of the messaging service come from its own code: see mailbox_service.h.
+std::unique_ptr<AttrList> MakeMailboxLocation(NModelDSDetails& model, const AttributeRow& row);
+
+/// A single-valued "Mailbox Location".
+constexpr AttributeRow MailboxLocation() {
+    return {"Mailbox Location", Syntax::kDistinguishedName, true, MakeMailboxLocation};
+}
+
 }  // namespace qxschema
