@@ -74,9 +74,8 @@ constexpr AttributeRow kAttributes[] = {
     Multi<ReplicaList>("Replica"),
 };
 
-/// "Mailbox ID" as it was read, if it has been edited since.
-bool IsEdited(const AttrList& list) {
-    return list.IsChanged() && (list.AsRead().empty() || list.AsRead()[0]->GetString() != list[0]);
+std::string FirstAsRead(const AttrList& list) {
+    return list.AsRead().empty() ? std::string() : list.AsRead()[0]->GetString();
 }
 
 }  // namespace
@@ -98,16 +97,17 @@ DsResult ModelDSUSER::UpdateDs(Buf_T& request) {
 bool ModelDSUSER::RenameMailbox() {
     const AttrList& id = List(kMailboxId);
     const AttrList& location = List(kMailboxLocation);
-    if (id.IsEmpty() || !IsEdited(id) || location.IsEmpty() || location.IsChanged()) return true;
-    if (renamedMailbox == id[0]) return true;
+    if (id.IsEmpty() || location.IsEmpty() || location.IsChanged()) return true;
+    const MailboxRename rename{FirstAsRead(id), id[0]};
+    if (rename.from == rename.to || rename == renamedMailbox) return true;
 
     MailboxService* const service = MailboxService::Installed();
     if (!service) {
         ERRORMSG(kMailboxRename, str::kObjectNotModified);
         return false;
     }
-    if (!service->RenameMailboxDirectory(*this, id[0])) return false;
-    renamedMailbox = id[0];
+    if (!service->RenameMailboxDirectory(*this, rename.to)) return false;
+    renamedMailbox = rename;
     return true;
 }
 
@@ -116,7 +116,6 @@ void ModelDSUSER::UpdatePairs() {
         .WritePairs([this](const std::string& group, ChangeType change) {
             return ModifyPair(group, change);
         });
-    renamedMailbox.clear();
 }
 
 bool ModelDSUSER::ModifyPair(std::string_view group, ChangeType change) {

@@ -51,6 +51,11 @@ private:
     /// Follows a new "Mailbox ID" with the mailbox's directory. False after a failure.
     bool RenameMailbox();
 
-    /// The "Mailbox ID" to which the directory was renamed by a write that was then refused.
-    std::string renamedMailbox;
+    struct MailboxRename {
+        std::string from;
+        std::string to;
+        bool operator==(const MailboxRename&) const = default;
+    };
+    /// What a write did that was then refused, so that the next one does not do it again.
+    MailboxRename renamedMailbox;
 };
