@@ -170,6 +170,10 @@ TEST_F(Users, OnlyAUserWithoutMailboxIsDeletedWithoutMoreAdo) {
     Try([&] { return ann->CanDelete(); });
     Dismiss("may fail", "331");
     EXPECT_TRUE(Failed());
+
+    // Deleting an alias leaves the mailbox of the user that it stands for alone.
+    network.Set("Eve.Engineering.Acme", "Mailbox Location", {"LAB_MSG.Engineering.Acme"});
+    EXPECT_TRUE(NModelDSDetails::GetModel<ModelDSUSER>("Eve.Sales.Acme")->CanDelete());
 }
 
 TEST_F(Users, AMessagingServersMailLiesOnItsHostOrOnTheServerItIsNamedAfter) {
