@@ -182,4 +182,17 @@ TEST_F(Users, AMessagingServersMailLiesOnItsHostOrOnTheServerItIsNamedAfter) {
     EXPECT_EQ(ModelDSUSER::GetKVBJWRServerName("MSGHOST.Acme"), "MSGHOST.Acme");
 }
 
+TEST_F(Users, AHomeIsSpelledAsTheUserLikesButStaysOnItsVolume) {
+    Create("Acme", "Yan", Path_T{0, "MAIN_DATA.Acme", "\\users\\\\yan"});
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(network.files.Trustees("MAIN/DATA:USERS/YAN").at(network.IdOf("Yan.Acme")),
+              kHomeRights);
+
+    Create("Acme", "Zed", Path_T{0, "MAIN_DATA.Acme", "USERS\\..\\..\\ZED"});
+    ui.Answer("The home directory could not be created.");
+    EXPECT_TRUE(Succeeded());
+    EXPECT_THAT(network.Values("Zed.Acme", "Home Directory"), IsEmpty());
+    EXPECT_FALSE(network.files.Exists("MAIN/SYS:ZED"));
+}
+
 }  // namespace
