@@ -1,6 +1,7 @@
 #include "schema/messages.h"
 
 #include "framework/fatal_message_dialog.h"
+#include "platform/windows/input.h"
 #include "resources/schema/model_strings.h"
 
 namespace {
@@ -12,8 +13,10 @@ int StringOr(int id, int fallback) {
 }  // namespace
 
 void ERRORMSG(int location, int message, int error) {
+    const HWND focus = GetFocus();
     NFatalMsgDlg::Display(str::kDirectoryModule, StringOr(message, str::kOperationMayFail),
                           location, error);
+    if (focus) SetFocus(focus);
 }
 
 int SHOWMSG(HWND owner, int message, int caption, unsigned flags) {
