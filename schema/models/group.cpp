@@ -1,7 +1,7 @@
 #include "schema/models/group.h"
 
 #include "schema/models/attribute_table.h"
-#include "schema/models/pair_writes.h"
+#include "schema/requests.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ void ModelDSGROUP::UpdatePairs() {
 }
 
 bool ModelDSGROUP::ModifyPair(std::string_view member, ChangeType change) {
-    return WriteEquivalence(member, ObjectName(), change) &&
-           WriteOtherSide(member, change, "Group Membership", ObjectName());
+    return CheckModified(member, DSModifySecurityEquiv(member, ObjectName(), change)) &&
+           MirrorOn(member, "Group Membership", change);
 }
 
 bool ModelDSGROUP::CheckSyntaxErrors() {

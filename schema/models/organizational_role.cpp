@@ -1,7 +1,7 @@
 #include "schema/models/organizational_role.h"
 
 #include "schema/models/attribute_table.h"
-#include "schema/models/pair_writes.h"
+#include "schema/requests.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ Use<ModelDSORGANIZATIONAL_ROLE> ModelDSORGANIZATIONAL_ROLE::AddObject(std::strin
 void ModelDSORGANIZATIONAL_ROLE::UpdatePairs() {
     List<DistList>("Role Occupant")
         .WritePairs([this](const std::string& occupant, ChangeType change) {
-            return WriteEquivalence(occupant, ObjectName(), change);
+            return CheckModified(occupant, DSModifySecurityEquiv(occupant, ObjectName(), change));
         });
 }
 

@@ -6,7 +6,6 @@
 #include "schema/messages.h"
 #include "schema/models/attribute_table.h"
 #include "schema/models/mailbox_service.h"
-#include "schema/models/pair_writes.h"
 
 namespace {
 
@@ -119,7 +118,7 @@ void ModelDSUSER::UpdatePairs() {
 }
 
 bool ModelDSUSER::ModifyPair(std::string_view group, ChangeType change) {
-    return WriteOtherSide(group, change, "Member", ObjectName());
+    return MirrorOn(group, "Member", change);
 }
 
 // A "Home Directory" that is missing is no error of its own: the refusal is then shown as it is.
