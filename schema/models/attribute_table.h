@@ -25,9 +25,13 @@ constexpr AttributeRow Single(std::string_view name, Syntax syntax = List::kSynt
 }
 
 /// The lists of the messaging service come from its own code: see mailbox_service.h.
+std::unique_ptr<AttrList> MakeMailboxId(NModelDSDetails& model, const AttributeRow& row);
 std::unique_ptr<AttrList> MakeMailboxLocation(NModelDSDetails& model, const AttributeRow& row);
 
-/// A single-valued "Mailbox Location".
+/// An object's "Mailbox ID" and "Mailbox Location", in this order.
+constexpr AttributeRow MailboxId() {
+    return {"Mailbox ID", Syntax::kCaseIgnoreString, true, MakeMailboxId};
+}
 constexpr AttributeRow MailboxLocation() {
     return {"Mailbox Location", Syntax::kDistinguishedName, true, MakeMailboxLocation};
 }

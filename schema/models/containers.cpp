@@ -17,7 +17,7 @@ constexpr std::array<AttributeRow, 21> ContainerAttributes(std::string_view nami
         Multi<CiList>("L"),
         Single<StreamList>("Login Script"),
         Multi<EmailList>("EMail Address"),
-        Single<CiList>("Mailbox ID"),
+        MailboxId(),
         MailboxLocation(),
         Multi<CiList>("Physical Delivery Office Name"),
         Multi<PostList>("Postal Address"),

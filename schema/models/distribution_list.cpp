@@ -8,12 +8,18 @@ namespace {
 using namespace qxschema;
 
 constexpr AttributeRow kAttributes[] = {
-    Multi<NameList>("CN"),        Multi<CiList>("L"),
-    Multi<CiList>("OU"),          Multi<CiList>("O"),
-    Single<CiList>("Full Name"),  Multi<DistList>("Owner"),
-    Multi<CiList>("Description"), Multi<EmailList>("EMail Address"),
-    Single<CiList>("Mailbox ID"), MailboxLocation(),
-    Multi<DistList>("Member"),    Multi<DistList>("See Also"),
+    Multi<NameList>("CN"),
+    Multi<CiList>("L"),
+    Multi<CiList>("OU"),
+    Multi<CiList>("O"),
+    Single<CiList>("Full Name"),
+    Multi<DistList>("Owner"),
+    Multi<CiList>("Description"),
+    Multi<EmailList>("EMail Address"),
+    MailboxId(),
+    MailboxLocation(),
+    Multi<DistList>("Member"),
+    Multi<DistList>("See Also"),
 };
 
 }  // namespace

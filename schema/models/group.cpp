@@ -13,7 +13,7 @@ constexpr AttributeRow kAttributes[] = {
     Multi<CiList>("L"),
     Multi<MemberList>("Member"),
     Multi<EmailList>("EMail Address"),
-    Single<CiList>("Mailbox ID"),
+    MailboxId(),
     MailboxLocation(),
     Multi<CiList>("OU"),
     Multi<CiList>("O"),

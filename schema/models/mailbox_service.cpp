@@ -19,7 +19,14 @@ void MailboxService::Install(std::unique_ptr<MailboxService> service) {
     Service() = std::move(service);
 }
 
-// Without the messaging service, the location is a name like any other.
+// Without the messaging service, the ID is a text and the location a name like any other.
+std::unique_ptr<AttrList> qxschema::MakeMailboxId(NModelDSDetails& model, const AttributeRow& row) {
+    if (MailboxService* const service = MailboxService::Installed()) {
+        return service->MakeIdList(model, row);
+    }
+    return MakeList<CiList>(model, row);
+}
+
 std::unique_ptr<AttrList> qxschema::MakeMailboxLocation(NModelDSDetails& model,
                                                         const AttributeRow& row) {
     if (MailboxService* const service = MailboxService::Installed()) {

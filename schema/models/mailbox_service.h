@@ -20,7 +20,10 @@ public:
     static MailboxService* Installed();
     static void Install(std::unique_ptr<MailboxService> service);
 
-    /// The list of "Mailbox Location", which carries the mailbox along with the value.
+    /// The lists of "Mailbox ID" and of "Mailbox Location", which carry the mailbox along with
+    /// their values.
+    virtual std::unique_ptr<AttrList> MakeIdList(NModelDSDetails& model,
+                                                 const AttributeRow& row) = 0;
     virtual std::unique_ptr<AttrList> MakeLocationList(NModelDSDetails& model,
                                                        const AttributeRow& row) = 0;
     /// Removes the mailbox of a user that is to be deleted, which has been read. False, after a

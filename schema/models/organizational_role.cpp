@@ -13,7 +13,7 @@ constexpr AttributeRow kAttributes[] = {
     Multi<FaxList>("Facsimile Telephone Number"),
     Multi<CiList>("L"),
     Multi<EmailList>("EMail Address"),
-    Single<CiList>("Mailbox ID"),
+    MailboxId(),
     MailboxLocation(),
     Multi<CiList>("OU"),
     Multi<CiList>("Physical Delivery Office Name"),
