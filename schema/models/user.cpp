@@ -113,12 +113,8 @@ bool ModelDSUSER::RenameMailbox() {
 void ModelDSUSER::UpdatePairs() {
     List<DistList>("Group Membership")
         .WritePairs([this](const std::string& group, ChangeType change) {
-            return ModifyPair(group, change);
+            return MirrorOn(group, "Member", change);
         });
-}
-
-bool ModelDSUSER::ModifyPair(std::string_view group, ChangeType change) {
-    return MirrorOn(group, "Member", change);
 }
 
 // A "Home Directory" that is missing is no error of its own: the refusal is then shown as it is.

@@ -46,8 +46,6 @@ private:
     void SetLanguage();
     void SetDefServer();
     void AddToEveryone();
-    /// Writes this user into the group's "Member", or takes it out.
-    bool ModifyPair(std::string_view group, ChangeType change);
     /// Follows a new "Mailbox ID" with the mailbox's directory. False after a failure.
     bool RenameMailbox();
 
