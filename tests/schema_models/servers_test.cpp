@@ -61,10 +61,12 @@ TEST(ServerNames, AreCompletedAgainstTheContextOneDotAContainer) {
 using Servers = SchemaTest;
 
 TEST_F(Servers, AServerIsAskedBeforeItsObjectIsMade) {
-    network.Connect("DEPOT");
-    network.Connect("RECORDS");
+    for (const char* server : {"DEPOT", "RECORDS", "PARTNER"}) network.Connect(server);
+    // A server outside every tree needs no tree to be compared with.
+    network.Fail("QXGetPreferredDSServer", kErrNoServerFound);
     Try([] { return ModelDSJWR_SERVER::AddObject("Legacy.Acme", "depot"); });
     EXPECT_TRUE(Succeeded());
+    network.StopFailing();
     const std::string depot = "depot.Legacy.Acme";
     EXPECT_EQ(network.Value(depot, "Version"), network.GetServer("DEPOT").Description());
     EXPECT_TRUE(network.RawValues(depot, "Network Address") ==
@@ -76,6 +78,13 @@ TEST_F(Servers, AServerIsAskedBeforeItsObjectIsMade) {
         ui.Answer(message);
         EXPECT_TRUE(Failed());
     }
+    network.Fail("QXGetPreferredDSServer", kErrNoServerFound);
+    Try([] { return ModelDSJWR_SERVER::AddObject("Legacy.Acme", "PARTNER"); });
+    Dismiss("A preferred server connection cannot be established.", "410:-332");
+    network.StopFailing();
+    Try([] { return ModelDSJWR_SERVER::AddObject("Legacy.Acme", "PARTNER"); });
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(network.ClassOf("PARTNER.Legacy.Acme"), "JWR Server");
 }
 
 TEST_F(Servers, TheVersionTakesTheRevisionWhileThereIsRoom) {
