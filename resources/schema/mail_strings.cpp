@@ -11,15 +11,6 @@ const Strings kStrings{
      "An error occurred during an attempt to save changes. The operation may fail."},
     {str::kDeleteMailOf, "Do you want to delete the existing mail for %s?"},
     {str::kMailboxIdExists, "The Mailbox ID %s already exists.  Please enter a unique Mailbox ID."},
-    {str::kTrusteesPending,
-     "Due to pending ZRT synchronization, trustee assignments for this User could not be made to "
-     "Home or KVB directories being created on %s.\n\n"},
-    {str::kTrusteesPendingAdvice,
-     "To avoid this problem when creating additional Users with Home or KVB directories, add the "
-     "following lines to the QXSHELL.INI file in your Windows directory:\n\n"},
-    {str::kTrusteesPendingChoice,
-     "To retry trustee assignments for this User, select Retry.\nTo complete this User creation "
-     "without assigning trustees, select Cancel."},
     {str::kCannotMapName, "The name could not be mapped to an ID. The current operation may fail."},
     {str::kMailboxNotCopied,
      "The mail of %s could not be copied completely to its new mailbox. It has been kept in the "
@@ -31,8 +22,6 @@ const Strings kStrings{
      "Deleting a Messaging Server from the Tessark Administrator is highly discouraged.  The "
      "preferred method is to load KVBDEINS.RQM on the host Tessark Server.  Do you still want to "
      "delete the Messaging Server object with the Tessark Administrator?"},
-    {str::kConfirmDeleteActiveServer,
-     "The selected server is active. Do you still want to delete the Server object?"},
     {str::kConfirmDeleteRoutingGroup,
      "Deleting this Message Routing Group may require reinstallation of one or more messaging "
      "servers.  Are you sure you want to delete it?"},

@@ -9,16 +9,12 @@ namespace str {
 inline constexpr int kChangesMayFail = 917;
 inline constexpr int kDeleteMailOf = 921;
 inline constexpr int kMailboxIdExists = 925;
-inline constexpr int kTrusteesPending = 1103;
-inline constexpr int kTrusteesPendingAdvice = 1104;
-inline constexpr int kTrusteesPendingChoice = 1105;
 inline constexpr int kCannotMapName = 620;
 inline constexpr int kMailboxNotCopied = 1106;
 inline constexpr int kInvalidMailboxId = 1107;
 
 // Deleting messaging objects.
 inline constexpr int kConfirmDeleteMessagingServer = 1056;
-inline constexpr int kConfirmDeleteActiveServer = 709;
 inline constexpr int kConfirmDeleteRoutingGroup = 977;
 
 }  // namespace str

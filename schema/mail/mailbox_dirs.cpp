@@ -13,6 +13,7 @@
 #include "schema/file_names.h"
 #include "schema/mail/mail_report.h"
 #include "schema/mail/retain_mail_dialog.h"
+#include "schema/messages.h"
 
 namespace mail {
 namespace {
@@ -52,10 +53,7 @@ int MapUser(std::string_view user, ConnectionHandle connection, const MailBase& 
     for (;;) {
         const DsResult result = QXDSMapNameToID(NModelDS::context, connection, user, id);
         if (result == kSuccess) return kSuccess;
-        const std::string question =
-            ResourceString(str::kTrusteesPending, base.database.volumeName) +
-            ResourceString(str::kTrusteesPendingAdvice) + "[User Creation]\nUse Master=TRUE\n\n" +
-            ResourceString(str::kTrusteesPendingChoice);
+        const std::string question = TrusteeSynchronizationQuestion(base.database.volumeName);
         if (ShowMessage(question, MB_RETRYCANCEL | MB_ICONQUESTION, str::kCaption) != IDRETRY) {
             return result;
         }

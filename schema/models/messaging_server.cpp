@@ -1,6 +1,7 @@
 #include "schema/models/messaging_server.h"
 
 #include "framework/messages.h"
+#include "resources/schema/class_strings.h"
 #include "resources/schema/mail_strings.h"
 #include "resources/schema/model_strings.h"
 #include "schema/mail/mail_lists.h"
@@ -52,7 +53,7 @@ bool ModelDSMSG_SERVER::CanDelete() {
     if (IsAlias()) return true;
     bool answer = Ask(str::kConfirmDeleteMessagingServer);
     if (answer && ReadDetails({"Status"})) {
-        answer = List<IntList>("Status").Get() != kStatusUp || Ask(str::kConfirmDeleteActiveServer);
+        answer = List<IntList>("Status").Get() != kStatusUp || Ask(str::kDeleteActiveServer);
     }
     DeleteDetails();
     return answer;

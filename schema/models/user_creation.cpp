@@ -69,12 +69,6 @@ constexpr std::string_view kTemplateValues[] = {
 
 constexpr std::string_view kScripts[] = {"Login Script", "Print Job Configuration"};
 
-std::string TrusteeQuestion(std::string_view server) {
-    return ResourceString(str::kTrusteesPendingSync, server) +
-           ResourceString(str::kTrusteesUseMaster) + "[User Creation]\nUse Master=TRUE\n\n" +
-           ResourceString(str::kTrusteesRetryOrCancel);
-}
-
 }  // namespace
 
 Use<ModelDSUSER> ModelDSUSER::AddObject(std::string_view container, std::string_view name,
@@ -137,8 +131,8 @@ std::optional<ObjectId> ModelDSUSER::MapToServerId(const NConnectionID& server) 
     for (;;) {
         ObjectId id = 0;
         if (QXDSMapNameToID(context, server, ObjectName(), id) == kSuccess) return id;
-        const int answer =
-            ShowMessage(TrusteeQuestion(server.ServerName()), MB_RETRYCANCEL | MB_ICONEXCLAMATION);
+        const int answer = ShowMessage(TrusteeSynchronizationQuestion(server.ServerName()),
+                                       MB_RETRYCANCEL | MB_ICONEXCLAMATION);
         if (answer != IDRETRY) return std::nullopt;
     }
 }
