@@ -8,9 +8,11 @@
 /// Asks for one line of text.
 class QX_API QXInputDialog : public NDialog {
 public:
-    /// OK puts the text, which is never empty, in `result`.
+    /// OK puts the text, which is never empty, in `result`. The text length is a TEdit's.
     QXInputDialog(TWindowsObject* parent, const UiText& caption, std::string& result,
-                  EditMode mode = EditMode::kAny);
+                  EditMode mode = EditMode::kAny, int textLength = kDefaultTextLength);
+
+    static constexpr int kDefaultTextLength = 65;
 
     bool CanClose() override;
 
@@ -18,6 +20,7 @@ protected:
     void SetupWindow() override;
 
 private:
+    std::string& result;
     BaseQXEdit edit;
 };
 
