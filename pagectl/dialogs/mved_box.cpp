@@ -27,8 +27,7 @@ void NMvedBox::SetupWindow() {
 }
 
 bool NMvedBox::CanClose() {
-    list.DeleteAll();
-    for (const std::string& value : values.GetStrings()) list.Add(value);
+    values.Store(list);
     return true;
 }
 

@@ -20,7 +20,7 @@ constexpr std::string_view kSchemaLibrary = "QXSCHEMA.DLL";
 constexpr int kCountryNameLength = 2;
 
 bool IsCountry(const NModelDS& object) {
-    return object.GetBaseClassType() == class_types::kCountry;
+    return BaseClassTypeOf(object.BaseClass()) == class_types::kCountry;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "platform/windows/drawing.h"
+#include "schema/lists/attr_list.h"
 
 namespace {
 
@@ -30,4 +31,9 @@ bool ValueListBox::AddNew(std::vector<std::string> values) {
 
 void ValueListBox::DeleteSelected() const {
     for (const int index : GetSelIndexes() | std::views::reverse) DeleteString(index);
+}
+
+void ValueListBox::Store(AttrList& list) const {
+    list.DeleteAll();
+    for (const std::string& value : GetStrings()) list.Add(value);
 }

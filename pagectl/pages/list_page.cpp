@@ -18,8 +18,7 @@ MyListDialog::MyListDialog(TWindowsObject* window, ResourceName name, AttrList& 
 }
 
 bool MyListDialog::CanClose() {
-    list.DeleteAll();
-    for (const std::string& value : values.GetStrings()) list.Add(value);
+    values.Store(list);
     return true;
 }
 

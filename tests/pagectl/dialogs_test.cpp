@@ -91,6 +91,16 @@ TEST_F(Renaming, ANameThatIsTakenKeepsTheDialogOpen) {
     EXPECT_TRUE(network.Exists(kComputer));
 }
 
+TEST_F(Renaming, ACountryHasTwoLetters) {
+    console.Launch().Start(
+        [this] { outcome = NRenDialog(&console.Frame(), *NModelDS::Open("US")).Execute(); });
+    console.Fill(rename_object::kName, "CAN").Screenshot("rename_country");
+    EXPECT_EQ(console.Text(rename_object::kName), "CA");
+    console.Click("Cancel");
+    EXPECT_EQ(outcome, IDCANCEL);
+    EXPECT_TRUE(network.Exists("US"));
+}
+
 TEST_F(Renaming, NeedsTheRenameRight) {
     network.LogInAs("Ann.Sales.Acme");
     console.Launch();

@@ -87,9 +87,10 @@ TEST_F(Fields, NamesAreChosenFromTheTree) {
     console.Click("Add...").Pick("Carla.Sales.Acme");
     EXPECT_THAT(console.Items(value_list::kValues),
                 ElementsAre("Ann.Sales.Acme", "Carla.Sales.Acme"));
-    console.Click("OK").Click("OK");
+    console.Click("OK").Click(kServerBrowse).Pick("MAIN.Acme").Click("OK");
     EXPECT_THAT(network.Values(kComputer, "Owner"),
                 UnorderedElementsAre("Ann.Sales.Acme", "Carla.Sales.Acme"));
+    EXPECT_EQ(network.Value(kComputer, "Server"), "MAIN.Acme");
 }
 
 TEST_F(Fields, TheSeeAlsoPageListsObjectsOnce) {

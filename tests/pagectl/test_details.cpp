@@ -17,6 +17,7 @@ const Page kIdentifyPage{kIdentify, Form{
                                         {"O&wner:", MultiValuedEdit(kOwner)},
                                         {"&Description:", Edit{kDescription}},
                                         {"S&tatus:", Row{Edit{kStatus}.Chars(8).Fixed(), Space{}}},
+                                        {"Se&rver:", BrowsableEdit(kServer, kServerBrowse)},
                                     }};
 
 const Dialog kCreateDialog{
@@ -28,6 +29,7 @@ constexpr Field kFields[] = {
     MultiValued("Serial Number", kSerial, {.maxLength = 12, .mode = EditMode::kPrintable}),
     ObjectNames("Owner", kOwner, {classes::kUser}),
     SingleValued("Description", kDescription, {.maxLength = 40}),
+    ObjectName("Server", kServer, kServerBrowse),
 };
 
 constexpr std::int32_t kHighestStatus = 9;

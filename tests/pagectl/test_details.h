@@ -16,6 +16,8 @@ enum Controls {
     kOwner = 130,
     kDescription = 140,
     kStatus = 150,
+    kServer = 160,
+    kServerBrowse = 161,
 };
 
 inline constexpr char kIdentify[] = "TESTIDENTIFY";
