@@ -34,8 +34,9 @@ bool QXInputDialog::CanClose() {
 
 QXInputComboDialog::QXInputComboDialog(TWindowsObject* parent, ResourceName name,
                                        const UiText& caption, char separator,
-                                       std::string_view choices, std::string& result)
-    : NDialog(parent, std::move(name)),
+                                       std::string_view choices, std::string& result,
+                                       TModule* module)
+    : NDialog(parent, std::move(name), module),
       separator(separator),
       choices(choices),
       result(result),

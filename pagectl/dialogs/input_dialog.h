@@ -28,9 +28,11 @@ private:
 class QX_API QXInputComboDialog : public NDialog {
 public:
     /// `choices` has the form "/first/second/", with the separator for "/". OK puts the choice, the
-    /// separator and the text in `result`.
+    /// separator and the text in `result`. The template is the resource library's unless another
+    /// module is given.
     QXInputComboDialog(TWindowsObject* parent, ResourceName name, const UiText& caption,
-                       char separator, std::string_view choices, std::string& result);
+                       char separator, std::string_view choices, std::string& result,
+                       TModule* module = nullptr);
 
     bool CanClose() override;
 

@@ -1,3 +1,4 @@
+#include "pagectl/dialogs/input_dialog.h"
 #include "pagectl/dialogs/rename_dialog.h"
 #include "resources/pagectl/fields.h"
 #include "tests/pagectl/test_details.h"
@@ -6,6 +7,28 @@ namespace {
 
 using namespace testing;
 using namespace test_details;
+
+class Asking : public ConsoleTest {};
+
+TEST_F(Asking, ForAChoiceAndATextThatBothMustBeGiven) {
+    std::string result = "unchanged";
+    int outcome = 0;
+    console.Start([&] {
+        outcome = QXInputComboDialog(&console.Frame(), kChoice, "Supported Gateway", '/',
+                                     "/SMTP/X.400/", result, &Module())
+                      .Execute();
+    });
+    EXPECT_EQ(console.Title(), "Supported Gateway");
+    EXPECT_THAT(console.Items(input_dialog::kChoice), ElementsAre("SMTP", "X.400"));
+    console.Fill(input_dialog::kText, "MAIN_GW");
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Choose(input_dialog::kChoice, "X.400").Screenshot("choice_and_text");
+    console.Fill(input_dialog::kText, "").Press("Enter");
+    EXPECT_EQ(result, "unchanged");
+    console.Type("MAIN_GW").Click("OK");
+    EXPECT_EQ(outcome, IDOK);
+    EXPECT_EQ(result, "X.400/MAIN_GW");
+}
 
 class Creating : public ConsoleTest {
 protected:

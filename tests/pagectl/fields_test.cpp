@@ -145,7 +145,9 @@ TEST_F(Fields, ForbiddenCharactersAreNotTypedAndAStoredValueIsNotStepped) {
     EXPECT_EQ(console.Text(kStatus), "7");
 
     SetClipboardText("B;");
-    console.Fill(kSerial, "").Press("Ctrl+V Down").Answer("invalid characters");
+    console.Fill(kSerial, "").Press("Shift+Insert");
+    EXPECT_EQ(console.Title(), "Computer : Reception");
+    console.Press("Down").Answer("invalid characters");
     EXPECT_EQ(console.Text(kSerial), "B;");
 }
 

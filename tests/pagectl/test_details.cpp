@@ -24,6 +24,14 @@ const Dialog kCreateDialog{
     kCreate, "Create Computer",
     CreationLayout({Form{{"Computer &Name:", NewNameEdit()}}}, "Create &Another Computer")};
 
+const Dialog kChoiceDialog{
+    kChoice, "",
+    Column{
+        Form{{"&Type:", ComboBox{input_dialog::kChoice}}, {"&Name:", Edit{input_dialog::kText}}},
+        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"},
+                Button{input_dialog::kHelp, "&Help"}},
+    }};
+
 constexpr Field kFields[] = {
     MultiValued("CN", kOtherName),
     MultiValued("Serial Number", kSerial, {.maxLength = 12, .mode = EditMode::kPrintable}),

@@ -22,6 +22,8 @@ enum Controls {
 
 inline constexpr char kIdentify[] = "TESTIDENTIFY";
 inline constexpr char kCreate[] = "TESTCREATE";
+/// Has the controls of input_dialog.
+inline constexpr char kChoice[] = "TESTCHOICE";
 inline constexpr char kComputer[] = "Reception.Acme";
 
 TModule& Module();
