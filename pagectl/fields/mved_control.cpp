@@ -25,17 +25,7 @@ NMvedControl::NMvedControl(TWindowsObject* page, AttrList& list, const Field& fi
 }
 
 bool NMvedControl::CanClose() {
-    if (!isChanged()) return true;
-    if (!BaseQXEdit::CanClose()) return false;
-    const std::string text = Text();
-    if (list.Count() <= 1) {
-        list.DeleteAll();
-        if (!text.empty()) list.Add(text);
-    } else if (text.empty()) {
-        list.Delete(position);
-    } else {
-        list.Modify(position, text);
-    }
+    if (!StoreText()) return false;
     Load(list[position]);
     return true;
 }

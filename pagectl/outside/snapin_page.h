@@ -13,7 +13,7 @@ class NMvedControl;
 
 namespace qxwidget {
 
-/// What a snap-in page holds for its procedure. Its bases go last, after the page's controls.
+/// What a snap-in page holds for its procedure. As a base it outlasts the page's window and edits.
 struct SnapinPageParts : SpinLibraryUse {
     std::unique_ptr<TModule> pageModule;
     std::vector<std::unique_ptr<AttrList>> lists;
