@@ -79,7 +79,10 @@ TEST_F(SnapinPages, ItsValuesAreReadThroughTheInterface) {
 TEST_F(SnapinPages, HelpAndCancelReachTheSnapin) {
     console.Click(kParts).Press("F1");
     EXPECT_EQ(seen.helpRequests, 1);
-    console.Click("Cancel");
+    const std::uint16_t page = PageHandle();
+    console.Start([page] { SendMessage(page, WM_SETPAGEMODIFY, 0, MakeLong(0, 1)); });
+    EXPECT_TRUE(console.IsEnabled("OK"));
+    console.Click("Cancel").Answer("Discard all changes?", "Yes");
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(seen.closing, QXA_CANCELLED);
     EXPECT_EQ(seen.closeQuestions, 0);
