@@ -1,6 +1,7 @@
 #include "pagectl/dialogs/input_dialog.h"
 #include "pagectl/dialogs/rename_dialog.h"
 #include "resources/pagectl/fields.h"
+#include "schema/models/containers.h"
 #include "tests/pagectl/test_details.h"
 
 namespace {
@@ -122,6 +123,25 @@ TEST_F(Renaming, ACountryHasTwoLetters) {
     console.Click("Cancel");
     EXPECT_EQ(outcome, IDCANCEL);
     EXPECT_TRUE(network.Exists("US"));
+}
+
+TEST_F(Renaming, AContainerLeavesAnAliasThatItsTrusteesMayBrowse) {
+    network.Grant("[Root]", "[Public]", 0);
+    network.Grant("Services.Acme", "Ann.Sales.Acme", kEntryBrowse);
+    console.Launch().Start([this] {
+        const auto model = NModelDSDetails::GetModel<ModelDSORGANIZATIONAL_UNIT>("Services.Acme");
+        outcome = NRenDialog(&console.Frame(), *model).Execute();
+    });
+    console.Fill(rename_object::kName, "Support")
+        .Click("Create Alias in Place of Renamed Container")
+        .Click("OK");
+    EXPECT_EQ(outcome, IDOK);
+    EXPECT_EQ(network.ClassOf("Support.Acme"), "Organizational Unit");
+    EXPECT_EQ(network.ClassOf("Services.Acme"), "Alias");
+    EXPECT_EQ(network.Value("Services.Acme", "Aliased Object Name"), "Support.Acme");
+    EXPECT_THAT(
+        network.Values("Services.Acme", "ACL"),
+        UnorderedElementsAre("[Entry Rights]/Admin.Acme/31", "[Entry Rights]/Ann.Sales.Acme/1"));
 }
 
 TEST_F(Renaming, NeedsTheRenameRight) {
