@@ -50,20 +50,28 @@ public:
         }
     }
 
-    DsResult Make() const {
-        if (!IsEquivalence(changes.front())) return DSModifyObject(object, changes);
-        const auto* equalTo = std::get_if<std::string>(&changes.front().value.value);
-        return equalTo ? DSModifySecurityEquiv(object, *equalTo, changes.front().type)
-                       : kErrBadSyntax;
-    }
+    DsResult Make() const { return Send(changes); }
 
     DsResult Undo() const {
         std::vector<ValueChange> undo;
         for (std::size_t index = changes.size(); index-- > 0;) AppendUndo(index, undo);
-        return undo.empty() ? kSuccess : DSModifyObject(object, undo);
+        return undo.empty() ? kSuccess : Send(undo);
     }
 
 private:
+    /// An equivalence is begun and ended by calls of its own, one at a time.
+    DsResult Send(const std::vector<ValueChange>& sent) const {
+        if (!IsEquivalence(sent.front())) return DSModifyObject(object, sent);
+        for (const ValueChange& change : sent) {
+            const auto* equalTo = std::get_if<std::string>(&change.value.value);
+            if (!equalTo) return kErrBadSyntax;
+            if (const DsResult result = DSModifySecurityEquiv(object, *equalTo, change.type)) {
+                return result;
+            }
+        }
+        return kSuccess;
+    }
+
     void AppendUndo(std::size_t index, std::vector<ValueChange>& undo) const {
         const AttributeValue& changed = changes[index].value;
         const std::optional<Values> now = ValuesOf(object, changed.attribute);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/system/export.h"
 #include "platform/windows/dialog.h"
 
@@ -10,3 +13,7 @@ QX_API void ERRORMSG(int location, int message, int error = 0);
 /// A message box of two strings; 0 selects a general text, or the console's name as the caption.
 /// `flags` are MB_ values. Answers the id of the chosen button.
 QX_API int SHOWMSG(HWND owner, int message, int caption, unsigned flags);
+
+/// Asks whether to try again to give a new user rights on the server, which does not know the user
+/// while the directory's replicas catch up.
+QX_API std::string TrusteeSynchronizationQuestion(std::string_view server);

@@ -31,13 +31,16 @@ bool PutValue(Buf_T& request, const AttributeValue& value) {
 
 std::optional<Buf_T> DSMakeBuf(DsOperation operation) {
     Buf_T buffer;
-    const bool modifies = operation == DsOperation::kModifyObject;
-    const DsResult made = QXDSAllocBuf(modifies ? kModifyRequestSize : kDefaultBufferSize, buffer);
-    const bool noMemory = made == kErrNotEnoughMemory;
-    if (!Check(made, kAllocBuffer,
-               noMemory ? str::kOutOfMemoryAdvice : str::kCannotAllocateBuffer)) {
-        return std::nullopt;
+    std::size_t size =
+        operation == DsOperation::kModifyObject ? kModifyRequestSize : kDefaultBufferSize;
+    DsResult made = QXDSAllocBuf(size, buffer);
+    // Half as many changes are better than none.
+    while (made == kErrNotEnoughMemory && (size /= 2) > kDefaultBufferSize) {
+        made = QXDSAllocBuf(size, buffer);
     }
+    const int message =
+        made == kErrNotEnoughMemory ? str::kOutOfMemoryAdvice : str::kCannotAllocateBuffer;
+    if (!Check(made, kAllocBuffer, message)) return std::nullopt;
     const DsResult prepared = QXDSInitBuf(NModelDS::context, operation, buffer);
     if (!Check(prepared, kInitBuffer, str::kCannotAllocateBuffer)) return std::nullopt;
     return buffer;

@@ -1,6 +1,7 @@
 #include "controls/buttons/template_button.h"
 
 #include "framework/resources.h"
+#include "platform/windows/control_messages.h"
 #include "platform/windows/input.h"
 #include "platform/windows/window.h"
 #include "resources/controls/elements.h"
@@ -53,7 +54,8 @@ struct TemplateButton {
     static void Release(HWND button) {
         if (!GetProp(button, kPressed)) return;
         SetPressed(button, false);
-        SendMessage(GetParent(button), WM_COMMAND, GetDlgCtrlID(button));
+        SendMessage(GetParent(button), WM_COMMAND, GetDlgCtrlID(button),
+                    MakeLong(button, BN_CLICKED));
     }
 
     void Paint(HWND button) const {

@@ -7,6 +7,8 @@
 #include "framework/messages.h"
 #include "platform/system/text.h"
 #include "resources/schema/model_strings.h"
+#include "resources/shared_strings.h"
+#include "schema/messages.h"
 #include "schema/models/model_ds_details.h"
 #include "schema/outcomes.h"
 
@@ -14,7 +16,13 @@ using qxschema::Check;
 
 namespace {
 
-enum Location { kReadRights = 1504, kTakeValue = 1506, kReadClass = 1508, kPutChanges = 1514 };
+enum Location {
+    kReadRights = 1504,
+    kTakeValue = 1506,
+    kReadClass = 1508,
+    kNoRoomForChanges = 1512,
+    kPutChanges = 1514,
+};
 
 /// Finds the values that equal a given one, also among thousands.
 class ElemIndex {
@@ -249,7 +257,12 @@ void AttrList::Fetched(const DsValue& value) {
 
 DsResult AttrList::UpdateAttrVals(Buf_T& request) {
     const DsResult result = PutDifferences(request);
-    Check(result, kPutChanges, str::kOperationMayFail, {{kErrBufferFull, str::kTooManyChanges}});
+    if (result == kErrNotEnoughMemory) {
+        ERRORMSG(kNoRoomForChanges, str::kOutOfMemoryAdvice, result);
+        return result;
+    }
+    Check(result, kPutChanges, str::kOperationMayFail,
+          {{kErrBufferFull, str::kTooManyChanges}, {kErrInsufficientBuffer, str::kTooManyChanges}});
     return result;
 }
 

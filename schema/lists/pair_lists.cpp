@@ -39,6 +39,10 @@ bool PairList::CanModify() const {
     return AttrList::CanModify() && (!partner || partner->CanModify());
 }
 
+bool PairList::CanModify(std::string_view other, std::string_view attribute) const {
+    return UserMayModify(other, attribute);
+}
+
 bool PairList::CanAdd(std::string_view other) const {
     return UserMayModify(other, kAcl, kAdding);
 }

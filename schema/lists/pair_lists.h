@@ -12,6 +12,8 @@ public:
     bool CanModify() const override;
     /// Whether both sides of the pair with that object may be modified.
     virtual bool CanModify(std::string_view other) const = 0;
+    /// Whether the user may modify that attribute of the other object.
+    bool CanModify(std::string_view other, std::string_view attribute) const;
     virtual bool CanAdd(std::string_view other) const;
     virtual bool CanDelete(std::string_view other) const;
 
@@ -28,6 +30,7 @@ private:
 /// "Group Membership".
 class QX_API GroupList : public PairList {
 public:
+    using PairList::CanModify;
     using PairList::PairList;
     bool CanModify() const override { return true; }
     bool CanModify(std::string_view group) const override;
@@ -36,6 +39,7 @@ public:
 /// "Security Equals". It changes the equivalences itself while the request is being built.
 class QX_API SecurityList : public PairList {
 public:
+    using PairList::CanModify;
     using PairList::PairList;
     bool CanModify() const override { return true; }
     bool CanModify(std::string_view other) const override;
@@ -45,6 +49,7 @@ public:
 /// A group's "Member".
 class QX_API MemberList : public PairList {
 public:
+    using PairList::CanModify;
     using PairList::PairList;
     bool CanModify() const override;
     bool CanModify(std::string_view user) const override;
@@ -55,6 +60,7 @@ public:
 /// "Role Occupant".
 class QX_API RoleList : public PairList {
 public:
+    using PairList::CanModify;
     using PairList::PairList;
     bool CanModify() const override;
     bool CanModify(std::string_view occupant) const override;

@@ -24,4 +24,16 @@ constexpr AttributeRow Single(std::string_view name, Syntax syntax = List::kSynt
     return {name, syntax, true, MakeList<List>};
 }
 
+/// The lists of the messaging service come from its own code: see mailbox_service.h.
+std::unique_ptr<AttrList> MakeMailboxId(NModelDSDetails& model, const AttributeRow& row);
+std::unique_ptr<AttrList> MakeMailboxLocation(NModelDSDetails& model, const AttributeRow& row);
+
+/// An object's "Mailbox ID" and "Mailbox Location", in this order.
+constexpr AttributeRow MailboxId() {
+    return {"Mailbox ID", Syntax::kCaseIgnoreString, true, MakeMailboxId};
+}
+constexpr AttributeRow MailboxLocation() {
+    return {"Mailbox Location", Syntax::kDistinguishedName, true, MakeMailboxLocation};
+}
+
 }  // namespace qxschema

@@ -183,6 +183,12 @@ void NModelDSDetails::ReportRefusal(DsResult result) {
     }
 }
 
+bool NModelDSDetails::MirrorOn(std::string_view other, std::string_view attribute,
+                               ChangeType change) const {
+    const AttributeValue self{std::string(attribute), Syntax::kDistinguishedName, ObjectName()};
+    return CheckModified(other, DSModifyValues(other, change, {self}));
+}
+
 bool NModelDSDetails::UpdateStreams() {
     bool written = true;
     for (const auto& list : lists) written = list->WriteStream() && written;

@@ -141,6 +141,9 @@ protected:
     virtual DsResult UpdateDs(Buf_T& request);
     /// Brings other objects in step after the request was accepted: see DistList::WritePairs.
     virtual void UpdatePairs() {}
+    /// One pair's other side: adds this object's name to the other object's attribute for
+    /// ChangeType::kOverwriteValue, and removes it for kClearValue. A pair writer for WritePairs.
+    bool MirrorOn(std::string_view other, std::string_view attribute, ChangeType change) const;
     /// Asked when the directory refused a value: shows which, and answers whether it found any.
     virtual bool CheckSyntaxErrors() { return false; }
     virtual Use<NModelDSDetails> CreateTemplate(std::string_view container);

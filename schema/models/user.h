@@ -2,10 +2,14 @@
 
 #include <optional>
 
+#include "client/common/connection_handle.h"
 #include "schema/models/model_ds_details.h"
 
+class NConnectionID;
+
 /// A user. Its lists are in the table of user.cpp; "Group Membership" is a GroupList whose AddPair
-/// and DeletePair change "Security Equals" as well.
+/// and DeletePair change "Security Equals" as well, and whose groups' "Member" is written after
+/// the user's own request.
 class QX_API ModelDSUSER final : public NModelDSDetails {
 public:
     static constexpr std::string_view kClassName = classes::kUser;
@@ -21,8 +25,12 @@ public:
                                       const std::optional<Path_T>& homeDirectory = {},
                                       NModelDSDetails* userTemplate = nullptr);
 
-    /// Removes the user's mailbox, and answers whether the user may go too.
+    /// Removes the user's mailbox, and answers whether the user may go too. An alias may always.
     bool CanDelete() override;
+
+    /// The file server that holds a messaging server's mail: its "Host Device", or else the name
+    /// of the messaging server up to the character before "MSG".
+    static std::string GetKVBJWRServerName(std::string_view messagingServer);
 
 private:
     void CreateAttributes() override;
@@ -32,9 +40,20 @@ private:
 
     /// Whether the directory was created and the user is its trustee.
     bool CreateHomeDirectory(const Path_T& home);
-    void CopyTemplateVals(NModelDSDetails& userTemplate);
+    std::optional<ObjectId> MapToServerId(const NConnectionID& server);
+    void CopyTemplateVals(NModelDSDetails& userTemplate, const std::optional<Path_T>& home);
     void CopyTemplateScripts(NModelDSDetails& userTemplate);
     void SetLanguage();
     void SetDefServer();
     void AddToEveryone();
+    /// Follows a new "Mailbox ID" with the mailbox's directory. False after a failure.
+    bool RenameMailbox();
+
+    struct MailboxRename {
+        std::string from;
+        std::string to;
+        bool operator==(const MailboxRename&) const = default;
+    };
+    /// What a write did that was then refused, so that the next one does not do it again.
+    MailboxRename renamedMailbox;
 };

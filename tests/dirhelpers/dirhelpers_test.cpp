@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "dircore/contexts.h"
@@ -47,6 +49,22 @@ TEST_F(DirectoryHelpers, EveryRequestedAttributeGetsANodeWithAllOfItsValues) {
     EXPECT_EQ(DSReadObjectAttributes(context, "Crew.Acme", list, {"L"}), kSuccess);
     EXPECT_EQ(DSReadObjectAttributes(context, "Nobody.Acme", list, {"L"}), kErrNoSuchEntry);
     EXPECT_EQ(list.size(), 1u);
+}
+
+TEST_F(DirectoryHelpers, NamesThatDifferOnlyInCaseShareANodeThatTheReadGivesItsSyntax) {
+    DSAttrNameList list;
+    EXPECT_EQ(DSReadObjectAttributes(context, "Ann.Sales.Acme", list, {"Title", "TITLE", "OU"}),
+              kSuccess);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].syntax, Syntax::kCaseIgnoreString);
+    EXPECT_EQ(*list[0].First(), "Sales Manager");
+
+    // Without a request every attribute is read, after the nodes that are there.
+    EXPECT_EQ(DSLoadAttrValues(context, "Ann.Sales.Acme", nullptr, list), kSuccess);
+    const auto surname = std::ranges::find(list, "Surname", &DSAttrNameNode::name);
+    ASSERT_NE(surname, list.end());
+    EXPECT_EQ(*surname->First(), "Archer");
+    EXPECT_EQ(DSLoadAttrValues(context, "Nobody.Acme", nullptr, list), kErrNoSuchEntry);
 }
 
 TEST_F(DirectoryHelpers, AnObjectsHostIsReachedByNameOrByItsAddress) {

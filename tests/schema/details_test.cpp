@@ -59,6 +59,12 @@ struct Person : NModelDSDetails {
         List<PairList>("Group Membership").SetPair(&List("Security Equals"));
     }
     bool CheckSyntaxErrors() override { return List("Home Directory").CheckError(); }
+    void UpdatePairs() override {
+        List<DistList>("Group Membership")
+            .WritePairs([this](const std::string& group, auto change) {
+                return MirrorOn(group, "Member", change);
+            });
+    }
 };
 
 constexpr AttributeRow kPrinterAttributes[] = {Multi<TypedNameList>("Notify")};
@@ -175,6 +181,27 @@ TEST_F(Details, ValuesThatFillManyRepliesAreReadOnceAndTooManyChangesAreRefused)
     EXPECT_THAT(network.Values(kReception, "L"), IsEmpty());
 }
 
+TEST_F(Details, AModifyRequestMakesDoWithLessMemoryButNotWithTooLittle) {
+    const auto computer = Open<ModelDSCOMPUTER>(kReception);
+    for (int number = 0; number < 200; ++number) {
+        computer->List("Description").Add(std::string(50, 'x') + std::to_string(number));
+    }
+    network.Fail("QXDSAllocBuf", kErrNotEnoughMemory, {.times = 3});
+    Save(computer);
+    Dismiss("run out of memory", "100:-301");
+    network.StopFailing();
+
+    // Half of it holds them; a quarter does not.
+    network.Fail("QXDSAllocBuf", kErrNotEnoughMemory, {.times = 2});
+    Save(computer);
+    ui.Answer("too many changes");
+    network.StopFailing();
+    network.Fail("QXDSAllocBuf", kErrNotEnoughMemory, {.times = 1});
+    Save(computer);
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(network.Values(kReception, "Description").size(), 1 + 200u);
+}
+
 TEST_F(Details, TheObjectsOwnNameIsNeitherListedNorRemoved) {
     network.Add("J\\. Doe.Acme", "User", {{"Surname", {"Doe"}}});
     network.AddValue("J\\. Doe.Acme", "CN", "Jay");
@@ -191,6 +218,9 @@ TEST_F(Details, TheObjectsOwnNameIsNeitherListedNorRemoved) {
 TEST_F(Details, LanguagesAreOneOrderedValueThatAFailedRequestLeavesAlone) {
     const auto ann = Open<Person>(kAnn);
     ann->List("Language").Add("Deutsch");
+    network.Fail("QXDSPutChange", kErrNotEnoughMemory, {.times = 1});
+    Save(ann);
+    Dismiss("run out of memory", "1512:-301");
     network.Fail("QXDSPutAttrVal", kErrBufferFull);
     Save(ann);
     ui.Answer("too many changes");
@@ -211,6 +241,15 @@ TEST_F(Details, AFailedReadSaysWhyUnlessNamedAttributesAreMerelyEmpty) {
     network.Fail("QXDSGetAttrVal", kErrBadSyntax, {.times = 1});
     Try([&] { return computer->ReadDetails(); });
     Dismiss("unknown error", "1506:-306");
+    EXPECT_TRUE(Failed());
+
+    // The rights are read first, and their failure leaves the values alone.
+    network.Fail("QXDSRead", kErrNoSuchAttribute, {.times = 1});
+    Try([&] { return computer->ReadDetails(); });
+    ui.Answer("do not have sufficient rights");
+    network.Fail("QXDSRead", kErrSystemFailure, {.times = 1});
+    Try([&] { return computer->ReadDetails(); });
+    Dismiss("could not be read", "110:-632");
     EXPECT_TRUE(Failed());
 
     network.Remove(kReception);
@@ -244,6 +283,9 @@ TEST_F(Details, EachRefusalIsExplainedAndKeepsTheEdits) {
     Dismiss("could not be modified", "114:-613");
     ann->List("Profile").DeleteAll();
 
+    network.Fail("QXDSModifyObject", kErrSystemFailure, {.times = 1});
+    Save(ann);
+    Dismiss("could not be modified", "116:-632");
     network.Fail("QXDSModifyObject", kErrNoAccess, {.times = 1});
     Save(ann);
     ui.Answer("unable to modify the object:\nAnn.Sales.Acme");
@@ -271,6 +313,28 @@ TEST_F(Details, ASecondSaveAfterARefusalRepeatsNoEquivalence) {
         EXPECT_THAT(network.Values(kAnn, attribute),
                     UnorderedElementsAre(kStaff, "Sales Team.Sales.Acme"));
     }
+}
+
+TEST_F(Details, PairedObjectsFollowASaveThatAsksForItEvenWhenOneRefuses) {
+    const auto ann = Open<Person>(kAnn);
+    auto& groups = ann->List<PairList>("Group Membership");
+    groups.DeletePair("Everyone.Acme");
+    Try([&] { return ann->Modify(NModelDSDetails::Pairs::kLeave); });
+    EXPECT_TRUE(Succeeded());
+    EXPECT_THAT(network.Values("Everyone.Acme", "Member"), Contains(kAnn));
+
+    ASSERT_TRUE(ann->ReadDetails());
+    groups.AddPair(kStaff);
+    groups.DeletePair("Sales Team.Sales.Acme");
+    // Ann's own request goes through; then Staff refuses.
+    network.Fail("QXDSModifyObject", kErrNoAccess, {.after = 1, .times = 1});
+    Save(ann);
+    ui.Answer("unable to modify the object:\nStaff.Acme");
+    EXPECT_TRUE(Succeeded());
+    EXPECT_THAT(network.Values(kAnn, "Group Membership"), ElementsAre(kStaff));
+    EXPECT_THAT(network.Values(kAnn, "Security Equals"), ElementsAre(kStaff));
+    EXPECT_THAT(network.Values(kStaff, "Member"), Not(Contains(kAnn)));
+    EXPECT_THAT(network.Values("Sales Team.Sales.Acme", "Member"), Not(Contains(kAnn)));
 }
 
 TEST_F(Details, RightsDecideWhatMayBeEditedOnBothSidesOfAPair) {
@@ -348,6 +412,12 @@ TEST_F(Details, WorkingCopiesKeepTheirEditsApartAndFollowARename) {
         EXPECT_TRUE(Failed());
     }
     EXPECT_EQ(shared->ObjectName(), "Front\\.Desk.Acme");
+
+    NModelDSSnapin top(NZRTInit("Acme", classes::kOrganization));
+    Try([&] { return top.Rename("Acme Inc", false); });
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(top.ObjectName(), "Acme Inc");
+    EXPECT_TRUE(network.Exists("Front\\.Desk.Acme Inc"));
 }
 
 TEST_F(Details, ComputersAndProfilesAreCreatedOrTheUserIsToldWhyNot) {
@@ -387,6 +457,19 @@ TEST_F(Details, AnOutsideSnapinDecidesWhetherItsObjectsAreDeleted) {
     EXPECT_FALSE(NModelDSSnapin::AddObject("Acme", "Locality", "Kept")->CanDelete());
     EXPECT_TRUE(NModelDSSnapin::AddObject("Acme", "Locality", "Spare")->CanDelete());
     EXPECT_EQ(network.ClassOf("Spare.Acme"), "Locality");
+}
+
+TEST_F(Details, NamesAndClassesAreTakenAsTheDirectorySpellsThem) {
+    EXPECT_EQ(NModelDSDetails::GetRealObjectName("ann.SALES.acme"), kAnn);
+    EXPECT_EQ(NModelDSDetails::GetRealObjectName("Eve.Sales.Acme"), "Eve.Engineering.Acme");
+    EXPECT_EQ(NModelDSDetails::GetRealObjectName("Nobody.Acme"), "Nobody.Acme");
+    EXPECT_TRUE(NModelDSDetails::IsObjectClass("ann.sales.acme", "User"));
+    EXPECT_FALSE(NModelDSDetails::IsObjectClass(kAnn, "user"));
+    EXPECT_FALSE(NModelDSDetails::IsObjectClass("Nobody.Acme", "User"));
+
+    const auto ann = Open<Person>(kAnn);
+    EXPECT_EQ(ann->MakeTypedName("Bob.Sales"), "CN=Bob");
+    EXPECT_EQ(ann->MakeFullName("Bob"), kBob);
 }
 
 TEST_F(Details, TheNearestTemplateIsOfferedAndOnlyAContainersOwnIsDeleted) {
@@ -462,6 +545,14 @@ TEST_F(ChangeLists, UndoExactlyWhatWasDoneWhereverTheyFail) {
 }
 
 TEST_F(ChangeLists, SayWhenChangesStandAfterAFailure) {
+    // Ann's equivalence is ended by the call that ends one, and that fails.
+    network.Fail("QXDSModifyObject", kErrNoAccess, {.after = 1, .times = 1});
+    network.Fail("QXDSRemSecurityEquiv", kErrRemoteFailure);
+    EXPECT_TRUE(changes.Apply().partlyApplied);
+    EXPECT_THAT(network.Values(kAnn, "Security Equals"), Contains(kStaff));
+    EXPECT_NE(network.Value(kAnn, "Surname"), "Married");
+    network.StopFailing();
+
     network.Fail("QXDSModifyObject", kErrNoAccess, {.after = 1});
     EXPECT_TRUE(changes.Apply().partlyApplied);
     network.StopFailing();

@@ -45,6 +45,16 @@ TEST(Values, CompareAndTakeTextsEachByItsOwnRule) {
     Path path({4, "SYS.Acme", "OLD"});
     path.SetString("NEW");
     EXPECT_EQ(path.Value(), (Path_T{4, "SYS.Acme", "NEW"}));
+    EXPECT_FALSE(path == Path({4, "DATA.Acme", "NEW"}));
+
+    TimeStamp stamp({7, 1, 2});
+    stamp.SetString("noon");
+    EXPECT_EQ(stamp.GetString(), "");
+    EXPECT_FALSE(stamp == TimeStamp({7, 1, 3}));
+    Hold hold({"Ann", 5});
+    hold.SetString("Bob");
+    EXPECT_EQ(hold.Value(), (Hold_T{"Bob", 5}));
+    EXPECT_FALSE(BackLink({1, "Ann"}) == BackLink({1, "ANN"}));
 }
 
 TEST(Values, TimesAreLocalAndNeverWrapRound) {
@@ -166,6 +176,11 @@ TEST_F(Addresses, ThatAreCutShortShowWhatTheyHave) {
     EXPECT_EQ(NetAddress({5, "\x01\x01\x01\x02\x03\x7Fxy"}).GetString(), "AppleTalk: 257:2:3:xy::");
     EXPECT_EQ(NetAddress({5, ""}).GetString(), "AppleTalk: ");
     EXPECT_EQ(NetAddress({9, "abc"}).GetString(), "");
+    EXPECT_FALSE(NetAddress({9, "abc"}) == NetAddress({9, "abd"}));
+
+    const NetAddress typed = NetAddress::FromText("somewhere");
+    EXPECT_EQ(typed.GetString(), "somewhere");
+    EXPECT_EQ(typed.Value(), Net_Address_T());
 }
 
 }  // namespace

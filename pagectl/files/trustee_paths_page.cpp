@@ -1,0 +1,442 @@
+#include "pagectl/files/trustee_paths_page.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "client/qxnet/search.h"
+#include "dircore/model_ds.h"
+#include "dircore/rights/trustee_paths_context.h"
+#include "framework/fatal_message_dialog.h"
+#include "framework/messages.h"
+#include "framework/spinning_cursor.h"
+#include "pagectl/files/effective_rights_dialog.h"
+#include "pagectl/files/fs_flat_browser.h"
+#include "pagectl/files/volume_root.h"
+#include "platform/system/text.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/input.h"
+#include "resources/pagectl/files.h"
+
+using namespace trustee_page;
+using Status = NTrusteePathsInfo::Status;
+using Stage = NTrusteePathsInfo::Stage;
+
+namespace {
+
+enum Place {
+    kPlaceSave = 1802,
+    kPlaceSaveDeleted = 1806,
+    kPlaceUserRights = 1813,
+    kPlaceTrusteeList = 1814,
+    kPlaceTrusteePaths = 1825,
+    kPlaceSaveHidden = 1855,
+    kPlaceSaveHiddenRow = 1856,
+};
+
+enum Column { kTypeColumn, kVolumeColumn, kPathColumn, kColumnCount };
+constexpr int kColumnShares[kColumnCount] = {15, 35, 50};
+
+constexpr char kVolumePicture[] = "Volume16";
+
+void Fail(int place, int message, int error = 0) {
+    NFatalMsgDlg::Display(str::kDirectoryModule, message, place, error);
+}
+
+Bitmap PictureOf(const NTrusteePathsInfo& record) {
+    const bool directory = record.IsDirectory();
+    const char* name = record.IsEditable() ? (directory ? "Directory16" : "File16")
+                                           : (directory ? "Directory16RO" : "File16RO");
+    return LoadBitmap(ConsoleResources(), name);
+}
+
+bool IsOnVolume(const NTrusteePathsInfo& record, std::string_view volume) {
+    return EqualsIgnoringCase(record.VolumeName(), volume);
+}
+
+/// The order of the rows.
+int Compare(const NTrusteePathsInfo& a, const NTrusteePathsInfo& b) {
+    if (const int volume = CompareIgnoringCase(a.VolumeName(), b.VolumeName())) return volume;
+    return CompareIgnoringCase(a.Path(), b.Path());
+}
+
+/// The volumes that a search from `base` finds.
+DsResult FindVolumes(std::string_view base, bool subtree, std::vector<std::string>& found) {
+    const FilterCursor::Item tokens[] = {
+        {FilterToken::kAttribute, std::string("Object Class"), Syntax::kClassName},
+        {FilterToken::kEqual, {}, Syntax::kUnknown},
+        {FilterToken::kValue, std::string(classes::kVolume), Syntax::kClassName},
+        {FilterToken::kEnd, {}, Syntax::kUnknown},
+    };
+    const ContextHandle context = NModelDS::context;
+    Buf_T filter;
+    FilterCursor cursor;
+    DsResult result = QXDSInitBuf(context, DsOperation::kSearchFilter, filter);
+    for (const auto& [token, value, syntax] : tokens) {
+        if (!result) result = QXDSAddFilterToken(cursor, token, value, syntax);
+    }
+    if (!result) result = QXDSPutFilter(context, filter, cursor);
+    if (result) return result;
+
+    NSpinningCursor spinning;
+    Buf_T reply;
+    DsIteration iteration(context, DsOperation::kSearch);
+    const SearchScope scope = subtree ? SearchScope::kSubtree : SearchScope::kSubordinates;
+    do {
+        spinning.Spin();
+        std::uint32_t count = 0;
+        result = QXDSSearch(context, base, scope, /*searchAliases=*/true, filter, InfoType::kNames,
+                            /*allAttributes=*/false, nullptr, iteration, reply);
+        if (!result) result = QXDSGetObjectCount(context, reply, count);
+        for (; !result && count > 0; --count) {
+            std::string name;
+            std::uint32_t attributes = 0;
+            DsObjectInfo info;
+            result = QXDSGetObjectName(context, reply, name, attributes, info);
+            if (!result) found.push_back(std::move(name));
+        }
+    } while (!result && iteration.HasMore());
+    return result;
+}
+
+}  // namespace
+
+NDlgUserGroupTrusteePaths::NDlgUserGroupTrusteePaths(TWindowsObject* window, const NModel& object)
+    : MpewDialog(window, kTemplate),
+      objectName(object.ObjectName()),
+      browseContext(ParentName(objectName)),
+      grid(this, LBS_MULTIPLESEL | LBS_NOTIFY, kGrid, kColumnCount, kGrid),
+      volumes(this, kVolumes) {
+    OnCommand(kFind, &NDlgUserGroupTrusteePaths::Find);
+    OnCommand(kShow, &NDlgUserGroupTrusteePaths::Show);
+    OnCommand(kHide, &NDlgUserGroupTrusteePaths::Hide);
+    OnCommand(kAdd, &NDlgUserGroupTrusteePaths::Add);
+    OnCommand(kDelete, &NDlgUserGroupTrusteePaths::Delete);
+    OnCommand(kEffectiveRights, &NDlgUserGroupTrusteePaths::ShowEffectiveRights);
+    OnChild(kGrid, LBN_SELCHANGE, [this] {
+        EnableControls();
+        CheckBoxes();
+    });
+    OnChild(kVolumes, LBN_SELCHANGE, &NDlgUserGroupTrusteePaths::EnableControls);
+    for (const auto& [box, bit] : kRights) {
+        OnCommand(box, [this, box, bit] { ChangeCheck(bit, box); });
+    }
+}
+
+NDlgUserGroupTrusteePaths::~NDlgUserGroupTrusteePaths() = default;
+
+void NDlgUserGroupTrusteePaths::SetupWindow() {
+    MpewDialog::SetupWindow();
+    const int width = GetClientRect(grid.Handle()).Width();
+    for (int column = 0; column < kColumnCount; ++column) {
+        grid.SetColWidth(column, width * kColumnShares[column] / 100);
+    }
+    EnableControls();
+    CheckBoxes();
+}
+
+// Volumes.
+
+void NDlgUserGroupTrusteePaths::Find() {
+    std::string base = ParentName(objectName);
+    bool subtree = false;
+    if (NDlgTrusteePathsContext(this, base, subtree).Execute() != IDOK) return;
+    base = NameOrRoot(base);
+    if (subtree && IsRootName(base) && !Confirm(str::kConfirmSearchFromRoot)) return;
+
+    const WaitCursor wait;
+    std::vector<std::string> found;
+    FindVolumes(base, subtree, found);
+    volumes.StopDraw();
+    // A volume that fails is no reason to leave out the others.
+    for (const std::string& volume : found) {
+        if (IsInSameTree(volume)) AddVolume(volume);
+    }
+    volumes.StartDraw();
+    EnableControls();
+    CheckBoxes();
+}
+
+void NDlgUserGroupTrusteePaths::Show() {
+    NFSFlatBrowserXfer chosen{{.context = browseContext}};
+    NDlgFSFlatBrowser dialog(this, chosen, /*multiple=*/true, {},
+                             {.objectsLabel = ResourceString(str::kVolumesLabel)});
+    if (dialog.Execute() != IDOK) return;
+    const WaitCursor wait;
+    volumes.SetSel(-1, false);
+    browseContext = chosen.context;
+    browsePath.clear();
+    for (const Use<NModel>& volume : chosen.models) {
+        if (!AddVolume(volume->ObjectName())) break;
+    }
+    EnableControls();
+    CheckBoxes();
+}
+
+bool NDlgUserGroupTrusteePaths::AddVolume(const std::string& volumeObject) {
+    const Use<NModelFSVolume> root = VolumeRootOf(volumeObject);
+    if (!root) {
+        ShowError(str::kCannotListVolumes);
+        return false;
+    }
+    if (volumes.FindExactHiddenString(root->ObjectName()) >= 0) {
+        ShowInformation(ResourceString(str::kVolumeAlreadyListed) + volumeObject);
+        return true;
+    }
+    // The connection tells why it fails.
+    if (!root->Connect().IsValid()) return false;
+    std::vector<Use<NModelFSEntry>> entries;
+    const ServerResult result = TrusteePathsOn(volumeObject, objectName, entries, nullptr);
+    if (result == kErrNoObjectReadRights) {
+        ShowInformation(str::kNoRightToReadObject);
+        return true;
+    }
+    if (result != kSuccess) {
+        Fail(kPlaceTrusteePaths, str::kCannotListVolumes, result);
+        return false;
+    }
+    const int item = volumes.AddString(root->ObjectName(), volumeObject,
+                                       LoadBitmap(ConsoleResources(), kVolumePicture));
+    volumes.SetSel(item);
+
+    grid.DisableUpdate();
+    for (Use<NModelFSEntry>& entry : entries) {
+        auto record = std::make_unique<NTrusteePathsInfo>(std::move(entry), objectName);
+        if (!ReportReadFailure(*record)) InsertRow(std::move(record), false, false);
+    }
+    grid.EnableUpdate();
+    return true;
+}
+
+void NDlgUserGroupTrusteePaths::Hide() {
+    const std::vector<int> items = volumes.GetSelIndexes();
+    std::vector<std::string> hidden;
+    for (const int item : items) hidden.push_back(volumes.GetString(item));
+    const auto onHidden = [&](const NTrusteePathsInfo& record) {
+        return std::ranges::any_of(
+            hidden, [&](const std::string& volume) { return IsOnVolume(record, volume); });
+    };
+    const auto isPending = [&](const Record& record) {
+        return onHidden(*record) && record->GetStatus() != Status::kUnchanged;
+    };
+
+    bool save = false;
+    if (std::ranges::any_of(records, isPending) || std::ranges::any_of(deleted, isPending)) {
+        const int answer = ShowMessage(str::kSaveVolumeChanges, MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL) return;
+        save = answer == IDYES;
+    }
+
+    const WaitCursor wait;
+    grid.DisableUpdate();
+    const auto finish = [this] {
+        grid.EnableUpdate();
+        CheckBoxes();
+        EnableControls();
+    };
+    // Saves the record if the user said so; false after a failure, which ends the work.
+    const auto settle = [save](const NTrusteePathsInfo& record, int place) {
+        const ServerResult result = save ? record.PutTrustees() : kSuccess;
+        if (result) Fail(place, str::kCannotSaveFileRights, result);
+        return result == kSuccess;
+    };
+    for (auto record = deleted.begin(); record != deleted.end();) {
+        if (!onHidden(**record)) {
+            ++record;
+        } else if (settle(**record, kPlaceSaveHidden)) {
+            record = deleted.erase(record);
+        } else {
+            return finish();
+        }
+    }
+    for (int row = grid.CountRows() - 1; row >= 0; --row) {
+        if (!onHidden(RecordOf(row))) continue;
+        if (!settle(RecordOf(row), kPlaceSaveHiddenRow)) return finish();
+        TakeRow(row);
+    }
+    for (const int item : std::views::reverse(items)) volumes.DeleteString(item);
+    finish();
+}
+
+// Assignments.
+
+void NDlgUserGroupTrusteePaths::Add() {
+    NFSFlatBrowserXfer chosen{{.context = browseContext}, browsePath};
+    NDlgFSFlatBrowser dialog(this, chosen, /*multiple=*/true, {.fileSystem = true},
+                             {.objectsLabel = ResourceString(str::kFilesAndDirectoriesLabel)});
+    if (dialog.Execute() != IDOK) return;
+    if (!chosen.context.empty()) browseContext = chosen.context;
+    if (!chosen.path.empty()) browsePath = chosen.path;
+
+    const WaitCursor wait;
+    grid.ClearSelects();
+    grid.DisableUpdate();
+    for (const Use<NModel>& model : chosen.models) {
+        Use<NModelFSEntry> entry = model.As<NModelFSEntry>();
+        if (!entry) continue;
+        auto record = std::make_unique<NTrusteePathsInfo>(std::move(entry), objectName);
+        if (ReportReadFailure(*record)) continue;
+        const bool isNew = record->GetStatus() == Status::kNew;
+        if (isNew && record->IsEditable()) record->SetRights(NTrusteePathsInfo::kNewRights);
+        ForgetDeletion(*record);
+        if (InsertRow(std::move(record), true, true) != NClub::kNoRow && isNew) SetChanged();
+    }
+    grid.EnableUpdate();
+    EnableControls();
+    CheckBoxes();
+}
+
+void NDlgUserGroupTrusteePaths::ForgetDeletion(const NTrusteePathsInfo& record) {
+    // The entry is still a trustee on the server, as the record has just read.
+    std::erase_if(deleted, [&](const Record& waiting) { return Compare(*waiting, record) == 0; });
+}
+
+bool NDlgUserGroupTrusteePaths::ReportReadFailure(const NTrusteePathsInfo& record) const {
+    switch (record.FailedStage()) {
+    case Stage::kRead: return false;
+    case Stage::kUserRights:
+        Fail(kPlaceUserRights, str::kCannotGetTrusteeRights, record.Error());
+        break;
+    case Stage::kTrusteeList:
+        Fail(kPlaceTrusteeList, str::kCannotGetTrusteeList, record.Error());
+        break;
+    case Stage::kTrusteeID: ShowInformation({str::kObjectNotFound, objectName}); break;
+    }
+    return true;
+}
+
+int NDlgUserGroupTrusteePaths::InsertRow(Record record, bool select, bool warn) {
+    int row = 0;
+    for (; row < grid.CountRows(); ++row) {
+        const int order = Compare(RecordOf(row), *record);
+        if (order == 0) {
+            if (warn) {
+                const int message = record->IsDirectory() ? str::kAlreadyTrusteeOfDirectory
+                                                          : str::kAlreadyTrusteeOfFile;
+                ShowInformation(ResourceString(message) + record->Entry().ObjectName());
+            }
+            return NClub::kNoRow;
+        }
+        if (order > 0) break;
+    }
+    grid.AddRow(row);
+    grid.AddBitmap(PictureOf(*record), row, kTypeColumn);
+    const auto add = record->IsEditable() ? &NClub::AddString : &NClub::AddGrayString;
+    (grid.*add)(record->VolumeName(), row, kVolumeColumn, NClub::kCurrent);
+    (grid.*add)(record->Path(), row, kPathColumn, NClub::kCurrent);
+    grid.SetRowItemData(row, ToParam(record.get()));
+    records.push_back(std::move(record));
+    if (select) {
+        grid.SetSelect(row, true);
+        grid.ScrollRowTo(row);
+    }
+    return row;
+}
+
+NTrusteePathsInfo& NDlgUserGroupTrusteePaths::RecordOf(int row) const {
+    return *FromParam<NTrusteePathsInfo>(grid.GetRowItemData(row));
+}
+
+auto NDlgUserGroupTrusteePaths::TakeRow(int row) -> Record {
+    const NTrusteePathsInfo* shown = &RecordOf(row);
+    grid.DeleteRow(row);
+    const auto found = std::ranges::find(records, shown, &Record::get);
+    Record taken = std::move(*found);
+    records.erase(found);
+    return taken;
+}
+
+void NDlgUserGroupTrusteePaths::Delete() {
+    const WaitCursor wait;
+    for (int row = grid.CountRows() - 1; row >= 0; --row) {
+        if (!grid.IsSelected(row)) continue;
+        NTrusteePathsInfo& record = RecordOf(row);
+        if (!record.IsEditable()) {
+            const int message = record.IsDirectory() ? str::kCannotChangeDirectoryRights
+                                                     : str::kCannotChangeFileRights;
+            ShowInformation(ResourceString(message) + record.Entry().ObjectName());
+            continue;
+        }
+        Record taken = TakeRow(row);
+        if (taken->GetStatus() != Status::kNew) {
+            taken->SetStatus(Status::kDeleted);
+            deleted.push_back(std::move(taken));
+        }
+        SetChanged();
+    }
+    grid.Redraw();
+    EnableControls();
+    CheckBoxes();
+}
+
+// Rights.
+
+void NDlgUserGroupTrusteePaths::ChangeCheck(FileRights bit, int box) {
+    const bool grant = SendToItem(box, BM_GETCHECK) != BF_CHECKED;
+    for (const int row : grid.SelectedRows()) RecordOf(row).SetRight(bit, grant);
+    CheckBoxes();
+    EnableControls();
+    SetChanged();
+}
+
+void NDlgUserGroupTrusteePaths::CheckBoxes() const {
+    const std::vector<int> selected = grid.SelectedRows();
+    FileRights all = 0xFFFF;
+    FileRights any = 0;
+    for (const int row : selected) {
+        all &= RecordOf(row).Rights();
+        any |= RecordOf(row).Rights();
+    }
+    for (const auto& [box, bit] : kRights) {
+        const int state = selected.empty() ? BF_GRAYED
+                          : (all & bit)    ? BF_CHECKED
+                          : (any & bit)    ? BF_GRAYED
+                                           : BF_UNCHECKED;
+        SendToItem(box, BM_SETCHECK, state);
+    }
+}
+
+void NDlgUserGroupTrusteePaths::EnableControls() const {
+    const std::vector<int> selected = grid.SelectedRows();
+    const bool editable = !selected.empty() && std::ranges::all_of(selected, [this](int row) {
+        return RecordOf(row).IsEditable();
+    });
+    EnableItem(kDelete, editable);
+    EnableItem(kHide, volumes.GetSelCount() > 0);
+    EnableItem(kEffectiveRights, selected.size() <= 1);
+    for (const auto& [box, bit] : kRights) EnableItem(box, editable);
+}
+
+void NDlgUserGroupTrusteePaths::ShowEffectiveRights() {
+    const std::vector<int> selected = grid.SelectedRows();
+    if (selected.size() > 1) return;
+    NModelFSEntry* entry = selected.empty() ? nullptr : &RecordOf(selected.front()).Entry();
+    const std::string start = entry ? entry->DSVolumeName() : browseContext;
+    NDlgUserGroupEffRights(this, entry, objectName, start).Execute();
+    FocusItem(kEffectiveRights);
+}
+
+// Saving.
+
+bool NDlgUserGroupTrusteePaths::CanClose() {
+    const WaitCursor wait;
+    grid.DisableUpdate();
+    bool saved = true;
+    for (int row = grid.CountRows() - 1; saved && row >= 0; --row) {
+        if (const ServerResult result = RecordOf(row).PutTrustees()) {
+            Fail(kPlaceSave, str::kCannotSaveFileRights, result);
+            saved = false;
+        } else {
+            TakeRow(row);
+        }
+    }
+    while (saved && !deleted.empty()) {
+        if (const ServerResult result = deleted.back()->PutTrustees()) {
+            Fail(kPlaceSaveDeleted, str::kCannotSaveFileRights, result);
+            saved = false;
+        } else {
+            deleted.pop_back();
+        }
+    }
+    grid.EnableUpdate();
+    return saved;
+}

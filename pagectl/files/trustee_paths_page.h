@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "controls/details/mpew_dialog.h"
+#include "controls/grid/club.h"
+#include "controls/lists/list_box_icon_text.h"
+#include "pagectl/files/trustee_assignment.h"
+
+/// The page "Rights to Files and Directories" of an object that can be a trustee. It lists, volume
+/// by volume, the files, directories and volume roots to which the object has rights, and writes
+/// what the user changes there when the details window closes with OK.
+class QX_API NDlgUserGroupTrusteePaths : public MpewDialog {
+public:
+    NDlgUserGroupTrusteePaths(TWindowsObject* window, const NModel& object);
+    ~NDlgUserGroupTrusteePaths() override;
+
+    /// Writes every change, and empties the grid. After a failure, what is not yet written stays.
+    bool CanClose() override;
+
+protected:
+    void SetupWindow() override;
+
+private:
+    using Record = std::unique_ptr<NTrusteePathsInfo>;
+
+    void Find();
+    void Show();
+    void Hide();
+    void Add();
+    void Delete();
+    void ShowEffectiveRights();
+
+    /// Lists the volume and the object's assignments there, unless it is listed already. False
+    /// after a failure that ends the work.
+    bool AddVolume(const std::string& volumeObject);
+    /// Tells why the record could not be read; false if it was.
+    bool ReportReadFailure(const NTrusteePathsInfo& record) const;
+    /// In the order of volume and path. With `warn`, a row that is there already is refused with a
+    /// message; otherwise in silence. Answers the row, or NClub::kNoRow.
+    int InsertRow(Record record, bool select, bool warn);
+    NTrusteePathsInfo& RecordOf(int row) const;
+    /// Takes the row's record out of the grid.
+    Record TakeRow(int row);
+    /// Drops a deletion that waits for the entry of this record.
+    void ForgetDeletion(const NTrusteePathsInfo& record);
+
+    void ChangeCheck(FileRights bit, int box);
+    void CheckBoxes() const;
+    void EnableControls() const;
+
+    const std::string objectName;
+    std::string browseContext;
+    std::string browsePath;
+    /// Those of the grid's rows, which hold a pointer to each.
+    std::vector<Record> records;
+    std::vector<Record> deleted;
+    NClub grid;
+    NListBoxIconText volumes;
+};

@@ -1,0 +1,50 @@
+#include "schema/mail/mailbox_rename.h"
+
+#include "client/qxcalls/files/entries.h"
+#include "dircore/servers/connection_id.h"
+#include "platform/system/text.h"
+#include "resources/schema/model_strings.h"
+#include "schema/mail/mail_base.h"
+#include "schema/mail/mail_report.h"
+
+namespace mail {
+namespace {
+
+constexpr int kRenameCode = 2983;
+
+/// The directory that holds the mailboxes; none if the user has none to rename.
+std::optional<MailBase> MailBaseOf(std::string_view server, std::string_view oldId,
+                                   std::string_view newId) {
+    if (server.empty() || !IsValidMailboxId(oldId) || !IsValidMailboxId(newId)) return std::nullopt;
+    return ReadMailBase(server);
+}
+
+}  // namespace
+
+bool RenameMailboxDirectory(std::string_view user, std::string_view newId) {
+    const std::string server = FirstText(user, "Mailbox Location");
+    const std::string oldId = FirstText(user, "Mailbox ID");
+    const std::optional<MailBase> base = MailBaseOf(server, oldId, newId);
+    if (!base) {
+        Report(str::kInsufficientRights, kRenameCode);
+        return false;
+    }
+    // A host that cannot be reached has said so.
+    const NConnectionID host(HostOf(server));
+    if (!host.IsValid()) return false;
+
+    DirectoryHandle handle = kNoDirectoryHandle;
+    ServerResult result =
+        QXAllocTemporaryDirectoryHandle(host, kNoDirectoryHandle, base->Users(), handle);
+    if (result == kSuccess) {
+        result = QXRenameDirectory(host, handle, ToUpper(oldId), ToUpper(newId));
+        QXDeallocateDirectoryHandle(host, handle);
+    }
+    if (result != kSuccess) {
+        Report(str::kInsufficientRights, kRenameCode);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mail

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qxschema {
+
+/// Registers the model of each class that this library knows.
+void RegisterClassModels();
+
+}  // namespace qxschema

@@ -1,0 +1,50 @@
+#include "schema/models/distribution_list.h"
+
+#include "schema/file_names.h"
+#include "schema/models/attribute_table.h"
+
+namespace {
+
+using namespace qxschema;
+
+constexpr AttributeRow kAttributes[] = {
+    Multi<NameList>("CN"),
+    Multi<CiList>("L"),
+    Multi<CiList>("OU"),
+    Multi<CiList>("O"),
+    Single<CiList>("Full Name"),
+    Multi<DistList>("Owner"),
+    Multi<CiList>("Description"),
+    Multi<EmailList>("EMail Address"),
+    MailboxId(),
+    MailboxLocation(),
+    Multi<DistList>("Member"),
+    Multi<DistList>("See Also"),
+};
+
+}  // namespace
+
+ModelDSList::ModelDSList(const NModelInit& init)
+    : NModelDSDetails(init, class_types::kList, kAttributes) {}
+
+Use<ModelDSList> ModelDSList::AddObject(std::string_view container, std::string_view name,
+                                        std::string_view mailboxLocation) {
+    if (mailboxLocation.empty()) return Create<ModelDSList>(container, name);
+
+    std::vector<AttributeValue> mailbox{
+        {"Mailbox Location", Syntax::kDistinguishedName, std::string(mailboxLocation)}};
+    if (std::string id = CreateHomeDirName(MakeShortName(name)); !id.empty()) {
+        mailbox.push_back({"Mailbox ID", Syntax::kCaseIgnoreString, std::move(id)});
+    }
+    Use<ModelDSList> list = Create<ModelDSList>(container, name, mailbox);
+    if (!list) return nullptr;
+
+    const AttributeValue user{"User", Syntax::kDistinguishedName, list->ObjectName()};
+    CheckModified(mailboxLocation,
+                  DSModifyValues(mailboxLocation, ChangeType::kOverwriteValue, {user}));
+    return list;
+}
+
+bool ModelDSList::CheckSyntaxErrors() {
+    return List("Owner").CheckError();
+}

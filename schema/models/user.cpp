@@ -1,0 +1,148 @@
+#include "schema/models/user.h"
+
+#include "dirhelpers/attributes.h"
+#include "platform/system/text.h"
+#include "resources/schema/model_strings.h"
+#include "schema/messages.h"
+#include "schema/models/attribute_table.h"
+#include "schema/models/mailbox_service.h"
+
+namespace {
+
+using namespace qxschema;
+
+enum Location { kMailboxRename = 330, kMailboxRemoval = 331 };
+
+constexpr std::string_view kMailboxId = "Mailbox ID";
+constexpr std::string_view kMailboxLocation = "Mailbox Location";
+
+constexpr AttributeRow kAttributes[] = {
+    Multi<NameList>("CN"),
+    Single<CiList>("Surname"),
+    Single<CiList>("Full Name"),
+    Single<CiList>("Given Name"),
+    Single<CiList>("Generational Qualifier"),
+    Single<CiList>("Initials"),
+    Multi<GroupList>("Group Membership"),
+    Single<PathList>("Home Directory"),
+    Single<OctetList>("Login Allowed Time Map"),
+    Single<BoolList>("Login Disabled"),
+    Single<TimeList>("Login Expiration Time"),
+    Single<IntList>("Login Grace Limit"),
+    Single<IntList>("Login Grace Remaining", Syntax::kCounter),
+    Single<NetList>("Login Intruder Address"),
+    Single<IntList>("Login Intruder Attempts", Syntax::kCounter),
+    Single<TimeList>("Login Intruder Reset Time"),
+    Single<IntList>("Login Maximum Simultaneous"),
+    Single<StreamList>("Login Script"),
+    Single<StreamList>("Print Job Configuration"),
+    Single<TimeList>("Login Time"),
+    Multi<NetList>("Network Address Restriction"),
+    Multi<NetList>("Network Address"),
+    Single<BoolList>("Password Allow Change"),
+    Single<IntervalList>("Password Expiration Interval"),
+    Single<TimeList>("Password Expiration Time"),
+    Single<IntList>("Password Minimum Length"),
+    Single<BoolList>("Password Required"),
+    Single<BoolList>("Password Unique Required"),
+    Single<DistList>("Profile"),
+    Multi<SecurityList>("Security Equals"),
+    Single<IntList>("Account Balance", Syntax::kCounter),
+    Single<BoolList>("Allow Unlimited Credit"),
+    Single<IntList>("Minimum Account Balance"),
+    Single<DistList>("Message Server"),
+    Multi<CiList>("Language", Syntax::kCaseIgnoreList),
+    Single<BoolList>("Locked By Intruder"),
+    Multi<FaxList>("Facsimile Telephone Number"),
+    Multi<CiList>("L"),
+    Multi<EmailList>("EMail Address"),
+    MailboxId(),
+    MailboxLocation(),
+    Multi<CiList>("OU"),
+    Multi<CiList>("Physical Delivery Office Name"),
+    Multi<PostList>("Postal Address"),
+    Multi<CiList>("Postal Code"),
+    Multi<CiList>("Postal Office Box"),
+    Multi<CiList>("S"),
+    Multi<CiList>("SA"),
+    Multi<CiList>("Title"),
+    Multi<CiList>("Description"),
+    Multi<DistList>("See Also"),
+    Multi<StrList>("Telephone Number", Syntax::kTelephoneNumber),
+    // Only ever read, from the root, for a new user's default server.
+    Multi<ReplicaList>("Replica"),
+};
+
+std::string FirstAsRead(const AttrList& list) {
+    return list.AsRead().empty() ? std::string() : list.AsRead()[0]->GetString();
+}
+
+}  // namespace
+
+ModelDSUSER::ModelDSUSER(const NModelInit& init)
+    : NModelDSDetails(init, class_types::kUser, kAttributes) {}
+
+void ModelDSUSER::CreateAttributes() {
+    NModelDSDetails::CreateAttributes();
+    List<PairList>("Group Membership").SetPair(&List("Security Equals"));
+}
+
+DsResult ModelDSUSER::UpdateDs(Buf_T& request) {
+    return RenameMailbox() ? NModelDSDetails::UpdateDs(request) : kErrRenameNotAllowed;
+}
+
+// A new ID for a mailbox that stays where it is renames the mailbox's directory. Unless that has
+// worked, the old ID is kept, for it is the only one that names the mail.
+bool ModelDSUSER::RenameMailbox() {
+    const AttrList& id = List(kMailboxId);
+    const AttrList& location = List(kMailboxLocation);
+    if (id.IsEmpty() || location.IsEmpty() || location.IsChanged()) return true;
+    const MailboxRename rename{FirstAsRead(id), id[0]};
+    if (rename.from == rename.to || rename == renamedMailbox) return true;
+
+    MailboxService* const service = MailboxService::Installed();
+    if (!service) {
+        ERRORMSG(kMailboxRename, str::kObjectNotModified);
+        return false;
+    }
+    if (!service->RenameMailboxDirectory(*this, rename.to)) return false;
+    renamedMailbox = rename;
+    return true;
+}
+
+void ModelDSUSER::UpdatePairs() {
+    List<DistList>("Group Membership")
+        .WritePairs([this](const std::string& group, ChangeType change) {
+            return MirrorOn(group, "Member", change);
+        });
+}
+
+// A "Home Directory" that is missing is no error of its own: the refusal is then shown as it is.
+bool ModelDSUSER::CheckSyntaxErrors() {
+    return List("Profile").CheckError() || List("Message Server").CheckError() ||
+           List("Home Directory").CheckError();
+}
+
+bool ModelDSUSER::CanDelete() {
+    if (IsAlias()) return true;
+    const Use<ModelDSUSER> user = WorkingCopy().As<ModelDSUSER>();
+    if (!user || !user->ReadDetails()) return false;
+    if (user->List(kMailboxLocation).IsEmpty()) return true;
+
+    MailboxService* const service = MailboxService::Installed();
+    if (!service) {
+        ERRORMSG(kMailboxRemoval, str::kOperationMayFail);
+        return false;
+    }
+    return service->RemoveUserMailbox(*user);
+}
+
+std::string ModelDSUSER::GetKVBJWRServerName(std::string_view messagingServer) {
+    DSAttrNameList list;
+    DSReadObjectAttributes(context, messagingServer, list, {"Host Device"});
+    if (const std::string* host = list.front().First(); host && !host->empty()) return *host;
+
+    const std::size_t mark = messagingServer.find("MSG");
+    if (mark == std::string_view::npos || mark == 0) return std::string(messagingServer);
+    return std::string(messagingServer.substr(0, PreviousCharacter(messagingServer, mark)));
+}
