@@ -1,14 +1,17 @@
 #include "pagectl/mail/mailbox_page.h"
 
+#include "client/qxnet/schema.h"
 #include "dircore/classes.h"
 #include "dircore/select/select_object.h"
+#include "dircore/servers/connection_id.h"
 #include "dirhelpers/attributes.h"
 #include "framework/resources.h"
-#include "pagectl/mail/mailbox_directory.h"
 #include "platform/windows/dialog.h"
 #include "resources/browser/dialogs.h"
 #include "resources/pagectl/mail.h"
+#include "resources/schema/mail_strings.h"
 #include "schema/file_names.h"
+#include "schema/mail/mailbox_dirs.h"
 #include "schema/models/model_ds_details.h"
 
 using namespace mailbox_page;
@@ -115,13 +118,31 @@ std::optional<std::string> MyMailboxInfoDialog::ChooseName() const {
     const std::string* device = host.front().First();
     if (!device || device->empty()) return chosen;
 
+    // The connection tells the user itself why it cannot be made.
+    const NConnectionID connection(*device);
+    if (!connection.IsValid()) return std::nullopt;
     const std::string wanted = chosen;
     for (int tried = 0; tried < kMostNamesTried; ++tried) {
-        if (qxwidget::IsMailboxFree(server, chosen)) return chosen;
+        if (!MailboxAlreadyOnMsgServer(NModelDS::GetContextHandle(), connection, server.c_str(),
+                                       chosen.c_str())) {
+            return chosen;
+        }
         if (!IncrementFileName(chosen)) break;
     }
-    MessageBox(Handle(), ResourceString(str::kMailboxExists, wanted), ResourceString(str::kCaption),
-               MB_ICONEXCLAMATION);
+    MessageBox(Handle(), ResourceString(str::kMailboxIdExists, wanted),
+               ResourceString(str::kCaption), MB_ICONEXCLAMATION);
     name.Focus();
     return std::nullopt;
+}
+
+bool Is410Tree() {
+    const DsContext context;
+    Buf_T request;
+    DsResult result = QXDSInitBuf(context, DsOperation::kReadClassDef, request);
+    if (!result) result = QXDSPutClassItem(context, request, classes::kMessagingServer);
+    if (result) return false;
+    Buf_T reply;
+    DsIteration iteration(context, DsOperation::kReadClassDef);
+    return QXDSReadClassDef(context, SchemaInfo::kNames, false, &request, iteration, reply) ==
+           kSuccess;
 }

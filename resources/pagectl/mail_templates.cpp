@@ -64,7 +64,6 @@ const Page kPage{
 const Strings kStrings{
     {str::kForeignEmailAddress, "Foreign EMail Address"},
     {str::kOtherMailSystem, "Other"},
-    {str::kMailboxExists, "The Mailbox ID %s already exists.  Please enter a unique Mailbox ID."},
     {str::kMailboxIdNotAllowed,
      "The Mailbox ID %s is not valid. It may not hold blanks or any of the characters "
      "\" * + , . / : ; < = > ? [ \\ ] |."},
