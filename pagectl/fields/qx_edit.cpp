@@ -58,6 +58,9 @@ bool BaseQXEdit::CanClose() {
 void BaseQXEdit::SetupWindow() {
     TEdit::SetupWindow();
     if (mode == EditMode::kReadOnly) SetReadOnly();
+    // Enter breaks a line of several, and does not choose the default button.
+    const WindowStyle style = GetWindowStyle(Handle());
+    if (style & ES_MULTILINE) SetWindowStyle(Handle(), style | ES_WANTRETURN);
 }
 
 void BaseQXEdit::WMChar(TMessage& message) {

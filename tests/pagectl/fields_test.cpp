@@ -53,10 +53,10 @@ TEST_F(Fields, ArrowsAndKeysStepThroughTheValuesAndStoreWhatWasTyped) {
 
 TEST_F(Fields, TypedValuesReplaceTheOnlyOneAndAnEmptiedFieldRemovesIt) {
     Open().Fill(kOtherName, "Front Desk").Fill(kSerial, "").Fill(kDescription, "Lobby");
-    console.Fill(kStatus, "3").Click("OK");
+    console.Press("Enter").Type("East").Fill(kStatus, "3").Press("Enter");
     EXPECT_THAT(network.Values(kComputer, "CN"), UnorderedElementsAre("Reception", "Front Desk"));
     EXPECT_THAT(network.Values(kComputer, "Serial Number"), IsEmpty());
-    EXPECT_EQ(network.Value(kComputer, "Description"), "Lobby");
+    EXPECT_EQ(network.Value(kComputer, "Description"), "Lobby\r\nEast");
     EXPECT_EQ(network.Value(kComputer, "Status"), "3");
 }
 

@@ -15,7 +15,7 @@ const Page kIdentifyPage{kIdentify, Form{
                                         {"&Other Name:", MultiValuedEdit(kOtherName)},
                                         {"&Serial Number:", MultiValuedEdit(kSerial)},
                                         {"O&wner:", MultiValuedEdit(kOwner)},
-                                        {"&Description:", Edit{kDescription}},
+                                        {"&Description:", DescriptionEdit(kDescription)},
                                         {"S&tatus:", Row{Edit{kStatus}.Chars(8).Fixed(), Space{}}},
                                         {"Se&rver:", BrowsableEdit(kServer, kServerBrowse)},
                                     }};
