@@ -40,7 +40,10 @@ TEST_F(State, EveryBrowserFollowsAChangeToAnObject) {
     EXPECT_THAT(Windows(), ElementsAre("Acme", "Sales.Acme"));
 
     network.Rename("Ann.Sales.Acme", "Anna");
-    console.Start([] { NModelDS::Open("Ann.Sales.Acme")->ChangeName("Anna.Sales.Acme"); });
+    // As a rename dialog tells the model that the rows share.
+    NModel* ann = NModel::AlreadyPresent("User", "Ann.Sales.Acme");
+    ASSERT_NE(ann, nullptr);
+    console.Start([&] { ann->ChangeName("Anna.Sales.Acme"); });
     network.Add("Zoe.Sales.Acme", "User");
     console.Start([] { NModelDS::Open("Sales.Acme")->AnnounceSubordinate("Zoe", "User"); });
     const Texts inSales{"Sales", "  Sales Team", "  Anna", "  Bob", "  Carla", "  Eve", "  Zoe"};
