@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/browser.h"
+#include "framework/console_window.h"
 #include "framework/settings.h"
 #include "tests/browser/stand_ins/stand_in_classes.h"
 #include "tests/support/console/console_test.h"
