@@ -1,7 +1,8 @@
+#include "resources/browser/commands.h"
+
 #include <fstream>
 
 #include "platform/windows/clipboard.h"
-#include "resources/browser/commands.h"
 #include "resources/browser/dialogs.h"
 #include "resources/browser/help_contexts.h"
 #include "tests/browser/browser_test.h"
@@ -59,7 +60,9 @@ TEST_F(Commands, TheUserTemplateIsThatOfTheSelectedContainerOrTheTop) {
 }
 
 TEST_F(Commands, TrusteesAndRightsOpenTheDialogsOfTheDirectory) {
-    console.Expand("Sales.Acme").Select("Ann.Sales.Acme").Menu("Object", "Trustees of this Object...");
+    console.Expand("Sales.Acme")
+        .Select("Ann.Sales.Acme")
+        .Menu("Object", "Trustees of this Object...");
     const std::string trustees = console.Title();
     EXPECT_THAT(trustees, HasSubstr("Trustees"));
     console.Click("Cancel");
@@ -74,7 +77,8 @@ TEST_F(Commands, TrusteesAndRightsOpenTheDialogsOfTheDirectory) {
 
 TEST_F(Commands, DeletesTheSelectedObjectsOnceTheUserAgrees) {
     console.Expand("Sales.Acme").Select("Ann.Sales.Acme");
-    console.Select("Bob.Sales.Acme", {.control = true}).Select("Carla.Sales.Acme", {.control = true});
+    console.Select("Bob.Sales.Acme", {.control = true})
+        .Select("Carla.Sales.Acme", {.control = true});
     console.Press("Delete").Answer("delete the objects?", "No");
     EXPECT_TRUE(network.Exists("Bob.Sales.Acme"));
     console.Press("Delete").Answer("delete the objects?", "Yes");

@@ -2,13 +2,14 @@
 // class type, an icon that notes what it is asked to do, and creation and user template functions
 // that do the same. Loaded as a view library, this registers before every other library.
 
+#include "tests/browser/stand_ins/stand_in_classes.h"
+
 #include "dircore/classes.h"
 #include "dircore/model_ds.h"
 #include "dircore/vis_icon_ds.h"
 #include "framework/snapins/snapin.h"
 #include "framework/snapins/snapin_init.h"
 #include "framework/version_export.h"
-#include "tests/browser/stand_ins/stand_in_classes.h"
 
 namespace {
 
