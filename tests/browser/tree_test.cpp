@@ -137,6 +137,13 @@ TEST_F(Tree, DeleteBeepsWhenTheLastMenuGrayedIt) {
     EXPECT_EQ(network.Snapshot(), before);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitizers make everything several times slower than it is as it ships.
+constexpr double kSlowdown = 4;
+#else
+constexpr double kSlowdown = 1;
+#endif
+
 class BigContainer : public BrowserTest {
 protected:
     void SetUp() override {}
@@ -153,13 +160,14 @@ TEST_F(BigContainer, ExpandsAtOnceAndStaysQuick) {
     };
     console.Select("Bulk.Acme");
     const std::size_t before = console.Rows().size();
-    EXPECT_LT(seconds([&] { console.Press("Num+"); }), 1.0);
+    EXPECT_LT(seconds([&] { console.Press("Num+"); }), 1.0 * kSlowdown);
     EXPECT_EQ(console.Rows().size(), before + kUsers);
-    EXPECT_LT(seconds([&] { console.Press("End Home PgDown End"); }), 0.5);
+    EXPECT_LT(seconds([&] { console.Press("End Home PgDown End"); }), 0.5 * kSlowdown);
     EXPECT_THAT(console.Selection(), ElementsAre("MAIN_SYS"));
-    EXPECT_LT(seconds([&] { console.Press("Home").Type("user09999"); }), 0.5);
+    EXPECT_LT(seconds([&] { console.Press("Home").Type("user09999"); }), 0.5 * kSlowdown);
     EXPECT_THAT(console.Selection(), ElementsAre("User099990"));
-    EXPECT_LT(seconds([&] { console.Click("Select").Select("Bulk.Acme").Press("Num-"); }), 0.5);
+    EXPECT_LT(seconds([&] { console.Click("Select").Select("Bulk.Acme").Press("Num-"); }),
+              0.5 * kSlowdown);
     EXPECT_EQ(console.Rows().size(), before);
 }
 
