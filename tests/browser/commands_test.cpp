@@ -86,9 +86,11 @@ TEST_F(Commands, DeletesTheSelectedObjectsOnceTheUserAgrees) {
     EXPECT_THAT(console.Rows(), Not(Contains(AnyOf("    Ann", "    Bob", "    Carla"))));
     EXPECT_THAT(console.Selection(), ElementsAre("Eve"));
 
+    console.Menu("Options", "Confirm On Delete").Select("Eve.Sales.Acme").Press("Delete");
+    EXPECT_FALSE(network.Exists("Eve.Sales.Acme"));
+
     // A container with objects stays, after its message.
-    console.Select("Finance.Acme").Press("Delete").Answer("delete the object?", "Yes");
-    console.Answer("still has subordinates");
+    console.Select("Finance.Acme").Press("Delete").Answer("still has subordinates");
     EXPECT_TRUE(network.Exists("Finance.Acme"));
 }
 

@@ -59,6 +59,19 @@ TEST_F(State, EveryBrowserFollowsAChangeToAnObject) {
     EXPECT_THAT(rows, Not(Contains("    Bob")));
 }
 
+TEST_F(State, TwelveBrowsersAreTheMost) {
+    for (int more = 1; more < NBrowser::kMostViews; ++more) {
+        console.Select("Sales.Acme").Menu("Tools", "Browse");
+    }
+    EXPECT_EQ(Browsers().size(), 12u);
+    console.Select("Sales.Acme")
+        .Menu("Tools", "Browse")
+        .Answer("Too many Browser windows are open.");
+    EXPECT_EQ(Browsers().size(), 12u);
+    console.Expand("Sales.Acme").Select("Ann.Sales.Acme");
+    EXPECT_THAT(console.ItemsOfMenu("Tools"), Contains("(Browse)"));
+}
+
 TEST_F(State, BrowsersComeBackAtTheNextStart) {
     const std::string awkward = "Köln, Süd.Acme";
     network.Add(awkward, "Organizational Unit");

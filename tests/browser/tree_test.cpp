@@ -166,6 +166,9 @@ TEST_F(BigContainer, ExpandsAtOnceAndStaysQuick) {
     EXPECT_THAT(console.Selection(), ElementsAre("MAIN_SYS"));
     EXPECT_LT(seconds([&] { console.Press("Home").Type("user09999"); }), 0.5 * kSlowdown);
     EXPECT_THAT(console.Selection(), ElementsAre("User099990"));
+    // Only the rows that were in view have icons, and so models.
+    const auto& rows = console.Browser().GetList().Rows();
+    EXPECT_LT(std::ranges::count_if(rows, &NBrwsListNode::HasVis), 200);
     EXPECT_LT(seconds([&] { console.Click("Select").Select("Bulk.Acme").Press("Num-"); }),
               0.5 * kSlowdown);
     EXPECT_EQ(console.Rows().size(), before);
