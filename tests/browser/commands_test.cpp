@@ -42,6 +42,10 @@ TEST_F(Commands, ObjectsOpenAndRenameThroughTheirIcons) {
     console.DoubleClick(console.Browser().ListBox().Handle(), carla);
     EXPECT_THAT(Journal(), ElementsAre("Details Ann.Sales.Acme", "Rename Bob.Sales.Acme",
                                        "Details Carla.Sales.Acme"));
+    // Enter on a minimized browser only brings it back.
+    const HWND browser = console.Browser().Handle();
+    console.Start([&] { ShowWindow(browser, SW_SHOWMINIMIZED); }).Press("Enter");
+    EXPECT_FALSE(IsIconic(browser));
     // Users cannot be copied, so the key does nothing.
     console.Press("F8");
     EXPECT_EQ(Journal().size(), 3u);

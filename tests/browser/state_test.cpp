@@ -59,6 +59,24 @@ TEST_F(State, EveryBrowserFollowsAChangeToAnObject) {
     EXPECT_THAT(rows, Not(Contains("    Bob")));
 }
 
+TEST_F(State, ABrowserTakesTheNewNameOfItsTopAndClosesWhenTheTopIsGone) {
+    network.Add("Empty.Acme", "Organizational Unit");
+    console.Select("Acme").Press("Num- Num+").Select("Empty.Acme").Menu("Tools", "Browse");
+    EXPECT_EQ(Caption(), "Empty.Acme");
+    network.Rename("Empty.Acme", "Void");
+    console.Start([] {
+        NModel::AlreadyPresent("Organizational Unit", "Empty.Acme")->ChangeName("Void.Acme");
+    });
+    EXPECT_EQ(Caption(), "Void.Acme");
+
+    console.Press("Ctrl+F6")
+        .Select("Void.Acme")
+        .Press("Delete")
+        .Answer("delete the object?", "Yes");
+    EXPECT_FALSE(network.Exists("Void.Acme"));
+    EXPECT_THAT(Windows(), ElementsAre("Acme"));
+}
+
 TEST_F(State, TwelveBrowsersAreTheMost) {
     for (int more = 1; more < NBrowser::kMostViews; ++more) {
         console.Select("Sales.Acme").Menu("Tools", "Browse");

@@ -62,6 +62,20 @@ TEST_F(Tree, AnObjectMadeElsewhereBecomesTheLastRowOfItsContainer) {
     EXPECT_THAT(console.Selection(), ElementsAre("Zed"));
 }
 
+TEST_F(Tree, ThirtyOneLevelsAreTheDeepest) {
+    std::string container = "Acme";
+    for (int level = 1; level <= 31; ++level) {
+        container = "L" + std::to_string(level) + "." + container;
+        network.Add(container, "Organizational Unit");
+    }
+    network.Add("Deep." + container, "User");
+    console.Select("Acme").Press("Num- Num+").Expand(container.substr(container.find('.') + 1));
+    EXPECT_THAT(console.Rows(), Contains(std::string(2 * 31, ' ') + "L31"));
+    console.Select(container).Press("Num+");
+    console.Answer("unable to expand additional levels").Answer("build the list of subordinate");
+    EXPECT_THAT(console.Rows(), Not(Contains(HasSubstr("Deep"))));
+}
+
 TEST_F(Tree, MovesWithTheKeysAndFindsWhatIsTyped) {
     console.Select("Acme").Press("Down Down");
     EXPECT_THAT(console.Selection(), ElementsAre("Programs"));
