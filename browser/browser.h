@@ -138,6 +138,9 @@ private:
     // browser_delete.cpp
     void DeleteObj();
 
+    // search/browser_search.cpp
+    void Search();
+
     static NXList<NBrowser> browsers;
 
     BRWS_PREFS prefs;
