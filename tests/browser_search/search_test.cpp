@@ -63,4 +63,73 @@ TEST_F(Search, FindsAClassByEachOperatorOfTheProperty) {
     }
 }
 
+TEST_F(Search, OffersWhatTheSyntaxOfThePropertyAllows) {
+    Ask("Acme", "Top");
+    EXPECT_EQ(console.Text(kClass), "Top");
+    EXPECT_EQ(console.Text(kProperty), "None");
+    EXPECT_EQ(console.Items(kProperty).back(), "None");
+    EXPECT_THAT(console.Items(kProperty), Contains("Account Balance"));
+    EXPECT_FALSE(console.IsEnabled(kOperator) || console.IsEnabled(kValue));
+    EXPECT_TRUE(console.IsEnabled("OK"));
+    console.Screenshot("search");
+
+    console.Choose(kClass, "User").Choose(kProperty, "Account Disabled");
+    EXPECT_THAT(console.Items(kOperator), ElementsAre("Not Present.", "Present."));
+    EXPECT_EQ(console.Text(kOperator), "Present.");
+    EXPECT_FALSE(console.IsEnabled(kValue));
+
+    console.Choose(kProperty, "Last Name");
+    EXPECT_THAT(console.Items(kOperator),
+                ElementsAre("Not Present.", "Present.", "Not Equal To", "Equal To",
+                            "Less Than Or Equal To", "Greater Than Or Equal To"));
+    EXPECT_EQ(console.Text(kOperator), "Equal To");
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Fill(kValue, "4a");
+    EXPECT_TRUE(console.IsEnabled("OK"));
+
+    console.Choose(kProperty, "Grace Logins Allowed").Fill(kValue, "4a");
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Fill(kValue, "-7");
+    EXPECT_TRUE(console.IsEnabled("OK"));
+    console.Choose(kProperty, "Account Balance").Fill(kValue, "-7");
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Choose(kOperator, "Not Present.");
+    EXPECT_TRUE(console.IsEnabled("OK"));
+    EXPECT_EQ(console.Click("Help").TakeHelp(), 32000);
+    console.Click("Cancel");
+}
+
+TEST_F(Search, AClassMatchesItsSubclassesAndMayBeGivenAsItIsShown) {
+    Ask("Sales.Acme", "Top");
+    Condition("Object Class", "Equal To", "Person");
+    EXPECT_THAT(Found(), ElementsAre("Ann.Sales.Acme", "Bob.Sales.Acme", "Carla.Sales.Acme",
+                                     "Eve.Engineering.Acme"));
+    Ask("Acme", "Top");
+    Condition("Object Class", "Equal To", "print queue");
+    EXPECT_THAT(Found(), Contains("Laser Queue.Services.Acme"));
+}
+
+TEST_F(Search, ListsTheClassesInTheBrowsersOrderAndEachByName) {
+    Ask("Sales.Acme", "Top");
+    EXPECT_THAT(Found(), ElementsAre("Sales Team.Sales.Acme", "Sales.Acme", "Ann.Sales.Acme",
+                                     "Bob.Sales.Acme", "Carla.Sales.Acme", "Eve.Engineering.Acme"));
+}
+
+TEST_F(Search, FindsAliasesAsThemselvesAndPassesOverOnlyOneThatCannotBeRead) {
+    Ask("Acme", "Alias");
+    EXPECT_THAT(Found(), ElementsAre("Labs.Acme", "Eve.Sales.Acme"));
+
+    // The first call reads the start.
+    Texts found;
+    for (const int alias : {1, 2}) {
+        Ask("Acme", "Alias");
+        network.Fail("QXDSReadObjectInfo", kErrSystemFailure, {.after = alias, .times = 1});
+        const Texts one = Found();
+        ASSERT_THAT(one, SizeIs(1));
+        found.push_back(one.front());
+        network.StopFailing();
+    }
+    EXPECT_THAT(found, UnorderedElementsAre("Labs.Acme", "Eve.Sales.Acme"));
+}
+
 }  // namespace
