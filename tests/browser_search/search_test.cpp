@@ -1,4 +1,5 @@
 #include "browser/browser.h"
+#include "platform/windows/input.h"
 #include "resources/browser/commands.h"
 #include "resources/browser/search_dialog.h"
 #include "tests/support/console/console_test.h"
@@ -130,6 +131,56 @@ TEST_F(Search, FindsAliasesAsThemselvesAndPassesOverOnlyOneThatCannotBeRead) {
         network.StopFailing();
     }
     EXPECT_THAT(found, UnorderedElementsAre("Labs.Acme", "Eve.Sales.Acme"));
+}
+
+class SearchResults : public Search {
+protected:
+    /// Leaves the results of the search open.
+    void Show(std::string_view from, std::string_view className) {
+        Ask(from, className).Click("OK");
+        ASSERT_EQ(console.Browser().Caption(), "Search");
+    }
+};
+
+TEST_F(SearchResults, AreObjectsOfABrowserThatNeverExpand) {
+    Show("Acme", "Organizational Unit");
+    EXPECT_THAT(console.Rows(), Contains("Sales.Acme"));
+    console.Screenshot("search_results");
+
+    const int beeps = BeepCount();
+    console.Select("Sales.Acme").Press("Num+ Num- Insert");
+    EXPECT_EQ(BeepCount(), beeps + 3);
+    EXPECT_THAT(console.Rows(), Contains("Sales.Acme"));
+    EXPECT_THAT(console.Rows(), Not(Contains(HasSubstr("Ann"))));
+    console.Menu("View");
+    EXPECT_THAT(console.MenuItems(),
+                IsSupersetOf({"(Set Context...)", "(Include...)", "(Sort by Object Class...)",
+                              "(Expand)", "(Collapse)"}));
+    console.Press("Esc Esc");
+    EXPECT_EQ(console.Press("F1").TakeHelp(), 32010);
+}
+
+TEST_F(SearchResults, LoseTheRowsOfDeletedObjectsAndCloseWithTheLast) {
+    Show("Sales.Acme", "User");
+    EXPECT_THAT(console.Rows(), ElementsAre("Ann.Sales.Acme", "Bob.Sales.Acme", "Carla.Sales.Acme",
+                                            "Eve.Engineering.Acme"));
+    console.Select("Bob.Sales.Acme").Press("Delete").Answer("really want to delete", "Yes");
+    EXPECT_FALSE(network.Exists("Bob.Sales.Acme"));
+    EXPECT_THAT(console.Rows(),
+                ElementsAre("Ann.Sales.Acme", "Carla.Sales.Acme", "Eve.Engineering.Acme"));
+    console.Select("Carla.Sales.Acme");
+    EXPECT_THAT(console.Selection(), ElementsAre("Carla.Sales.Acme"));
+
+    console.Press("Home Shift+End Delete").Answer("really want to delete", "Yes");
+    EXPECT_FALSE(network.Exists("Ann.Sales.Acme"));
+    EXPECT_EQ(console.Browser().Caption(), "Acme");
+}
+
+TEST_F(SearchResults, AreNeitherSavedNorRestored) {
+    Show("Sales.Acme", "User");
+    console.Restart();
+    EXPECT_EQ(NView::Count(), 1);
+    EXPECT_EQ(console.Browser().Caption(), "Acme");
 }
 
 }  // namespace
