@@ -2,6 +2,7 @@
 #include "platform/windows/input.h"
 #include "resources/browser/commands.h"
 #include "resources/browser/search_dialog.h"
+#include "resources/framework/fatal_message.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -131,6 +132,49 @@ TEST_F(Search, FindsAliasesAsThemselvesAndPassesOverOnlyOneThatCannotBeRead) {
         network.StopFailing();
     }
     EXPECT_THAT(found, UnorderedElementsAre("Labs.Acme", "Eve.Sales.Acme"));
+}
+
+TEST_F(Search, TellsWhyItFoundNothingAndStaysOpen) {
+    Ask("Acme", "User");
+    Condition("Last Name", "Equal To", "Nobody");
+    console.Click("OK").Answer("No objects found.");
+    console.Fill(kStart, "Nowhere.Acme")
+        .Click("OK")
+        .Answer("The Start From value Nowhere.Acme is not a valid object name.");
+    console.Choose(kClass, "Group").Choose(kProperty, "Members").Choose(kOperator, "Equal To");
+    console.Fill(kStart, "Acme")
+        .Fill(kValue, "a..b")
+        .Click("OK")
+        .Answer(
+            "The syntax of a..b in the property value field must be in the form of a Tessark "
+            "Directory Services distinguished name.");
+
+    console.Fill(kStart, "")
+        .Choose(kProperty, "None")
+        .Click("OK")
+        .Answer("Searching the entire tree from the root could take a long time", "No");
+    EXPECT_EQ(console.Title(), "Search");
+    console.Click("OK").Answer("could take a long time", "Yes");
+    EXPECT_THAT(console.Rows(), IsSupersetOf({"Everyone.Acme", "Sales Team.Sales.Acme"}));
+}
+
+TEST_F(Search, StartsEachRunAfreshAndReportsAFailedStepOnce) {
+    network.AddBulkUsers(1500);
+    Ask("Acme", "User").Fill(kStart, "Bulk.Acme");
+    network.Fail("QXDSSearch", kErrSystemFailure, {.after = 2, .times = 1});
+    console.Click("OK").Answer("returned -632 trying to complete the requested search");
+    network.Fail("QXDSPutFilter", kErrSystemFailure, {.times = 1});
+    console.Click("OK");
+    EXPECT_EQ(console.Text(fatal_message::kHeading), "QXDSSEARCH-4.0-324");
+    // No "No objects found." follows.
+    console.Press("Enter");
+    EXPECT_EQ(console.Title(), "Search");
+
+    console.Click("OK");
+    const Texts rows = console.Rows();
+    EXPECT_EQ(rows.size(), 1500U);
+    EXPECT_EQ(std::set(rows.begin(), rows.end()).size(), 1500U);
+    EXPECT_EQ(rows.front(), "User000001.Bulk.Acme");
 }
 
 class SearchResults : public Search {
