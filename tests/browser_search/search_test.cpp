@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "browser/browser.h"
 #include "platform/windows/input.h"
 #include "resources/browser/commands.h"
@@ -189,7 +191,7 @@ protected:
 TEST_F(SearchResults, AreObjectsOfABrowserThatNeverExpand) {
     Show("Acme", "Organizational Unit");
     EXPECT_THAT(console.Rows(), Contains("Sales.Acme"));
-    console.Screenshot("search_results");
+    console.Menu("Window", "Cascade").Screenshot("search_results");
 
     const int beeps = BeepCount();
     console.Select("Sales.Acme").Press("Num+ Num- Insert");
@@ -225,6 +227,29 @@ TEST_F(SearchResults, AreNeitherSavedNorRestored) {
     console.Restart();
     EXPECT_EQ(NView::Count(), 1);
     EXPECT_EQ(console.Browser().Caption(), "Acme");
+}
+
+TEST_F(SearchResults, OfAHundredThousandUsersComeQuicklyAndStayImmediate) {
+    constexpr int kUsers = 100'000;
+    network.AddBulkUsers(kUsers);
+    Ask("Acme", "User").Fill(kStart, "Bulk.Acme");
+    Condition("Last Name", "Equal To", "User*");
+    const auto seconds = [&](const std::function<void()>& action) {
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double search = seconds([&] { console.Click("OK"); });
+    ASSERT_EQ(console.Browser().GetList().Count(), kUsers);
+    const HWND box = console.Browser().ListBox().Handle();
+    const double end = seconds([&] { console.Press("End"); });
+    EXPECT_EQ(console.Selection(), Texts{"User100000.Bulk.Acme"});
+    const double scroll = seconds([&] { console.Wheel(box, 30).Press("PgUp PgUp Home"); });
+    const double find = seconds([&] { console.Type("user0999"); });
+    EXPECT_THAT(console.Selection(), ElementsAre("User099900.Bulk.Acme"));
+    // About 0.8 s without the sanitizers.
+    EXPECT_LT(search, 20.0);
+    EXPECT_LT(std::max({end, scroll, find}), 0.5);
 }
 
 }  // namespace
