@@ -19,7 +19,6 @@ const Strings kStrings{
     {kGreaterOrEqual, "Greater Than Or Equal To"},
     {str::kSearchCaption, "Search"},
     {str::kNoObjectsFound, "No objects found."},
-    {str::kBadContext, "Bad Context"},
     {str::kCannotMakeSearchContext, "A directory context for the search could not be made."},
     {str::kCannotSetSearchContext, "The directory context of the search could not be set."},
     {str::kCannotReadSearchContext, "The directory context of the search could not be read."},

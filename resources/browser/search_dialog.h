@@ -34,7 +34,6 @@ inline constexpr int kTopClass = 403;
 inline constexpr int kNoProperty = 404;
 inline constexpr int kSearchCaption = 409;
 inline constexpr int kNoObjectsFound = 411;
-inline constexpr int kBadContext = 574;
 
 inline constexpr int kCannotMakeSearchContext = 569;
 inline constexpr int kCannotSetSearchContext = 570;

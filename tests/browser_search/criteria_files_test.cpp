@@ -41,7 +41,7 @@ protected:
     }
     /// Types the name into the open file dialog.
     Console& Choose(const fs::path& file) {
-        return console.Press("Ctrl+A").Type(file.native()).Press("Enter");
+        return console.Press("Alt+N Ctrl+A").Type(file.native()).Press("Enter");
     }
     /// As a file manager drops files.
     void Drop(const std::vector<fs::path>& files) {
@@ -93,6 +93,12 @@ TEST_F(CriteriaFiles, KeepTheCriteriaOfTheDialog) {
     EXPECT_FALSE(console.IsEnabled(kOperator));
     Drop({Write("notes.txt", "")});
     console.Answer("notes.txt is not a valid search template file");
+
+    EXPECT_EQ(console.Click("Save...").Click("Help").TakeHelp(), 32001);
+    console.Click("Cancel");
+    EXPECT_EQ(console.Click("Open...").Click("Help").TakeHelp(), 32002);
+    console.Click("Cancel");
+    EXPECT_EQ(console.Title(), "Search");
 }
 
 TEST_F(CriteriaFiles, ThatAreDamagedGetTheirMessageAndFillTheDialogUpToTheFault) {

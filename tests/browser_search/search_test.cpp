@@ -68,7 +68,8 @@ TEST_F(Search, FindsAClassByEachOperatorOfTheProperty) {
 }
 
 TEST_F(Search, OffersWhatTheSyntaxOfThePropertyAllows) {
-    Ask("Acme", "Top");
+    Ask("Acme", "Top").Click(kBrowse).Pick("Finance.Acme");
+    EXPECT_EQ(console.Text(kStart), "Finance.Acme");
     EXPECT_EQ(console.Text(kClass), "Top");
     EXPECT_EQ(console.Text(kProperty), "None");
     EXPECT_EQ(console.Items(kProperty).back(), "None");
