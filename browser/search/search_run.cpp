@@ -58,7 +58,6 @@ bool SearchDialog::Search(SearchScope scope) {
         !Confirm(str::kConfirmSearchFromRoot)) {
         return false;
     }
-    start = from;
     if (const DsResult result = QXDSReadObjectInfo(context, from, nullptr, nullptr)) {
         if (result == kErrNoSuchEntry) {
             ShowMessage({str::kStartNotAnObject, from}, MB_OK);

@@ -40,30 +40,51 @@ protected:
 TEST_F(Search, FindsAClassByEachOperatorOfTheProperty) {
     network.Set("Ann.Sales.Acme", "Login Grace Limit", {6});
     network.Set("Bob.Sales.Acme", "Login Grace Limit", {12});
+    network.Set("Ann.Sales.Acme", "Account Balance", {50});
+    network.Set("Bob.Sales.Acme", "Account Balance", {5});
+    const Matcher<Texts> annAndBob = ElementsAre("Ann.Sales.Acme", "Bob.Sales.Acme");
     const struct {
+        const char* className;
         const char* property;
         const char* op;
         const char* value;
         Matcher<Texts> found;
     } kCases[] = {
-        {"Last Name", "Equal To", "b*", ElementsAre("Bob.Sales.Acme")},
-        {"Last Name", "Not Equal To", "b*",
+        // Case Ignore String
+        {"User", "Last Name", "Equal To", "b*", ElementsAre("Bob.Sales.Acme")},
+        {"User", "Last Name", "Not Equal To", "b*",
          AllOf(Contains("Ann.Sales.Acme"), Not(Contains("Bob.Sales.Acme")))},
-        {"Last Name", "Greater Than Or Equal To", "g",
+        {"User", "Last Name", "Greater Than Or Equal To", "g",
          ElementsAre("Gus.Finance.Acme", "Hanna.Berlin.Europe.Acme", "USER_TEMPLATE.Finance.Acme")},
-        {"Last Name", "Less Than Or Equal To", "b", ElementsAre("Admin.Acme", "Ann.Sales.Acme")},
-        {"Grace Logins Allowed", "Equal To", "6", ElementsAre("Ann.Sales.Acme")},
-        {"Grace Logins Allowed", "Greater Than Or Equal To", "7", ElementsAre("Bob.Sales.Acme")},
-        {"Grace Logins Allowed", "Less Than Or Equal To", " 12",
-         ElementsAre("Ann.Sales.Acme", "Bob.Sales.Acme")},
-        {"Grace Logins Allowed", "Present.", "", ElementsAre("Ann.Sales.Acme", "Bob.Sales.Acme")},
-        {"Grace Logins Allowed", "Not Present.", "",
+        {"User", "Last Name", "Less Than Or Equal To", "b",
+         ElementsAre("Admin.Acme", "Ann.Sales.Acme")},
+        // Integer
+        {"User", "Grace Logins Allowed", "Equal To", "6", ElementsAre("Ann.Sales.Acme")},
+        {"User", "Grace Logins Allowed", "Greater Than Or Equal To", "7",
+         ElementsAre("Bob.Sales.Acme")},
+        {"User", "Grace Logins Allowed", "Less Than Or Equal To", " 12", annAndBob},
+        {"User", "Grace Logins Allowed", "Present.", "", annAndBob},
+        {"User", "Grace Logins Allowed", "Not Present.", "",
          AllOf(Contains("Carla.Sales.Acme"), Not(Contains("Ann.Sales.Acme")))},
+        // Counter
+        {"User", "Account Balance", "Greater Than Or Equal To", "40",
+         ElementsAre("Ann.Sales.Acme")},
+        {"User", "Account Balance", "Less Than Or Equal To", "40", ElementsAre("Bob.Sales.Acme")},
+        // Case Exact String
+        {"Country", "Country Name", "Equal To", "US", ElementsAre("US")},
+        {"Country", "Country Name", "Equal To", "us", IsEmpty()},
+        {"Country", "Country Name", "Less Than Or Equal To", "UA", IsEmpty()},
     };
-    for (const auto& [property, op, value, found] : kCases) {
-        Ask("Acme", "User");
+    for (const auto& [className, property, op, value, found] : kCases) {
+        Ask("Acme", className);
+        if (className == std::string_view("Country")) console.Fill(kStart, "US");
         Condition(property, op, value);
-        EXPECT_THAT(Found(), found) << property << " " << op << " " << value;
+        if (found.Matches({})) {
+            console.Click("OK").Answer("No objects found.");
+            console.Click("Cancel");
+        } else {
+            EXPECT_THAT(Found(), found) << property << " " << op << " " << value;
+        }
     }
 }
 
