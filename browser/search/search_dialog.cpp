@@ -82,13 +82,13 @@ SearchDialog::SearchDialog(NBrowser& browser, std::string_view start)
 }
 
 void SearchDialog::PrepareContext() const {
-    if (!context.IsValid()) return Error(4, kNoContext, str::kCannotMakeSearchContext);
+    if (!context.IsValid()) return Error(kAtNewContext, kNoContext, str::kCannotMakeSearchContext);
     if (const DsResult result = QXDSSetContext(context, ContextKey::kNameContext, "[Root]")) {
-        return Error(3, result, str::kCannotSetSearchContext);
+        return Error(kAtNameContext, result, str::kCannotSetSearchContext);
     }
     if (const DsResult result =
             ChangeContextFlags(context, kContextTranslateStrings | kContextTypelessNames)) {
-        Error(1, result, str::kCannotSetSearchContext);
+        Error(kAtContextFlags, result, str::kCannotSetSearchContext);
     }
 }
 
@@ -115,7 +115,7 @@ bool SearchDialog::CanClose() {
 
 void SearchDialog::BuildClassList() {
     if (const DsResult result = ReadClassNames(context, classNames)) {
-        Error(9, result, str::kCannotListClasses);
+        Error(kAtClassList, result, str::kCannotListClasses);
     }
     for (const std::string& className : classNames) {
         classBox.AddString(GETTRANSLATEDNAME(className, NameKind::kClass));
@@ -130,7 +130,7 @@ void SearchDialog::BuildAttributeList() {
     if (!className.empty() && !schemaProperties) {
         schemaProperties.emplace();
         if (const DsResult result = ReadSearchProperties(context, *schemaProperties)) {
-            Error(54, result, str::kCannotListProperties);
+            Error(kAtAttributeList, result, str::kCannotListProperties);
         }
     }
 
@@ -138,7 +138,7 @@ void SearchDialog::BuildAttributeList() {
     std::set<std::string> ofClass;
     if (!className.empty() && !all) {
         if (const DsResult result = ReadAttributesOfClass(context, className, ofClass)) {
-            Error(35, result, str::kCannotListProperties);
+            Error(kAtClassAttributes, result, str::kCannotListProperties);
         }
     }
     std::set<std::string> shown;
@@ -236,12 +236,12 @@ bool SearchDialog::SetUpFilters(FilterCursor& cursor) {
     return !result;
 }
 
-void SearchDialog::Error(int place, int code, int message) const {
+void SearchDialog::Error(Place place, int code, int message) const {
     NFatalMsgDlg::Display(str::kSearchModule, message, place, code);
 }
 
 void SearchDialog::CheckDsError(int code) const {
-    Error(45, code, str::kDirectoryError);
+    Error(kAtDirectory, code, str::kDirectoryError);
 }
 
 }  // namespace qxtree

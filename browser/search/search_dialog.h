@@ -15,6 +15,7 @@
 #include "platform/classes/button.h"
 #include "platform/classes/combo_box.h"
 #include "platform/classes/edit.h"
+#include "platform/windows/file_dialog.h"
 
 class NBrowser;
 
@@ -36,6 +37,21 @@ public:
 
 private:
     enum class FileDialog { kNone, kSave, kOpen };
+    /// Where a failure happened, as the fatal message shows it.
+    enum Place : int {
+        kAtContextFlags = 1,
+        kAtNameContext = 3,
+        kAtNewContext = 4,
+        kAtClassList = 9,
+        kAtFileWrite = 23,
+        kAtFileCreate = 24,
+        kAtClassAttributes = 35,
+        kAtResults = 41,
+        kAtFilterRequest = 43,
+        kAtDirectory = 45,
+        kAtFileOpen = 49,
+        kAtAttributeList = 54,
+    };
 
     void SetupWindow() override;
 
@@ -51,7 +67,7 @@ private:
     std::optional<int> SelectedOperator() const;
     std::string SelectedClass() const;
     bool SetUpFilters(FilterCursor& cursor);
-    void Error(int place, int code, int message) const;
+    void Error(Place place, int code, int message) const;
     void CheckDsError(int code) const;
 
     // search_run.cpp
@@ -70,6 +86,7 @@ private:
     bool OpenFile(const std::filesystem::path& file);
     bool Apply(const SearchCriteria& criteria);
     void AnswerFileDialogHelp(TMessage& message);
+    FileDialogParams TemplateFileDialog() const;
 
     NBrowser& browser;
     std::string start;

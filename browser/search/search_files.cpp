@@ -51,12 +51,16 @@ SearchCriteria SearchDialog::Criteria() const {
             .value = valueField.Text()};
 }
 
+FileDialogParams SearchDialog::TemplateFileDialog() const {
+    return {.owner = Handle(),
+            .description = ResourceString(str::kTemplateFiles),
+            .extension = std::string(kExtension),
+            .hasHelp = true};
+}
+
 void SearchDialog::HandleSave() {
     const ScopedValue state(fileDialog, FileDialog::kSave);
-    FileDialogParams params{.owner = Handle(),
-                            .description = ResourceString(str::kTemplateFiles),
-                            .extension = std::string(kExtension),
-                            .hasHelp = true};
+    FileDialogParams params = TemplateFileDialog();
     std::optional<ChosenFile> chosen;
     while ((chosen = GetSaveFileName(params)) && chosen->extensionDiffers) {
         ShowMessage(str::kNeedsTemplateExtension, MB_OK);
@@ -68,16 +72,14 @@ void SearchDialog::HandleSave() {
     if (const std::error_code error =
             WriteFile(chosen->path.string(), WriteCriteriaFile(Criteria()))) {
         const bool written = IsWriteFailure(error);
-        Error(written ? 23 : 24, -1, written ? str::kCannotWriteOutput : str::kCannotCreateOutput);
+        Error(written ? kAtFileWrite : kAtFileCreate, -1,
+              written ? str::kCannotWriteOutput : str::kCannotCreateOutput);
     }
 }
 
 void SearchDialog::HandleOpen() {
     const ScopedValue state(fileDialog, FileDialog::kOpen);
-    FileDialogParams params{.owner = Handle(),
-                            .description = ResourceString(str::kTemplateFiles),
-                            .extension = std::string(kExtension),
-                            .hasHelp = true};
+    FileDialogParams params = TemplateFileDialog();
     while (const std::optional<ChosenFile> chosen = GetOpenFileName(params)) {
         params.file = chosen->path;
         if (chosen->extensionDiffers) {
@@ -105,7 +107,7 @@ bool SearchDialog::OpenFile(const std::filesystem::path& file) {
     const ScopeGuard enable([this] { EnableControls(); });
     const Result<std::string> contents = ReadTemplate(file);
     if (!contents) {
-        Error(49, -1, str::kCannotCreateOutput);
+        Error(kAtFileOpen, -1, str::kCannotCreateOutput);
         return false;
     }
     const std::optional<SearchCriteria> criteria = ReadCriteriaFile(*contents);

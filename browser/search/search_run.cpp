@@ -44,7 +44,7 @@ bool SearchDialog::Search(SearchScope scope) {
 
     Buf_T filter;
     if (const DsResult result = QXDSInitBuf(context, DsOperation::kSearchFilter, filter)) {
-        Error(43, result, str::kCannotPrepareFilter);
+        Error(kAtFilterRequest, result, str::kCannotPrepareFilter);
         return false;
     }
     if (const DsResult result = QXDSPutFilter(context, filter, cursor)) {
@@ -127,7 +127,7 @@ void SearchDialog::ReportSearchFailure(DsResult result) const {
         break;
     case kErrNoSuchClass: ShowMessage({str::kNotAClass, value}, MB_ICONINFORMATION); break;
     case kErrNotEnoughMemory:
-    case kErrInsufficientMemory: Error(41, result, str::kOutOfMemoryAdvice); break;
+    case kErrInsufficientMemory: Error(kAtResults, result, str::kOutOfMemoryAdvice); break;
     default: ShowMessage({str::kSearchFailed, result}, MB_OK);
     }
 }
