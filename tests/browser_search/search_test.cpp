@@ -1,4 +1,5 @@
 #include <chrono>
+#include <fstream>
 
 #include "browser/browser.h"
 #include "platform/windows/input.h"
@@ -249,6 +250,16 @@ TEST_F(SearchResults, AreNeitherSavedNorRestored) {
     console.Restart();
     EXPECT_EQ(NView::Count(), 1);
     EXPECT_EQ(console.Browser().Caption(), "Acme");
+
+    // Nor do they leave the browsers of an earlier exit to come back.
+    Show("Sales.Acme", "User");
+    console.Press("Ctrl+F6");
+    ASSERT_EQ(console.Browser().Caption(), "Acme");
+    console.Start([&] { console.Browser().CloseWindow(); });
+    console.Exit();
+    std::ifstream settings(network.Home() / "QXSHELL.INI");
+    const std::string saved{std::istreambuf_iterator<char>(settings), {}};
+    EXPECT_THAT(saved, Not(HasSubstr("[BrowserState]")));
 }
 
 TEST_F(SearchResults, OfAHundredThousandUsersComeQuicklyAndStayImmediate) {
