@@ -71,6 +71,9 @@ TEST_F(Search, FindsAClassByEachOperatorOfTheProperty) {
         {"User", "Account Balance", "Greater Than Or Equal To", "40",
          ElementsAre("Ann.Sales.Acme")},
         {"User", "Account Balance", "Less Than Or Equal To", "40", ElementsAre("Bob.Sales.Acme")},
+        // Stream
+        {"Organization", "Login Script", "Present.", "", ElementsAre("Acme")},
+        {"Organizational Unit", "Login Script", "Present.", "", IsEmpty()},
         // Case Exact String
         {"Country", "Country Name", "Equal To", "US", ElementsAre("US")},
         {"Country", "Country Name", "Equal To", "us", IsEmpty()},
