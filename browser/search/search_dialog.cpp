@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "browser/browser.h"
+#include "dircore/class_attributes.h"
 #include "dircore/names.h"
 #include "dircore/select/select_object.h"
 #include "framework/fatal_message_dialog.h"

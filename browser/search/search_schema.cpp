@@ -71,34 +71,4 @@ DsResult ReadSearchProperties(ContextHandle context, std::vector<SearchProperty>
         });
 }
 
-DsResult ReadAttributesOfClass(ContextHandle context, std::string_view className,
-                               std::set<std::string>& attributes) {
-    Buf_T request;
-    DsResult result = QXDSInitBuf(context, DsOperation::kReadClassDef, request);
-    if (!result) result = QXDSPutClassItem(context, request, className);
-    if (result) return result;
-
-    const auto read = [&](IterationHandle& iteration, Buf_T& reply) {
-        return QXDSReadClassDef(context, SchemaInfo::kExpandedDefinitions, false, &request,
-                                iteration, reply);
-    };
-    return ForEachDefinition(
-        context, DsOperation::kReadClassDef, read, QXDSGetClassDefCount, [&](Buf_T& reply) {
-            std::string name;
-            DsClassInfo info;
-            DsResult taken = QXDSGetClassDef(context, reply, name, info);
-            for (int list = 0; !taken && list < kClassListCount; ++list) {
-                std::uint32_t count = 0;
-                taken = QXDSGetClassItemCount(context, reply, count);
-                for (; !taken && count > 0; --count) {
-                    taken = QXDSGetClassItem(context, reply, name);
-                    if (!taken && static_cast<ClassList>(list) >= ClassList::kNaming) {
-                        attributes.insert(name);
-                    }
-                }
-            }
-            return taken;
-        });
-}
-
 }  // namespace qxtree

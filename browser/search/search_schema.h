@@ -2,7 +2,6 @@
 
 // What the search dialog reads of the schema. Each answers the directory's result.
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,5 @@ struct SearchProperty {
 DsResult ReadClassNames(ContextHandle context, std::vector<std::string>& classNames);
 /// Every property that users may see, in the order of their names.
 DsResult ReadSearchProperties(ContextHandle context, std::vector<SearchProperty>& properties);
-/// The naming, mandatory and optional attributes of the class and its superclasses.
-DsResult ReadAttributesOfClass(ContextHandle context, std::string_view className,
-                               std::set<std::string>& attributes);
 
 }  // namespace qxtree
