@@ -1,6 +1,7 @@
 #include "browser/search/search_dialog.h"
 
 #include <algorithm>
+#include <set>
 
 #include "browser/browser.h"
 #include "dircore/class_attributes.h"
