@@ -3,6 +3,7 @@
 #include "controls/editor/editor_entries.h"
 #include "controls/spin/date_spin_control.h"
 #include "controls/spin/time_spin_control.h"
+#include "framework/resources.h"
 #include "platform/classes/module.h"
 #include "platform/resources/define.h"
 #include "platform/system/format.h"
@@ -160,6 +161,13 @@ TEST_F(TemplateButtons, ReportOnlyACompletedClick) {
     EXPECT_EQ(dialog->clicks, 0);
     ui.Click(kMore).Press("Space");
     EXPECT_EQ(dialog->clicks, 2);
+}
+
+TEST_F(TemplateButtons, DrawTheBitmapsThatTheResourceLibraryNames) {
+    for (const char* name :
+         {"MVEBBUP", "MVEBBDOWN", "MVEBBFOCUS", "TREEUP", "TREEDOWN", "TREEFOCUS"}) {
+        EXPECT_TRUE(LoadBitmap(ConsoleResources(), name)) << name;
+    }
 }
 
 TEST_F(TemplateButtons, AreDescribedAndEditedForADialogEditor) {
