@@ -136,8 +136,10 @@ TEST_F(DateAndTime, WhatIsImpossibleIsRefusedOnItsField) {
     };
     for (const auto& [typed, control, shown] : kCases) {
         Open();
+        const int beeps = BeepCount();
         ui.Type(typed).Press("Enter");
         EXPECT_EQ(Shown(control), shown);
+        EXPECT_GT(BeepCount(), beeps) << typed;
         ui.Press("Esc");
         EXPECT_EQ(result, IDCANCEL);
     }
