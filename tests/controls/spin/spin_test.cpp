@@ -149,6 +149,9 @@ TEST_F(DateAndTime, AnEmptyDateIsZeroAndAYearIsKeptInRange) {
     Open();
     dialog->date.Date({.tm_mday = 1, .tm_year = 140});
     EXPECT_EQ(Shown(kDate), "[1] 1 37");
+    ui.Press("Tab Tab Backspace");
+    EXPECT_EQ(Shown(kDate), "1 1 []");
+    EXPECT_EQ(dialog->date.GetDate(), 0);
     ui.Start([&] { dialog->date.Clear(); }).Click(kLimit).Type("1a -2").Press("Enter");
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog->date.GetDate(), 0);
