@@ -137,11 +137,13 @@ TEST_F(DetailsWindow, PagesAndButtonsComeAndGoWhileItIsOpen) {
         window->DeleteDialog("Third");
         for (int i = 0; i < 25; ++i) Add("Extra " + std::to_string(i), "FIELDS");
         window->AddButton("Accounting", kExtra);
+        for (int i = 1; i <= 12; ++i) window->AddButton("&" + std::to_string(i), kExtra + i);
         window->UpdateMpew();
     });
     EXPECT_EQ(PageTitle(), "First");
     Show("Extra 24").Fill("Name", "last");
     EXPECT_TRUE(ui.TryFind("Accounting"));
+    EXPECT_TRUE(ui.Press("Shift+Tab Shift+Tab").HasFocus(kExtra + 12));
     EXPECT_TRUE(window->DeleteButton(kExtra));
     EXPECT_FALSE(window->DeleteButton(kExtra) || window->DeleteDialog("Third"));
     ui.Click("OK");
