@@ -321,6 +321,34 @@ TEST_F(FileModels, AFailureAtAnyStepIsReportedAndLosesNothing) {
     }
 }
 
+TEST_F(FileModels, AMoveWithoutSpaceOrRightsStopsAndLosesNothing) {
+    const ObjectId ann = network.IdOf("Ann.Sales.Acme");
+    const std::string source = "MAIN/SYS:WORK/TREE";
+    MakeTree(source);
+    network.files.Grant("MAIN/SYS:WORK", ann, kAllOldFileRights);
+    network.files.MakeDirectory("MAIN/DATA:FULL");
+    network.files.Change("MAIN/DATA:FULL", kChangeMaximumSpace, {.maximumSpace = 10});
+    network.files.MakeDirectory("MAIN/DATA:LOOK");
+    network.files.Grant("MAIN/DATA:LOOK", ann, kFileRightRead | kFileRightFileScan);
+    const Texts original = DescribeFiles(source);
+
+    EXPECT_EQ(CopyInto("MAIN/DATA:FULL", {source}, true),
+              (CopyFailure{str::kCopyNoSpace, kErrOutOfDiskSpace}));
+    EXPECT_THAT(marked, ElementsAre(source));
+    const Texts moved = DescribeFiles("MAIN/DATA:FULL/TREE");
+    EXPECT_THAT(moved, Not(Contains(HasSubstr("DATA.BIN")))) << "nothing is left half-written";
+    for (const std::string& file : original) {
+        EXPECT_TRUE(Holds(DescribeFiles(source), file) || Holds(moved, file)) << file;
+    }
+
+    network.LogInAs("Ann.Sales.Acme");
+    EXPECT_EQ(CopyInto("MAIN/DATA:LOOK", {source + "\\README.TXT"}, true),
+              (CopyFailure{str::kEntryNotCopied, kErrNoCreateRights}));
+    EXPECT_EQ(CopyInto("MAIN/DATA:LOOK", {source}, true).message, str::kCopyCannotCreate);
+    EXPECT_THAT(network.files.List("MAIN/DATA:LOOK"), IsEmpty());
+    EXPECT_TRUE(network.files.Exists(source + "/README.TXT"));
+}
+
 TEST_F(FileModels, APlaceIsTheSameHoweverItIsSpelled) {
     auto& files = network.files;
     files.MakeDirectory("MAIN/SYS:APP/SUB");
