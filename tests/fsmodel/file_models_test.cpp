@@ -211,6 +211,28 @@ TEST_F(FileModels, AMacintoshFileKeepsItsNameAndForkOrIsNotCopied) {
     EXPECT_EQ(files.Read(file, Fork::kResource), "resource fork");
 }
 
+TEST_F(FileModels, AMoveKeepsAFileWhoseAttributesTheDestinationCannotHold) {
+    auto& files = network.files;
+    files.MakeDirectory("MAIN/DATA:NOTES");
+    files.Write("MAIN/DATA:NOTES/PLAN.TXT", "plan");
+    files.SetExtendedAttribute("MAIN/DATA:NOTES/PLAN.TXT", "Author", "Ann");
+    files.Write("MAIN/DATA:NOTES/BARE.TXT", "bare");
+    network.Connect("ARCHIVE");
+    files.MakeDirectory("ARCHIVE/SYS:NOTES");
+
+    EXPECT_EQ(CopyInto("ARCHIVE/SYS:NOTES", {"MAIN/DATA:NOTES/BARE.TXT"}, true), CopyFailure())
+        << "a file without extended attributes loses nothing";
+    EXPECT_EQ(CopyInto("ARCHIVE/SYS:NOTES", {"MAIN/DATA:NOTES/PLAN.TXT"}, true).message,
+              str::kCopyLosesNameSpace);
+    EXPECT_THAT(marked, ElementsAre("MAIN/DATA:NOTES/PLAN.TXT"));
+    EXPECT_EQ(files.ExtendedAttributes("MAIN/DATA:NOTES/PLAN.TXT").at("Author"), "Ann");
+    EXPECT_THAT(files.List("ARCHIVE/SYS:NOTES"), ElementsAre("BARE.TXT"));
+
+    EXPECT_EQ(CopyInto("ARCHIVE/SYS:NOTES", {"MAIN/DATA:NOTES/PLAN.TXT"}), CopyFailure())
+        << "a copy leaves the attributes with the source";
+    EXPECT_EQ(files.Read("ARCHIVE/SYS:NOTES/PLAN.TXT"), "plan");
+}
+
 TEST_F(FileModels, ErasedFilesAreFoundSalvagedAndPurged) {
     auto& files = network.files;
     files.MakeDirectory("MAIN/DATA:OLD");
