@@ -97,12 +97,12 @@ DsResult NModelDSVolume::ReadInfo() {
 }
 
 int NModelDSVolume::GetSubords(NList<NModelInit>& records, const NBrowserFilterPrefs* filter) {
-    if (NModel* volume = fsModel.Get()) return volume->GetSubords(records, filter);
+    if (NModel* volume = GetFSModel()) return volume->GetSubords(records, filter);
     return NModelDS::GetSubords(records, filter);
 }
 
 int NModelDSVolume::GetSubordsCount(std::size_t& count) {
-    if (NModel* volume = fsModel.Get()) return volume->GetSubordsCount(count);
+    if (NModel* volume = GetFSModel()) return volume->GetSubordsCount(count);
     return NModelDS::GetSubordsCount(count);
 }
 

@@ -17,16 +17,15 @@ constexpr char kAnn[] = "Ann.Sales.Acme";
 using Volumes = SchemaTest;
 
 TEST_F(Volumes, AVolumesObjectLeadsToTheVolumeOfItsHost) {
+    // The browser expands the object into the volume's entries, and asks for nothing else.
     const auto data = NModelDSDetails::GetModel<NModelDSVolume>("MAIN_DATA.Acme");
     std::size_t count = 0;
     data->GetSubordsCount(count);
-    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(count, network.files.List("MAIN/DATA:").size());
 
     NModelFSVolume* const volume = data->GetFSModel();
     ASSERT_TRUE(volume);
     EXPECT_EQ(volume->Path(), "MAIN/DATA:");
-    data->GetSubordsCount(count);
-    EXPECT_EQ(count, network.files.List("MAIN/DATA:").size());
 
     network.Fail("QXDSRead", kErrSystemFailure);
     EXPECT_EQ(data->GetFSModel(), volume);
