@@ -6,6 +6,7 @@
 #include "resources/schema/model_strings.h"
 #include "schema/mail/mail_base.h"
 #include "schema/mail/mail_report.h"
+#include "schema/models/user.h"
 
 namespace mail {
 namespace {
@@ -30,7 +31,7 @@ bool RenameMailboxDirectory(std::string_view user, std::string_view newId) {
         return false;
     }
     // A host that cannot be reached has said so.
-    const NConnectionID host(HostOf(server));
+    const NConnectionID host(ModelDSUSER::GetKVBJWRServerName(server));
     if (!host.IsValid()) return false;
 
     DirectoryHandle handle = kNoDirectoryHandle;
