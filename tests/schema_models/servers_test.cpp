@@ -158,4 +158,28 @@ TEST_F(Servers, AnAliasWorksOnTheAccountingOfTheServerItStandsFor) {
     EXPECT_TRUE(alias->CanDelete());
 }
 
+TEST_F(Servers, ChargeRatesThatWereReadAreSavedWithTheServer) {
+    constexpr char kMain[] = "MAIN.Acme";
+    constexpr int kMonday = 1;
+    const auto main = Open<ModelDSJWR_SERVER>(kMain);
+    NModAccounting& accounting = main->Accounting();
+    Try([&] { return accounting.InstallAccounting(); });
+    ASSERT_TRUE(Succeeded());
+    NMChargeRate& connect = *accounting.ChargeRate("CONNECT_TIME");
+    connect.SetChargeEntry(kMonday, 0, connect.InputNewChargeRate(1, 3));
+    main->List("Description").Add("Counts connect time");
+
+    network.Fail("QXWritePropertyValue", kErrNoPropertyWriteRights, {.times = 1});
+    Save(main);
+    Dismiss("attempt to write a property value", "500:35320");
+    EXPECT_TRUE(Failed());
+    EXPECT_THAT(network.Values(kMain, "Description"), Not(Contains("Counts connect time")));
+
+    Save(main);
+    EXPECT_TRUE(Succeeded());
+    EXPECT_THAT(network.Values(kMain, "Description"), Contains("Counts connect time"));
+    const NMChargeRate stored(accounting.ConnID(), "MAIN", "CONNECT_TIME", true);
+    EXPECT_EQ(stored.GetChargeRate(stored.GetChargeEntry(kMonday, 0)), (NMChargeRate::Rate{1, 3}));
+}
+
 }  // namespace
