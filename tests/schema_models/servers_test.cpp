@@ -2,12 +2,14 @@
 #include "fsmodel/volume_model.h"
 #include "platform/system/library.h"
 #include "schema/models/server.h"
+#include "schema/models/user.h"
 #include "schema/models/volume.h"
 #include "tests/schema/schema_test.h"
 
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -33,6 +35,25 @@ TEST_F(Volumes, AVolumesObjectLeadsToTheVolumeOfItsHost) {
     EXPECT_EQ(schema.Find<VolumeNameProc>("GETDSSERVERNAME")(*data), "MAIN.Acme");
     EXPECT_EQ(schema.Find<VolumeNameProc>("GETDSVOLUMENAME")(*volume), "MAIN_DATA.Acme");
     EXPECT_EQ(schema.Find<VolumeNameProc>("GETDSVOLUMENAME")(*data), "");
+}
+
+TEST_F(Volumes, AnObjectFindsWhatItIsATrusteeOfOnAVolume) {
+    const auto bob = NModelDSDetails::GetModel<ModelDSUSER>("Bob.Sales.Acme");
+    std::vector<Use<NModelFSEntry>> entries;
+    EXPECT_EQ(bob->GetTrusteePaths("MAIN_DATA.Acme", entries), kSuccess);
+    std::vector<std::string> paths;
+    for (const Use<NModelFSEntry>& entry : entries) paths.push_back(entry->ObjectName());
+    EXPECT_THAT(paths, ElementsAre("MAIN/DATA:\\USERS\\BOB"));
+
+    network.Fail("QXDSMapNameToID", kErrNoSuchEntry);
+    Try([&] { return bob->GetTrusteePaths("MAIN_DATA.Acme", entries) == kSuccess; });
+    Dismiss("could not be mapped to an ID", "128:-601");
+    EXPECT_TRUE(Failed());
+    network.StopFailing();
+
+    // A volume whose host cannot be read is no volume to look at.
+    network.Fail("QXDSRead", kErrNoSuchAttribute);
+    EXPECT_EQ(bob->GetTrusteePaths("MAIN_SYS.Acme", entries), kErrFailed);
 }
 
 TEST_F(Volumes, WithoutAResourceNameTheVolumeIsSys) {
