@@ -171,7 +171,7 @@ TEST_F(Messaging, AMailboxDirectoryFollowsANewIdOrStaysAsItWas) {
     network.Set(kAnn, "Mailbox ID", {"ANNE"});
     for (const char* id : {"..", "BOB\\X", ""}) {
         Try([id] { return mail::RenameMailboxDirectory(kAnn, id); });
-        Dismiss("sufficient rights", "585:2983");
+        ui.Answer("is invalid");
         EXPECT_TRUE(Failed());
     }
     network.files.MakeDirectory("MAIN/SYS:KVB/MAIL/USERS/TAKEN");

@@ -6,7 +6,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 constexpr char kAnn[] = "Ann.Sales.Acme";
@@ -157,6 +156,24 @@ TEST_F(UserMailboxes, AnIdIsKeptUnlessTheMailboxFollowsIt) {
     EXPECT_TRUE(Failed());
     EXPECT_EQ(network.Value(kAnn, "Mailbox ID"), "ANN");
     EXPECT_THAT(network.Values(kAnn, "Title"), Not(Contains("Director")));
+}
+
+TEST_F(UserMailboxes, ARenamedMailboxIsRenamedOnceAndAnIdThatIsNoNameNever) {
+    GiveOwnMailbox(kAnn, kMainMail, "ANN", kMainUsers);
+    SetId(kAnn, "..");
+    ui.Answer("is invalid");
+    EXPECT_TRUE(Failed());
+    EXPECT_EQ(Contents(In(kMainUsers, "ANN")), MailOf("ANN"));
+
+    // The user's own request comes after the rename, which stays done when it is refused.
+    network.Fail("QXDSModifyObject", kErrSystemFailure, {.times = 1});
+    SetId(kAnn, "ARCHER");
+    Dismiss("could not be modified", "116:-632");
+    EXPECT_TRUE(Failed());
+    Save(edited);
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(MailboxOf(kAnn), In(kMainUsers, "ARCHER"));
+    EXPECT_EQ(Contents(MailboxOf(kAnn)), MailOf("ANN"));
 }
 
 TEST_F(UserMailboxes, AUserWhoseMailIsKeptMayGoAndItsMailStays) {
