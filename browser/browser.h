@@ -9,6 +9,7 @@
 #include "browser/prefs.h"
 #include "controls/virtual_list/virtual_list_box.h"
 #include "framework/view.h"
+#include "platform/windows/printing.h"
 #include "resources/help_context.h"
 
 namespace qxtree {
@@ -66,6 +67,8 @@ protected:
     bool Command(int id) override;
     void InitMenuPopup(NListMenu& popup) override;
     void LocalMenu() override;
+    /// Answers the Help buttons of the print dialogs.
+    void DefWndProc(TMessage& message) override;
 
     // What a browser of another kind replaces.
 
@@ -134,9 +137,20 @@ private:
     void SetAsContext();
     void Expand();
     void Collapse();
+    void Include();
+    void Sort();
 
     // browser_delete.cpp
     void DeleteObj();
+
+    // browser_print.cpp
+    void ShowPrintSetup();
+    void ShowPrintDialog();
+    /// Every row, with its lines and picture, in the console's number of columns.
+    SpoolResult Print(PrinterContext& printer);
+
+    // search/browser_search.cpp
+    void Search();
 
     static NXList<NBrowser> browsers;
 

@@ -1,6 +1,8 @@
 #include "browser/browser.h"
 #include "browser/dialogs/add_dialog.h"
+#include "browser/dialogs/include_dialog.h"
 #include "browser/dialogs/set_context_dialog.h"
+#include "browser/dialogs/sort_dialog.h"
 #include "client/qxnet/rights.h"
 #include "dircore/model_ds.h"
 #include "dircore/rights/launch.h"
@@ -78,10 +80,15 @@ bool NBrowser::Command(int id) {
         {cmd::kTrustees, &NBrowser::TrusteesOfThisObject},
         {cmd::kRightsToOtherObjects, &NBrowser::RightsToOtherObjects},
         {cmd::kUserTemplate, &NBrowser::User_Default},
+        {cmd::kSearch, &NBrowser::Search},
         {cmd::kSetContext, &NBrowser::AskForContext},
         {cmd::kSetAsContext, &NBrowser::SetAsContext},
         {cmd::kExpand, &NBrowser::Expand},
         {cmd::kCollapse, &NBrowser::Collapse},
+        {cmd::kInclude, &NBrowser::Include},
+        {cmd::kSortByClass, &NBrowser::Sort},
+        {cmd::kPrint, &NBrowser::ShowPrintDialog},
+        {cmd::kPrintSetup, &NBrowser::ShowPrintSetup},
     };
     for (const auto& [command, handler] : kHandlers) {
         if (command != id) continue;
@@ -174,6 +181,16 @@ void NBrowser::AskForContext() {
 void NBrowser::SetAsContext() {
     const NXList<NBrwsListNode> nodes = SelectedNodes();
     if (nodes.size() == 1 && nodes.front()->IsContainer()) SetContext(nodes.front()->GetName());
+}
+
+// Both take effect as containers are expanded again.
+
+void NBrowser::Include() {
+    qxtree::EditFilter(this, prefs.filter);
+}
+
+void NBrowser::Sort() {
+    qxtree::EditSortOrder(this, prefs.filter.sortList);
 }
 
 void NBrowser::Expand() {

@@ -60,10 +60,13 @@ std::vector<fs::path> LanguageFolders(const fs::path& home) {
 }
 
 Library LOADRESOURCELIB(std::string_view name) {
-    if (const fs::path* known = foundLibraries.LookUp(name)) return LoadFrom(*known);
+    if (const fs::path* known = foundLibraries.LookUp(name)) {
+        if (Library library = LoadFrom(*known)) return library;
+    }
+    // Also when the copy that was found before has gone.
     for (const fs::path& folder : LanguageFolders(InstallationFolder())) {
         if (Library library = LoadFrom(folder / name)) {
-            foundLibraries.AddEntry(name, folder / name);
+            foundLibraries.SetEntry(name, folder / name);
             return library;
         }
     }

@@ -1,12 +1,11 @@
 #include "dircore/move/moved_container.h"
 
 #include <chrono>
-#include <set>
 #include <thread>
 
 #include "client/qxnet/objects.h"
-#include "client/qxnet/rights.h"
 #include "dircore/errors.h"
+#include "dircore/move/alias_trustees.h"
 #include "dircore/move/create_alias_proc.h"
 #include "framework/cancel_operation_dialog.h"
 #include "framework/messages.h"
@@ -23,26 +22,6 @@ constexpr std::chrono::milliseconds kPollInterval{20};
 bool IsMissing(std::string_view name) {
     const auto nameItself = ScopedContextSetting::StopAtAliases(NModelDS::context);
     return QXDSReadObjectInfo(NModelDS::context, name, nullptr, nullptr) == kErrNoSuchEntry;
-}
-
-bool PublicMayBrowse(std::string_view name) {
-    std::uint32_t rights = 0;
-    const DsResult result =
-        QXDSGetEffectiveRights(NModelDS::context, kPublicName, name, kEntryRightsName, rights);
-    HANDLEGENERICDSERROR(result);
-    return result == kSuccess && (rights & kEntryBrowse);
-}
-
-void Grant(NModelDS& alias, const std::string& trustee, std::uint32_t rights) {
-    const AclList entry{{.objectName = alias.ObjectName(),
-                         .trusteeName = trustee,
-                         .protectedAttribute = std::string(kEntryRightsName),
-                         .newPrivileges = rights,
-                         .dirty = DIRTY_ADDED}};
-    const DsResult result = alias.PutACL(entry);
-    if (result < kSuccess && result != kErrDuplicateAcl) {
-        ShowInformation({str::kCannotWriteTrusteesToAlias, alias.ObjectName()});
-    }
 }
 
 }  // namespace
@@ -68,7 +47,7 @@ void MovedContainer::LeaveAlias(TWindowsObject& dialog, std::string_view destina
     const Use<NModelDS> alias = createAlias(ParentName(oldName), ownName, newName).As<NModelDS>();
     if (!alias) return;
 
-    SetAliasACL(*alias, user);
+    SetAliasACL(*alias, oldName, trustees, user);
     if (const auto parent = NModelDS::Open(ParentName(oldName)))
         parent->AnnounceSubordinate(ownName, className);
 }
@@ -90,21 +69,6 @@ bool MovedContainer::WaitForMove(TWindowsObject& dialog, const std::string& newN
         progress.Yield();
     }
     return !cancelled;
-}
-
-/// Lets those browse the alias who could browse the container, unless everybody can.
-void MovedContainer::SetAliasACL(NModelDS& alias, const std::string& user) const {
-    const auto aliasItself = ScopedContextSetting::StopAtAliases(NModelDS::context);
-    if (PublicMayBrowse(oldName)) return;
-
-    Grant(alias, user, kAllEntryRights);
-    std::set<std::string_view> settled{user, kInheritanceMaskName};
-    for (const ZRTACLInfo& entry : trustees) {
-        const bool browses = entry.protectedAttribute == kEntryRightsName &&
-                             (entry.oldPrivileges & (kEntrySupervisor | kEntryBrowse));
-        if (browses && settled.insert(entry.trusteeName).second)
-            Grant(alias, entry.trusteeName, kEntryBrowse);
-    }
 }
 
 }  // namespace qxdirkit

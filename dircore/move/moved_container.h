@@ -19,7 +19,6 @@ public:
 
 private:
     bool WaitForMove(TWindowsObject& dialog, const std::string& newName) const;
-    void SetAliasACL(NModelDS& alias, const std::string& user) const;
 
     ScopedContextSetting confidence{NModelDS::context, ContextKey::kConfidence, kHighConfidence};
     std::string oldName;

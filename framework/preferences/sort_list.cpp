@@ -14,7 +14,9 @@ constexpr std::string_view kSection = "BrowserSort";
 /// An alias is listed under the class of the object that it stands for.
 constexpr std::string_view kAliasClass = "Alias";
 
-DsResult ReadClassNames(std::vector<std::string>& names) {
+}  // namespace
+
+DsResult ReadBrowsableClasses(std::vector<BrowsableClass>& found) {
     const DsContext context;
     DsIteration iteration(context, DsOperation::kReadClassDef);
     Buf_T reply;
@@ -24,17 +26,18 @@ DsResult ReadClassNames(std::vector<std::string>& names) {
             QXDSReadClassDef(context, SchemaInfo::kNames, true, nullptr, iteration, reply);
         if (result == kSuccess) result = QXDSGetClassDefCount(context, reply, count);
         for (; result == kSuccess && count > 0; --count) {
-            std::string name;
+            BrowsableClass one;
             DsClassInfo info;
-            result = QXDSGetClassDef(context, reply, name, info);
-            if (result == kSuccess) names.push_back(std::move(name));
+            result = QXDSGetClassDef(context, reply, one.name, info);
+            one.flags = info.flags;
+            if (result == kSuccess && !IsMetaClass(one.name) && one.name != kAliasClass) {
+                found.push_back(std::move(one));
+            }
         }
         if (result != kSuccess) return result;
     } while (iteration.HasMore());
     return kSuccess;
 }
-
-}  // namespace
 
 NBrowserSortList::NBrowserSortList(unsigned browser) {
     RestoreFromIniFile(browser);
@@ -54,11 +57,12 @@ bool NBrowserSortList::SaveToIniFile(unsigned browser) const {
 }
 
 bool NBrowserSortList::BuildClassList() {
-    std::vector<std::string> names;
-    const DsResult result = ReadClassNames(names);
-    for (std::string& name : names) {
-        if (IsMetaClass(name) || name == kAliasClass) continue;
-        if (std::ranges::find(classes, name) == classes.end()) classes.push_back(std::move(name));
+    std::vector<BrowsableClass> found;
+    const DsResult result = ReadBrowsableClasses(found);
+    for (BrowsableClass& one : found) {
+        if (std::ranges::find(classes, one.name) == classes.end()) {
+            classes.push_back(std::move(one.name));
+        }
     }
     return result == kSuccess;
 }

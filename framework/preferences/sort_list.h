@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/common/results.h"
 #include "framework/preferences/browser_key.h"
 #include "framework/snapins/snapin_init.h"
 
@@ -24,6 +25,17 @@ struct QX_API NBrowserSortList {
 
     std::vector<std::string> classes;
 };
+
+/// A class of which a browser may show objects.
+struct BrowsableClass {
+    std::string name;
+    /// kClassContainer and the like.
+    std::uint32_t flags = 0;
+};
+
+/// Every class of the schema except the meta classes and "Alias", whose objects are shown under the
+/// classes that they stand for. On failure it leaves those that it read.
+QX_API DsResult ReadBrowsableClasses(std::vector<BrowsableClass>& found);
 
 /// Sorts records by their names, in the order of the user's language.
 QX_API void BROWSERSHELLSORT(std::span<std::unique_ptr<NModelInit>> records);

@@ -11,6 +11,9 @@ class QX_API NSnapinMpew : public MpewWindow {
 public:
     NSnapinMpew(TWindowsObject* parent, NModel& object, std::string_view title = {});
 
+    /// The class's name and the object's, as every details window has it.
+    static std::string DetailsCaption(const NModel& object);
+
     bool CanClose() override;
 
 protected:

@@ -18,8 +18,10 @@ struct AddLoopRecord {
 /// class overrides AddObject, and has a TEdit for each further field that must be filled in.
 class QX_API NAddObjectDlg : public NDialog {
 public:
+    /// The template is the resource library's unless another module is given.
     NAddObjectDlg(AddLoopRecord& loop, ResourceName name, HelpContext help,
-                  int nameId = create_object::kName, int maxNameLength = kMaxOwnNameLength);
+                  int nameId = create_object::kName, int maxNameLength = kMaxOwnNameLength,
+                  TModule* module = nullptr);
 
     /// Checks the fields, creates the object and tells the browsers.
     bool CanClose() override;

@@ -8,9 +8,11 @@
 /// Asks for one line of text.
 class QX_API QXInputDialog : public NDialog {
 public:
-    /// OK puts the text, which is never empty, in `result`.
+    /// OK puts the text, which is never empty, in `result`. The text length is a TEdit's.
     QXInputDialog(TWindowsObject* parent, const UiText& caption, std::string& result,
-                  EditMode mode = EditMode::kAny);
+                  EditMode mode = EditMode::kAny, int textLength = kDefaultTextLength);
+
+    static constexpr int kDefaultTextLength = 65;
 
     bool CanClose() override;
 
@@ -18,6 +20,7 @@ protected:
     void SetupWindow() override;
 
 private:
+    std::string& result;
     BaseQXEdit edit;
 };
 
@@ -25,9 +28,11 @@ private:
 class QX_API QXInputComboDialog : public NDialog {
 public:
     /// `choices` has the form "/first/second/", with the separator for "/". OK puts the choice, the
-    /// separator and the text in `result`.
+    /// separator and the text in `result`. The template is the resource library's unless another
+    /// module is given.
     QXInputComboDialog(TWindowsObject* parent, ResourceName name, const UiText& caption,
-                       char separator, std::string_view choices, std::string& result);
+                       char separator, std::string_view choices, std::string& result,
+                       TModule* module = nullptr);
 
     bool CanClose() override;
 

@@ -5,7 +5,8 @@
 #include "platform/classes/edit.h"
 
 /// Renames an object, and ends with IDOK once it has. A user who may not do that is told so and
-/// never sees the dialog. A country gets the form for two characters.
+/// never sees the dialog. A country gets the form for two characters. A container can leave an
+/// alias under its old name, which those may browse who could browse the container.
 class QX_API NRenDialog : public NDialog {
 public:
     NRenDialog(TWindowsObject* parent, NModelDS& object);
@@ -18,7 +19,7 @@ protected:
 
 private:
     bool MayRename();
-    void LeaveAlias(const std::string& oldName) const;
+    void LeaveAlias(const std::string& oldName, const AclList& trustees) const;
 
     Use<NModelDS> object;
     std::string user;

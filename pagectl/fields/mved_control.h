@@ -27,6 +27,7 @@ protected:
 
 private:
     void ShowValue(std::ptrdiff_t index);
+    bool StoreText();
     void Spin(int step);
     void Mved();
     void WMKeyDown(TMessage& message);

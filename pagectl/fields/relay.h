@@ -2,7 +2,8 @@
 
 #include "platform/classes/control.h"
 
-/// Lets a field hear a neighbouring control of the template without the page's help.
+/// Lets a field hear a neighbouring control of the template without the page's help. The control
+/// keeps drawing itself.
 class QX_API Relay : public TControl {
 public:
     /// The notification may also be WM_VSCROLL.
@@ -11,4 +12,7 @@ public:
         SetAutoCreate(id != kNoId);
         OnNotify(notification, handler);
     }
+
+protected:
+    void WMPaint(TMessage& message) override { DefWndProc(message); }
 };

@@ -2,6 +2,8 @@
 
 #include "framework/list_box.h"
 
+class AttrList;
+
 /// A list of an attribute's values as texts, which scrolls sideways when one is too wide.
 class QX_API ValueListBox : public NListBox {
 public:
@@ -11,6 +13,8 @@ public:
     /// Adds those that are not listed yet, in any case, and answers whether there were any.
     bool AddNew(std::vector<std::string> values);
     void DeleteSelected() const;
+    /// Replaces the list's values with the entries, in their order.
+    void Store(AttrList& list) const;
 
 private:
     int widest = 0;

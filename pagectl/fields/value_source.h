@@ -18,4 +18,6 @@ struct QX_API ValueSource {
     /// Of the dialogs that take and list the values.
     std::string caption{};
     EditMode mode = EditMode::kAny;
+    /// Of a text, as a TEdit's.
+    int textLength = 0;
 };

@@ -9,10 +9,13 @@ public:
     /// OK puts the name in `result`. The type is an index into kMailSystems; any other is "Other".
     MyAddressNameDialog(TWindowsObject* parent, std::string& result, int addressType);
 
+    bool CanClose() override;
+
 protected:
     void SetupWindow() override;
 
 private:
+    std::string& result;
     TEdit name;
     const int addressType;
 };

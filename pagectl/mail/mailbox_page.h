@@ -33,7 +33,7 @@ protected:
 private:
     bool IsTemplate() const;
     void HandleFlatBrw();
-    /// None, after a message, if no free one can be had.
+    /// None, after a message, if the name is not allowed or no free one can be had.
     std::optional<std::string> ChooseName() const;
 
     NModelDSDetails& model;

@@ -4,14 +4,16 @@
 
 #include "controls/details/mpew_dialog.h"
 #include "pagectl/fields/field.h"
+#include "pagectl/fields/spin_library.h"
 #include "schema/models/model_ds_details.h"
 
 /// A page that edits attributes of an object: those of a table, and those of any further controls
 /// that a subclass has as members. Each control loads and stores itself.
-class QX_API FieldPage : public MpewDialog {
+class QX_API FieldPage : private SpinLibraryUse, public MpewDialog {
 public:
+    /// The template is the resource library's unless another module is given.
     FieldPage(TWindowsObject* window, ResourceName name, NModelDSDetails& model,
-              std::span<const Field> fields = {});
+              std::span<const Field> fields = {}, TModule* module = nullptr);
 
 protected:
     NModelDSDetails& Model() const { return *model; }

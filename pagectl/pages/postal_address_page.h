@@ -15,5 +15,7 @@ protected:
 private:
     void HandleCopy();
 
+    /// In the order of the attributes.
+    std::vector<QXEdit*> fields;
     std::vector<QXEdit*> labelLines;
 };

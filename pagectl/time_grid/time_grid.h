@@ -69,7 +69,10 @@ private:
     };
 
     bool IsOnGrid(Point point) const;
+    /// A point on the line between two cells counts for the left or upper one.
     TimeCell NearestCell(Point point) const;
+    /// Around the cells that the drag covers, drawn so that drawing it again takes it away.
+    void DrawBand(DeviceContext& dc) const;
 
     void WMLButtonDown(TMessage& message);
     void WMMouseMove(TMessage& message);
@@ -86,6 +89,10 @@ private:
     void DragEnd();
     void CancelDrag();
     void Fill(TimeCell first, TimeCell last);
+    /// Stores the value and shows it.
+    void Mark(TimeCell cell, int value);
+    /// In one-per-row mode, before a cell of the day is marked.
+    void ClearDay(int day);
     void MoveCaret(TimeCell cell);
 
     NTimeGridDialog& page;

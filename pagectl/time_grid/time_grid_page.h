@@ -16,7 +16,7 @@ protected:
     /// Shows the value of the cell that is pointed at, if the template has a place for it.
     virtual void SetCurrValue(int value);
     /// For a user who may only look.
-    void DisableGrid() const;
+    void DisableGrid();
 
     void SetupWindow() override;
 

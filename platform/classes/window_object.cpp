@@ -175,7 +175,13 @@ void TWindowsObject::WMCommand(TMessage& message) {
 
 void TWindowsObject::WMScroll(TMessage& message) {
     const HWND control = HiWord(message.lParam);
-    if (!control || !Respond({Route::kChild, GetDlgCtrlID(control)}, message)) DefWndProc(message);
+    if (!control) return DefWndProc(message);
+    const KeepAlive alive(*this);
+    const Route own{Route::kOwnNotification, static_cast<int>(message.message)};
+    if (TWindowsObject* object = FromHandle(control); object && object->parent == this) {
+        if (object->Respond(own, message) || !alive) return;
+    }
+    if (!Respond({Route::kChild, GetDlgCtrlID(control)}, message)) DefWndProc(message);
 }
 
 void TWindowsObject::WMActivate(TMessage& message) {

@@ -149,7 +149,8 @@ protected:
     void OnChild(int id, Handler handler) {
         Bind({Route::kChild, id}, Wrap(handler));
     }
-    /// A notification of this control itself. The parent gets it afterwards.
+    /// A notification of this control itself, which the parent gets afterwards; or WM_VSCROLL or
+    /// WM_HSCROLL of it, which the parent then does not get.
     template <typename Handler>
     void OnNotify(int notification, Handler handler) {
         Bind({Route::kOwnNotification, notification}, Wrap(handler));

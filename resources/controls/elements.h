@@ -11,7 +11,7 @@ inline constexpr char kTimeSpinClass[] = "Time Spin Control";
 
 namespace res {
 
-// These two need no object; a click is a command.
+// These two need no object; a click notifies as a push button does.
 inline Element MultiValueButton(int id) {
     return ToolButton(id, kMultiValueButtonClass);
 }

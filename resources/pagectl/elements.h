@@ -16,9 +16,11 @@ inline Element BrowsableEdit(int id, int button) {
     return Joined{Edit{id}, BrowseButton(button)};
 }
 
-/// A few lines of text among one-line fields.
+/// A few lines of text among one-line fields, as wide as they are.
 inline Element DescriptionEdit(int id) {
-    return MultiLineEdit{id}.Lines(4).Fixed().Wide();
+    Element edit = MultiLineEdit{id}.Lines(4).Wide();
+    edit.tall = false;
+    return edit;
 }
 
 /// The object's name on an identification page.

@@ -43,7 +43,7 @@ namespace str {
 
 inline constexpr int kForeignEmailAddress = 656;
 inline constexpr int kOtherMailSystem = 877;
-inline constexpr int kMailboxExists = 925;
+inline constexpr int kMailboxIdNotAllowed = 926;
 inline constexpr int kMailboxPage = 927;
 inline constexpr int kForeignEmailAlias = 1057;
 

@@ -278,10 +278,9 @@ int MailboxAlreadyOnMsgServer(ContextHandle, ConnectionHandle connection,
     const std::optional<MailBase> base = ReadMailBase(server);
     if (!base || !IsValidMailboxId(id)) return 1;
     DirectoryHandle handle = kNoDirectoryHandle;
-    if (QXAllocTemporaryDirectoryHandle(connection, kNoDirectoryHandle, base->Mailbox(id),
-                                        handle)) {
-        return 0;
-    }
-    QXDeallocateDirectoryHandle(connection, handle);
-    return 1;
+    const ServerResult result =
+        QXAllocTemporaryDirectoryHandle(connection, kNoDirectoryHandle, base->Mailbox(id), handle);
+    if (result == kSuccess) QXDeallocateDirectoryHandle(connection, handle);
+    // Only a path that the server knows to be missing is free; any other failure tells nothing.
+    return result == kErrInvalidPath ? 0 : 1;
 }

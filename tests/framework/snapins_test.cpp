@@ -52,7 +52,12 @@ TEST_F(Framework, TheUsersLanguageGivesResourcesAndHelpButTheWorkingFolderNever)
     fs::current_path(home.Path());
     setenv("QXLANGUAGE", language.c_str(), true);
 
-    EXPECT_EQ(GetModuleFileName(LOADRESOURCELIB("FIRST_PROBE.DLL").Handle()).parent_path(), folder);
+    const auto foundIn = [](const char* name) {
+        return GetModuleFileName(LOADRESOURCELIB(name).Handle()).parent_path();
+    };
+    EXPECT_EQ(foundIn("FIRST_PROBE.DLL"), folder);
+    fs::remove(folder / original.filename());
+    EXPECT_EQ(foundIn("FIRST_PROBE.DLL"), InstallationFolder());
     EXPECT_EQ(GETHELPFILENAME("PROBE.HLP"), folder / "probe.hlp");
     EXPECT_FALSE(LOADRESOURCELIB("PLANTED.DLL"));
     EXPECT_FALSE(LOADRESOURCELIB(""));

@@ -6,12 +6,55 @@
 
 static uint16_t instance;
 static OutsideSnapinState state;
+static int refusesToClose;
+
+static const char* const initialParts[] = {"Gear", "Wheel"};
+
+static intptr_t PartsProc(intptr_t data, uint16_t code, intptr_t first, intptr_t second) {
+    (void)data;
+    switch (code) {
+    case QXA_MVEDCOUNT: *(int16_t*)first = 2; break;
+    case QXA_MVEDVALUE: strcpy((char*)second, initialParts[first]); break;
+    }
+    return 0;
+}
+
+static intptr_t KeepParts(uint16_t page) {
+    uint16_t count = 0;
+    if (QXAGETMVEDCOUNT(page, OUTSIDE_SNAPIN_PARTS, &count) != QXA_SUCCESS) return 0;
+    state.partCount = count < 4 ? count : 4;
+    for (int16_t i = 0; i < state.partCount; ++i) {
+        QXAGETMVEDVALUE(page, OUTSIDE_SNAPIN_PARTS, i, sizeof state.parts[i], state.parts[i]);
+    }
+    return 1;
+}
+
+static intptr_t PartsPage(uint16_t page, unsigned message, uintptr_t wParam, intptr_t lParam) {
+    (void)wParam, (void)lParam;
+    switch (message) {
+    case QXA_WM_INITDIALOG:
+        state.partsResult = QXACREATEMVED(page, 0, OUTSIDE_SNAPIN_PARTS, OUTSIDE_SNAPIN_PARTS + 1,
+                                          OUTSIDE_SNAPIN_PARTS + 2, QXA_MVED_PRINTABLE, 21,
+                                          OUTSIDE_SNAPIN_PAGE_TITLE, NULL, 0, PartsProc);
+        return 0;
+    case WM_PAGECANCLOSE: return KeepParts(page);
+    case QXA_WM_HELP: ++state.helpRequests; return 1;
+    default: return 0;
+    }
+}
 
 static intptr_t RobotProc(const char* object, uint16_t code, intptr_t first, intptr_t second) {
     (void)object, (void)first, (void)second;
     switch (code) {
     case QXA_REGISTER: state.registered = true; return 0;
     case QXA_UNREGISTER: state.registered = false; return 0;
+    case QXA_PAGECOUNT: return 1;
+    case QXA_PAGEINFO:
+        *(QXAPageInfo*)second =
+            (QXAPageInfo){PartsPage, instance, OUTSIDE_SNAPIN_PAGE, OUTSIDE_SNAPIN_PAGE_TITLE, 0};
+        return 0;
+    case QXA_CANCLOSE: ++state.closeQuestions; return refusesToClose;
+    case QXA_CLOSE: state.closing = (int)first; return 0;
     default: return 0;
     }
 }
@@ -41,6 +84,15 @@ QXARESULT ChooseRobotOwners(uint16_t parent, uint32_t flags) {
                                   "Owners:", flags, OwnersProc);
 }
 
+QXARESULT AddSparePartsPage(const char* className) {
+    return QXAREGISTEROBJECTPROC("DS", className, "Robot snap-in", instance, RobotProc,
+                                 QXA_SNAPIN_VERSION);
+}
+
+void RefuseToClose(int refuse) {
+    refusesToClose = refuse;
+}
+
 const OutsideSnapinState* GetOutsideSnapinState(void) {
     return &state;
 }
@@ -52,6 +104,7 @@ QXA_API bool LibMain(uint16_t self) {
 
 QXA_API void INITSNAPIN(void) {
     state = (OutsideSnapinState){0};
+    refusesToClose = 0;
     QXAREGISTEROBJECTPROC("DS", OUTSIDE_SNAPIN_CLASS, "Robot snap-in", instance, RobotProc,
                           QXA_SNAPIN_VERSION);
     QXAREGISTERMENU("ListMenu", 0, NULL, QXA_MENU_POPUP, &state.menuId, "Ro&bots",

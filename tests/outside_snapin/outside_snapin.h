@@ -5,9 +5,15 @@
 
 #include "dircore/select/launch_flat_browser.h"
 #include "framework/outside/snapin_api.h"
+#include "pagectl/outside/page_api.h"
 
 #define OUTSIDE_SNAPIN_LIBRARY "OUTSIDE_SNAPIN.DLL"
 #define OUTSIDE_SNAPIN_CLASS "Robot"
+/* The template and title of the page that it adds to the details of a class. */
+#define OUTSIDE_SNAPIN_PAGE "ROBOTPARTS"
+#define OUTSIDE_SNAPIN_PAGE_TITLE "Spare Parts"
+/* A multi-valued edit, its arrows and its button follow each other from here. */
+#define OUTSIDE_SNAPIN_PARTS 200
 
 typedef struct OutsideSnapinState {
     /* Whether its object procedure is registered. */
@@ -20,8 +26,20 @@ typedef struct OutsideSnapinState {
     /* What the latest ChooseRobotOwners has been told. */
     int ownerCount;
     QXASelectedObject owners[4];
+    /* Of its page: what QXACREATEMVED answered, and the parts that it had when OK was pressed. */
+    QXARESULT partsResult;
+    int partCount;
+    char parts[4][32];
+    int helpRequests;
+    /* Of the details window: how often it asked to close, and how it closed (QXA_CLOSED...). */
+    int closeQuestions;
+    int closing;
 } OutsideSnapinState;
 
 QXA_API const OutsideSnapinState* GetOutsideSnapinState(void);
+/* Adds its page to the details windows of the class. */
+QXA_API QXARESULT AddSparePartsPage(const char* className);
+/* Whether the details window may close. */
+QXA_API void RefuseToClose(int refuse);
 /* Lets the user choose users and groups, starting in "Sales.Acme". */
 QXA_API QXARESULT ChooseRobotOwners(uint16_t parent, uint32_t flags);

@@ -212,3 +212,48 @@ TEST_F(WindowObjects, AFrameCreatesScrollsAndClosesItsChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+enum { kBar = 200, kOtherBar };
+
+const Dialog kBars{
+    "BARS", "Bars",
+    Row{ScrollBar{kBar}.Lines(4), ScrollBar{kOtherBar}.Lines(4), Default{IDOK, "OK"}}};
+
+/// Hears its own scrolling.
+class Bar : public TControl {
+public:
+    Bar(TWindowsObject* parent, int id, std::vector<std::string>& log) : TControl(parent, id) {
+        OnNotify(WM_VSCROLL, [&log](TMessage& message) {
+            log.push_back("bar " + std::to_string(message.wParam));
+        });
+    }
+};
+
+/// Hears the scrolling of both bars, unless one keeps it.
+class Bars : public TDialog {
+public:
+    Bars(TModule& module, std::vector<std::string>& log)
+        : TDialog(nullptr, "BARS", &module), bar(this, kBar, log) {
+        for (const int id : {kBar, kOtherBar}) {
+            OnChild(id, [&log, id] { log.push_back("dialog " + std::to_string(id)); });
+        }
+    }
+
+private:
+    Bar bar;
+};
+
+}  // namespace
+
+TEST_F(WindowObjects, AControlKeepsItsOwnScrollingFromItsParent) {
+    Bars bars(module, log);
+    Execute(bars).Start([&] {
+        for (const int id : {kBar, kOtherBar}) {
+            SendMessage(bars.Handle(), WM_VSCROLL, SB_LINEDOWN, MakeScrollParam(0, bars.Item(id)));
+        }
+    });
+    EXPECT_THAT(log, ElementsAre("bar 1", "dialog 201"));
+    ui.Press("Esc");
+}

@@ -1,0 +1,106 @@
+#include "pagectl/dialogs/rename_dialog.h"
+
+#include "client/qxnet/rights.h"
+#include "dircore/move/alias_trustees.h"
+#include "dircore/move/create_alias_proc.h"
+#include "framework/messages.h"
+#include "framework/who_am_i.h"
+#include "pagectl/fields/field.h"
+#include "platform/system/library.h"
+#include "platform/windows/input.h"
+#include "resources/pagectl/field_help_contexts.h"
+#include "resources/pagectl/field_strings.h"
+#include "resources/pagectl/fields.h"
+
+using namespace rename_object;
+
+namespace {
+
+constexpr std::string_view kSchemaLibrary = "QXSCHEMA.DLL";
+constexpr int kCountryNameLength = 2;
+
+bool IsCountry(const NModelDS& object) {
+    return BaseClassTypeOf(object.BaseClass()) == class_types::kCountry;
+}
+
+}  // namespace
+
+NRenDialog::NRenDialog(TWindowsObject* parent, NModelDS& object)
+    : NDialog(parent, IsCountry(object) ? kCountryTemplate : kTemplate),
+      object(&object),
+      nameEdit(this, kName, (IsCountry(object) ? kCountryNameLength : kMaxOwnNameLength) + 1) {
+    BindHelp(kHelp, help::kRename);
+    OnChild(kName, EN_CHANGE, [this] { EnableItem(IDOK, nameEdit.IsModified()); });
+}
+
+int NRenDialog::Execute() {
+    if (!object || !MayRename()) return IDCANCEL;
+    return NDialog::Execute();
+}
+
+bool NRenDialog::MayRename() {
+    const WaitCursor wait;
+    if (const DsResult result = OURQXDSWHOAMI(object->Context(), user); result < kSuccess) {
+        if (result != kErrNoSuchEntry) ShowError(str::kCannotGetLoginName);
+        return false;
+    }
+    const std::string& name = object->ObjectName();
+    std::uint32_t rights = 0;
+    if (QXDSGetEffectiveRights(object->Context(), user, name.empty() ? kRootName : name,
+                               kEntryRightsName, rights) < kSuccess) {
+        ShowError(str::kCannotGetOwnRights);
+        return false;
+    }
+    if (rights & kEntryRename) return true;
+    ShowMessage({str::kRenameRightsRequired, name}, MB_OK);
+    return false;
+}
+
+void NRenDialog::SetupWindow() {
+    NDialog::SetupWindow();
+    if (object->IsAlias()) {
+        EnableItems({kSaveOldName, kLeaveAlias}, false);
+    } else {
+        EnableItem(kLeaveAlias, object->Container());
+    }
+    nameEdit.SetText(object->ObjectTitle());
+    nameEdit.SelectAll();
+    EnableItem(IDOK, false);
+}
+
+bool NRenDialog::CanClose() {
+    const std::string name = nameEdit.Text();
+    if (!IsValidName(name)) {
+        ShowError(str::kInvalidName);
+        nameEdit.Focus();
+        return false;
+    }
+    const std::string oldName = object->ObjectName();
+    const bool wantsAlias = object->Container() && IsItemChecked(kLeaveAlias);
+    AclList trustees;
+    if (wantsAlias && object->GetACL(trustees) < kSuccess) {
+        ShowInformation({str::kCannotReadTrusteesForAlias, oldName});
+    }
+    {
+        const WaitCursor wait;
+        // The model has told the user why, and what was typed stays for another try.
+        if (!object->Rename(name, !IsItemChecked(kSaveOldName))) return false;
+    }
+    if (wantsAlias) LeaveAlias(oldName, trustees);
+    return true;
+}
+
+/// The rename stands whatever becomes of the alias.
+void NRenDialog::LeaveAlias(const std::string& oldName, const AclList& trustees) const {
+    const Library schema(kSchemaLibrary);
+    auto* const createAlias = schema.Find<CreateAliasProc>("CREATEALIASPROC");
+    if (!createAlias) return ShowError({str::kLibraryMissing, kSchemaLibrary});
+
+    const std::string parent = ParentName(oldName);
+    const std::string ownName = MakeShortName(oldName);
+    const Use<NModelDS> alias = createAlias(parent, ownName, object->ObjectName()).As<NModelDS>();
+    if (!alias) return;
+    if (const auto container = NModelDS::Open(parent))
+        container->AnnounceSubordinate(ownName, object->BaseClass());
+    SetAliasACL(*alias, alias->ObjectName(), trustees, user);
+}

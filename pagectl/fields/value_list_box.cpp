@@ -1,0 +1,39 @@
+#include "pagectl/fields/value_list_box.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/windows/drawing.h"
+#include "schema/lists/attr_list.h"
+
+namespace {
+
+constexpr int kMargin = 8;
+
+}  // namespace
+
+void ValueListBox::Add(const std::vector<std::string>& values) {
+    const DeviceContext dc(Handle());
+    for (const std::string& value : values) {
+        AddString(value);
+        widest = std::max(widest, dc.TextExtent(value).width + kMargin);
+    }
+    SetHorizontalExtent(widest);
+}
+
+bool ValueListBox::AddNew(std::vector<std::string> values) {
+    std::erase_if(values, [this](const std::string& value) {
+        return value.empty() || FindExactString(value) >= 0;
+    });
+    Add(values);
+    return !values.empty();
+}
+
+void ValueListBox::DeleteSelected() const {
+    for (const int index : GetSelIndexes() | std::views::reverse) DeleteString(index);
+}
+
+void ValueListBox::Store(AttrList& list) const {
+    list.DeleteAll();
+    for (const std::string& value : GetStrings()) list.Add(value);
+}

@@ -1,0 +1,124 @@
+#include "dircore/model_ds.h"
+#include "framework/console_window.h"
+#include "framework/settings.h"
+#include "platform/windows/mdi.h"
+#include "resources/browser/dialogs.h"
+#include "tests/browser/browser_test.h"
+
+namespace {
+
+using namespace testing;
+using Texts = std::vector<std::string>;
+
+class State : public BrowserTest {
+protected:
+    /// The browsers, in the order in which they were made.
+    std::vector<HWND> Browsers() const {
+        std::vector<HWND> browsers;
+        for (const HWND window : GetChildWindows(GetParent(console.Browser().Handle()))) {
+            if (dynamic_cast<NBrowser*>(TWindowsObject::FromHandle(window)))
+                browsers.push_back(window);
+        }
+        return browsers;
+    }
+    Texts Windows() const {
+        Texts captions;
+        for (const HWND window : Browsers()) captions.push_back(GetWindowText(window));
+        return captions;
+    }
+    HWND BrowserWindow(std::string_view caption) const {
+        for (const HWND window : Browsers()) {
+            if (GetWindowText(window) == caption) return window;
+        }
+        return 0;
+    }
+};
+
+TEST_F(State, EveryBrowserFollowsAChangeToAnObject) {
+    console.Expand("Sales.Acme").Select("Sales.Acme").Menu("Tools", "Browse");
+    EXPECT_EQ(Caption(), "Sales.Acme");
+    EXPECT_THAT(Windows(), ElementsAre("Acme", "Sales.Acme"));
+
+    network.Rename("Ann.Sales.Acme", "Anna");
+    // As a rename dialog tells the model that the rows share.
+    NModel* ann = NModel::AlreadyPresent("User", "Ann.Sales.Acme");
+    ASSERT_NE(ann, nullptr);
+    console.Start([&] { ann->ChangeName("Anna.Sales.Acme"); });
+    network.Add("Zoe.Sales.Acme", "User");
+    console.Start([] { NModelDS::Open("Sales.Acme")->AnnounceSubordinate("Zoe", "User"); });
+    const Texts inSales{"Sales", "  Sales Team", "  Anna", "  Bob", "  Carla", "  Eve", "  Zoe"};
+    EXPECT_THAT(console.Rows(), ElementsAreArray(inSales));
+
+    console.Select("Bob.Sales.Acme").Press("Delete").Answer("delete the object?", "Yes");
+    EXPECT_FALSE(network.Exists("Bob.Sales.Acme"));
+    EXPECT_THAT(console.Rows(), Not(Contains("  Bob")));
+    console.Press("Ctrl+F6");
+    EXPECT_EQ(Caption(), "Acme");
+    const Texts rows = console.Rows();
+    EXPECT_THAT(rows, IsSupersetOf({"    Anna", "    Zoe"}));
+    EXPECT_THAT(rows, Not(Contains("    Bob")));
+}
+
+TEST_F(State, ABrowserTakesTheNewNameOfItsTopAndClosesWhenTheTopIsGone) {
+    network.Add("Empty.Acme", "Organizational Unit");
+    console.Select("Acme").Press("Num- Num+").Select("Empty.Acme").Menu("Tools", "Browse");
+    EXPECT_EQ(Caption(), "Empty.Acme");
+    network.Rename("Empty.Acme", "Void");
+    console.Start([] {
+        NModel::AlreadyPresent("Organizational Unit", "Empty.Acme")->ChangeName("Void.Acme");
+    });
+    EXPECT_EQ(Caption(), "Void.Acme");
+
+    console.Press("Ctrl+F6")
+        .Select("Void.Acme")
+        .Press("Delete")
+        .Answer("delete the object?", "Yes");
+    EXPECT_FALSE(network.Exists("Void.Acme"));
+    EXPECT_THAT(Windows(), ElementsAre("Acme"));
+}
+
+TEST_F(State, TwelveBrowsersAreTheMost) {
+    for (int more = 1; more < NBrowser::kMostViews; ++more) {
+        console.Select("Sales.Acme").Menu("Tools", "Browse");
+    }
+    EXPECT_EQ(Browsers().size(), 12u);
+    console.Select("Sales.Acme")
+        .Menu("Tools", "Browse")
+        .Answer("Too many Browser windows are open.");
+    EXPECT_EQ(Browsers().size(), 12u);
+    console.Expand("Sales.Acme").Select("Ann.Sales.Acme");
+    EXPECT_THAT(console.ItemsOfMenu("Tools"), Contains("(Browse)"));
+}
+
+TEST_F(State, BrowsersComeBackAtTheNextStart) {
+    const std::string awkward = "Köln, Süd.Acme";
+    network.Add(awkward, "Organizational Unit");
+    console.Select("Sales.Acme").Menu("Tools", "Browse");
+    console.Menu("View", "Set Context...").Fill(set_context_dialog::kNew, awkward).Click("OK");
+    const HWND moved = console.Browser().Handle();
+    console.Start([&] { MoveWindow(moved, {20, 30, 420, 330}); });
+    console.Exit();
+    EXPECT_THAT(ConsoleSettings().GetString("BrowserState", "Browser2"),
+                StartsWith(awkward + ",0,1,"));
+
+    console.Launch();
+    EXPECT_THAT(Windows(), UnorderedElementsAre("Acme", awkward));
+    const HWND restored = BrowserWindow(awkward);
+    ASSERT_NE(restored, HWND(0));
+    EXPECT_EQ(GetWindowPlacement(restored).normal, (Rect{20, 30, 420, 330}));
+    console.Start([&] { SendMessage(GetParent(restored), WM_MDIACTIVATE, restored); });
+    EXPECT_THAT(console.Rows(), ElementsAre("Köln, Süd"));
+}
+
+TEST_F(State, OnlyTheBrowsersUpToTheFirstGapComeBackAndAMinimizedOneStaysSo) {
+    console.Exit();
+    Profile settings = ConsoleSettings();
+    ASSERT_TRUE(settings.RemoveSection("BrowserState"));
+    ASSERT_TRUE(settings.Write("BrowserState", "Browser1", "[Root],0,2,0,0,-1,-1,10,10,300,200"));
+    ASSERT_TRUE(settings.Write("BrowserState", "Browser3", "Sales.Acme,0,1,0,0,-1,-1,1,1,90,90"));
+    console.Launch();
+    EXPECT_THAT(Windows(), ElementsAre("[Root]"));
+    EXPECT_TRUE(IsIconic(BrowserWindow("[Root]")));
+}
+
+}  // namespace

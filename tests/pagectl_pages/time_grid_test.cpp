@@ -1,0 +1,240 @@
+#include "resources/pagectl/time_grid.h"
+
+#include <cstdlib>
+
+#include "pagectl/time_grid/login_time_page.h"
+#include "schema/lists/typed_lists.h"
+#include "tests/pagectl_pages/page_test.h"
+
+namespace {
+
+using TimeMap = NTimeRstrDialog::TimeMap;
+
+constexpr char kTimeMap[] = "Login Allowed Time Map";
+constexpr Color kGrey{128, 128, 128};
+constexpr Color kWhite{255, 255, 255};
+
+TimeMap Allowed() {
+    TimeMap map;
+    map.fill(0xFF);
+    return map;
+}
+
+TimeMap Without(TimeMap map, std::initializer_list<TimeCell> cells) {
+    for (const TimeCell cell : cells) map[cell.Index() / 8] &= ~(1 << (cell.Index() % 8));
+    return map;
+}
+
+TEST(LoginTimes, AMapIsShiftedByWholeHoursAroundTheWeek) {
+    const TimeCell sunday{0, 0};
+    const TimeCell saturdayNight{6, 47};
+    const TimeCell mondayMorning{1, 20};
+    const struct {
+        int hours;
+        TimeCell stored;
+        TimeCell shown;
+    } shifts[] = {
+        {2, {0, 4}, sunday},  {2, {0, 3}, saturdayNight}, {-5, {1, 10}, mondayMorning},
+        {25, {0, 2}, sunday}, {168, sunday, sunday},      {-2, {6, 44}, sunday},
+    };
+    for (const auto& shift : shifts) {
+        const TimeMap stored = Without(Allowed(), {shift.stored});
+        const TimeMap shown = NTimeRstrDialog::ConvertTimeZones(stored, shift.hours);
+        EXPECT_EQ(shown, Without(Allowed(), {shift.shown})) << shift.hours;
+        EXPECT_EQ(NTimeRstrDialog::ConvertTimeZones(shown, -shift.hours), stored) << shift.hours;
+    }
+}
+
+/// Sets the workstation's time zone while it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) before = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        if (before) {
+            setenv("TZ", before->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> before;
+};
+
+TEST(LoginTimes, TheDifferenceIsThatOfTheWorkstationsZone) {
+    const struct {
+        const char* zone;
+        int hours;
+    } zones[] = {{"UTC0", 0},      {"XST5", 5},    {"XST-9", -9},
+                 {"XST-5:30", -5}, {"XST5:30", 6}, {"XST3:29", 3}};
+    for (const auto& [zone, hours] : zones) {
+        const TimeZone local(zone);
+        EXPECT_EQ(NTimeRstrDialog::GetDiffTime(), hours) << zone;
+    }
+}
+
+class LoginTimePage : public PageTest {
+protected:
+    void OpenTimes(const char* user = kAnn) {
+        Open(user, [](TestDetails& window, NModelDSDetails& model) {
+            window.AddPage<NTimeRstrDialog>("Login Time Restrictions", help::kLoginTimes,
+                                            model.List<OctetList>(kTimeMap));
+        });
+    }
+    static Point Centre(TimeCell cell) { return {cell.halfHour * 9 + 5, cell.day * 24 + 12}; }
+    /// The caret inverts the cell that it is on.
+    Color Shown(TimeCell cell) const {
+        const Color shown = ui.PixelAt(time_grid::kGrid, Centre(cell));
+        if (shown == Color{127, 127, 127}) return kGrey;
+        return shown == Color{} ? kWhite : shown;
+    }
+    TimeMap Stored() const {
+        const std::string bytes = network.Value(kAnn, kTimeMap);
+        TimeMap map{};
+        std::copy_n(bytes.begin(), std::min(bytes.size(), map.size()), map.begin());
+        return map;
+    }
+    void Store(const TimeMap& map) {
+        network.Set(kAnn, kTimeMap, {Octet_String_T{std::string(map.begin(), map.end())}});
+    }
+};
+
+TEST_F(LoginTimePage, EastOfGreenwichAClickIsStoredHoursEarlier) {
+    const TimeZone tokyo("XST-9");
+    OpenTimes();
+    const TimeCell mondayAtTen{1, 20};
+    EXPECT_EQ(Shown(mondayAtTen), kWhite);
+    EXPECT_FALSE(ui.IsEnabled("Reset"));
+    ui.Click(time_grid::kGrid, Centre(mondayAtTen));
+    EXPECT_EQ(Shown(mondayAtTen), kGrey);
+    EXPECT_TRUE(ui.IsEnabled("Reset"));
+    ui.Screenshot("login-times-east");
+    Ok();
+    EXPECT_EQ(Stored(), Without(Allowed(), {{1, 2}}));
+}
+
+TEST_F(LoginTimePage, WestOfGreenwichTheStoredMapIsShownHoursEarlier) {
+    const TimeZone newYork("XST5");
+    Store(Without(Allowed(), {{1, 10}, {0, 4}}));
+    OpenTimes();
+    EXPECT_EQ(Shown({1, 0}), kGrey);
+    EXPECT_EQ(Shown({6, 42}), kGrey);
+    EXPECT_EQ(Shown({1, 10}), kWhite);
+    // Dragging from bottom right to top left gives all the opposite of the top left cell.
+    ui.MouseDown(time_grid::kGrid, Centre({1, 1}))
+        .MouseMove(time_grid::kGrid, Centre({0, 0}))
+        .MouseUp(time_grid::kGrid, Centre({0, 0}));
+    for (const TimeCell cell : {TimeCell{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
+        EXPECT_EQ(Shown(cell), kGrey) << cell.day << ' ' << cell.halfHour;
+    }
+    Ok();
+    EXPECT_EQ(Stored(),
+              Without(Allowed(),
+                      {{1, 10}, {0, 4}, {0, 10}, {0, 11}, {0, 10}, {0, 11}, {1, 10}, {1, 11}}));
+}
+
+TEST_F(LoginTimePage, KeysMoveTheCaretAndShiftMarksAnArea) {
+    const TimeZone utc("UTC0");
+    OpenTimes();
+    ui.Click(time_grid::kGrid, Centre({0, 0}));
+    EXPECT_EQ(ui.Text(time_grid::kCurrentTime), "Sunday 12.00am");
+    ui.Press("Right Right Space");
+    EXPECT_EQ(Shown({0, 2}), kGrey);
+    ui.Hold("Shift").Press("Down Down Right").Release("Shift");
+    EXPECT_EQ(ui.Text(time_grid::kCurrentTime), "Tuesday 2.00am");
+    ui.Press("End");
+    EXPECT_EQ(ui.Text(time_grid::kCurrentTime), "Tuesday 11.30pm");
+    ui.Press("PgDown End Space");
+    EXPECT_EQ(Shown({6, 47}), kGrey);
+    ui.Screenshot("login-times-keys");
+    Ok();
+    EXPECT_EQ(Stored(),
+              Without(Allowed(),
+                      {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {6, 47}}));
+}
+
+TEST_F(LoginTimePage, LinesCountForTheCellBeforeThemAndAnAbandonedDragChangesNothing) {
+    const TimeZone utc("UTC0");
+    OpenTimes();
+    ui.Click(time_grid::kGrid, {9 * 48, 24});
+    EXPECT_EQ(Shown({0, 47}), kGrey);
+    ui.Press("Space");
+    EXPECT_EQ(Shown({0, 47}), kWhite);
+    EXPECT_EQ(ui.Text(time_grid::kCurrentTime), "Monday 12.00am");
+    ui.Hold("Shift").Press("Down Down Tab").Release("Shift");
+    EXPECT_FALSE(ui.HasFocus(time_grid::kGrid));
+    EXPECT_EQ(GetCapture(), 0);
+    Ok();
+    EXPECT_EQ(Stored(), Allowed());
+}
+
+TEST_F(LoginTimePage, ResetGoesBackToTheTimesRead) {
+    const TimeZone utc("UTC0");
+    Store(Without(Allowed(), {{3, 3}}));
+    OpenTimes();
+    ui.MouseDown(time_grid::kGrid, Centre({3, 0}))
+        .MouseMove(time_grid::kGrid, Centre({5, 40}))
+        .MouseUp(time_grid::kGrid, Centre({5, 40}));
+    EXPECT_EQ(Shown({4, 20}), kGrey);
+    ui.Click("Reset");
+    EXPECT_EQ(Shown({4, 20}), kWhite);
+    EXPECT_EQ(Shown({3, 3}), kGrey);
+    Ok();
+    EXPECT_EQ(Stored(), Without(Allowed(), {{3, 3}}));
+}
+
+TEST_F(LoginTimePage, WithoutTheRightToModifyTheGridIsDisabled) {
+    network.Grant(kAnn, "Bob.Sales.Acme", kAttrRead, kTimeMap);
+    network.LogInAs("Bob.Sales.Acme");
+    OpenTimes();
+    EXPECT_FALSE(ui.IsEnabled(time_grid::kGrid));
+    EXPECT_FALSE(ui.IsEnabled("Reset"));
+}
+
+}  // namespace
+
+namespace {
+
+/// A grid of one byte for each cell, on the login times' template.
+class BytePage : public NTimeGridDialog {
+public:
+    explicit BytePage(TWindowsObject* window, std::array<std::uint8_t, TimeCell::kPerWeek>& map)
+        : NTimeGridDialog(window, time_grid::kLoginTimeTemplate), grid(this, map) {
+        grid.SetTimeGridFlag(true);
+    }
+    NTimeGrid& Grid() override { return grid; }
+
+private:
+    NTimeGrid grid;
+};
+
+TEST_F(LoginTimePage, OnePerRowModeKeepsOneValueInEachDay) {
+    std::array<std::uint8_t, TimeCell::kPerWeek> map;
+    map.fill(1);
+    Open(kAnn, [&map](TestDetails& window, NModelDSDetails&) {
+        window.AddPage<BytePage>("Charges", help::kLoginTimes, map);
+    });
+    ui.MouseDown(time_grid::kGrid, Centre({1, 5}))
+        .MouseMove(time_grid::kGrid, Centre({2, 30}))
+        .MouseUp(time_grid::kGrid, Centre({2, 30}));
+    for (int halfHour = 0; halfHour < TimeCell::kPerDay; ++halfHour) {
+        const int expected = halfHour == 5 ? 0 : NTimeGrid::kNoValue;
+        for (const int day : {1, 2}) {
+            EXPECT_EQ(map[(TimeCell{day, halfHour}.Index())], expected) << halfHour;
+        }
+        EXPECT_EQ(map[(TimeCell{0, halfHour}.Index())], 1) << halfHour;
+    }
+    // While Shift marks, the caret keeps its column.
+    ui.Press("Up").Hold("Shift").Press("Right Home End Down").Release("Shift");
+    EXPECT_EQ(ui.Text(time_grid::kCurrentTime), "Tuesday 2.30am");
+    EXPECT_EQ(map[(TimeCell{1, 5}.Index())], 1);
+    EXPECT_EQ(map[(TimeCell{2, 5}.Index())], 1);
+    EXPECT_EQ(map[(TimeCell{2, 6}.Index())], NTimeGrid::kNoValue);
+}
+
+}  // namespace
