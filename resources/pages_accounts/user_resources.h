@@ -142,6 +142,7 @@ inline constexpr char kSecurityEqualsTemplate[] = "USERSECURITYEQUALS";
 
 namespace str {
 
+// The translation table defines these, as the attributes' names.
 inline constexpr int kAccountBalanceCaption = 134;
 inline constexpr int kLanguageCaption = 167;
 inline constexpr int kGraceLoginsCaption = 175;
@@ -150,6 +151,7 @@ inline constexpr int kMaximumConnectionsCaption = 181;
 inline constexpr int kLowBalanceCaption = 187;
 inline constexpr int kDaysBetweenChangesCaption = 199;
 inline constexpr int kMinimumLengthCaption = 201;
+
 inline constexpr int kLoginRestrictionsPage = 661;
 inline constexpr int kPasswordRestrictionsPage = 662;
 inline constexpr int kIntruderLockoutPage = 664;

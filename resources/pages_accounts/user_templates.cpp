@@ -184,14 +184,6 @@ const Page kSecurityEquals{kSecurityEqualsTemplate, ValueListLayout("&Security E
 namespace {
 
 const Strings kStrings{
-    {str::kAccountBalanceCaption, "Account Balance"},
-    {str::kLanguageCaption, "Language"},
-    {str::kGraceLoginsCaption, "Grace Logins Allowed"},
-    {str::kRemainingGraceCaption, "Remaining Grace Logins"},
-    {str::kMaximumConnectionsCaption, "Maximum Connections"},
-    {str::kLowBalanceCaption, "Low Balance Limit"},
-    {str::kDaysBetweenChangesCaption, "Days Between Forced Changes"},
-    {str::kMinimumLengthCaption, "Minimum Password Length"},
     {str::kLoginRestrictionsPage, "Login Restrictions"},
     {str::kPasswordRestrictionsPage, "Password Restrictions"},
     {str::kIntruderLockoutPage, "Intruder Lockout"},

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "client/common/ds_constants.h"
+#include "platform/windows/window.h"
 #include "resources/browser/dialogs.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "tests/support/console/console_test.h"
@@ -162,6 +164,32 @@ TEST_F(UserPages, CancelAsksAndDiscards) {
     console.Page("Account Balance").Click(user_balance::kUnlimited);
     console.Fill(user_balance::kLimit, "-5").Press("Esc").Answer("", "Yes");
     EXPECT_EQ(network.DirectorySnapshot(), before);
+}
+
+class FewRights : public LaunchTest {};
+
+TEST_F(FewRights, AUserWithFewRightsSeesReadOnlyFieldsAndIsRefusedClearly) {
+    network.Grant(kAnn, "Bob.Sales.Acme", kAttrRead, kAllAttributesName);
+    network.Grant(kAnn, "Bob.Sales.Acme", kAttrRead | kAttrWrite, "Telephone Number");
+    network.LogInAs("Bob.Sales.Acme");
+    console.Launch();
+    console.Select(kAnn).Press("Enter");
+    EXPECT_TRUE(GetWindowStyle(console.Find(user_identify::kLastName)) & ES_READONLY);
+    console.Page("Login Restrictions");
+    EXPECT_FALSE(console.IsEnabled(user_login::kDisabled));
+    console.Page("Password Restrictions");
+    EXPECT_FALSE(console.IsEnabled(user_password::kAllowChange));
+    EXPECT_FALSE(console.IsEnabled("Change Password..."));
+    console.Page("Environment");
+    EXPECT_TRUE(GetWindowStyle(console.Find(user_environment::kVolume)) & ES_READONLY);
+
+    // The right is taken away while the window is open: the directory refuses, and says so.
+    console.Page("Identification").Fill(user_identify::kTelephone, "503-555-0199");
+    network.Grant(kAnn, "Bob.Sales.Acme", kAttrRead, "Telephone Number");
+    console.Click("OK").Answer("");
+    EXPECT_THAT(console.Title(), HasSubstr("Ann"));
+    EXPECT_EQ(network.Value(kAnn, "Telephone Number"), "503-555-0111");
+    console.Press("Esc").Answer("", "Yes");
 }
 
 }  // namespace
