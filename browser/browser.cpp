@@ -20,7 +20,6 @@ namespace {
 constexpr int kListBoxId = 100;
 constexpr WindowStyle kListBoxStyle =
     LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_WANTKEYBOARDINPUT | LBS_EXTENDEDSEL | VLBS_DRAGSTART;
-constexpr int kScrollWidth = 2000;
 constexpr int kRowPadding = 2;
 
 // A browser posts these to itself.
@@ -125,7 +124,6 @@ void NBrowser::SetupWindow() {
     NView::SetupWindow();
     if (const auto place = std::exchange(prefs.placement, {})) SetWindowPlacement(Handle(), *place);
     MoveWindow(box.Handle(), GetClientRect(Handle()));
-    box.SetHorizontalExtent(kScrollWidth);
     ShowList();
 }
 
@@ -152,6 +150,8 @@ void NBrowser::ShowList() {
     rowsChanged = true;
     list = MakeList();
     rowsChanged = false;
+    widestRow = 0;
+    box.SetHorizontalExtent(0);
     box.Initialize();
     box.Select(0);
     if (IsActive()) box.Focus();
@@ -197,6 +197,12 @@ void NBrowser::BeforeRowsChange() {
                      .caret = RowOf(box.GetCaretIndex()),
                      .top = RowOf(box.GetTopIndex())});
     Post(kRowsChangedMessage);
+}
+
+void NBrowser::FitRowWidth(int width) {
+    if (width <= widestRow) return;
+    widestRow = width;
+    box.SetHorizontalExtent(width);
 }
 
 void NBrowser::VLB_UpDatePage() {

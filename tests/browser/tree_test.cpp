@@ -3,6 +3,7 @@
 #include "browser/browser.h"
 #include "dircore/model_ds.h"
 #include "framework/console_window.h"
+#include "resources/browser/dialogs.h"
 #include "resources/browser/find_dialog.h"
 #include "tests/browser/browser_test.h"
 
@@ -60,6 +61,27 @@ TEST_F(Tree, AnObjectMadeElsewhereBecomesTheLastRowOfItsContainer) {
     // Its own row is the one that acts.
     console.Select("Zed.Acme");
     EXPECT_THAT(console.Selection(), ElementsAre("Zed"));
+}
+
+TEST_F(Tree, ScrollsSidewaysOnlyAsFarAsTheWidestRowThatWasDrawn) {
+    const HWND browser = console.Browser().Handle();
+    const HWND box = console.Browser().ListBox().Handle();
+    console.Start([&] { MoveWindow(browser, {0, 0, 400, 300}); });
+    EXPECT_EQ(GetScrollRange(box, SB_HORZ).max, 0);
+
+    const std::string wide(60, 'W');
+    network.Add(wide + ".Sales.Acme", "User");
+    console.Expand("Sales.Acme").Reveal(wide + ".Sales.Acme");
+    // The picture and the indent come before the name.
+    const int name = DeviceContext(box).TextExtent(wide).width;
+    const int reach = GetScrollRange(box, SB_HORZ).max + GetClientRect(box).Width();
+    EXPECT_GT(reach, name);
+    EXPECT_LT(reach, name + 100);
+
+    // A new tree starts narrow again.
+    console.Menu("View", "Set Context...").Fill(set_context_dialog::kNew, "Finance.Acme");
+    console.Click("OK");
+    EXPECT_EQ(GetScrollRange(box, SB_HORZ).max, 0);
 }
 
 TEST_F(Tree, ThirtyOneLevelsAreTheDeepest) {
