@@ -88,6 +88,14 @@ void NBrowser::BindListBox() {
     OnMessage(VLB_Range, [this](TMessage& message) {
         FromParam<VLBRequest>(message.lParam)->Answer(RowCount());
     });
+    // The box asks with the first when it selects what was found; both are answered alike.
+    for (const unsigned request : {VLBR_FindString, VLBR_SelectString}) {
+        OnMessage(request, [this](TMessage& message) {
+            VLBRequest& asked = *FromParam<VLBRequest>(message.lParam);
+            const auto row = list ? FindNode(asked.findString, message.wParam != 0) : std::nullopt;
+            if (row) asked.Answer(*row);
+        });
+    }
 
     OnMessage(WM_MEASUREITEM, [this](TMessage& message) {
         FromParam<MEASUREITEMSTRUCT>(message.lParam)->itemHeight = MeasureItem(DeviceContext());

@@ -132,6 +132,10 @@ TEST_F(Tree, MovesWithTheKeysAndFindsWhatIsTyped) {
     EXPECT_EQ(console.TryFind(find_dialog::kText), HWND(0));
     console.Press("Down");
     EXPECT_THAT(console.Selection(), ElementsAre("Engineering"));
+
+    // The list box finds through the browser in the same way.
+    console.Start([&] { console.Browser().ListBox().SelectString("SAL"); });
+    EXPECT_THAT(console.Selection(), ElementsAre("Sales"));
 }
 
 TEST_F(Tree, TheMenusFollowTheSelection) {
