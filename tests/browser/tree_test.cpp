@@ -61,6 +61,20 @@ TEST_F(Tree, AnObjectMadeElsewhereBecomesTheLastRowOfItsContainer) {
     // Its own row is the one that acts.
     console.Select("Zed.Acme");
     EXPECT_THAT(console.Selection(), ElementsAre("Zed"));
+
+    // After all the rows of an expanded last container.
+    network.Add("Box.Acme", "Organizational Unit");
+    network.Add("Inner.Box.Acme", "Organizational Unit");
+    network.Add("Deep.Inner.Box.Acme", "User");
+    network.Add("Zed.Box.Acme", "User");
+    console.Select("Acme").Press("Num- Num+").Expand("Box.Acme").Expand("Inner.Box.Acme");
+    console.Start([&] { NModelDS::Open("Box.Acme")->AnnounceSubordinate("Zed", "User"); });
+    EXPECT_THAT(RowsFrom("  Box", 4), ElementsAre("  Box", "    Inner", "      Deep", "    Zed"));
+    ExpectNumberedRows();
+    console.Select("Zed.Box.Acme");
+    EXPECT_THAT(console.Selection(), ElementsAre("Zed"));
+    console.Press("Up");
+    EXPECT_THAT(console.Selection(), ElementsAre("Deep"));
 }
 
 TEST_F(Tree, ScrollsSidewaysOnlyAsFarAsTheWidestRowThatWasDrawn) {
