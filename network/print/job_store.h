@@ -53,9 +53,9 @@ struct QX_API JobStore {
 };
 
 /// Needs the right to read the stream; an object without one holds no configurations.
-JobStore ReadJobStore(const Directory& directory, EntryId holder);
+QX_API JobStore ReadJobStore(const Directory& directory, EntryId holder);
 /// Needs the right to write the stream, which gets the current version.
-void WriteJobStore(Directory& directory, EntryId holder, JobStore store);
+QX_API void WriteJobStore(Directory& directory, EntryId holder, JobStore store);
 
 struct VisibleJob {
     EntryId owner = kNoEntry;
