@@ -106,6 +106,8 @@ TEST_F(PrintJobsPage, ANewConfigurationStartsFromTheDefaultAndSurvivesARestart) 
     EXPECT_THAT(console.Items(editor::kDevice), ElementsAre("Laser PS", "Dot Matrix", "(NONE)"));
     EXPECT_EQ(console.Text(editor::kMode), "Two-sided");
     EXPECT_EQ(console.Text(editor::kForm), "Letter");
+    console.Click("Help");
+    EXPECT_EQ(console.TakeHelp(), help::kNewPrintJob.number);
     console.Fill(editor::kName, "Reports").Fill(editor::kCopies, "3");
     console.Choose(editor::kLocalPrinter, "lpt3").Click(editor::kFormFeed);
     console.Screenshot("print_job_editor").Click("OK");
@@ -139,6 +141,15 @@ TEST_F(PrintJobsPage, ModifyingKeepsTheNameAndTheModeThatTheRecordHas) {
     EXPECT_EQ(FieldText(drafts.mode), "Two-sided");
     EXPECT_EQ(FieldText(drafts.device), "Laser PS");
     EXPECT_TRUE(drafts.flags & kJobToPrinter);
+
+    CloseWithOk();
+    console.Restart();
+    OpenPage(kAnn);
+    SelectRow("Drafts").Click("Modify...");
+    EXPECT_EQ(console.Text(editor::kCopies), "5");
+    console.Click("Help");
+    EXPECT_EQ(console.TakeHelp(), help::kModifyPrintJob.number);
+    console.Click("Cancel");
 }
 
 TEST_F(PrintJobsPage, AQueueTypedOverAPrinterIsStoredAsAQueue) {
