@@ -9,15 +9,11 @@
 
 namespace qxpsrv {
 
-/// Runs `work(directory, object)` as one transaction, for the object that the name means in the
-/// context. A name that cannot mean one fails at once.
-template <typename Work>
-int ObjectCall(std::string_view call, ContextHandle context, std::string_view name,
-               network::Access access, Work&& work);
-
-/// The full name of what the text names in the context, and whether it can name anything.
+/// The full name of what the text names in the context; fails for a text that names nothing.
 int FullNameIn(ContextHandle context, std::string_view name, std::string& fullName);
 
+/// Runs `work(directory, object)` as one transaction, for the object that the name means in the
+/// context. A name that cannot mean one fails at once.
 template <typename Work>
 int ObjectCall(std::string_view call, ContextHandle context, std::string_view name,
                network::Access access, Work&& work) {
