@@ -165,6 +165,19 @@ TEST_F(PrintJobsPage, AQueueTypedOverAPrinterIsStoredAsAQueue) {
     EXPECT_EQ(FieldText(drafts.formName), "");
 }
 
+TEST_F(PrintJobsPage, ABrowsedPrinterBringsItsForms) {
+    OpenPage(kAnn);
+    SelectRow("Labels").Click("Modify...").Click(editor::kBrowse);
+    console.Pick("Laser.Services.Acme");
+    EXPECT_EQ(console.Text(editor::kDestination), "Laser.Services.Acme");
+    EXPECT_THAT(console.Items(editor::kForm),
+                ElementsAre("Letter", "Labels", "Wide Paper", "(NONE)"));
+    console.Choose(editor::kForm, "Wide Paper").Click("OK");
+    const PrintJobRecord labels = Stored(kAnn, "Labels");
+    EXPECT_TRUE(labels.flags & kJobToPrinter);
+    EXPECT_EQ(FieldText(labels.formName), "Wide Paper");
+}
+
 TEST_F(PrintJobsPage, DeleteRemovesTheRowAndTheConfiguration) {
     OpenPage(kAnn);
     SelectRow("Labels").Click("Delete");
