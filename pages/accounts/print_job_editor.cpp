@@ -151,6 +151,8 @@ void NPrtJobDetailsDialog::ShowRecord() {
     CheckItem(kEnableTimeout, record.flags & kJobTimeout);
     timeout.Show(OrUsual(record.timeoutCount, kLongestTimeout, kUsualTimeout));
     EnableTimeout();
+    // The name of a configuration that exists stays as it is.
+    if (!isNew) FocusItem(kCopies);
 }
 
 void NPrtJobDetailsDialog::EnableBanner() const {

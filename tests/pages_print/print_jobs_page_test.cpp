@@ -147,7 +147,7 @@ TEST_F(PrintJobsPage, ModifyingKeepsTheNameAndTheModeThatTheRecordHas) {
     OpenPage(kAnn);
     SelectRow("Drafts").Click("Modify...");
     EXPECT_EQ(console.Text(editor::kCopies), "5");
-    console.Click("Help");
+    console.Screenshot("print_job_editor_modify").Click("Help");
     EXPECT_EQ(console.TakeHelp(), help::kModifyPrintJob.number);
     console.Click("Cancel");
 }
@@ -269,6 +269,7 @@ TEST_F(PrintJobsPage, WithoutTheRightToWriteTheConfigurationsNewAndDefaultAreOff
     EXPECT_FALSE(console.IsEnabled("New..."));
     SelectRow("Standard");
     EXPECT_FALSE(console.IsEnabled("Default") || console.IsEnabled("Modify..."));
+    console.Screenshot("print_jobs_page_read_only");
 }
 
 TEST_F(PrintJobsPage, AnEarlierStoreIsAnnouncedOnce) {
