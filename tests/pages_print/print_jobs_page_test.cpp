@@ -127,6 +127,14 @@ TEST_F(PrintJobsPage, ANewConfigurationStartsFromTheDefaultAndSurvivesARestart) 
     EXPECT_THAT(Rows(), Contains("Reports|Ann.Sales.Acme"));
 }
 
+TEST_F(PrintJobsPage, AContainersNameMayBeTakenAgainAndSortsByOwner) {
+    OpenPage(kAnn);
+    console.Click("New...").Fill(editor::kName, "standard").Click("OK");
+    EXPECT_THAT(Rows(),
+                ElementsAre("Drafts|Ann.Sales.Acme*", "Labels|Ann.Sales.Acme",
+                            "Sales Laser|Sales.Acme", "Standard|Acme", "standard|Ann.Sales.Acme"));
+}
+
 TEST_F(PrintJobsPage, ModifyingKeepsTheNameAndTheModeThatTheRecordHas) {
     OpenPage(kAnn);
     SelectRow("Drafts").Click("Modify...");
