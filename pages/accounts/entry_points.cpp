@@ -1,1 +1,9 @@
+#include "dircore/classes.h"
 #include "framework/version_export.h"
+#include "pages/accounts/group.h"
+
+using namespace qxpagesb;
+
+QX_ENTRY void INITSNAPIN() {
+    NVisIconDSGroup::Register(classes::kGroup);
+}
