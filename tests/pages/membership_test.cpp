@@ -27,7 +27,9 @@ TEST_F(Membership, JoiningAndLeavingAGroupChangesTheUserToo) {
     EXPECT_THAT(network.Values(kAnn, "Group Membership"), Contains(kGroup));
     EXPECT_THAT(network.Values(kCarla, "Group Membership"), Contains(kGroup));
 
-    Members().Choose(list_page::kValues, kAnn).Choose(list_page::kValues, kCarla, {.control = true});
+    Members()
+        .Choose(list_page::kValues, kAnn)
+        .Choose(list_page::kValues, kCarla, {.control = true});
     console.Click("Delete");
     EXPECT_FALSE(console.IsEnabled("Delete"));
     EXPECT_THAT(Listed(), AllOf(Not(Contains(kAnn)), Not(Contains(kCarla))));
