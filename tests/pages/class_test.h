@@ -7,16 +7,28 @@ struct ClassCase {
     const char* className;
     /// Its creation dialog's box.
     const char* createAnother;
-    /// An object of the sample network, in Sales.Acme.
+    /// An object of the sample network, in Acme.
     const char* sample;
-    /// A page with a field of several values, and the field's label.
-    const char* page;
-    const char* field;
-    const char* attribute;
+    /// A page that lists names.
+    const char* namesPage;
+};
+
+inline const ClassCase kClasses[] = {
+    {"Computer", "Create Another Computer", "Reception.Acme", "See Also"},
+    {"Group", "Create Another Group", "Staff.Acme", "Members"},
 };
 
 inline void PrintTo(const ClassCase& item, std::ostream* out) {
     *out << item.className;
+}
+
+/// For every class: INSTANTIATE_CLASS_TESTS(Suite).
+#define INSTANTIATE_CLASS_TESTS(suite)                                    \
+    INSTANTIATE_TEST_SUITE_P(Classes, suite, testing::ValuesIn(kClasses), \
+                             [](const auto& info) { return std::string(info.param.className); })
+
+inline bool IsReadOnly(const Console& console, const char* field) {
+    return (GetWindowStyle(console.Find(field)) & ES_READONLY) != 0;
 }
 
 /// The console on a fresh network, with a browser on Acme.

@@ -8,10 +8,7 @@ using Texts = std::vector<std::string>;
 
 class Creating : public ClassTest {};
 
-INSTANTIATE_TEST_SUITE_P(Classes, Creating,
-                         Values(ClassCase{"Computer", "Create Another Computer"},
-                                ClassCase{"Group", "Create Another Group"}),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_CLASS_TESTS(Creating);
 
 TEST_P(Creating, MakesAsManyAsAskedAndEveryBrowserShowsThem) {
     const std::string className = GetParam().className;

@@ -25,10 +25,7 @@ protected:
 class Editing : public WithPages<ClassTest> {};
 class Pages : public WithPages<ConsoleTest> {};
 
-INSTANTIATE_TEST_SUITE_P(Classes, Editing,
-                         Values(ClassCase{.className = "Computer", .sample = kComputer},
-                                ClassCase{.className = "Group", .sample = kGroup}),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_CLASS_TESTS(Editing);
 
 TEST_P(Editing, OkAfterOnlyVisitingEveryPageChangesNothing) {
     const std::string before = network.Snapshot();

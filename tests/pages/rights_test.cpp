@@ -13,30 +13,18 @@ protected:
         network.LogInAs("Ann.Sales.Acme");
         console.Launch();
     }
-    bool IsReadOnly(const char* field) const {
-        return (GetWindowStyle(console.Find(field)) & ES_READONLY) != 0;
-    }
 };
 
-class Refused : public LaunchTest {
-protected:
-    bool IsReadOnly(const char* field) const {
-        return (GetWindowStyle(console.Find(field)) & ES_READONLY) != 0;
-    }
-};
+class Refused : public LaunchTest {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, FewRights,
-    Values(ClassCase{.className = "Computer", .sample = "Reception.Acme", .page = "See Also"},
-           ClassCase{.className = "Group", .sample = "Staff.Acme", .page = "Members"}),
-    [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_CLASS_TESTS(FewRights);
 
 TEST_P(FewRights, ShowReadOnlyFields) {
     Open(GetParam().sample).Screenshot(Shot("read_only"));
-    EXPECT_TRUE(IsReadOnly("Other Name"));
-    EXPECT_TRUE(IsReadOnly("Location"));
-    EXPECT_TRUE(IsReadOnly("Description"));
-    console.Page(GetParam().page);
+    EXPECT_TRUE(IsReadOnly(console, "Other Name"));
+    EXPECT_TRUE(IsReadOnly(console, "Location"));
+    EXPECT_TRUE(IsReadOnly(console, "Description"));
+    console.Page(GetParam().namesPage);
     EXPECT_FALSE(console.IsEnabled("Add..."));
     console.Press("Esc");
 }
@@ -54,8 +42,8 @@ TEST_F(Refused, ToWriteAValueThatTheRightsDoNotAllow) {
     network.Grant("Reception.Acme", "Ann.Sales.Acme", kAttrRead | kAttrWrite, "L");
     network.LogInAs("Ann.Sales.Acme");
     console.Launch().Select("Reception.Acme").Press("Enter");
-    EXPECT_FALSE(IsReadOnly("Location"));
-    EXPECT_TRUE(IsReadOnly("Department"));
+    EXPECT_FALSE(IsReadOnly(console, "Location"));
+    EXPECT_TRUE(IsReadOnly(console, "Department"));
     console.Fill("Location", "Floor 2").Click("OK");
     EXPECT_EQ(network.Value("Reception.Acme", "L"), "Floor 2");
 }

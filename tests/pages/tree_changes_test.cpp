@@ -8,10 +8,7 @@ using namespace testing;
 
 class TreeChanges : public ClassTest {};
 
-INSTANTIATE_TEST_SUITE_P(Classes, TreeChanges,
-                         Values(ClassCase{.className = "Computer", .sample = "Reception.Acme"},
-                                ClassCase{.className = "Group", .sample = "Staff.Acme"}),
-                         [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_CLASS_TESTS(TreeChanges);
 
 TEST_P(TreeChanges, RenameMoveAndDeleteFromTheBrowser) {
     const std::string renamed = "Renamed.Acme";
