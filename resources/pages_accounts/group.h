@@ -22,6 +22,7 @@ inline constexpr int kOrganization = 216;
 
 namespace str {
 
+/// The translation table defines it, as the attribute's name.
 inline constexpr int kMembersPage = 184;
 inline constexpr int kCannotAddName = 726;
 inline constexpr int kCannotDeleteName = 727;

@@ -24,7 +24,6 @@ const Page kIdentify{kIdentifyTemplate, Form{
 const Page kMembers{kMembersTemplate, ValueListLayout("&Group Members:")};
 
 const Strings kStrings{
-    {str::kMembersPage, "Members"},
     {str::kCannotAddName, "You do not have sufficient rights to add the object:\n"},
     {str::kCannotDeleteName, "You do not have sufficient rights to delete the object:\n"},
 };
