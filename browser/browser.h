@@ -149,6 +149,9 @@ private:
     /// Every row, with its lines and picture, in the console's number of columns.
     SpoolResult Print(PrinterContext& printer);
 
+    // search/browser_search.cpp
+    void Search();
+
     static NXList<NBrowser> browsers;
 
     BRWS_PREFS prefs;

@@ -80,6 +80,7 @@ bool NBrowser::Command(int id) {
         {cmd::kTrustees, &NBrowser::TrusteesOfThisObject},
         {cmd::kRightsToOtherObjects, &NBrowser::RightsToOtherObjects},
         {cmd::kUserTemplate, &NBrowser::User_Default},
+        {cmd::kSearch, &NBrowser::Search},
         {cmd::kSetContext, &NBrowser::AskForContext},
         {cmd::kSetAsContext, &NBrowser::SetAsContext},
         {cmd::kExpand, &NBrowser::Expand},

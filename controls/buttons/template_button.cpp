@@ -11,7 +11,7 @@ namespace {
 /// Set on a button while it looks pressed.
 constexpr std::string_view kPressed = "Pressed";
 
-/// The procedure of one class, whose bitmaps are "<family>Up", "<family>Down" and "<family>Focus".
+/// The procedure of one class, whose bitmaps are "<family>UP", "<family>DOWN" and "<family>FOCUS".
 struct TemplateButton {
     LRESULT operator()(HWND button, unsigned message, WPARAM wParam, LPARAM lParam) const {
         const bool inside = GetClientRect(button).Contains(PointOf(lParam));
@@ -59,9 +59,9 @@ struct TemplateButton {
     }
 
     void Paint(HWND button) const {
-        const char* look = GetProp(button, kPressed) ? "Down"
-                           : GetFocus() == button    ? "Focus"
-                                                     : "Up";
+        const char* look = GetProp(button, kPressed) ? "DOWN"
+                           : GetFocus() == button    ? "FOCUS"
+                                                     : "UP";
         PaintContext dc(button);
         const Bitmap face = LoadBitmap(ConsoleResources(), family + look);
         const Size size = face.Extent();
@@ -87,9 +87,9 @@ bool RegisterButton(const char* className, const char* family) {
 }  // namespace
 
 bool MVEBBLIBMAIN() {
-    return RegisterButton(kMultiValueButtonClass, "Darez");
+    return RegisterButton(kMultiValueButtonClass, "MVEBB");
 }
 
 bool BROWSEBLIBMAIN() {
-    return RegisterButton(kBrowseButtonClass, "Tree");
+    return RegisterButton(kBrowseButtonClass, "TREE");
 }

@@ -212,11 +212,21 @@ void MpewWindow::Ok() {
 }
 
 bool MpewWindow::CanClose() {
-    bool agreed = true;
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (pages[i]->Handle() && pages[i]->GetChanged()) agreed &= pages[i]->CanClose();
+    std::optional<int> refused;
+    HWND fault = 0;
+    for (int i = 0; i < std::ssize(pages); ++i) {
+        MpewDialog& page = *pages[i];
+        if (!page.Handle() || !page.GetChanged()) continue;
+        // Every changed page is asked, also after one has refused.
+        if (page.CanClose() || refused) continue;
+        refused = i;
+        fault = GetFocus();
     }
-    return agreed;
+    if (!refused) return true;
+    // The first page that refused shows the field that it has put the focus on.
+    ShowDialog(*refused);
+    if (IsChild(pages[*refused]->Handle(), fault)) SetFocus(fault);
+    return false;
 }
 
 void MpewWindow::CloseMpew(bool save) {

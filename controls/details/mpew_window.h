@@ -44,7 +44,8 @@ public:
     void UpdateMpew();
 
     bool Create() override;
-    /// Has every changed page store its fields, also after one has refused.
+    /// Has every changed page store its fields, also after one has refused, and then shows the
+    /// first that refused.
     bool CanClose() override;
     /// Without `save`, asks before it discards changes.
     void CloseMpew(bool save);

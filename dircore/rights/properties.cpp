@@ -3,44 +3,11 @@
 #include <set>
 
 #include "client/qxnet/schema.h"
+#include "dircore/class_attributes.h"
 #include "framework/translation/translation.h"
 
 namespace qxdirkit {
 namespace {
-
-DsResult TakeClass(ContextHandle context, Buf_T& reply, std::set<std::string>& attributes) {
-    std::string name;
-    DsClassInfo info;
-    DsResult result = QXDSGetClassDef(context, reply, name, info);
-    for (int list = 0; !result && list < kClassListCount; ++list) {
-        std::uint32_t count = 0;
-        result = QXDSGetClassItemCount(context, reply, count);
-        for (; !result && count > 0; --count) {
-            result = QXDSGetClassItem(context, reply, name);
-            if (static_cast<ClassList>(list) >= ClassList::kNaming) attributes.insert(name);
-        }
-    }
-    return result;
-}
-
-DsResult ReadAttributesOf(ContextHandle context, std::string_view className,
-                          std::set<std::string>& attributes) {
-    Buf_T request;
-    DsResult result = QXDSInitBuf(context, DsOperation::kReadClassDef, request);
-    if (!result) result = QXDSPutClassItem(context, request, className);
-    if (result) return result;
-
-    Buf_T reply;
-    DsIteration iteration(context, DsOperation::kReadClassDef);
-    do {
-        std::uint32_t count = 0;
-        result = QXDSReadClassDef(context, SchemaInfo::kExpandedDefinitions, /*all=*/false,
-                                  &request, iteration, reply);
-        if (!result) result = QXDSGetClassDefCount(context, reply, count);
-        for (; !result && count > 0; --count) result = TakeClass(context, reply, attributes);
-    } while (!result && iteration.HasMore());
-    return result;
-}
 
 DsResult ReadVisibleAttributes(ContextHandle context, std::vector<std::string>& attributes) {
     Buf_T reply;
@@ -69,7 +36,8 @@ DsResult ReadProperties(ContextHandle context, std::string_view className,
     if (const DsResult result = ReadVisibleAttributes(context, attributes)) return result;
     if (!className.empty()) {
         std::set<std::string> allowed;
-        if (const DsResult result = ReadAttributesOf(context, className, allowed)) return result;
+        if (const DsResult result = ReadAttributesOfClass(context, className, allowed))
+            return result;
         std::erase_if(attributes, [&](const std::string& name) { return !allowed.contains(name); });
     }
 

@@ -7,17 +7,18 @@
 namespace qxfiles {
 namespace {
 
+// A hidden or system file is as much the copy's as any other.
 ServerResult ReadEntry(const NDirectoryHandle& directory, std::string_view name,
                        QXENTRY_INFO& entry) {
     if (directory.Error()) return directory.Error();
     std::uint32_t sequence = kScanStart;
-    return QXIntScanDirEntryInfo(directory.ConnID(), directory, kSearchPlainFiles, sequence, name,
+    return QXIntScanDirEntryInfo(directory.ConnID(), directory, kSearchAllFiles, sequence, name,
                                  entry);
 }
 
 ServerResult ReadOldEntry(ConnectionHandle connection, std::string_view path,
                           FileInformation& entry) {
-    return QXScanFileInformationOld(connection, kNoDirectoryHandle, path, kSearchPlainFiles, entry);
+    return QXScanFileInformationOld(connection, kNoDirectoryHandle, path, kSearchAllFiles, entry);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ bool FileCopy::FinishCopy() {
     copy.modified = original.modified;
     return Check(
         CopyStep::kDestinationEntry,
-        QXModifyEntryInfo(to.tab.connection, target, kSearchPlainFiles, copy.sequence,
+        QXModifyEntryInfo(to.tab.connection, target, kSearchAllFiles, copy.sequence,
                           kChangeAttributes | kChangeModifyDate | kChangeModifyTime, copy));
 }
 
@@ -63,7 +64,7 @@ bool FileCopy::FinishOnOldServers() {
     copy.attributes = static_cast<std::uint16_t>(AttributesFor(original.attributes));
     copy.modified = original.modified;
     return Check(CopyStep::kSetOldEntry, QXSetFileInformation(to.tab.connection, kNoDirectoryHandle,
-                                                              to.Path(), kSearchPlainFiles, copy));
+                                                              to.Path(), kSearchAllFiles, copy));
 }
 
 std::uint32_t FileCopy::AttributesFor(std::uint32_t ofSource) const {

@@ -1,5 +1,6 @@
 // Copying and moving files and whole trees into a directory.
 
+#include "client/qxcalls/files/extended_attributes.h"
 #include "client/qxcalls/files/name_spaces.h"
 #include "dircore/model_ds.h"
 #include "framework/messages.h"
@@ -102,6 +103,30 @@ ServerResult CreateDirectory(NModelFSDirectory& parent, const Origin& origin,
     if (made != kSuccess) return made;
     return QXSetDirMaxRightsMask(connection, kNoDirectoryHandle, JoinPath(path, dosName),
                                  kAllOldFileRights, kAllOldFileRights);
+}
+
+/// Success when the file has at least one extended attribute, kEADone when it has none.
+ServerResult FindExtendedAttribute(const TAB& file) {
+    EAHandle handle;
+    const std::string path = file.directory + '\\' + file.name;
+    if (const ServerResult result =
+            QXOpenEAHandle(file.connection, kNoDirectoryHandle, path, NameSpace::kDos, handle)) {
+        return result;
+    }
+    EAScan scan;
+    EAStream reader;
+    const ServerResult found = QXFirstExtendedAttribute(handle, scan, reader);
+    QXCloseEAHandle(reader);
+    return found;
+}
+
+/// A server older than that keeps no extended attributes, and a copy there leaves them behind.
+bool LosesExtendedAttributes(const TAB& from, const TAB& to) {
+    if (IsServerOlder(from.connection, kVersionOfNameSpaces) ||
+        !IsServerOlder(to.connection, kVersionOfNameSpaces)) {
+        return false;
+    }
+    return FindExtendedAttribute(from) != kEADone;
 }
 
 ServerResult Locate(NModelFSEntry& entry, TAB& record) {
@@ -227,6 +252,10 @@ private:
         if (const ServerResult result = Locate(destination, to)) return NotCopied(result);
 
         if (const CopyFailure failure = CheckSource(source, origin, destination)) return failure;
+        // A move would erase what the destination cannot keep.
+        if (mode == Mode::kMove && LosesExtendedAttributes(from, to)) {
+            return Refused(str::kCopyLosesNameSpace);
+        }
         const ServerResult namesake = FindNamesake(to, origin);
         if (namesake == kErrInvalidPath) return {str::kInvalidDestination, namesake};
         if (namesake != kSuccess && namesake != kErrNotFound) return NotCopied(namesake);

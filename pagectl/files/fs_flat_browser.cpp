@@ -12,11 +12,13 @@
 #include "framework/name_layout.h"
 #include "framework/snapins/snapin.h"
 #include "framework/translation/translation.h"
+#include "fsmodel/volume_model.h"
 #include "pagectl/files/model_tree.h"
-#include "pagectl/files/volume_root.h"
+#include "pagectl/files/same_tree.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "resources/dircore/dialogs.h"
+#include "schema/models/volume.h"
 
 namespace {
 
@@ -88,7 +90,8 @@ void NDlgFSFlatBrowser::SetupWindow() {
 }
 
 void NDlgFSFlatBrowser::EnterVolume() {
-    tree = std::make_unique<NModelTree>(VolumeRootOf(context), contextFilter, nameFilter);
+    tree = std::make_unique<NModelTree>(NModelDSVolume::GetFSModel(context), contextFilter,
+                                        nameFilter);
     path = VolumePath(context);
 }
 
@@ -218,6 +221,6 @@ Use<NModel> NDlgFSFlatBrowser::ChosenModel(int index) {
         return Use<NModel>(FromParam<NModelTreeElement>(objectList.GetItemData(index))->GetModel());
     }
     const std::string name = JoinName(objectList.GetString(index), context);
-    if (fsOptions.fileSystem) return VolumeRootOf(name);
+    if (fsOptions.fileSystem) return NModelDSVolume::GetFSModel(name);
     return NSnapin::CallSnapinFunc(kNewModel, NZRTInit(name, classes::kVolume));
 }

@@ -9,13 +9,16 @@
 #include "framework/fatal_message_dialog.h"
 #include "framework/messages.h"
 #include "framework/spinning_cursor.h"
+#include "fsmodel/volume_model.h"
 #include "pagectl/files/effective_rights_dialog.h"
 #include "pagectl/files/fs_flat_browser.h"
-#include "pagectl/files/volume_root.h"
+#include "pagectl/files/same_tree.h"
 #include "platform/system/text.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/input.h"
 #include "resources/pagectl/files.h"
+#include "schema/models/model_ds_details.h"
+#include "schema/models/volume.h"
 
 using namespace trustee_page;
 using Status = NTrusteePathsInfo::Status;
@@ -103,6 +106,7 @@ DsResult FindVolumes(std::string_view base, bool subtree, std::vector<std::strin
 NDlgUserGroupTrusteePaths::NDlgUserGroupTrusteePaths(TWindowsObject* window, const NModel& object)
     : MpewDialog(window, kTemplate),
       objectName(object.ObjectName()),
+      trustee(dynamic_cast<const NModelDSDetails*>(&object)),
       browseContext(ParentName(objectName)),
       grid(this, LBS_MULTIPLESEL | LBS_NOTIFY, kGrid, kColumnCount, kGrid),
       volumes(this, kVolumes) {
@@ -173,7 +177,7 @@ void NDlgUserGroupTrusteePaths::Show() {
 }
 
 bool NDlgUserGroupTrusteePaths::AddVolume(const std::string& volumeObject) {
-    const Use<NModelFSVolume> root = VolumeRootOf(volumeObject);
+    const Use<NModelFSVolume> root = NModelDSVolume::GetFSModel(volumeObject);
     if (!root) {
         ShowError(str::kCannotListVolumes);
         return false;
@@ -185,7 +189,8 @@ bool NDlgUserGroupTrusteePaths::AddVolume(const std::string& volumeObject) {
     // The connection tells why it fails.
     if (!root->Connect().IsValid()) return false;
     std::vector<Use<NModelFSEntry>> entries;
-    const ServerResult result = TrusteePathsOn(volumeObject, objectName, entries, nullptr);
+    const ServerResult result =
+        trustee ? trustee->GetTrusteePaths(volumeObject, entries) : kErrFailed;
     if (result == kErrNoObjectReadRights) {
         ShowInformation(str::kNoRightToReadObject);
         return true;

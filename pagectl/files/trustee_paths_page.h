@@ -8,6 +8,8 @@
 #include "controls/lists/list_box_icon_text.h"
 #include "pagectl/files/trustee_assignment.h"
 
+class NModelDSDetails;
+
 /// The page "Rights to Files and Directories" of an object that can be a trustee. It lists, volume
 /// by volume, the files, directories and volume roots to which the object has rights, and writes
 /// what the user changes there when the details window closes with OK.
@@ -51,6 +53,8 @@ private:
     void EnableControls() const;
 
     const std::string objectName;
+    /// Null for an object that is not a trustee of files.
+    const Watch<const NModelDSDetails> trustee;
     std::string browseContext;
     std::string browsePath;
     /// Those of the grid's rows, which hold a pointer to each.

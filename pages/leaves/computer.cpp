@@ -1,10 +1,7 @@
 #include "pages/leaves/computer.h"
 
-#include "pagectl/addresses/address_page.h"
-#include "resources/pagectl/addresses.h"
 #include "resources/pagectl/field_help_contexts.h"
 #include "resources/pages_leaves/computer.h"
-#include "schema/lists/typed_lists.h"
 #include "schema/models/computer.h"
 
 namespace qxpagesa {
@@ -28,8 +25,7 @@ constexpr Field kIdentification[] = {
 void MyComputerMpew::AddPages() {
     AddIdentification(kIdentifyTemplate, help::kComputerIdentification, kIdentification);
     AddNameList("Operator", list_page::kOperatorTemplate, help::kOperator, {classes::kUser});
-    AddPage<MyAddressListDialog>(str::kNetworkAddressPage, help::kNetworkAddress,
-                                 Model().List<NetList>("Network Address"));
+    AddNetworkAddress();
     AddSeeAlso();
 }
 

@@ -25,6 +25,10 @@ public:
     /// The program's arguments, without its name and those that the toolkit took.
     std::vector<std::string> Arguments() const;
 
+    /// Whether a display has been named for the window system to open; without one, making a
+    /// WindowSystem ends the program.
+    static bool HasDisplay();
+
 private:
     struct Toolkit;
 

@@ -82,7 +82,7 @@ const Dialog kDialog{
         "&Destination:",
         Joined{Edit{kDestination}, ToolButton{kBrowse}},
         CheckBox{kLeaveAlias, "&Create Alias In Place of Moved Container"},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "Help"}},
+        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
     }};
 
 }  // namespace move_objects

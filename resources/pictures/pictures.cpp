@@ -107,13 +107,13 @@ const res::Bitmaps kButtons{
     {bitmaps::kBrowseFocused, {"button", "button_focus", "browse"}},
     {bitmaps::kBrowseDisabled, {"button", "browse_disabled"}},
 
-    {"TreeUp", {"button", "browse"}},
-    {"TreeDown", {"button_pressed", "browse"}},
-    {"TreeFocus", {"button", "button_focus", "browse"}},
+    {"TREEUP", {"button", "browse"}},
+    {"TREEDOWN", {"button_pressed", "browse"}},
+    {"TREEFOCUS", {"button", "button_focus", "browse"}},
 
-    {"DarezUp", {"button", "more_values"}},
-    {"DarezDown", {"button_pressed", "more_values"}},
-    {"DarezFocus", {"button", "button_focus", "more_values"}},
+    {"MVEBBUP", {"button", "more_values"}},
+    {"MVEBBDOWN", {"button_pressed", "more_values"}},
+    {"MVEBBFOCUS", {"button", "button_focus", "more_values"}},
 
     {"BrwsSortUpArrowUp32", {"button", "move_up"}},
     {"BrwsSortUpArrowDown32", {"button_pressed", "move_up"}},

@@ -6,11 +6,11 @@
 #include "dircore/model_ds.h"
 #include "dircore/servers/connection_id.h"
 #include "platform/system/text.h"
+#include "schema/models/user.h"
 
 namespace mail {
 namespace {
 
-constexpr std::string_view kMessagingSuffix = "MSG";
 constexpr std::string_view kDefaultVolume = "SYS";
 
 }  // namespace
@@ -34,14 +34,6 @@ std::string FirstText(std::string_view object, std::string_view attribute) {
     return text ? *text : std::string();
 }
 
-std::string HostOf(std::string_view messagingServer) {
-    if (std::string host = FirstText(messagingServer, "Host Device"); !host.empty()) return host;
-    const std::string own(MakeShortName(messagingServer));
-    const std::size_t suffix = ToUpper(own).find(kMessagingSuffix);
-    if (suffix == std::string::npos || suffix == 0) return own;
-    return own.substr(0, PreviousCharacter(own, suffix));
-}
-
 std::string MailBase::Mailbox(std::string_view id) const {
     return Users() + "\\" + ToUpper(id);
 }
@@ -62,7 +54,7 @@ std::optional<MailBase> ReadMailBase(std::string_view messagingServer) {
 }
 
 ConnectionHandle ConnectToHost(std::string_view messagingServer) {
-    const NConnectionID connection(HostOf(messagingServer));
+    const NConnectionID connection(ModelDSUSER::GetKVBJWRServerName(messagingServer));
     return connection.IsValid() ? connection.ConnID() : kNoConnection;
 }
 

@@ -24,10 +24,6 @@ std::vector<DsValue> ValuesOf(std::string_view object, std::string_view attribut
 /// The first text value, or an empty one.
 std::string FirstText(std::string_view object, std::string_view attribute);
 
-/// The file server that runs a messaging server: its "Host Device", or else the name from which
-/// the messaging server's own was made, as MAIN for MAIN_MSG.
-QX_API std::string HostOf(std::string_view messagingServer);
-
 /// The messaging server's mail folders, as its host sees them.
 struct MailBase {
     /// "SYS:\DB", or "SYS:" at the volume's root; in capitals.

@@ -22,6 +22,8 @@ constexpr FileRights kMailboxRights = 0xDB;
 constexpr FileRights kPublicRights = kFileRightRead | kFileRightWrite;
 constexpr std::string_view kPublicFiles[] = {"KVB.LCK", "UID.CTR"};
 constexpr std::string_view kMailboxFolders[] = {"KVB", "IPARCEL"};
+/// A mailbox, or the user's rights to the public files, could not be removed.
+constexpr int kMailboxNotRemoved = 2987;
 /// A messaging server never has this many mailboxes of one family.
 constexpr int kMostIdAttempts = 10000;
 
@@ -39,11 +41,14 @@ std::optional<std::vector<QXENTRY_INFO>> Entries(ConnectionHandle connection, st
     std::vector<QXENTRY_INFO> entries;
     const SearchAttributes attributes = directories ? kSearchDirectories : kSearchAllFiles;
     std::uint32_t sequence = kScanStart;
-    for (QXENTRY_INFO found;
-         QXIntScanDirEntryInfo(connection, handle, attributes, sequence, "*", found) == kSuccess;) {
+    ServerResult result = kSuccess;
+    for (QXENTRY_INFO found; (result = QXIntScanDirEntryInfo(connection, handle, attributes,
+                                                             sequence, "*", found)) == kSuccess;) {
         if (found.IsDirectory() == directories) entries.push_back(found);
     }
     QXDeallocateDirectoryHandle(connection, handle);
+    // Only running out of entries ends a listing that is complete.
+    if (result != kErrNotFound) return std::nullopt;
     return entries;
 }
 
@@ -102,6 +107,36 @@ int CopyFiles(ConnectionHandle connection, VolumeNumber volume, const std::strin
     return kSuccess;
 }
 
+/// Gives the user its rights to the new mailbox, to the folders in it and to the public files.
+int FurnishMailbox(ConnectionHandle connection, const MailBase& base, const std::string& mailbox,
+                   ObjectId userId) {
+    if (const int failure = Grant(connection, mailbox, userId, kMailboxRights, 2974)) {
+        return failure;
+    }
+    int code = 2975;
+    for (const std::string_view folder : kMailboxFolders) {
+        const std::string path = mailbox + "\\" + std::string(folder);
+        QXCreateDirectory(connection, kNoDirectoryHandle, path, 0);
+        if (const int failure = Grant(connection, path, userId, kMailboxRights, code++)) {
+            return failure;
+        }
+    }
+    for (const std::string_view file : kPublicFiles) {
+        const std::string path = base.Public(file);
+        const FileRights rights = GetObjectsFileRights(connection, path, userId) | kPublicRights;
+        if (const int failure = Grant(connection, path, userId, rights, code++)) return failure;
+    }
+    return kSuccess;
+}
+
+/// A mailbox that was just made holds nothing but its empty folders.
+void RemoveEmptyMailbox(ConnectionHandle connection, const std::string& mailbox) {
+    for (const std::string_view folder : kMailboxFolders) {
+        QXDeleteDirectory(connection, kNoDirectoryHandle, mailbox + "\\" + std::string(folder));
+    }
+    QXDeleteDirectory(connection, kNoDirectoryHandle, mailbox);
+}
+
 }  // namespace
 
 bool MailboxCopy::IsMadeFor(std::string_view someone) const {
@@ -145,27 +180,17 @@ int CreateMailDirs(std::string_view user, std::string& id, const MailBase& base,
     }
 
     const std::string mailbox = base.Mailbox(id);
-    int failure = Grant(connection, mailbox, userId, kMailboxRights, 2974);
-    if (failure == kSuccess && made) {
+    if (const int failure = FurnishMailbox(connection, base, mailbox, userId)) {
+        RemoveEmptyMailbox(connection, mailbox);
+        return failure;
+    }
+    if (made) {
         VolumeNumber volume = 0;
         QXGetVolumeNumber(connection, VolumeOf(base), volume);
         *made = {.user = std::string(user),
                  .destination = {.directory = mailbox, .connection = connection, .volume = volume}};
     }
-    int code = 2975;
-    for (const std::string_view folder : kMailboxFolders) {
-        const std::string path = mailbox + "\\" + std::string(folder);
-        QXCreateDirectory(connection, kNoDirectoryHandle, path, 0);
-        const int result = Grant(connection, path, userId, kMailboxRights, code++);
-        if (!failure) failure = result;
-    }
-    for (const std::string_view file : kPublicFiles) {
-        const std::string path = base.Public(file);
-        const FileRights rights = GetObjectsFileRights(connection, path, userId) | kPublicRights;
-        const int result = Grant(connection, path, userId, rights, code++);
-        if (!failure) failure = result;
-    }
-    return failure;
+    return kSuccess;
 }
 
 int DeleteMailDirs(std::string_view user, std::string_view id, const MailBase& base,
@@ -195,13 +220,21 @@ int DeleteMailDirs(std::string_view user, std::string_view id, const MailBase& b
         QXDeleteDirectory(connection, kNoDirectoryHandle, path);
     }
     EraseFiles(connection, mailbox);
-    QXDeleteDirectory(connection, kNoDirectoryHandle, mailbox);
-
-    int result = kSuccess;
-    for (const std::string_view file : kPublicFiles) {
-        result = QXDeleteTrustee(connection, kNoDirectoryHandle, base.Public(file), userId);
+    const ServerResult removed = QXDeleteDirectory(connection, kNoDirectoryHandle, mailbox);
+    if (removed != kSuccess && removed != kErrInvalidPath) {
+        Report(str::kInsufficientRights, kMailboxNotRemoved);
+        return removed;
     }
-    return result;
+
+    for (const std::string_view file : kPublicFiles) {
+        const ServerResult result =
+            QXDeleteTrustee(connection, kNoDirectoryHandle, base.Public(file), userId);
+        if (result != kSuccess && result != kErrNoSuchTrustee) {
+            Report(str::kInsufficientRights, kMailboxNotRemoved);
+            return result;
+        }
+    }
+    return kSuccess;
 }
 
 int CopyMailDirs(std::string_view id, const MailBase& base, ConnectionHandle connection,

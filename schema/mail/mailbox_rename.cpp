@@ -2,10 +2,13 @@
 
 #include "client/qxcalls/files/entries.h"
 #include "dircore/servers/connection_id.h"
+#include "framework/messages.h"
 #include "platform/system/text.h"
+#include "resources/schema/mail_strings.h"
 #include "resources/schema/model_strings.h"
 #include "schema/mail/mail_base.h"
 #include "schema/mail/mail_report.h"
+#include "schema/models/user.h"
 
 namespace mail {
 namespace {
@@ -13,24 +16,27 @@ namespace {
 constexpr int kRenameCode = 2983;
 
 /// The directory that holds the mailboxes; none if the user has none to rename.
-std::optional<MailBase> MailBaseOf(std::string_view server, std::string_view oldId,
-                                   std::string_view newId) {
-    if (server.empty() || !IsValidMailboxId(oldId) || !IsValidMailboxId(newId)) return std::nullopt;
+std::optional<MailBase> MailBaseOf(std::string_view server, std::string_view oldId) {
+    if (server.empty() || !IsValidMailboxId(oldId)) return std::nullopt;
     return ReadMailBase(server);
 }
 
 }  // namespace
 
 bool RenameMailboxDirectory(std::string_view user, std::string_view newId) {
+    if (!IsValidMailboxId(newId)) {
+        ShowError({str::kInvalidMailboxId, std::string(newId)});
+        return false;
+    }
     const std::string server = FirstText(user, "Mailbox Location");
     const std::string oldId = FirstText(user, "Mailbox ID");
-    const std::optional<MailBase> base = MailBaseOf(server, oldId, newId);
+    const std::optional<MailBase> base = MailBaseOf(server, oldId);
     if (!base) {
         Report(str::kInsufficientRights, kRenameCode);
         return false;
     }
     // A host that cannot be reached has said so.
-    const NConnectionID host(HostOf(server));
+    const NConnectionID host(ModelDSUSER::GetKVBJWRServerName(server));
     if (!host.IsValid()) return false;
 
     DirectoryHandle handle = kNoDirectoryHandle;

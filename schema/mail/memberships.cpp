@@ -192,24 +192,22 @@ int ModifyMSUserMembership(const MailboxRequest& request, ConnectionHandle host,
     }
     bool made = false;
     if (hasMailbox && adds) {
-        if (const int created = CreateMailDirs(user, id, *base, host, copy)) {
-            MailPolicy discard = MailPolicy::kDelete;
-            if (copy && copy->IsMadeFor(user)) DeleteMailDirs(user, id, *base, host, discard);
-            return created;
-        }
+        if (const int created = CreateMailDirs(user, id, *base, host, copy)) return created;
         made = true;
     }
+    // A mailbox that stays where it was keeps the user's place among the server's users, so
+    // that it can be removed again.
     if (hasMailbox && !adds) {
         if (copy && copy->IsMadeFor(user)) {
             // The old mailbox goes only once every file of it is in the new one.
-            if (CopyMailDirs(id, *base, host, *copy) != kSuccess) {
+            if (const int copied = CopyMailDirs(id, *base, host, *copy)) {
                 ShowError({str::kMailboxNotCopied, user});
-            } else {
-                MailPolicy copied = MailPolicy::kDelete;
-                DeleteMailDirs(user, id, *base, host, copied);
+                return copied;
             }
-        } else {
-            DeleteMailDirs(user, id, *base, host, policy);
+            MailPolicy copied = MailPolicy::kDelete;
+            if (const int deleted = DeleteMailDirs(user, id, *base, host, copied)) return deleted;
+        } else if (const int deleted = DeleteMailDirs(user, id, *base, host, policy)) {
+            return deleted;
         }
     }
 

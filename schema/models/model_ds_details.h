@@ -8,6 +8,8 @@
 #include "schema/lists/attr_list.h"
 #include "schema/requests.h"
 
+class NModelFSEntry;
+
 /// One attribute of a class, and how its list is made. See attribute_table.h.
 struct AttributeRow {
     std::string_view name;
@@ -107,6 +109,16 @@ public:
     Use<NModelDSDetails> ModifyUserTemplate();
     /// Whether this container had one, and it is gone now.
     bool DeleteUserTemplate();
+
+    // Files.
+
+    /// Appends the directories and files of the volume of which this object is a trustee, each
+    /// with `dependent`. kErrFailed, in silence, if the volume cannot be had; else the error of
+    /// the connection or of mapping the object's name to its ID there, which have been shown, or
+    /// the volume's answer, such as kErrNoObjectReadRights.
+    ServerResult GetTrusteePaths(std::string_view volumeObject,
+                                 std::vector<Use<NModelFSEntry>>& entries,
+                                 NUpdate* dependent = nullptr) const;
 
     // The user who is logged in.
 

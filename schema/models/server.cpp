@@ -47,7 +47,8 @@ bool Ask(int question) {
 }  // namespace
 
 ModelDSJWR_SERVER::ModelDSJWR_SERVER(const NModelInit& init)
-    : NModelDSDetails(init, class_types::kServer, kAttributes) {}
+    : NModelDSDetails(init, class_types::kServer, kAttributes),
+      accounting(IsAlias() ? GetRealObjectName(ObjectName()) : ObjectName(), AccountingServer()) {}
 
 bool ModelDSJWR_SERVER::CanDelete() {
     if (IsAlias()) return true;
@@ -68,6 +69,14 @@ bool ModelDSJWR_SERVER::CanDelete() {
 
 std::string ModelDSJWR_SERVER::AccountingServer() const {
     return ToUpper(MakeShortName(IsAlias() ? GetRealObjectName(ObjectName()) : ObjectName()));
+}
+
+DsResult ModelDSJWR_SERVER::UpdateDs(Buf_T& request) {
+    for (const auto& rate : accounting.ChargeRates()) {
+        // The failure has been reported, and the rate stays to be saved again.
+        if (!rate->SaveChargeRates()) return kErrSystemFailure;
+    }
+    return NModelDSDetails::UpdateDs(request);
 }
 
 void ModelDSJWR_SERVER::UpdatePairs() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schema/models/accounting.h"
 #include "schema/models/model_ds_details.h"
 
 struct CONNECT_INFO;
@@ -23,14 +24,20 @@ public:
     /// The server whose accounting goes with the object: for an alias that of the object that it
     /// stands for. In capitals, without the containers.
     std::string AccountingServer() const;
+    /// That server's accounting. The charge rates that have been read from it are saved with the
+    /// object, before its own values.
+    NModAccounting& Accounting() { return accounting; }
 
     /// The text that "Version" is made of: the company, a blank, the revision, in 63 characters.
     static std::string VersionText(std::string_view company, std::string_view revision,
                                    std::string_view revisionDate);
 
 private:
+    DsResult UpdateDs(Buf_T& request) override;
     void UpdatePairs() override;
 
     /// Grants the trustee these entry rights to the object, with those it has, or takes them.
     bool DoACLsForUser(std::uint32_t rights, ChangeType change, std::string_view trustee);
+
+    NModAccounting accounting;
 };

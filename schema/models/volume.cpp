@@ -57,12 +57,15 @@ Use<NModelDSVolume> NModelDSVolume::AddObject(std::string_view container, std::s
 }
 
 NModelFSVolume* NModelDSVolume::GetFSModel() {
-    if (!fsModel) {
-        // Reading the user's rights too, without which neither value would count as readable.
-        if (!ReadDetails({kHostServer, kHostResource})) ReadDetails();
-        BuildFSModel();
-    }
+    // Reading the user's rights too, without which neither value would count as readable. A read
+    // of all the other attributes would not help: without a host there is no volume.
+    if (!fsModel) ReadDetails({kHostServer, kHostResource});
     return dynamic_cast<NModelFSVolume*>(fsModel.Get());
+}
+
+Use<NModelFSVolume> NModelDSVolume::GetFSModel(std::string_view volumeObject, NUpdate* dependent) {
+    const Use<NModelDSVolume> volume = GetModel<NModelDSVolume>(volumeObject);
+    return Use<NModelFSVolume>(volume ? volume->GetFSModel() : nullptr, dependent);
 }
 
 bool NModelDSVolume::ReadDetails(AttributeNames names) {
@@ -97,12 +100,12 @@ DsResult NModelDSVolume::ReadInfo() {
 }
 
 int NModelDSVolume::GetSubords(NList<NModelInit>& records, const NBrowserFilterPrefs* filter) {
-    if (NModel* volume = fsModel.Get()) return volume->GetSubords(records, filter);
+    if (NModel* volume = GetFSModel()) return volume->GetSubords(records, filter);
     return NModelDS::GetSubords(records, filter);
 }
 
 int NModelDSVolume::GetSubordsCount(std::size_t& count) {
-    if (NModel* volume = fsModel.Get()) return volume->GetSubordsCount(count);
+    if (NModel* volume = GetFSModel()) return volume->GetSubordsCount(count);
     return NModelDS::GetSubordsCount(count);
 }
 

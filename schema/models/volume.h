@@ -22,6 +22,9 @@ public:
     /// The model of the volume's root, built once and kept; null if the host server or the
     /// resource name cannot be read.
     NModelFSVolume* GetFSModel();
+    /// The same for the volume object of that name. Shows nothing but what reading shows.
+    static Use<NModelFSVolume> GetFSModel(std::string_view volumeObject,
+                                          NUpdate* dependent = nullptr);
 
     bool ReadDetails(AttributeNames names = {}) override;
     /// Also lets go of the volume's model.

@@ -98,6 +98,13 @@ ReportsABrokenInstallation() {
     broken qxshellr revision_2 6 "Initialization of the Tessark Administrator failed."
 }
 
+SaysHowToGetADisplay() {
+    local code=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/qxshell" 2>"$work/errors" || code=$?
+    ((code == 7)) || fail "the exit code is $code, not 7"
+    grep -qF "There is no display" "$work/errors" || fail "it does not say what is missing"
+}
+
 touch "$work/errors"
 # The toolkit looks for a session bus, whose library keeps some memory to the end.
 echo "leak:libdbus-1" >"$work/known-leaks"

@@ -287,4 +287,28 @@ TEST_F(MovingAContainer, LeavesNothingBehindUnlessAsked) {
     EXPECT_FALSE(network.Exists("R\\.D.Acme"));
 }
 
+TEST_F(MovingAContainer, LeavesAnAliasThatThoseWhoBrowsedItMayBrowse) {
+    network.Grant("Acme", kInheritanceMaskName, kAllEntryRights & ~kEntryBrowse);
+    network.Grant("R\\.D.Acme", "Ann.Sales.Acme", kEntrySupervisor);
+    network.Grant("R\\.D.Acme", "Bob.Sales.Acme", kEntryBrowse);
+    network.Grant("R\\.D.Acme", "Carla.Sales.Acme", kEntryRename);
+    browser.Follow("Sales.Acme");
+    browser.Follow("R\\.D.Acme");
+    console.Click(move_objects::kLeaveAlias).Click("OK");
+
+    EXPECT_EQ(network.ClassOf("R\\.D.Acme"), "Alias");
+    EXPECT_EQ(network.Value("R\\.D.Acme", "Aliased Object Name"), "R\\.D.Sales.Acme");
+    EXPECT_THAT(browser.heard, ElementsAre("+R\\.D.Sales.Acme", "-R\\.D.Acme", "+R\\.D.Acme"));
+    EXPECT_THAT(
+        network.Values("R\\.D.Acme", "ACL"),
+        UnorderedElementsAre("[Entry Rights]/Admin.Acme/31", "[Entry Rights]/Ann.Sales.Acme/1",
+                             "[Entry Rights]/Bob.Sales.Acme/1"));
+}
+
+TEST_F(MovingAContainer, StandsWhenNoAliasCanBeMade) {
+    network.Fail("QXDSAddObject", kErrNoAccess);
+    console.Click(move_objects::kLeaveAlias).Click("OK").Click(fatal_message::kDismiss);
+    EXPECT_FALSE(network.Exists("R\\.D.Acme"));
+}
+
 }  // namespace

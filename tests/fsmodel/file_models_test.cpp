@@ -211,6 +211,28 @@ TEST_F(FileModels, AMacintoshFileKeepsItsNameAndForkOrIsNotCopied) {
     EXPECT_EQ(files.Read(file, Fork::kResource), "resource fork");
 }
 
+TEST_F(FileModels, AMoveKeepsAFileWhoseAttributesTheDestinationCannotHold) {
+    auto& files = network.files;
+    files.MakeDirectory("MAIN/DATA:NOTES");
+    files.Write("MAIN/DATA:NOTES/PLAN.TXT", "plan");
+    files.SetExtendedAttribute("MAIN/DATA:NOTES/PLAN.TXT", "Author", "Ann");
+    files.Write("MAIN/DATA:NOTES/BARE.TXT", "bare");
+    network.Connect("ARCHIVE");
+    files.MakeDirectory("ARCHIVE/SYS:NOTES");
+
+    EXPECT_EQ(CopyInto("ARCHIVE/SYS:NOTES", {"MAIN/DATA:NOTES/BARE.TXT"}, true), CopyFailure())
+        << "a file without extended attributes loses nothing";
+    EXPECT_EQ(CopyInto("ARCHIVE/SYS:NOTES", {"MAIN/DATA:NOTES/PLAN.TXT"}, true).message,
+              str::kCopyLosesNameSpace);
+    EXPECT_THAT(marked, ElementsAre("MAIN/DATA:NOTES/PLAN.TXT"));
+    EXPECT_EQ(files.ExtendedAttributes("MAIN/DATA:NOTES/PLAN.TXT").at("Author"), "Ann");
+    EXPECT_THAT(files.List("ARCHIVE/SYS:NOTES"), ElementsAre("BARE.TXT"));
+
+    EXPECT_EQ(CopyInto("ARCHIVE/SYS:NOTES", {"MAIN/DATA:NOTES/PLAN.TXT"}), CopyFailure())
+        << "a copy leaves the attributes with the source";
+    EXPECT_EQ(files.Read("ARCHIVE/SYS:NOTES/PLAN.TXT"), "plan");
+}
+
 TEST_F(FileModels, ErasedFilesAreFoundSalvagedAndPurged) {
     auto& files = network.files;
     files.MakeDirectory("MAIN/DATA:OLD");
@@ -319,6 +341,34 @@ TEST_F(FileModels, AFailureAtAnyStepIsReportedAndLosesNothing) {
             MakeTree(source);
         }
     }
+}
+
+TEST_F(FileModels, AMoveWithoutSpaceOrRightsStopsAndLosesNothing) {
+    const ObjectId ann = network.IdOf("Ann.Sales.Acme");
+    const std::string source = "MAIN/SYS:WORK/TREE";
+    MakeTree(source);
+    network.files.Grant("MAIN/SYS:WORK", ann, kAllOldFileRights);
+    network.files.MakeDirectory("MAIN/DATA:FULL");
+    network.files.Change("MAIN/DATA:FULL", kChangeMaximumSpace, {.maximumSpace = 10});
+    network.files.MakeDirectory("MAIN/DATA:LOOK");
+    network.files.Grant("MAIN/DATA:LOOK", ann, kFileRightRead | kFileRightFileScan);
+    const Texts original = DescribeFiles(source);
+
+    EXPECT_EQ(CopyInto("MAIN/DATA:FULL", {source}, true),
+              (CopyFailure{str::kCopyNoSpace, kErrOutOfDiskSpace}));
+    EXPECT_THAT(marked, ElementsAre(source));
+    const Texts moved = DescribeFiles("MAIN/DATA:FULL/TREE");
+    EXPECT_THAT(moved, Not(Contains(HasSubstr("DATA.BIN")))) << "nothing is left half-written";
+    for (const std::string& file : original) {
+        EXPECT_TRUE(Holds(DescribeFiles(source), file) || Holds(moved, file)) << file;
+    }
+
+    network.LogInAs("Ann.Sales.Acme");
+    EXPECT_EQ(CopyInto("MAIN/DATA:LOOK", {source + "\\README.TXT"}, true),
+              (CopyFailure{str::kEntryNotCopied, kErrNoCreateRights}));
+    EXPECT_EQ(CopyInto("MAIN/DATA:LOOK", {source}, true).message, str::kCopyCannotCreate);
+    EXPECT_THAT(network.files.List("MAIN/DATA:LOOK"), IsEmpty());
+    EXPECT_TRUE(network.files.Exists(source + "/README.TXT"));
 }
 
 TEST_F(FileModels, APlaceIsTheSameHoweverItIsSpelled) {

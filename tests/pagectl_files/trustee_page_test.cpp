@@ -233,7 +233,7 @@ TEST_F(FilePages, AVolumeThatCannotBeResolvedKeepsTheBrowserOpen) {
     OpenPage(kAnn);
     console.Click("Add...").Open(kNavigation, "..").Choose(kObjects, "MAIN_DATA");
     network.Fail("QXDSRead", kErrNoSuchEntry);
-    console.Click("OK");
+    console.Click("OK").Answer("The object cannot be read.");
     EXPECT_THAT(console.Text(fatal_message::kText), HasSubstr("return the selected items"));
     console.Click(fatal_message::kDismiss);
     network.StopFailing();

@@ -12,6 +12,13 @@ constexpr char kCarla[] = "Carla.Sales.Acme";
 class Membership : public ConsoleTest {
 protected:
     Console& Members() { return console.Select(kGroup).Press("Enter").Page("Members"); }
+    /// Those listed on the user's own page.
+    std::vector<std::string> MembershipsOf(std::string_view user) {
+        console.Select(user).Press("Enter").Page("Group Membership");
+        std::vector<std::string> groups = Listed();
+        console.Press("Esc");
+        return groups;
+    }
     std::vector<std::string> Listed() const { return console.Items(list_page::kValues); }
 };
 
@@ -26,6 +33,7 @@ TEST_F(Membership, JoiningAndLeavingAGroupChangesTheUserToo) {
     EXPECT_THAT(network.Values(kGroup, "Member"), IsSupersetOf({kAnn, kCarla}));
     EXPECT_THAT(network.Values(kAnn, "Group Membership"), Contains(kGroup));
     EXPECT_THAT(network.Values(kCarla, "Group Membership"), Contains(kGroup));
+    EXPECT_THAT(MembershipsOf(kAnn), Contains(kGroup));
 
     Members()
         .Choose(list_page::kValues, kAnn)
@@ -37,6 +45,7 @@ TEST_F(Membership, JoiningAndLeavingAGroupChangesTheUserToo) {
     EXPECT_THAT(network.Values(kGroup, "Member"), UnorderedElementsAreArray(before));
     EXPECT_THAT(network.Values(kAnn, "Group Membership"), Not(Contains(kGroup)));
     EXPECT_THAT(network.Values(kCarla, "Group Membership"), Not(Contains(kGroup)));
+    EXPECT_THAT(MembershipsOf(kCarla), Not(Contains(kGroup)));
 }
 
 TEST_F(Membership, TheMembersPageOffersOnlyUsers) {

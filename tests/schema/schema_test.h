@@ -44,6 +44,7 @@ protected:
     void Save(const auto& model) {
         Try([&model] { return model->Modify(); });
     }
+    bool Finished() const { return outcome.has_value(); }
     bool Succeeded() const { return outcome == true; }
     bool Failed() const { return outcome == false; }
 

@@ -5,6 +5,7 @@
 #include "schema/models/external_entity.h"
 #include "schema/models/messaging_server.h"
 #include "schema/models/routing_group.h"
+#include "schema/models/user.h"
 #include "tests/schema_mail/mail_fixture.h"
 
 namespace {
@@ -42,9 +43,9 @@ TEST(MailNames, TemplateNamesMatchWithBlanksForUnderscores) {
 }
 
 TEST_F(Messaging, AServerWithoutAHostDeviceIsHostedByTheServerOfItsName) {
-    EXPECT_EQ(mail::HostOf(kMainMail), "MAIN.Acme");
+    EXPECT_EQ(ModelDSUSER::GetKVBJWRServerName(kMainMail), "MAIN.Acme");
     network.Set(kMainMail, "Host Device", {});
-    EXPECT_EQ(mail::HostOf(kMainMail), "MAIN");
+    EXPECT_EQ(ModelDSUSER::GetKVBJWRServerName(kMainMail), "MAIN");
     network.Set(kLabMail, "Messaging Database Location",
                 {Path_T{.volumeName = "LAB_SYS.Engineering.Acme", .path = "\\DB\\"}});
     EXPECT_EQ(mail::ReadMailBase(kLabMail)->Users(), "SYS:\\DB\\KVB\\MAIL\\USERS");
@@ -170,7 +171,7 @@ TEST_F(Messaging, AMailboxDirectoryFollowsANewIdOrStaysAsItWas) {
     network.Set(kAnn, "Mailbox ID", {"ANNE"});
     for (const char* id : {"..", "BOB\\X", ""}) {
         Try([id] { return mail::RenameMailboxDirectory(kAnn, id); });
-        Dismiss("sufficient rights", "585:2983");
+        ui.Answer("is invalid");
         EXPECT_TRUE(Failed());
     }
     network.files.MakeDirectory("MAIN/SYS:KVB/MAIL/USERS/TAKEN");

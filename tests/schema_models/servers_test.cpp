@@ -2,12 +2,14 @@
 #include "fsmodel/volume_model.h"
 #include "platform/system/library.h"
 #include "schema/models/server.h"
+#include "schema/models/user.h"
 #include "schema/models/volume.h"
 #include "tests/schema/schema_test.h"
 
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -17,16 +19,15 @@ constexpr char kAnn[] = "Ann.Sales.Acme";
 using Volumes = SchemaTest;
 
 TEST_F(Volumes, AVolumesObjectLeadsToTheVolumeOfItsHost) {
+    // The browser expands the object into the volume's entries, and asks for nothing else.
     const auto data = NModelDSDetails::GetModel<NModelDSVolume>("MAIN_DATA.Acme");
     std::size_t count = 0;
     data->GetSubordsCount(count);
-    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(count, network.files.List("MAIN/DATA:").size());
 
     NModelFSVolume* const volume = data->GetFSModel();
     ASSERT_TRUE(volume);
     EXPECT_EQ(volume->Path(), "MAIN/DATA:");
-    data->GetSubordsCount(count);
-    EXPECT_EQ(count, network.files.List("MAIN/DATA:").size());
 
     network.Fail("QXDSRead", kErrSystemFailure);
     EXPECT_EQ(data->GetFSModel(), volume);
@@ -34,6 +35,25 @@ TEST_F(Volumes, AVolumesObjectLeadsToTheVolumeOfItsHost) {
     EXPECT_EQ(schema.Find<VolumeNameProc>("GETDSSERVERNAME")(*data), "MAIN.Acme");
     EXPECT_EQ(schema.Find<VolumeNameProc>("GETDSVOLUMENAME")(*volume), "MAIN_DATA.Acme");
     EXPECT_EQ(schema.Find<VolumeNameProc>("GETDSVOLUMENAME")(*data), "");
+}
+
+TEST_F(Volumes, AnObjectFindsWhatItIsATrusteeOfOnAVolume) {
+    const auto bob = NModelDSDetails::GetModel<ModelDSUSER>("Bob.Sales.Acme");
+    std::vector<Use<NModelFSEntry>> entries;
+    EXPECT_EQ(bob->GetTrusteePaths("MAIN_DATA.Acme", entries), kSuccess);
+    std::vector<std::string> paths;
+    for (const Use<NModelFSEntry>& entry : entries) paths.push_back(entry->ObjectName());
+    EXPECT_THAT(paths, ElementsAre("MAIN/DATA:\\USERS\\BOB"));
+
+    network.Fail("QXDSMapNameToID", kErrNoSuchEntry);
+    Try([&] { return bob->GetTrusteePaths("MAIN_DATA.Acme", entries) == kSuccess; });
+    Dismiss("could not be mapped to an ID", "128:-601");
+    EXPECT_TRUE(Failed());
+    network.StopFailing();
+
+    // A volume whose host cannot be read is no volume to look at.
+    network.Fail("QXDSRead", kErrNoSuchAttribute);
+    EXPECT_EQ(bob->GetTrusteePaths("MAIN_SYS.Acme", entries), kErrFailed);
 }
 
 TEST_F(Volumes, WithoutAResourceNameTheVolumeIsSys) {
@@ -157,6 +177,30 @@ TEST_F(Servers, AnAliasWorksOnTheAccountingOfTheServerItStandsFor) {
     EXPECT_TRUE(alias->IsAlias());
     EXPECT_EQ(alias->AccountingServer(), "LEDGER");
     EXPECT_TRUE(alias->CanDelete());
+}
+
+TEST_F(Servers, ChargeRatesThatWereReadAreSavedWithTheServer) {
+    constexpr char kMain[] = "MAIN.Acme";
+    constexpr int kMonday = 1;
+    const auto main = Open<ModelDSJWR_SERVER>(kMain);
+    NModAccounting& accounting = main->Accounting();
+    Try([&] { return accounting.InstallAccounting(); });
+    ASSERT_TRUE(Succeeded());
+    NMChargeRate& connect = *accounting.ChargeRate("CONNECT_TIME");
+    connect.SetChargeEntry(kMonday, 0, connect.InputNewChargeRate(1, 3));
+    main->List("Description").Add("Counts connect time");
+
+    network.Fail("QXWritePropertyValue", kErrNoPropertyWriteRights, {.times = 1});
+    Save(main);
+    Dismiss("attempt to write a property value", "500:35320");
+    EXPECT_TRUE(Failed());
+    EXPECT_THAT(network.Values(kMain, "Description"), Not(Contains("Counts connect time")));
+
+    Save(main);
+    EXPECT_TRUE(Succeeded());
+    EXPECT_THAT(network.Values(kMain, "Description"), Contains("Counts connect time"));
+    const NMChargeRate stored(accounting.ConnID(), "MAIN", "CONNECT_TIME", true);
+    EXPECT_EQ(stored.GetChargeRate(stored.GetChargeEntry(kMonday, 0)), (NMChargeRate::Rate{1, 3}));
 }
 
 }  // namespace

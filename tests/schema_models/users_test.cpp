@@ -150,32 +150,6 @@ TEST_F(Users, ARefusalOfAnEmptyHomeIsShownAsItIs) {
     ui.Answer("invalid:\nNowhere.Acme");
 }
 
-TEST_F(Users, AMailboxIDIsKeptUnlessTheMailboxFollowsIt) {
-    network.Set(kAnn, "Mailbox Location", {"MAIN_MSG.Acme"});
-    network.Set(kAnn, "Mailbox ID", {"ANN"});
-    const auto ann = Open<ModelDSUSER>(kAnn);
-    ann->List("Mailbox ID").Modify(0, "ARCHER");
-    ann->List("Title").Add("Director");
-    Save(ann);
-    Dismiss("could not be modified", "330");
-    EXPECT_TRUE(Failed());
-    EXPECT_EQ(network.Value(kAnn, "Mailbox ID"), "ANN");
-    EXPECT_THAT(network.Values(kAnn, "Title"), Not(Contains("Director")));
-}
-
-TEST_F(Users, OnlyAUserWithoutMailboxIsDeletedWithoutMoreAdo) {
-    EXPECT_TRUE(NModelDSDetails::GetModel<ModelDSUSER>(kAnn)->CanDelete());
-    network.Set(kAnn, "Mailbox Location", {"MAIN_MSG.Acme"});
-    const auto ann = NModelDSDetails::GetModel<ModelDSUSER>(kAnn);
-    Try([&] { return ann->CanDelete(); });
-    Dismiss("may fail", "331");
-    EXPECT_TRUE(Failed());
-
-    // Deleting an alias leaves the mailbox of the user that it stands for alone.
-    network.Set("Eve.Engineering.Acme", "Mailbox Location", {"LAB_MSG.Engineering.Acme"});
-    EXPECT_TRUE(NModelDSDetails::GetModel<ModelDSUSER>("Eve.Sales.Acme")->CanDelete());
-}
-
 TEST_F(Users, AMessagingServersMailLiesOnItsHostOrOnTheServerItIsNamedAfter) {
     EXPECT_EQ(ModelDSUSER::GetKVBJWRServerName("MAIN_MSG.Acme"), "MAIN.Acme");
     EXPECT_EQ(ModelDSUSER::GetKVBJWRServerName("SRV1_MSG.Acme"), "SRV1");

@@ -1,5 +1,7 @@
 // The window system's life, and the window classes.
 
+#include <cstdlib>
+
 #include <QApplication>
 
 #include "platform/system/text.h"
@@ -71,6 +73,14 @@ WindowSystem::~WindowSystem() {
     ResetInputQueue();
     ResetMessageQueue();
     std::erase_if(Classes(), [](const auto& entry) { return !entry.second.isStandard; });
+}
+
+bool WindowSystem::HasDisplay() {
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
 }
 
 std::vector<std::string> WindowSystem::Arguments() const {

@@ -29,7 +29,9 @@ public:
 
     bool CanClose() override {
         log.push_back(Title() + '=' + ItemText(kName));
-        return ItemText(kName) != "bad";
+        if (ItemText(kName) != "bad") return true;
+        FocusItem(kName);
+        return false;
     }
 
 protected:
@@ -86,11 +88,18 @@ TEST_F(DetailsWindow, VisitingPagesChangesNothing) {
 
 TEST_F(DetailsWindow, OkAsksEveryChangedPageAndStaysOpenOnARefusal) {
     Open();
-    ui.Type("bad").Press("Ctrl+PgDown").Type("good").Press("Ctrl+PgDown").Click("OK");
-    EXPECT_THAT(log, ElementsAre("First=bad", "Second=good"));
+    ui.Type("bad").Press("Ctrl+PgDown").Type("bad").Press("Ctrl+PgDown").Click("OK");
+    EXPECT_THAT(log, ElementsAre("First=bad", "Second=bad"));
     EXPECT_FALSE(frame.IsEnabled());
-    Show("First").Fill("Name", "better").Press("Enter");
+    // The first page that refused is shown, with the focus where that page put it.
+    EXPECT_EQ(PageTitle(), "First");
+    EXPECT_TRUE(ui.HasFocus("Name") && IsWindowVisible(GetFocus()));
+    ui.Fill("Name", "better").Press("Enter");
+    EXPECT_EQ(PageTitle(), "Second");
+    ui.Fill("Name", "good").Press("Enter");
     EXPECT_FALSE(IsOpen());
+    EXPECT_THAT(log, ElementsAre("First=bad", "Second=bad", "First=better", "Second=bad",
+                                 "First=better", "Second=good"));
 }
 
 TEST_F(DetailsWindow, CancelAsksBeforeItDiscards) {
@@ -137,11 +146,13 @@ TEST_F(DetailsWindow, PagesAndButtonsComeAndGoWhileItIsOpen) {
         window->DeleteDialog("Third");
         for (int i = 0; i < 25; ++i) Add("Extra " + std::to_string(i), "FIELDS");
         window->AddButton("Accounting", kExtra);
+        for (int i = 1; i <= 12; ++i) window->AddButton("&" + std::to_string(i), kExtra + i);
         window->UpdateMpew();
     });
     EXPECT_EQ(PageTitle(), "First");
     Show("Extra 24").Fill("Name", "last");
     EXPECT_TRUE(ui.TryFind("Accounting"));
+    EXPECT_TRUE(ui.Press("Shift+Tab Shift+Tab").HasFocus(kExtra + 12));
     EXPECT_TRUE(window->DeleteButton(kExtra));
     EXPECT_FALSE(window->DeleteButton(kExtra) || window->DeleteDialog("Third"));
     ui.Click("OK");

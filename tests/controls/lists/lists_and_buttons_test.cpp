@@ -2,6 +2,7 @@
 
 #include "controls/buttons/browse_button.h"
 #include "controls/buttons/mask_check_box.h"
+#include "controls/buttons/template_button.h"
 #include "controls/lists/list_box_color_text.h"
 #include "controls/lists/list_box_icon_text.h"
 #include "framework/dialog.h"
@@ -9,6 +10,7 @@
 #include "platform/classes/module.h"
 #include "platform/resources/define.h"
 #include "platform/windows/clipboard.h"
+#include "resources/controls/elements.h"
 #include "resources/pictures/pictures.h"
 #include "tests/support/driver/driver.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 
-enum { kIcons = 100, kColors, kBrowse, kRight };
+enum { kIcons = 100, kColors, kBrowse, kRight, kBareBrowse };
 constexpr Color kRed{255, 0, 0};
 
 const res::Dialog kDialog{
@@ -25,25 +27,28 @@ const res::Dialog kDialog{
         res::ListBox{kIcons}.With(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_SORT),
         res::ListBox{kColors}.With(LBS_OWNERDRAWVARIABLE | LBS_SORT),
         res::Row{res::ToolButton{kBrowse},
-                 res::Custom{kButtonClass, kRight, "Supervisor"}.With(BS_OWNERDRAW)},
+                 res::Custom{kButtonClass, kRight, "Supervisor"}.With(BS_OWNERDRAW),
+                 res::BrowseButton(kBareBrowse)},
     }};
 
 class Sample : public NDialog {
 public:
     explicit Sample(TModule& module) : NDialog(nullptr, "LISTS", &module) {
-        for (const int id : {kBrowse, kRight}) OnCommand(id, [this] { ++clicks; });
+        for (const int id : {kBrowse, kRight, kBareBrowse}) OnCommand(id, [this] { ++clicks; });
     }
 
     NListBoxIconText icons{this, kIcons};
     NListBoxColorText colors{this, kColors};
     NBrowseButton browse{this, kBrowse};
     NMaskCheckBox right{this, kRight};
+    NBrowseButton onBareButton{this, kBareBrowse};
     int clicks = 0;
 };
 
 class DrawnControls : public testing::Test {
 protected:
     DrawnControls() {
+        BROWSEBLIBMAIN();
         ui.Start([&] { dialog.Execute(); });
         for (const std::string name : {"Fred", "Anne", "frank", "Bob"}) {
             dialog.icons.AddString(name + ".Acme", name, Picture(bitmaps::kBinderyUser), name[0]);
@@ -153,6 +158,12 @@ TEST_F(DrawnControls, ABitmapButtonClicksOnlyWhenReleasedOnIt) {
     EXPECT_EQ(dialog.clicks, 2);
     dialog.browse.Enable(false);
     EXPECT_EQ(dialog.browse.CurrentBitmap(), Picture(bitmaps::kBrowseDisabled));
+}
+
+TEST_F(DrawnControls, ABrowseButtonMayBeTheObjectOfABareTemplateButton) {
+    ui.Click(kBareBrowse).Press("Space");
+    EXPECT_EQ(dialog.clicks, 2);
+    EXPECT_EQ(dialog.onBareButton.CurrentBitmap(), Picture(bitmaps::kBrowseFocused));
 }
 
 TEST_F(DrawnControls, TheRightsBoxShowsTheStateThatItsOwnerSets) {

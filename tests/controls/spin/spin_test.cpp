@@ -3,6 +3,7 @@
 #include "controls/editor/editor_entries.h"
 #include "controls/spin/date_spin_control.h"
 #include "controls/spin/time_spin_control.h"
+#include "framework/resources.h"
 #include "platform/classes/module.h"
 #include "platform/resources/define.h"
 #include "platform/system/format.h"
@@ -135,8 +136,10 @@ TEST_F(DateAndTime, WhatIsImpossibleIsRefusedOnItsField) {
     };
     for (const auto& [typed, control, shown] : kCases) {
         Open();
+        const int beeps = BeepCount();
         ui.Type(typed).Press("Enter");
         EXPECT_EQ(Shown(control), shown);
+        EXPECT_GT(BeepCount(), beeps) << typed;
         ui.Press("Esc");
         EXPECT_EQ(result, IDCANCEL);
     }
@@ -146,6 +149,9 @@ TEST_F(DateAndTime, AnEmptyDateIsZeroAndAYearIsKeptInRange) {
     Open();
     dialog->date.Date({.tm_mday = 1, .tm_year = 140});
     EXPECT_EQ(Shown(kDate), "[1] 1 37");
+    ui.Press("Tab Tab Backspace");
+    EXPECT_EQ(Shown(kDate), "1 1 []");
+    EXPECT_EQ(dialog->date.GetDate(), 0);
     ui.Start([&] { dialog->date.Clear(); }).Click(kLimit).Type("1a -2").Press("Enter");
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog->date.GetDate(), 0);
@@ -160,6 +166,13 @@ TEST_F(TemplateButtons, ReportOnlyACompletedClick) {
     EXPECT_EQ(dialog->clicks, 0);
     ui.Click(kMore).Press("Space");
     EXPECT_EQ(dialog->clicks, 2);
+}
+
+TEST_F(TemplateButtons, DrawTheBitmapsThatTheResourceLibraryNames) {
+    for (const char* name :
+         {"MVEBBUP", "MVEBBDOWN", "MVEBBFOCUS", "TREEUP", "TREEDOWN", "TREEFOCUS"}) {
+        EXPECT_TRUE(LoadBitmap(ConsoleResources(), name)) << name;
+    }
 }
 
 TEST_F(TemplateButtons, AreDescribedAndEditedForADialogEditor) {

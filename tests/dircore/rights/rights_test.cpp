@@ -452,6 +452,8 @@ TEST_F(LastSupervisor, IsWhoeverTheUnsavedEditsLeave) {
     EXPECT_FALSE(console.IsEnabled("Inherited Rights Filter..."));
     ExpectEveryRouteRefused(isRoot);
 
+    console.Choose(kList, kAnn).Click(kBox.objectSupervisor).Choose(kList, kAdmin);
+    ExpectEveryRouteRefused(isRoot);
     console.Choose(kList, kAnn).Click(kClearObjectRights).Choose(kList, kAdmin);
     ExpectEveryRouteRefused(isRoot);
 }

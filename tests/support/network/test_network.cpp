@@ -286,6 +286,19 @@ void TestNetwork::Restart() {
     Network::CloseCurrent();
 }
 
+// Closing the network writes everything into its main file.
+void TestNetwork::Keep() {
+    Network::CloseCurrent();
+    std::filesystem::copy_file(Network::DefaultFile(), Home() / "kept.db",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+void TestNetwork::Rewind() {
+    Network::CloseCurrent();
+    std::filesystem::copy_file(Home() / "kept.db", Network::DefaultFile(),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 const Fault& TestNetwork::Fail(std::string_view call, int code, FaultTiming timing) {
     return faults.emplace_back(call, code, timing);
 }

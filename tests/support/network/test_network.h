@@ -84,6 +84,9 @@ public:
     ConnectionHandle Connect(std::string_view server, std::string_view user = "SUPERVISOR");
     /// Forgets all that the running program knew, as starting it again does.
     void Restart();
+    /// Keeps what is stored now. Rewind goes back to it, as if nothing had happened since.
+    void Keep();
+    void Rewind();
 
     /// Makes a client call, such as "QXDSModifyObject", fail with the code until StopFailing.
     const network::Fault& Fail(std::string_view call, int code, network::FaultTiming timing = {});

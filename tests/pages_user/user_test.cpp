@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "client/common/ds_constants.h"
+#include "platform/windows/window.h"
+#include "resources/browser/dialogs.h"
+#include "resources/pages_accounts/user_resources.h"
+#include "tests/support/console/console_test.h"
+
+namespace {
+
+using namespace testing;
+
+constexpr char kAnn[] = "Ann.Sales.Acme";
+
+class UserPages : public ConsoleTest {
+protected:
+    void OpenAnn() { console.Select(kAnn).Press("Enter"); }
+    void Ok() { console.Click("OK"); }
+};
+
+TEST_F(UserPages, InsertCreatesAUserFromTheTemplateWithAHomeDirectory) {
+    network.Add("USER_TEMPLATE.Sales.Acme", "User",
+                {{"Home Directory", {Path_T{0, "MAIN_SYS.Acme", "PUBLIC"}}},
+                 {"Title", {std::string("Clerk")}}});
+    console.Expand("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "User").Click("OK");
+    EXPECT_EQ(console.Title(), "Create User");
+    EXPECT_TRUE(console.IsChecked(user_create::kUseTemplate));
+    EXPECT_TRUE(console.IsChecked(user_create::kCreateHome));
+    console.Fill(create_object::kName, "Zed").Press("Tab").Fill(user_create::kLastName, "Zulu");
+    EXPECT_EQ(console.Text(user_create::kHome), "Zed");
+    console.Screenshot("create_user").Click(create_object::kCreateAnother).Click("Create");
+    EXPECT_EQ(console.Title(), "Create User");
+    console.Fill(create_object::kName, "Yan").Fill(user_create::kLastName, "Young");
+    console.Click(create_object::kCreateAnother).Click(create_object::kDefineProperties);
+    console.Click("Create");
+    EXPECT_THAT(console.Title(), HasSubstr("Yan"));
+
+    EXPECT_EQ(network.Value("Zed.Sales.Acme", "Surname"), "Zulu");
+    EXPECT_EQ(network.Value("Zed.Sales.Acme", "Title"), "Clerk");
+    EXPECT_EQ(network.Value("Zed.Sales.Acme", "Home Directory"), "MAIN_SYS.Acme:PUBLIC\\Zed");
+    EXPECT_EQ(network.Value("Yan.Sales.Acme", "Home Directory"), "MAIN_SYS.Acme:PUBLIC\\Yan");
+    EXPECT_THAT(console.Rows(), IsSupersetOf({"    Zed", "    Yan"}));
+}
+
+TEST_F(UserPages, AHomeDirectoryNameMustStayInsideItsDirectory) {
+    network.Add("USER_TEMPLATE.Sales.Acme", "User",
+                {{"Home Directory", {Path_T{0, "MAIN_SYS.Acme", "PUBLIC"}}}});
+    console.Expand("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "User").Click("OK");
+    console.Fill(create_object::kName, "Zed").Fill(user_create::kLastName, "Zulu");
+    for (const char* name : {"..", "..\\SYSTEM", "A/B", "C:X"}) {
+        console.Fill(user_create::kHome, name).Click("Create").Answer("invalid name");
+        EXPECT_EQ(console.Title(), "Create User");
+    }
+    EXPECT_FALSE(network.Exists("Zed.Sales.Acme"));
+    console.Click("Cancel");
+}
+
+TEST_F(UserPages, TheWindowHasItsPagesAndOkAfterVisitingThemChangesNothing) {
+    const std::string before = network.DirectorySnapshot();
+    OpenAnn();
+    for (const char* page :
+         {"Identification", "Environment", "Login Restrictions", "Password Restrictions",
+          "Login Time Restrictions", "Network Address Restriction", "Mailbox",
+          "Foreign EMail Address", "Login Script", "Intruder Lockout",
+          "Rights to Files and Directories", "Group Membership", "Security Equal To",
+          "Postal Address", "Account Balance", "See Also"}) {
+        console.Page(page).Screenshot(std::string("user_") + page);
+    }
+    // Nothing has been marked as changed, so there is nothing to write and nothing to ask.
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Press("Esc");
+    EXPECT_EQ(network.DirectorySnapshot(), before);
+}
+
+TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
+    network.Set(kAnn, "Login Maximum Simultaneous", {std::int32_t{3}});
+    OpenAnn();
+    console.Page("Login Restrictions").Click(user_login::kDisabled);
+    EXPECT_FALSE(console.IsEnabled(user_login::kConnections));
+    EXPECT_EQ(console.Text(user_login::kConnections), "");
+    Ok();
+    EXPECT_EQ(network.Value(kAnn, "Login Disabled"), "true");
+    EXPECT_EQ(network.Value(kAnn, "Login Maximum Simultaneous"), "3");
+    EXPECT_THAT(network.Values(kAnn, "Login Expiration Time"), IsEmpty());
+    EXPECT_NE(network.TryLogIn(kAnn), kSuccess);
+
+    console.Restart();
+    OpenAnn();
+    console.Page("Login Restrictions");
+    EXPECT_TRUE(console.IsChecked(user_login::kDisabled));
+    console.Click(user_login::kDisabled).Click(user_login::kLimitConnections);
+    Ok();
+    EXPECT_THAT(network.Values(kAnn, "Login Maximum Simultaneous"), IsEmpty());
+    EXPECT_EQ(network.TryLogIn(kAnn), kSuccess);
+}
+
+TEST_F(UserPages, AConnectionLimitOutOfRangeKeepsTheWindowOpen) {
+    OpenAnn();
+    console.Page("Login Restrictions").Click(user_login::kLimitConnections);
+    console.Fill(user_login::kConnections, "32001").Click("OK").Answer("32000");
+    console.Fill(user_login::kConnections, "2");
+    Ok();
+    EXPECT_EQ(network.Value(kAnn, "Login Maximum Simultaneous"), "2");
+}
+
+TEST_F(UserPages, FieldsBlankedWhileTheirBoxesStayCheckedKeepTheirValues) {
+    network.Set(kAnn, "Password Required", {true});
+    network.Set(kAnn, "Password Minimum Length", {std::int32_t{7}});
+    network.Set(kAnn, "Password Expiration Interval", {std::int32_t{30 * 86400}});
+    network.Set(kAnn, "Login Grace Limit", {std::int32_t{3}});
+    network.Set(kAnn, "Login Grace Remaining", {std::int32_t{2}});
+    OpenAnn();
+    console.Page("Password Restrictions");
+    EXPECT_EQ(console.Text(user_password::kInterval), "30");
+    console.Click(user_password::kRequired);
+    EXPECT_EQ(console.Text(user_password::kGrace), "");
+    EXPECT_TRUE(console.IsChecked(user_password::kPeriodic));
+    Ok();
+    EXPECT_THAT(network.Values(kAnn, "Password Minimum Length"), IsEmpty());
+    EXPECT_EQ(network.Value(kAnn, "Password Expiration Interval"), std::to_string(30 * 86400));
+    EXPECT_EQ(network.Value(kAnn, "Login Grace Limit"), "3");
+    EXPECT_EQ(network.Value(kAnn, "Login Grace Remaining"), "2");
+}
+
+TEST_F(UserPages, AChangedPasswordDecidesTheLogin) {
+    OpenAnn();
+    console.Page("Password Restrictions").Click("Change Password...");
+    console.Fill(change_password::kNew, "Secret").Fill(change_password::kRetyped, "secret");
+    console.Click("OK").Answer("Retype the new password.");
+    console.Fill(change_password::kRetyped, "Secret").Click("OK");
+    console.Press("Esc");
+    EXPECT_NE(network.TryLogIn(kAnn), kSuccess);
+    EXPECT_EQ(network.TryLogIn(kAnn, "Secret"), kSuccess);
+}
+
+TEST_F(UserPages, ALockCanBeClearedButNotSet) {
+    network.Set(kAnn, "Locked By Intruder", {true});
+    network.Set(kAnn, "Login Intruder Attempts", {std::int32_t{7}});
+    EXPECT_NE(network.TryLogIn(kAnn), kSuccess);
+    OpenAnn();
+    console.Page("Intruder Lockout");
+    ASSERT_TRUE(console.IsEnabled(user_intruder::kLocked));
+    console.Click(user_intruder::kLocked);
+    EXPECT_FALSE(console.IsEnabled(user_intruder::kLocked));
+    Ok();
+    EXPECT_EQ(network.Value(kAnn, "Locked By Intruder"), "false");
+    EXPECT_THAT(network.Values(kAnn, "Login Intruder Attempts"), IsEmpty());
+    EXPECT_EQ(network.TryLogIn(kAnn), kSuccess);
+}
+
+TEST_F(UserPages, AnEmptyVolumeRemovesTheHomeDirectory) {
+    network.Set(kAnn, "Home Directory", {Path_T{0, "MAIN_SYS.Acme", "PUBLIC"}});
+    OpenAnn();
+    console.Page("Environment").Fill(user_environment::kVolume, "");
+    console.Click("OK").Answer("The Volume field must be filled in.");
+    console.Fill(user_environment::kPath, "");
+    Ok();
+    EXPECT_THAT(network.Values(kAnn, "Home Directory"), IsEmpty());
+}
+
+TEST_F(UserPages, CancelAsksAndDiscards) {
+    const std::string before = network.DirectorySnapshot();
+    OpenAnn();
+    console.Page("Account Balance").Click(user_balance::kUnlimited);
+    console.Fill(user_balance::kLimit, "-5").Press("Esc").Answer("", "Yes");
+    EXPECT_EQ(network.DirectorySnapshot(), before);
+}
+
+class FewRights : public LaunchTest {};
+
+TEST_F(FewRights, AUserWithFewRightsSeesReadOnlyFieldsAndIsRefusedClearly) {
+    network.Grant(kAnn, "Bob.Sales.Acme", kAttrRead, kAllAttributesName);
+    network.Grant(kAnn, "Bob.Sales.Acme", kAttrRead | kAttrWrite, "Telephone Number");
+    network.LogInAs("Bob.Sales.Acme");
+    console.Launch();
+    console.Select(kAnn).Press("Enter");
+    EXPECT_TRUE(GetWindowStyle(console.Find(user_identify::kLastName)) & ES_READONLY);
+    console.Page("Login Restrictions");
+    EXPECT_FALSE(console.IsEnabled(user_login::kDisabled));
+    console.Page("Password Restrictions");
+    EXPECT_FALSE(console.IsEnabled(user_password::kAllowChange));
+    EXPECT_FALSE(console.IsEnabled("Change Password..."));
+    console.Page("Environment");
+    EXPECT_TRUE(GetWindowStyle(console.Find(user_environment::kVolume)) & ES_READONLY);
+
+    // The right is taken away while the window is open: the directory refuses, and says so.
+    console.Page("Identification").Fill(user_identify::kTelephone, "503-555-0199");
+    network.Grant(kAnn, "Bob.Sales.Acme", kAttrRead, "Telephone Number");
+    console.Click("OK").Answer("");
+    EXPECT_THAT(console.Title(), HasSubstr("Ann"));
+    EXPECT_EQ(network.Value(kAnn, "Telephone Number"), "503-555-0111");
+    console.Press("Esc").Answer("", "Yes");
+}
+
+}  // namespace
