@@ -1,4 +1,5 @@
 #include "controls/details/mpew_window.h"
+#include "framework/console_window.h"
 #include "resources/pagectl/addresses.h"
 #include "resources/pagectl/fields.h"
 #include "tests/pages/class_test.h"
@@ -6,6 +7,7 @@
 namespace {
 
 using namespace testing;
+using namespace std::string_literals;
 
 constexpr char kComputer[] = "Reception.Acme";
 constexpr char kGroup[] = "Sales Team.Sales.Acme";
@@ -49,6 +51,18 @@ TEST_P(Editing, CancelAsksAndDiscards) {
     console.Press("Esc").Answer("Discard all changes?", "Yes");
     EXPECT_FALSE(IsWindow(details));
     EXPECT_EQ(network.Snapshot(), before);
+}
+
+TEST_P(Editing, DetailsThatCannotBeReadOpenNoWindow) {
+    console.Select(GetParam().sample);
+    network.Fail("QXDSRead", kErrSystemFailure);
+    console.Press("Enter").Click("OK");
+    network.StopFailing();
+    EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
+    console.Press("Enter");
+    const std::string sample = GetParam().sample;
+    EXPECT_EQ(console.Title(), GetParam().className + " : "s + sample.substr(0, sample.find('.')));
+    console.Press("Esc");
 }
 
 TEST_F(Pages, AComputersChangesOnEveryPageLast) {
