@@ -1,4 +1,5 @@
 #include "pagectl/addresses/address_page.h"
+#include "platform/windows/clipboard.h"
 #include "platform/windows/input.h"
 #include "resources/pagectl/addresses.h"
 #include "schema/lists/typed_lists.h"
@@ -98,6 +99,12 @@ TEST_F(AddressPages, BadInputIsRefusedAndKeepsWhatWasTyped) {
     Add("IPX/SPX").Fill("Network", "1").Fill("Node", "2").Click("OK");
     ui.Answer("A duplicate value").Screenshot("address-duplicate");
     EXPECT_EQ(ui.Text("Node"), "2");
+    ui.Click("Cancel");
+    // What is pasted is not filtered as it comes.
+    SetClipboardText("G1");
+    Add("IPX/SPX").Fill("Node", "3").Click("Network").Press("Ctrl+V").Click("OK");
+    ui.Answer("invalid characters");
+    EXPECT_EQ(ui.Text("Network"), "G1");
     ui.Click("Cancel");
 
     Add("TCP/IP").Fill(kIpNumber, "256").Fill(kIpNumber + 1, "1").Fill(kIpNumber + 2, "1");
