@@ -175,6 +175,17 @@ TEST_F(FilePages, HideSavesOrDiscardsOnlyTheHiddenVolumesChanges) {
     EXPECT_EQ(RightsOf(kBobsHome, kBob), 0);
 }
 
+TEST_F(FilePages, AnAssignmentThatCannotBeReadIsNotListed) {
+    OpenPage(kBob);
+    console.Click("Show...").Open(kNavigation, "..").Choose(kObjects, "MAIN_DATA");
+    network.Fail("QXGetEffectiveRightsOfEntry", kErrInvalidParameter);
+    console.Click("OK");
+    EXPECT_THAT(console.Text(fatal_message::kText), HasSubstr("effective rights"));
+    console.Click(fatal_message::kDismiss);
+    EXPECT_THAT(console.Items(kVolumes), ElementsAre(kData));
+    EXPECT_THAT(Rows(), IsEmpty());
+}
+
 TEST_F(FilePages, FindListsTheVolumesOfTheTreeBelowAContext) {
     OpenPage(kBob);
     console.Click("Find...").Fill(search_context::kContext, "Acme");
