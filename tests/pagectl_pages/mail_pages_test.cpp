@@ -164,6 +164,22 @@ TEST_F(MailPages, AMailboxIdWithForbiddenCharactersIsRefused) {
     EXPECT_EQ(network.Value(kAnn, kMailboxId), "");
 }
 
+TEST_F(MailPages, AMailboxIdMayHaveAccentsWithinEightBytes) {
+    constexpr char kZoe[] = "Zoë.Sales.Acme";
+    network.Add(kZoe, "User");
+    OpenMailbox(kZoe);
+    ChooseServer();
+    EXPECT_EQ(ui.Text(mailbox_page::kName), "ZOË");
+    ui.Fill("Mailbox ID", "")
+        .Type("ÄÄÄÄÄ")
+        .Click("OK")
+        .Answer("The Mailbox ID ÄÄÄÄÄ is not valid.");
+    EXPECT_EQ(ui.Text(mailbox_page::kName), "ÄÄÄÄÄ");
+    ui.Fill("Mailbox ID", "").Type("ZOË");
+    Ok();
+    EXPECT_EQ(network.Value(kZoe, kMailboxId), "ZOË");
+}
+
 TEST_F(MailPages, AServerThatCannotBeAskedHoldsNoFreeName) {
     network.Set(kMainServer, "Messaging Database Location", {});
     OpenMailbox();
