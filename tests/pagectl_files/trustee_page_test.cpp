@@ -116,6 +116,10 @@ TEST_F(FilePages, ShowingAVolumeTwiceListsItOnce) {
     ShowVolumes({"MAIN_DATA"});
     ShowVolumes({"MAIN_DATA"}, /*first=*/false).Answer("already in the list: MAIN_DATA.Acme");
     EXPECT_THAT(console.Items(kVolumes), ElementsAre(kData));
+    // A row that Show listed is the same as one that Add would.
+    console.Click("Add...");
+    AddEntry({"USERS"}, "BOB").Answer("already a trustee of this directory.");
+    EXPECT_THAT(Rows(), ElementsAre("MAIN_DATA.Acme|USERS\\BOB"));
 }
 
 TEST_F(FilePages, AddBrowsesIntoTheVolumeAndGrantsReadAndFileScan) {
