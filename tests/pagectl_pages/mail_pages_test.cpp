@@ -99,6 +99,15 @@ TEST_F(MailPages, SetReplacesTheAddressAndCancelChangesNothing) {
     EXPECT_THAT(Addresses(), ElementsAre("0/X400:c=us"));
 }
 
+TEST_F(MailPages, DeletingAnAliasKeepsTheAddressOfTheSameText) {
+    network.Set(kAnn, kEmail,
+                {EMail_Address_T{0, "SMTP:ann@acme"}, EMail_Address_T{1, "SMTP:ann@acme"}});
+    OpenEmail();
+    ui.Choose(email_page::kAliases, "SMTP:ann@acme").Click("Delete");
+    Ok();
+    EXPECT_THAT(Addresses(), ElementsAre("0/SMTP:ann@acme"));
+}
+
 TEST_F(MailPages, ADistributionListHasAliasesOnly) {
     OpenEmail(/*aliasesOnly=*/true);
     EXPECT_FALSE(ui.IsEnabled("Set..."));
