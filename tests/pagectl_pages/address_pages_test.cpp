@@ -154,12 +154,17 @@ TEST_F(AddressPages, RestrictionsStartWithWildcards) {
     ui.Fill("Begin", "10").Click("OK");
 
     Add("SDLC").Click("OK");
+    Add("Ethernet/Token-Ring").Click("OK");
+    Add("OSI");
+    EXPECT_EQ(ui.Text(kOsiAddress), "");
+    EXPECT_FALSE(ui.IsEnabled("OK"));
+    ui.Fill(kOsiAddress, "AB").Click("OK");
     ui.Screenshot("network-restriction-page");
     Ok();
-    EXPECT_THAT(
-        network.Values(kAnn, kRestrictionAttribute),
-        UnorderedElementsAreArray({"0:0000001AFFFFFFFFFFFFFFFF", "1:FFFFFFFF",
-                                   "5:030A0014000006FFFFFFFFFFFF", "2:FFFFFFFFFFFFFFFFFFFF"}));
+    EXPECT_THAT(network.Values(kAnn, kRestrictionAttribute),
+                UnorderedElementsAreArray({"0:0000001AFFFFFFFFFFFFFFFF", "1:FFFFFFFF",
+                                           "5:030A0014000006FFFFFFFFFFFF", "2:FFFFFFFFFFFFFFFFFFFF",
+                                           "3:FFFFFFFFFFFFFFFFFFFF", "4:AB"}));
 }
 
 TEST_F(AddressPages, DeleteRemovesEverySelectedAddress) {
