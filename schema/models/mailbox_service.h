@@ -29,7 +29,7 @@ public:
     /// Removes the mailbox of a user that is to be deleted, which has been read. False, after a
     /// report, if the user has to stay so that no mail is lost.
     virtual bool RemoveUserMailbox(NModelDSDetails& user) = 0;
-    /// Gives the mailbox directory of an object that has been read the name `newId`. False after
-    /// a failure, which has been reported.
+    /// Gives the mailbox directory of an object that has been read the name `newId`, and the
+    /// object that "Mailbox ID". False after a failure, which has been reported.
     virtual bool RenameMailboxDirectory(NModelDSDetails& owner, std::string_view newId) = 0;
 };

@@ -91,22 +91,21 @@ DsResult ModelDSUSER::UpdateDs(Buf_T& request) {
     return RenameMailbox() ? NModelDSDetails::UpdateDs(request) : kErrRenameNotAllowed;
 }
 
-// A new ID for a mailbox that stays where it is renames the mailbox's directory. Unless that has
-// worked, the old ID is kept, for it is the only one that names the mail.
+// A new ID for a mailbox that stays where it is renames the mailbox's directory, and is stored with
+// it. Unless that has worked, the old ID is kept, for it is the only one that names the mail.
 bool ModelDSUSER::RenameMailbox() {
-    const AttrList& id = List(kMailboxId);
+    AttrList& id = List(kMailboxId);
     const AttrList& location = List(kMailboxLocation);
     if (id.IsEmpty() || location.IsEmpty() || location.IsChanged()) return true;
-    const MailboxRename rename{FirstAsRead(id), id[0]};
-    if (rename.from == rename.to || rename == renamedMailbox) return true;
+    if (FirstAsRead(id) == id[0]) return true;
 
     MailboxService* const service = MailboxService::Installed();
     if (!service) {
         ERRORMSG(kMailboxRename, str::kObjectNotModified);
         return false;
     }
-    if (!service->RenameMailboxDirectory(*this, rename.to)) return false;
-    renamedMailbox = rename;
+    if (!service->RenameMailboxDirectory(*this, id[0])) return false;
+    id.CopyVisToModel();
     return true;
 }
 
