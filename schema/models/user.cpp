@@ -96,7 +96,11 @@ DsResult ModelDSUSER::UpdateDs(Buf_T& request) {
 bool ModelDSUSER::RenameMailbox() {
     AttrList& id = List(kMailboxId);
     const AttrList& location = List(kMailboxLocation);
-    if (id.IsEmpty() || location.IsEmpty() || location.IsChanged()) return true;
+    if (id.IsEmpty() || location.IsEmpty()) return true;
+    // A mailbox that moves is made anew under its ID.
+    if (const auto [added, removed] = location.GetPairs(); !added.empty() || !removed.empty()) {
+        return true;
+    }
     if (FirstAsRead(id) == id[0]) return true;
 
     if (!mail::RenameMailboxDirectory(ObjectName(), id[0])) return false;

@@ -185,6 +185,17 @@ TEST_F(UserMailboxes, ARenamedMailboxIsRenamedOnceAndAnIdThatIsNoNameNever) {
     EXPECT_EQ(Contents(MailboxOf(kAnn)), MailOf("ANN"));
     EXPECT_THAT(network.Values(kAnn, "Title"), Contains("Director"));
 
+    // A location that is chosen again is no move: the mailbox stays, and follows its new ID.
+    Edit(kAnn, [](ModelDSUSER& ann) {
+        ann.List("Mailbox Location").DeleteAll();
+        ann.List("Mailbox Location").Add(kMainMail);
+        ann.List("Mailbox ID").Modify(0, "ARCHER");
+    });
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(MailboxOf(kAnn), In(kMainUsers, "ARCHER"));
+    EXPECT_EQ(Contents(MailboxOf(kAnn)), MailOf("ANN"));
+    SetId(kAnn, "ANN");
+
     // An ID that cannot be stored gives the directory its old name back.
     network.Fail("QXDSModifyObject", kErrSystemFailure, {.times = 1});
     SetId(kAnn, "ARCHER");
