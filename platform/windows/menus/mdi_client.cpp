@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include "platform/windows/core/focus.h"
 #include "platform/windows/input.h"
@@ -30,6 +32,15 @@ private:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
         return !isKey && QMdiArea::eventFilter(receiver, event);
+    }
+};
+
+/// Its title's menu opens as every other popup does: the toolkit's own would run a loop of its own.
+class Frame : public QMdiSubWindow {
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        const bool onContents = widget() && widget()->geometry().contains(event->pos());
+        if (!systemMenu() || onContents) return event->ignore();
+        systemMenu()->popup(event->globalPos());
     }
 };
 
@@ -62,7 +73,7 @@ QWidget* MdiClient::Client() const {
 }
 
 QWidget* MdiClient::FrameChild(Window&, QWidget* childContent) {
-    auto* frame = new QMdiSubWindow;
+    auto* frame = new Frame;
     frame->setWidget(childContent);
     area->addSubWindow(frame);
     return frame;

@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -199,6 +200,14 @@ TEST_F(Mdi, ClosingAsksTheChildAndActivatesTheOneBefore) {
     ui.Press("Ctrl+F4 Ctrl+F4 Ctrl+F6");
     EXPECT_EQ(ActiveChild(), 0);
     EXPECT_TRUE(IsWindow(frame));
+}
+
+TEST_F(Mdi, TheTitlesMenuIsAPopupOfTheProgramsOwnLoop) {
+    const HWND a = AddChild("A", {0, 0, 300, 200});
+    ui.Click(a, {100, -10}, {.right = true});
+    EXPECT_THAT(ui.MenuItems(), Contains("Close"));
+    ui.Menu("Close");
+    EXPECT_FALSE(IsWindow(a));
 }
 
 TEST_F(Mdi, TilingFillsTheClientAndMaximizingIsHandedOn) {
