@@ -284,6 +284,16 @@ std::optional<std::string> Desktop::BoxText() const {
     return box ? std::optional(box->text().toStdString()) : std::nullopt;
 }
 
+std::vector<std::string> Desktop::BoxButtons() const {
+    std::vector<std::string> texts;
+    const QMessageBox* box = OpenMessageBox();
+    if (!box) return texts;
+    for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) texts.push_back(PlainText(button->text().toStdString()));
+    }
+    return texts;
+}
+
 std::vector<std::string> Desktop::MenuItems() const {
     const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) Fail("No menu is open");

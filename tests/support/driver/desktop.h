@@ -56,6 +56,8 @@ public:
     std::vector<std::string> Items(const Target& target) const;
     /// Of the open message box, if there is one.
     std::optional<std::string> BoxText() const;
+    /// The texts of its buttons, without "&".
+    std::vector<std::string> BoxButtons() const;
     /// The items of the open popup: "-" is a separator, "(Text)" is grayed, "*Text" is checked.
     std::vector<std::string> MenuItems() const;
     /// As it is on the screen, at a point of the client area.

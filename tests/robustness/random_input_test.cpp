@@ -1,0 +1,166 @@
+// Seeded random keys and clicks through whatever windows they open, message boxes included. The
+// console must neither crash nor hang, and the sanitizers must find nothing, leaks included. A
+// failure names the seed; TESSARK_SEED=<seed> replays it.
+
+#include <csignal>
+#include <deque>
+#include <unistd.h>
+
+#include "platform/windows/window.h"
+#include "tests/robustness/mutations.h"
+#include "tests/support/console/console_test.h"
+
+namespace {
+
+constexpr int kActions = 2000;
+/// Longer than any one action may take, even under the sanitizers.
+constexpr unsigned kHangSeconds = 60;
+constexpr std::size_t kRemembered = 25;
+
+const std::vector<std::string> kKeys = {
+    "Up",        "Down",        "Left",      "Right",  "Home",   "End",      "PgUp",
+    "PgDown",    "Enter",       "Enter",     "Esc",    "Esc",    "Esc",      "Tab",
+    "Shift+Tab", "Space",       "Backspace", "Ins",    "Del",    "F1",       "F2",
+    "F3",        "F5",          "F10",       "Num+",   "Num-",   "Ctrl+Tab", "Alt+O",
+    "Alt+V",     "Alt+T",       "Alt+W",     "Alt+H",  "Alt+N",  "Alt+D",    "Alt+A",
+    "Alt+C",     "Ctrl+PgDown", "Ctrl+PgUp", "Ctrl+A", "Ctrl+C", "Ctrl+V",   "Shift+Down",
+    "Shift+End"};
+const std::vector<std::string> kTexts = {"a", "Ann", "*", "Sales", "..", "x.y", "\\", "é"};
+
+/// What the alarm reports: the actions up to the one that has not returned.
+std::string pendingActions;
+
+extern "C" void ReportHang(int) {
+    constexpr char kText[] =
+        "\nThe console hangs; replay with TESSARK_SEED set to the seed above."
+        "\nThe last actions:";
+    (void)!write(STDERR_FILENO, kText, sizeof kText - 1);
+    (void)!write(STDERR_FILENO, pendingActions.data(), pendingActions.size());
+    std::abort();
+}
+
+/// The windows that a click may hit: the active one and its visible descendants.
+void CollectVisible(HWND window, std::vector<HWND>& found) {
+    found.push_back(window);
+    for (const HWND child : GetChildWindows(window)) {
+        if (IsWindowVisible(child)) CollectVisible(child, found);
+    }
+}
+
+class RandomInput : public ConsoleTest, public testing::WithParamInterface<std::uint32_t> {
+protected:
+    void Act() {
+        if (console.Outcome()) {
+            Note("launch");
+            console.Launch();
+            return;
+        }
+        if (const auto text = console.BoxText()) return AnswerBox(*text);
+        // The toolkit's print and file dialogs open their own inner dialogs in a loop of the
+        // toolkit's, beside which no test can run, so they are only left again.
+        if (console.Title() != GetWindowText(console.ActiveWindow())) {
+            Note("Esc in the toolkit's dialog " + console.Title());
+            console.Press("Esc");
+            return;
+        }
+        const int kind = random.Below(20);
+        if (kind < 9) return PressKey();
+        if (kind < 10) return TypeText();
+        if (!console.ActiveWindow()) return PressKey();
+        ClickSomewhere(kind);
+    }
+
+    void AnswerBox(const std::string& text) {
+        const std::vector<std::string> buttons = console.BoxButtons();
+        if (buttons.empty()) {
+            Note("Esc in a box without buttons: " + text);
+            console.Press("Esc");
+            return;
+        }
+        const std::string& button = random.Pick(buttons);
+        Note("answer \"" + button + "\" to: " + text);
+        console.Answer("", button);
+    }
+
+    void PressKey() {
+        const std::string& key = random.Pick(kKeys);
+        Note("press " + key);
+        console.Press(key);
+    }
+
+    void TypeText() {
+        const std::string& text = random.Pick(kTexts);
+        Note("type " + text);
+        console.Type(text);
+    }
+
+    void ClickSomewhere(int kind) {
+        std::vector<HWND> windows;
+        CollectVisible(console.ActiveWindow(), windows);
+        const HWND window =
+            windows[static_cast<std::size_t>(random.Below(static_cast<int>(windows.size())))];
+        const Rect area = GetClientRect(window);
+        if (area.Width() <= 0 || area.Height() <= 0) return PressKey();
+        const Point at{area.left + random.Below(area.Width()),
+                       area.top + random.Below(area.Height())};
+        const std::string where = GetClassName(window) + " \"" + GetWindowText(window) + "\" at " +
+                                  std::to_string(at.x) + "," + std::to_string(at.y);
+        if (kind < 17) {
+            Note("click " + where);
+            console.Click(window, at);
+        } else if (kind < 18) {
+            Note("right click " + where);
+            console.Click(window, at, {.right = true});
+        } else if (kind < 19) {
+            Note("double click " + where);
+            console.DoubleClick(window, at);
+        } else {
+            const int notches = random.Below(7) - 3;
+            Note("wheel " + std::to_string(notches) + " over " + where);
+            console.Wheel(window, notches);
+        }
+    }
+
+    void Note(std::string action) {
+        last.push_back(std::move(action));
+        if (last.size() > kRemembered) last.pop_front();
+        pendingActions = LastActions();
+    }
+
+    std::string LastActions() const {
+        std::string text;
+        for (const std::string& action : last) text += "\n  " + action;
+        return text;
+    }
+
+    Mutations random{GetParam()};
+    std::deque<std::string> last;
+};
+
+TEST_P(RandomInput, NeitherCrashesNorHangs) {
+    std::fprintf(stderr, "TESSARK_SEED=%u\n", random.Seed());
+    std::signal(SIGALRM, ReportHang);
+    for (int action = 0; action < kActions; ++action) {
+        alarm(kHangSeconds);
+        pendingActions = LastActions();
+        try {
+            Act();
+        } catch (const std::exception& error) {
+            alarm(0);
+            FAIL() << "TESSARK_SEED=" << random.Seed() << ", action " << action << ": "
+                   << error.what() << "\nThe last actions:" << LastActions();
+        }
+        if (HasFailure()) {
+            alarm(0);
+            FAIL() << "TESSARK_SEED=" << random.Seed() << ", action " << action
+                   << "\nThe last actions:" << LastActions();
+        }
+    }
+    alarm(0);
+    // Leave nothing open that would fail the fixture's end.
+    for (int tries = 0; tries < 20 && console.BoxText(); ++tries) AnswerBox(*console.BoxText());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Values(1, 2, 3));
+
+}  // namespace
