@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the real program on an X server of its own: program_test.sh INSTALLATION_FOLDER CASE
+# Runs the real program on an X server of its own: program_test.sh INSTALLATION_FOLDER CASE [BUILD]
 set -euo pipefail
 bin=$1
+build=${3-}
 patience=60
 
 # Beside the installation, so that it can be copied with hard links.
@@ -96,6 +97,21 @@ ReportsABrokenInstallation() {
     broken qxshellr revision_3 4 "libqxshellr.so file, version: 4.10.3, does not correspond"
     broken qxpsrv revision_2 4 "libqxpsrv.so, version: 4.09.255, does not correspond"
     broken qxshellr revision_2 6 "Initialization of the Tessark Administrator failed."
+}
+
+# Installed elsewhere, it finds its libraries, resources and help in its new folder.
+RunsFromItsInstallation() {
+    local prefix=$work/prefix
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+    start "$prefix/lib/tessark"
+    wait_until has_frame
+    focus "Tessark Administrator"
+    xdotool key F1
+    focus "Tessark Administrator Help - Help"
+    xdotool key Escape
+    focus "Tessark Administrator"
+    xdotool key alt+o x
+    expect_exit 0
 }
 
 SaysHowToGetADisplay() {
