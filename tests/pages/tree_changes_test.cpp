@@ -44,4 +44,19 @@ TEST_P(TreeChanges, AnObjectRenamedElsewhereWhileItsDetailsAreOpen) {
     EXPECT_EQ(network.Snapshot(), before);
 }
 
+TEST_P(TreeChanges, AnObjectDeletedElsewhereWhileItsDetailsAreOpen) {
+    Open(GetParam().sample).Fill("Location", "Floor 2");
+    const HWND details = console.ActiveWindow();
+    network.Remove(GetParam().sample);
+    const std::string before = network.Snapshot();
+    console.Click("OK");
+    EXPECT_NE(console.ActiveWindow(), details);
+    console.Screenshot(Shot("deleted_elsewhere")).Click("OK");
+    EXPECT_EQ(console.ActiveWindow(), details);
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_FALSE(IsWindow(details));
+    EXPECT_EQ(network.Snapshot(), before);
+    EXPECT_FALSE(network.Exists(GetParam().sample));
+}
+
 }  // namespace
