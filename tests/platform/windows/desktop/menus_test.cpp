@@ -235,6 +235,18 @@ TEST_F(Mdi, CascadingKeepsTheActiveChildInFrontAndIconsLineUpBelow) {
     EXPECT_EQ(GetWindowBounds(d).left, GetWindowBounds(c).right);
 }
 
+TEST_F(Mdi, ChildrenWithoutBoundsStepDownInsideTheClient) {
+    const Rect room = GetClientRect(client);
+    std::vector<Rect> placed;
+    for (const char* title : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}) {
+        placed.push_back(GetWindowBounds(AddChild(title)));
+        EXPECT_EQ(placed.back().Intersection(room), placed.back()) << title;
+    }
+    EXPECT_EQ(placed[0].TopLeft(), room.TopLeft());
+    EXPECT_GT(placed[1].top, placed[0].top);
+    EXPECT_GT(placed[1].left, placed[0].left);
+}
+
 TEST_F(Mdi, AHiddenFrameKeepsItsActiveChild) {
     ui.Start([&] { ShowWindow(frame, SW_HIDE); });
     const HWND a = AddChild("A");
