@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <gmock/gmock.h>
@@ -313,6 +314,22 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     press("Esc");
     EXPECT_FALSE(ShownHelp());
     ui.Start([&] { EXPECT_FALSE(ShowHelp(folder / "absent")); }).Answer("cannot be read");
+}
+
+TEST_F(Help, TablesWithoutTitlesShowOnlyTheirRowsUnderTheFilesOwnTitle) {
+    const fs::path file = Write("KEYS.HLP",
+                                "# Keyboard Help {#1}\n| | |\n|---|---|\n| **F1** | help |\n\n"
+                                "| Key | Does |\n|---|---|\n| Del | deletes |\n");
+    ui.Start([&] { EXPECT_TRUE(ShowHelp(file, 1)); });
+    QWidget& viewer = *QApplication::activeWindow();
+    EXPECT_EQ(viewer.windowTitle().toStdString(), "Keyboard Help");
+    const QTextDocument& document = *viewer.findChild<QTextBrowser*>()->document();
+    std::vector<int> rows;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (const auto* table = qobject_cast<QTextTable*>(frame)) rows.push_back(table->rows());
+    }
+    EXPECT_THAT(rows, ElementsAre(1, 2));
+    ui.Start([&] { CloseHelp(file); });
 }
 
 TEST(HelpFiles, GiveEachContextOnceAndLinkOnlyToTheirTopics) {
