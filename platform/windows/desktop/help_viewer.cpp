@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr QSize kSizeInLines(54, 34);
 constexpr int kListWidthInLines = 15;
+constexpr qreal kMostOfTheScreen = 0.9;
 constexpr int kTopicRole = Qt::UserRole;
 
 /// Markdown comes out with its headings and paragraphs pressed together.
@@ -95,7 +97,8 @@ HelpViewer::HelpViewer()
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(tools);
     whole->addWidget(panes, 1);
-    resize(kSizeInLines * line);
+    resize(
+        (kSizeInLines * line).boundedTo(screen()->availableGeometry().size() * kMostOfTheScreen));
     text->setFocus();
 
     new QShortcut(QKeySequence::Cancel, this, [this] { close(); });

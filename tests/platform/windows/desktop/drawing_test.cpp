@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextTable>
 #include <QWindow>
@@ -316,13 +317,19 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     ui.Start([&] { EXPECT_FALSE(ShowHelp(folder / "absent")); }).Answer("cannot be read");
 }
 
-TEST_F(Help, TablesWithoutTitlesShowOnlyTheirRowsUnderTheFilesOwnTitle) {
+class HelpAtScaleTwo : private Scale, public Canvas {
+protected:
+    HelpAtScaleTwo() : Scale("2") {}
+};
+
+TEST_F(HelpAtScaleTwo, FitsTheScreenAndShowsTablesWithoutTitlesUnderTheFilesOwnTitle) {
     const fs::path file = Write("KEYS.HLP",
                                 "# Keyboard Help {#1}\n| | |\n|---|---|\n| **F1** | help |\n\n"
                                 "| Key | Does |\n|---|---|\n| Del | deletes |\n");
     ui.Start([&] { EXPECT_TRUE(ShowHelp(file, 1)); });
     QWidget& viewer = *QApplication::activeWindow();
     EXPECT_EQ(viewer.windowTitle().toStdString(), "Keyboard Help");
+    EXPECT_TRUE(viewer.screen()->availableGeometry().contains(viewer.frameGeometry()));
     const QTextDocument& document = *viewer.findChild<QTextBrowser*>()->document();
     std::vector<int> rows;
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
