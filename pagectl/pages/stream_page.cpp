@@ -5,7 +5,8 @@
 
 void StreamEdit::SetupWindow() {
     QXEdit::SetupWindow();
-    const std::optional<std::string> text = list.Get();
+    // An object without a stream can be given one; a stream that could not be read stays as it is.
+    const std::optional<std::string> text = list.IsEmpty() ? std::string() : list.Get();
     if (text) Load(*text);
     if (!text || !list.CanModify()) SetReadOnly();
 }
