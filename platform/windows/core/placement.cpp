@@ -210,9 +210,11 @@ void SetWindowPlacement(HWND handle, const WindowPlacement& placement) {
     if (!window) return;
     if (!placement.normal.IsEmpty()) {
         QRect bounds = ToQt(placement.normal);
-        if (!window->Parent()) {
-            const QRect screen = WorkAreaAt(bounds.center());
-            bounds = OnScreen({bounds.topLeft(), bounds.size().boundedTo(screen.size())}, screen);
+        // Saved on a larger screen or frame, it would lie partly out of reach.
+        if (!window->Parent() || window->IsFramed()) {
+            const QRect room =
+                window->Parent() ? window->Parent()->Client()->rect() : WorkAreaAt(bounds.center());
+            bounds = OnScreen({bounds.topLeft(), bounds.size().boundedTo(room.size())}, room);
         }
         if (IsZoomed(handle) || IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
         MoveWindow(handle, FromQt(bounds));

@@ -247,6 +247,17 @@ TEST_F(Mdi, ChildrenWithoutBoundsStepDownInsideTheClient) {
     EXPECT_GT(placed[1].left, placed[0].left);
 }
 
+TEST_F(Mdi, APlacementFromALargerFrameIsKeptInsideTheClient) {
+    const HWND child = AddChild("A");
+    const Rect room = GetClientRect(client);
+    ui.Start([&] {
+        SetWindowPlacement(child, {.normal = {room.right - 40, 10, room.right * 2, room.bottom}});
+    });
+    EXPECT_EQ(GetWindowBounds(child), (Rect{0, 10, room.right, room.bottom}));
+    ui.Start([&] { SetWindowPlacement(child, {.normal = {30, 20, 230, 120}}); });
+    EXPECT_EQ(GetWindowBounds(child), (Rect{30, 20, 230, 120}));
+}
+
 TEST_F(Mdi, AHiddenFrameKeepsItsActiveChild) {
     ui.Start([&] { ShowWindow(frame, SW_HIDE); });
     const HWND a = AddChild("A");
