@@ -3,9 +3,13 @@
 #include <fstream>
 #include <set>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
@@ -229,6 +233,34 @@ TEST_F(Printing, TheDialogsKeepWhatWasAccepted) {
     EXPECT_THAT(Contents(folder / "chosen.pdf"), HasSubstr("%PDF"));
     ui.Start(run).Click("Print").Answer("already exists", "No").Click("Cancel");
     EXPECT_FALSE(accepted);
+}
+
+/// A desktop whose dialog buttons carry pictures.
+class PicturedButtons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+TEST_F(Printing, ButtonsShowOnlyTheirTextsAsInEveryOtherDialog) {
+    QApplication::setStyle(new PicturedButtons);
+    PrinterSettings settings(folder / "plain.pdf");
+    ui.Start([&] { RunPrintDialog(window, settings, nullptr); });
+    std::vector<std::string> buttons;
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (!shown->isVisible() || !qobject_cast<const QDialog*>(shown)) continue;
+        for (const QDialogButtonBox* row : shown->findChildren<QDialogButtonBox*>()) {
+            for (const QAbstractButton* button : row->buttons()) {
+                buttons.push_back(button->text().toStdString());
+                EXPECT_TRUE(button->icon().isNull()) << buttons.back();
+            }
+        }
+    }
+    EXPECT_THAT(buttons, testing::IsSupersetOf({"&Print", "Cancel", "Help"}));
+    ui.Press("Esc");
 }
 
 using Files = Canvas;
