@@ -7,7 +7,9 @@ void StreamEdit::SetupWindow() {
     QXEdit::SetupWindow();
     const std::optional<std::string> text = list.Get();
     if (text) Load(*text);
-    if (!text || !list.CanModify()) SetReadOnly();
+    // An object without the stream may be given one; a stream that could not be read is kept.
+    const bool absent = list.IsEmpty() && list.CanRead();
+    if ((!text && !absent) || !list.CanModify()) SetReadOnly();
 }
 
 bool StreamEdit::CanClose() {

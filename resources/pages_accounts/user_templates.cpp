@@ -175,8 +175,8 @@ const Page kPage{kTemplate, Column{
 namespace user_lists {
 namespace {
 
-const Page kMembership{kMembershipTemplate, ValueListLayout("&Group Membership:")};
-const Page kSecurityEquals{kSecurityEqualsTemplate, ValueListLayout("&Security Equal To:")};
+const Page kMembership{kMembershipTemplate, ValueListLayout("&Memberships:")};
+const Page kSecurityEquals{kSecurityEqualsTemplate, ValueListLayout("&Security Equal to:")};
 
 }  // namespace
 }  // namespace user_lists

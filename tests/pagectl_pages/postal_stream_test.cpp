@@ -100,6 +100,14 @@ TEST_F(LoginScriptPage, AnUntouchedScriptIsNotWritten) {
     EXPECT_EQ(network.Snapshot(), before);
 }
 
+TEST_F(LoginScriptPage, AnObjectWithoutAScriptIsGivenOne) {
+    ASSERT_THAT(network.Values(kAnn, kScript), IsEmpty());
+    OpenScript<Person>(kAnn);
+    ui.Fill(stream_page::kText, "MAP F:=MAIN/SYS:");
+    Ok();
+    EXPECT_EQ(network.Value(kAnn, kScript), "MAP F:=MAIN/SYS:");
+}
+
 TEST_F(LoginScriptPage, AnEmptiedScriptIsRemoved) {
     network.Set(kAnn, kScript, {Octet_String_T{"MAP G:=MAIN/DATA:\r\n"}});
     OpenScript<Person>(kAnn);

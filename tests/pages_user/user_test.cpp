@@ -1,8 +1,14 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "client/common/ds_constants.h"
+#include "client/common/file_records.h"
 #include "platform/windows/window.h"
 #include "resources/browser/dialogs.h"
+#include "resources/dircore/dialogs.h"
+#include "resources/pagectl/mail.h"
+#include "resources/pagectl/time_grid.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "tests/support/console/console_test.h"
 
@@ -70,6 +76,95 @@ TEST_F(UserPages, TheWindowHasItsPagesAndOkAfterVisitingThemChangesNothing) {
     EXPECT_FALSE(console.IsEnabled("OK"));
     console.Press("Esc");
     EXPECT_EQ(network.DirectorySnapshot(), before);
+}
+
+/// What one page changes, through the user's input, and where the network keeps it.
+struct PageChange {
+    const char* page;
+    std::function<void(Console&)> change;
+    std::function<TestNetwork::Texts(const TestNetwork&)> stored;
+    Matcher<TestNetwork::Texts> expected;
+};
+
+auto Attribute(const char* attribute) {
+    return [attribute](const TestNetwork& network) { return network.Values(kAnn, attribute); };
+}
+
+TEST_F(UserPages, AChangeOnEveryPageIsThereAfterOkAndARestart) {
+    using namespace select_object;
+    network.Set(kAnn, "Locked By Intruder", {true});
+    const PageChange changes[] = {
+        {"Identification", [](Console& ui) { ui.Fill(user_identify::kFullName, "Ann B. Archer"); },
+         Attribute("Full Name"), ElementsAre("Ann B. Archer")},
+        {"Environment", [](Console& ui) { ui.Fill(user_environment::kPath, "USERS\\ANNA"); },
+         Attribute("Home Directory"), ElementsAre("MAIN_DATA.Acme:USERS\\ANNA")},
+        {"Login Restrictions",
+         [](Console& ui) {
+             ui.Click(user_login::kLimitConnections).Fill(user_login::kConnections, "4");
+         },
+         Attribute("Login Maximum Simultaneous"), ElementsAre("4")},
+        {"Password Restrictions", [](Console& ui) { ui.Click(user_password::kRequired); },
+         Attribute("Password Required"), ElementsAre("true")},
+        {"Login Time Restrictions",
+         [](Console& ui) {
+             ui.Click(time_grid::kGrid, {20 * 9 + 5, 1 * 24 + 12});
+         },
+         Attribute("Login Allowed Time Map"), Not(IsEmpty())},
+        {"Network Address Restriction",
+         [](Console& ui) { ui.Click("TCP/IP").Click("Add...").Click("OK"); },
+         Attribute("Network Address Restriction"), ElementsAre("1:FFFFFFFF")},
+        {"Mailbox", [](Console& ui) { ui.Click(mailbox_page::kBrowse).Pick("MAIN_MSG.Acme"); },
+         Attribute("Mailbox Location"), ElementsAre("MAIN_MSG.Acme")},
+        {"Foreign EMail Address",
+         [](Console& ui) {
+             ui.Click("Add...").Fill("Address", "archer@acme.example").Fill("Type", "SMTP");
+             ui.Click("OK");
+         },
+         Attribute("EMail Address"), Contains(HasSubstr("SMTP:archer@acme.example"))},
+        {"Login Script", [](Console& ui) { ui.Fill(user_script::kScript, "MAP F:=SYS:"); },
+         Attribute("Login Script"), ElementsAre("MAP F:=SYS:")},
+        {"Intruder Lockout", [](Console& ui) { ui.Click(user_intruder::kLocked); },
+         Attribute("Locked By Intruder"), ElementsAre("false")},
+        {"Rights to Files and Directories",
+         [](Console& ui) {
+             ui.Click("Add...").Open(kNavigation, "..").Open(kNavigation, "MAIN_DATA");
+             ui.Open(kNavigation, "FINANCE").Choose(kObjects, "PAYROLL").Click("OK");
+         },
+         [](const TestNetwork& network) {
+             const auto trustees = network.files.Trustees("MAIN/DATA:FINANCE/PAYROLL");
+             const auto found = trustees.find(network.IdOf(kAnn));
+             if (found == trustees.end()) return TestNetwork::Texts{};
+             return TestNetwork::Texts{std::to_string(found->second)};
+         },
+         ElementsAre(std::to_string(kFileRightRead | kFileRightFileScan))},
+        {"Group Membership", [](Console& ui) { ui.Click("Add...").Pick("Staff.Acme"); },
+         Attribute("Group Membership"), Contains("Staff.Acme")},
+        {"Security Equal To", [](Console& ui) { ui.Click("Add...").Pick("Helpdesk.Acme"); },
+         Attribute("Security Equals"), Contains("Helpdesk.Acme")},
+        {"Postal Address", [](Console& ui) { ui.Fill("Street", "1 Main St"); }, Attribute("SA"),
+         ElementsAre("1 Main St")},
+        {"Account Balance", [](Console& ui) { ui.Fill(user_balance::kBalance, "-5"); },
+         Attribute("Account Balance"), ElementsAre("-5")},
+        {"See Also", [](Console& ui) { ui.Click("Add...").Pick("Reception.Acme"); },
+         Attribute("See Also"), ElementsAre("Reception.Acme")},
+    };
+    std::vector<TestNetwork::Texts> before;
+    for (const PageChange& change : changes) before.push_back(change.stored(network));
+
+    OpenAnn();
+    for (const PageChange& change : changes) {
+        SCOPED_TRACE(change.page);
+        console.Page(change.page);
+        change.change(console);
+    }
+    Ok();
+    console.Restart();
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(changes[i].page);
+        const TestNetwork::Texts stored = changes[i].stored(network);
+        EXPECT_NE(stored, before[i]);
+        EXPECT_THAT(stored, changes[i].expected);
+    }
 }
 
 TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
