@@ -1,9 +1,15 @@
+#include <ctime>
 #include <functional>
 
 #include <gmock/gmock.h>
 
+#include "browser/browser.h"
 #include "client/common/ds_constants.h"
 #include "client/common/file_records.h"
+#include "controls/details/mpew_window.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/drawing.h"
 #include "platform/windows/window.h"
 #include "resources/browser/dialogs.h"
 #include "resources/dircore/dialogs.h"
@@ -167,6 +173,68 @@ TEST_F(UserPages, AChangeOnEveryPageIsThereAfterOkAndARestart) {
     }
 }
 
+TEST_F(UserPages, TheWindowFitsTheScreenWithEveryPageTitleWhole) {
+    // The sheet's margin and the text's on the left, the folded corner and the margin on the right.
+    constexpr int kSheetLeft = 10;
+    constexpr int kSheetRight = 10;
+    OpenAnn();
+    const HWND window = console.ActiveWindow();
+    const Rect onScreen = GetWindowRect(window);
+    EXPECT_EQ(onScreen.Intersection({0, 0, 1280, 720}), onScreen);
+
+    const HWND list = GetDlgItem(window, MpewWindow::kPageList);
+    const HWND heading = GetDlgItem(window, MpewWindow::kPageTitle);
+    const std::vector<std::string> titles = console.Items(list);
+    ASSERT_EQ(titles.size(), 16u);
+    DeviceContext normal;
+    DeviceContext bold;
+    bold.SetFont(Font::kBold);
+    for (int i = 0; i < std::ssize(titles); ++i) {
+        SCOPED_TRACE(titles[i]);
+        Rect item;
+        SendMessage(list, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&item));
+        EXPECT_EQ(item.Intersection(GetClientRect(list)), item);
+        EXPECT_LE(normal.TextExtent(titles[i]).width, item.Width() - kSheetLeft - kSheetRight);
+        console.Page(titles[i]);
+        EXPECT_EQ(GetWindowText(heading), titles[i]);
+        EXPECT_LE(bold.TextExtent(titles[i]).width, GetClientRect(heading).Width());
+    }
+}
+
+TEST_F(UserPages, ALoginTimeRestrictionDecidesTheLogin) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    // Two half hours from now, so that the next one may begin in between.
+    const int first = std::min(local.tm_hour * 2 + local.tm_min / 30, 46);
+    const auto cell = [&](int halfHour) {
+        return Point{halfHour * 9 + 5, local.tm_wday * 24 + 12};
+    };
+    const auto toggle = [&] {
+        OpenAnn();
+        console.Page("Login Time Restrictions").MouseDown(time_grid::kGrid, cell(first));
+        console.MouseMove(time_grid::kGrid, cell(first + 1))
+            .MouseUp(time_grid::kGrid, cell(first + 1));
+        Ok();
+    };
+    toggle();
+    EXPECT_EQ(network.TryLogIn(kAnn), kErrUnauthorizedTime);
+    toggle();
+    EXPECT_EQ(network.TryLogIn(kAnn), kSuccess);
+}
+
+TEST_F(UserPages, ANewUsersRowAppearsInEveryOpenBrowser) {
+    console.Expand("Sales.Acme").Menu("Tools", "Browse");
+    ASSERT_EQ(GetWindowText(console.Browser().Handle()), "Sales.Acme");
+    console.Select("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "User").Click("OK");
+    console.Fill(create_object::kName, "Zed").Fill(user_create::kLastName, "Zulu").Click("Create");
+    EXPECT_THAT(console.Rows(), Contains("  Zed"));
+    console.Press("Ctrl+F6");
+    EXPECT_EQ(GetWindowText(console.Browser().Handle()), "Acme");
+    EXPECT_THAT(console.Rows(), Contains("    Zed"));
+    EXPECT_EQ(network.Value("Zed.Sales.Acme", "Surname"), "Zulu");
+}
+
 TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
     network.Set(kAnn, "Login Maximum Simultaneous", {std::int32_t{3}});
     OpenAnn();
@@ -281,7 +349,7 @@ TEST_F(FewRights, AUserWithFewRightsSeesReadOnlyFieldsAndIsRefusedClearly) {
     // The right is taken away while the window is open: the directory refuses, and says so.
     console.Page("Identification").Fill(user_identify::kTelephone, "503-555-0199");
     network.Grant(kAnn, "Bob.Sales.Acme", kAttrRead, "Telephone Number");
-    console.Click("OK").Answer("");
+    console.Click("OK").Answer("insufficient rights, unable to modify the object:\nAnn.Sales.Acme");
     EXPECT_THAT(console.Title(), HasSubstr("Ann"));
     EXPECT_EQ(network.Value(kAnn, "Telephone Number"), "503-555-0111");
     console.Press("Esc").Answer("", "Yes");
