@@ -20,7 +20,6 @@ namespace {
 constexpr int kListBoxId = 100;
 constexpr WindowStyle kListBoxStyle =
     LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_WANTKEYBOARDINPUT | LBS_EXTENDEDSEL | VLBS_DRAGSTART;
-constexpr int kScrollWidth = 2000;
 constexpr int kRowPadding = 2;
 
 // A browser posts these to itself.
@@ -89,6 +88,14 @@ void NBrowser::BindListBox() {
     OnMessage(VLB_Range, [this](TMessage& message) {
         FromParam<VLBRequest>(message.lParam)->Answer(RowCount());
     });
+    // The box asks with the first when it selects what was found; both are answered alike.
+    for (const unsigned request : {VLBR_FindString, VLBR_SelectString}) {
+        OnMessage(request, [this](TMessage& message) {
+            VLBRequest& asked = *FromParam<VLBRequest>(message.lParam);
+            const auto row = list ? FindNode(asked.findString, message.wParam != 0) : std::nullopt;
+            if (row) asked.Answer(*row);
+        });
+    }
 
     OnMessage(WM_MEASUREITEM, [this](TMessage& message) {
         FromParam<MEASUREITEMSTRUCT>(message.lParam)->itemHeight = MeasureItem(DeviceContext());
@@ -125,7 +132,6 @@ void NBrowser::SetupWindow() {
     NView::SetupWindow();
     if (const auto place = std::exchange(prefs.placement, {})) SetWindowPlacement(Handle(), *place);
     MoveWindow(box.Handle(), GetClientRect(Handle()));
-    box.SetHorizontalExtent(kScrollWidth);
     ShowList();
 }
 
@@ -152,6 +158,8 @@ void NBrowser::ShowList() {
     rowsChanged = true;
     list = MakeList();
     rowsChanged = false;
+    widestRow = 0;
+    box.SetHorizontalExtent(0);
     box.Initialize();
     box.Select(0);
     if (IsActive()) box.Focus();
@@ -197,6 +205,12 @@ void NBrowser::BeforeRowsChange() {
                      .caret = RowOf(box.GetCaretIndex()),
                      .top = RowOf(box.GetTopIndex())});
     Post(kRowsChangedMessage);
+}
+
+void NBrowser::FitRowWidth(int width) {
+    if (width <= widestRow) return;
+    widestRow = width;
+    box.SetHorizontalExtent(width);
 }
 
 void NBrowser::VLB_UpDatePage() {

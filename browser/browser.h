@@ -57,6 +57,9 @@ public:
 
     /// The list calls this before a node comes or goes.
     void BeforeRowsChange();
+    /// The list calls this as it draws a row of that width. The rows scroll sideways only as far
+    /// as the widest that has been drawn since the tree was built.
+    void FitRowWidth(int width);
     /// Brings the window up to date now, if rows have come or gone; otherwise that happens when the
     /// console is next idle. The selection stays with its objects.
     void VLB_UpDatePage();
@@ -160,4 +163,5 @@ private:
     std::unique_ptr<qxtree::NBrowserFindDialog> findDialog;
     /// Rows have come or gone since the box was last loaded.
     bool rowsChanged = false;
+    int widestRow = 0;
 };

@@ -70,4 +70,5 @@ void NBrwsList::DrawItem(const DRAWITEMSTRUCT& item) {
 void NBrwsList::DrawIcon(NVisIcon& icon, const DRAWITEMSTRUCT& item, const Rect& area) const {
     if (item.context.IsPrinter()) return icon.Print(item.context, area);
     icon.Draw(item.context, area, item.itemAction, item.itemState, browser.IsActive());
+    browser.FitRowWidth(icon.Bounds(item.context, area).right - item.area.left);
 }

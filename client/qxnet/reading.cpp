@@ -4,6 +4,7 @@
 #include "client/qxnet/internal/object_report.h"
 #include "client/qxnet/objects.h"
 #include "network/directory/listing.h"
+#include "network/directory/rights.h"
 
 using namespace qxnet;
 using network::Directory;
@@ -41,6 +42,18 @@ DsResult List(std::string_view call, ContextHandle context, std::string_view con
     return IteratedCall(call, context, DsOperation::kList, iteration, reply, start);
 }
 
+/// The object and the user's rights to it. What the user may not browse does not exist for the
+/// user, unless it is the user or the root.
+std::pair<Entry, network::Rights> Visible(const Directory& directory, const ContextState& state,
+                                          std::string_view object) {
+    Entry entry = state.Resolve(directory, object);
+    const network::EntryId caller = directory.GetCaller().id;
+    network::Rights rights(directory, caller, entry.id);
+    Require(entry.id == caller || entry.id == network::kRootId || (rights.ToEntry() & kEntryBrowse),
+            kErrNoSuchEntry);
+    return {std::move(entry), std::move(rights)};
+}
+
 DsResult TakeValues(ContextHandle context, Buf_T& reply, std::vector<DsValue>& values) {
     std::string attribute;
     std::uint32_t count = 0;
@@ -59,7 +72,7 @@ DsResult QXDSRead(ContextHandle context, std::string_view object, InfoType infoT
                   Buf_T* reply) {
     if (!reply) {
         const auto test = [&](const Directory& directory, const ContextState& state) {
-            state.Resolve(directory, object);
+            Visible(directory, state, object);
         };
         return DirectoryCall(__func__, context, Access::kRead, test);
     }
@@ -67,7 +80,8 @@ DsResult QXDSRead(ContextHandle context, std::string_view object, InfoType infoT
         const AttributeRequest request{
             infoType, allAttributes,
             RequestedNames(allAttributes ? nullptr : names, DsOperation::kRead)};
-        AttributeReport report(directory, state, state.Resolve(directory, object), request);
+        const auto [entry, rights] = Visible(directory, state, object);
+        AttributeReport report(directory, state, entry, request, &rights);
         Require(!report.IsEmpty() || request.names.empty(), kErrNoSuchAttribute);
         return [report = std::move(report)](const auto&, const auto&, Message& message) mutable {
             message.recordCount = report.MoveInto(message);
@@ -98,12 +112,7 @@ DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
 DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object, std::string* storedName,
                             DsObjectInfo* info) {
     const auto read = [&](const Directory& directory, const ContextState& state) {
-        const Entry entry = state.Resolve(directory, object);
-        const network::EntryId caller = directory.GetCaller().id;
-        // What the user may not browse does not exist for the user.
-        Require(entry.id == caller || entry.id == network::kRootId ||
-                    (directory.EffectiveRights(caller, entry.id, kEntryRightsName) & kEntryBrowse),
-                kErrNoSuchEntry);
+        const Entry entry = Visible(directory, state, object).first;
         if (info) *info = Describe(directory, state, entry);
         if (storedName) *storedName = state.Spell(directory.NameOf(entry.id));
     };

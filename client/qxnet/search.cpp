@@ -36,11 +36,12 @@ public:
 
     bool operator()(const Directory& directory, const ContextState& state, Message& reply) {
         if (!rest.IsEmpty() && (!PutObject(reply) || !rest.IsEmpty())) return false;
-        const auto put = [&](const network::Entry& entry, const network::Name& name) {
+        const auto put = [&](const network::Entry& entry, const network::Name& name,
+                             const network::Rights& rights) {
             if (!rest.IsEmpty()) return false;
             object = {state.Spell(name), Describe(directory, state, entry)};
             if (request.all || !request.names.empty()) {
-                rest = AttributeReport(directory, state, entry, request);
+                rest = AttributeReport(directory, state, entry, request, &rights);
             }
             if (rest.IsEmpty()) return PutObject(reply);
 

@@ -1,6 +1,7 @@
 #include "network/accounts/workstation.h"
 
 #include <array>
+#include <filesystem>
 
 #include <sodium.h>
 
@@ -31,16 +32,23 @@ std::string StoredKey() {
     return Profile(kLoginFile).GetString(kSection, kKeyEntry);
 }
 
+/// The key stands for the workstation's login, so only its owner may read it.
+bool MakePrivate(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    std::error_code error;
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write, error);
+    return !error;
+}
+
 std::string MakeKey() {
     Require(sodium_init() >= 0, kErrSystemFailure);
     std::array<unsigned char, kKeyBytes> random;
     randombytes_buf(random.data(), random.size());
     std::array<char, 2 * kKeyBytes + 1> text;
     sodium_bin2hex(text.data(), text.size(), random.data(), random.size());
-    if (!Profile(kLoginFile).Write(kSection, kKeyEntry, text.data())) {
-        throw StoreFailure(
-            kErrSystemFailure,
-            "The login cannot be kept in " + (WorkstationFolder() / kLoginFile).string() + ".");
+    const std::filesystem::path file = WorkstationFolder() / kLoginFile;
+    if (!Profile(kLoginFile).Write(kSection, kKeyEntry, text.data()) || !MakePrivate(file)) {
+        throw StoreFailure(kErrSystemFailure, "The login cannot be kept in " + file.string() + ".");
     }
     return text.data();
 }

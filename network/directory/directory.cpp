@@ -185,8 +185,9 @@ std::vector<EntryId> Directory::Referrers(EntryId id, std::string_view attribute
 }
 
 std::vector<Attribute> Directory::Read(const Entry& entry, std::span<const std::string> attributes,
-                                       NameForm form) const {
-    const Rights rights(*this, caller.id, entry.id);
+                                       NameForm form, const Rights* known) const {
+    std::optional<Rights> worked;
+    const Rights& rights = known ? *known : worked.emplace(*this, caller.id, entry.id);
     std::vector<Attribute> found;
     for (const std::string& name : attributes) {
         const AttributeDefinition* attribute = FindAttribute(name);

@@ -8,6 +8,7 @@
 
 namespace network {
 
+class Rights;
 class Store;
 
 /// Who the directory acts for.
@@ -92,8 +93,10 @@ public:
     // What the caller asks for, as far as the caller's rights go.
 
     /// Those of the attributes that have values and may be read. Streams come without contents.
+    /// `rights` are the caller's to the object, if they are known already.
     std::vector<Attribute> Read(const Entry& entry, std::span<const std::string> attributes,
-                                NameForm form = NameForm::kTypeless) const;
+                                NameForm form = NameForm::kTypeless,
+                                const Rights* rights = nullptr) const;
     /// The names of all attributes that the object may have.
     std::vector<std::string> AllowedAttributes(const Entry& entry) const;
 

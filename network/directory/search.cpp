@@ -13,7 +13,7 @@ bool VisitIfMatching(const Directory& directory, const Entry& entry, const Match
                      const Search::Visitor& visit) {
     const Rights rights(directory, directory.GetCaller().id, entry.id);
     if (!(rights.ToEntry() & kEntryBrowse) || !matcher.Matches(entry, nullptr)) return true;
-    return visit(entry, directory.NameOf(entry.id));
+    return visit(entry, directory.NameOf(entry.id), rights);
 }
 
 }  // namespace
@@ -50,7 +50,8 @@ bool Search::VisitSubordinates(const Directory& directory, const Matcher& matche
         if (entry.IsAlias() && aliases == Aliases::kFollow) {
             return VisitTarget(directory, entry, matcher, visit);
         }
-        if (matcher.Matches(entry, &inherited) && !visit(entry, containerName.Child(entry.name))) {
+        if (matcher.Matches(entry, &inherited) &&
+            !visit(entry, containerName.Child(entry.name), inherited.Below(entry.id))) {
             return false;
         }
         if (scope == SearchScope::kSubtree && entry.subordinates > 0) {

@@ -14,8 +14,9 @@ enum class Aliases;
 /// can be continued in a later transaction.
 class QX_API Search {
 public:
-    /// Is offered each object with its full name, on the terms of an EntryVisitor.
-    using Visitor = std::function<bool(const Entry&, const Name&)>;
+    /// Is offered each object with its full name and the caller's rights to it, on the terms of an
+    /// EntryVisitor.
+    using Visitor = std::function<bool(const Entry&, const Name&, const Rights&)>;
 
     /// An alias that is followed stands for its target, which is visited only once.
     Search(EntryId base, SearchScope scope, Aliases aliases, Filter filter);

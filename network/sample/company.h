@@ -14,6 +14,8 @@ void AddDepartments(Directory& directory);
 void AddServers(Network& network);
 void AddPeople(Network& network);
 void AddServices(Directory& directory);
+/// Print job configurations, and the forms and devices of the printers.
+void AddPrintJobs(Directory& directory);
 /// The volumes of every server but for MAIN's SYS, and what they hold.
 void AddFiles(Network& network);
 QX_API void AddBulkUsers(Network& network, int count);

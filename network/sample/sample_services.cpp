@@ -94,6 +94,7 @@ void AddForeignObjects(Directory& directory) {
 
 void AddServices(Directory& directory) {
     AddPrinting(directory);
+    AddPrintJobs(directory);
     AddMessaging(directory);
     AddEquipment(directory);
     AddForeignObjects(directory);

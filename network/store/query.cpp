@@ -26,6 +26,7 @@ void Bind(SQLite::Statement& statement, int index, const Parameter& parameter) {
 
 Query::Query(Store& store, std::string_view sql, std::initializer_list<Parameter> parameters)
     : store(store), idle(store.IdleStatements(sql)) {
+    ++store.statementsRun;
     try {
         if (idle.empty()) {
             statement = std::make_unique<SQLite::Statement>(*store.database, std::string(sql));

@@ -82,6 +82,9 @@ public:
     std::pair<std::int64_t, std::int64_t> Revision();
     /// Gives back the memory of cached pages, for callers that stream much data through.
     void DropCache();
+    /// How many statements have run on this connection: what an operation costs, whatever the
+    /// machine.
+    std::int64_t StatementsRun() const { return statementsRun; }
 
 private:
     friend class Query;
@@ -105,6 +108,7 @@ private:
     std::unordered_map<std::string, Query::Statements, TextHash, std::equal_to<>> statements;
     int openTransactions = 0;
     bool syncing = true;
+    std::int64_t statementsRun = 0;
 };
 
 /// Undone when it is left without Commit. The outermost one is durable once committed.

@@ -1,6 +1,11 @@
+#include "dircore/classes.h"
 #include "framework/version_export.h"
+#include "pages/accounts/group.h"
 #include "pages/accounts/user_mpew.h"
 
+using namespace qxpagesb;
+
 QX_ENTRY void INITSNAPIN() {
-    qxpagesb::MyUserMpew::Register();
+    NVisIconDSGroup::Register(classes::kGroup);
+    MyUserMpew::Register();
 }

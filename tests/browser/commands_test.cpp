@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "dircore/model_ds.h"
 #include "platform/windows/clipboard.h"
 #include "resources/browser/dialogs.h"
 #include "resources/browser/help_contexts.h"
@@ -13,6 +14,11 @@ using namespace testing;
 using Texts = std::vector<std::string>;
 
 class Commands : public BrowserTest {};
+
+Texts RowsOf(Console& console, int first, int count) {
+    const Texts rows = console.Rows();
+    return {rows.begin() + first, rows.begin() + first + count};
+}
 
 TEST_F(Commands, CreateAsksForTheClassAndHandsTheObjectToIt) {
     console.Expand("Sales.Acme").Press("Insert").Screenshot("new_object_dialog");
@@ -96,6 +102,27 @@ TEST_F(Commands, DeletesTheSelectedObjectsOnceTheUserAgrees) {
     // A container with objects stays, after its message.
     console.Select("Finance.Acme").Press("Delete").Answer("still has subordinates");
     EXPECT_TRUE(network.Exists("Finance.Acme"));
+}
+
+TEST_F(Commands, DeletesOnlyTheSelectedObjectsWhenOneOfThemHasTwoRows) {
+    // Zed is told of twice, and so has a row above Yan as well as below.
+    for (const char* name : {"Zed", "Yan", "Xu"}) network.Add(std::string(name) + ".Acme", "User");
+    for (const char* name : {"Zed", "Yan", "Zed", "Xu"}) {
+        console.Start([&] { NModelDS::Open("Acme")->AnnounceSubordinate(name, "User"); });
+    }
+    const int last = console.Browser().GetList().Count() - 1;
+    ASSERT_THAT(RowsOf(console, last - 3, 4), ElementsAre("  Zed", "  Yan", "  Zed", "  Xu"));
+    console.Start([&] {
+        console.Browser().ListBox().ClearSelection();
+        console.Browser().ListBox().SetSel(last - 2);
+        console.Browser().ListBox().SetSel(last - 1);
+    });
+    console.Press("Delete").Answer("delete the objects?", "Yes");
+    EXPECT_FALSE(network.Exists("Zed.Acme"));
+    EXPECT_FALSE(network.Exists("Yan.Acme"));
+    EXPECT_TRUE(network.Exists("Xu.Acme"));
+    EXPECT_EQ(console.Rows().back(), "  Xu");
+    EXPECT_THAT(console.Rows(), Not(Contains(AnyOf("  Zed", "  Yan"))));
 }
 
 TEST_F(Commands, ObjectsThatAreGoneAreListedAndTheOthersMayStillBeActedOn) {

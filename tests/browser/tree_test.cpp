@@ -3,6 +3,7 @@
 #include "browser/browser.h"
 #include "dircore/model_ds.h"
 #include "framework/console_window.h"
+#include "resources/browser/dialogs.h"
 #include "resources/browser/find_dialog.h"
 #include "tests/browser/browser_test.h"
 
@@ -60,6 +61,41 @@ TEST_F(Tree, AnObjectMadeElsewhereBecomesTheLastRowOfItsContainer) {
     // Its own row is the one that acts.
     console.Select("Zed.Acme");
     EXPECT_THAT(console.Selection(), ElementsAre("Zed"));
+
+    // After all the rows of an expanded last container.
+    network.Add("Box.Acme", "Organizational Unit");
+    network.Add("Inner.Box.Acme", "Organizational Unit");
+    network.Add("Deep.Inner.Box.Acme", "User");
+    network.Add("Zed.Box.Acme", "User");
+    console.Select("Acme").Press("Num- Num+").Expand("Box.Acme").Expand("Inner.Box.Acme");
+    console.Start([&] { NModelDS::Open("Box.Acme")->AnnounceSubordinate("Zed", "User"); });
+    EXPECT_THAT(RowsFrom("  Box", 4), ElementsAre("  Box", "    Inner", "      Deep", "    Zed"));
+    ExpectNumberedRows();
+    console.Select("Zed.Box.Acme");
+    EXPECT_THAT(console.Selection(), ElementsAre("Zed"));
+    console.Press("Up");
+    EXPECT_THAT(console.Selection(), ElementsAre("Deep"));
+}
+
+TEST_F(Tree, ScrollsSidewaysOnlyAsFarAsTheWidestRowThatWasDrawn) {
+    const HWND browser = console.Browser().Handle();
+    const HWND box = console.Browser().ListBox().Handle();
+    console.Start([&] { MoveWindow(browser, {0, 0, 400, 300}); });
+    EXPECT_EQ(GetScrollRange(box, SB_HORZ).max, 0);
+
+    const std::string wide(60, 'W');
+    network.Add(wide + ".Sales.Acme", "User");
+    console.Expand("Sales.Acme").Reveal(wide + ".Sales.Acme");
+    // The picture and the indent come before the name.
+    const int name = DeviceContext(box).TextExtent(wide).width;
+    const int reach = GetScrollRange(box, SB_HORZ).max + GetClientRect(box).Width();
+    EXPECT_GT(reach, name);
+    EXPECT_LT(reach, name + 100);
+
+    // A new tree starts narrow again.
+    console.Menu("View", "Set Context...").Fill(set_context_dialog::kNew, "Finance.Acme");
+    console.Click("OK");
+    EXPECT_EQ(GetScrollRange(box, SB_HORZ).max, 0);
 }
 
 TEST_F(Tree, ThirtyOneLevelsAreTheDeepest) {
@@ -110,6 +146,10 @@ TEST_F(Tree, MovesWithTheKeysAndFindsWhatIsTyped) {
     EXPECT_EQ(console.TryFind(find_dialog::kText), HWND(0));
     console.Press("Down");
     EXPECT_THAT(console.Selection(), ElementsAre("Engineering"));
+
+    // The list box finds through the browser in the same way.
+    console.Start([&] { console.Browser().ListBox().SelectString("SAL"); });
+    EXPECT_THAT(console.Selection(), ElementsAre("Sales"));
 }
 
 TEST_F(Tree, TheMenusFollowTheSelection) {

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "browser/browser.h"
+#include "framework/settings.h"
 #include "platform/windows/input.h"
 #include "resources/browser/commands.h"
 #include "resources/browser/search_dialog.h"
@@ -263,6 +264,17 @@ TEST_F(SearchResults, AreNeitherSavedNorRestored) {
     std::ifstream settings(network.Home() / "QXSHELL.INI");
     const std::string saved{std::istreambuf_iterator<char>(settings), {}};
     EXPECT_THAT(saved, Not(HasSubstr("[BrowserState]")));
+}
+
+TEST_F(SearchResults, LeaveNoGapAmongTheBrowsersThatComeBack) {
+    Show("Sales.Acme", "User");
+    console.Press("Ctrl+F6");
+    ASSERT_EQ(console.Browser().Caption(), "Acme");
+    console.Select("Sales.Acme").Menu("Tools", "Browse");
+    ASSERT_EQ(console.Browser().Caption(), "Sales.Acme");
+    console.Restart();
+    EXPECT_EQ(NView::Count(), 2);
+    EXPECT_THAT(ConsoleSettings().GetString("BrowserState", "Browser2"), StartsWith("Sales.Acme,"));
 }
 
 TEST_F(SearchResults, OfAHundredThousandUsersComeQuicklyAndStayImmediate) {

@@ -20,14 +20,16 @@ DsObjectInfo Describe(const network::Directory& directory, const ContextState& c
 }
 
 AttributeReport::AttributeReport(const network::Directory& directory, const ContextState& context,
-                                 const network::Entry& entry, const AttributeRequest& request) {
+                                 const network::Entry& entry, const AttributeRequest& request,
+                                 const network::Rights* rights) {
     const std::vector<std::string> names =
         request.all ? directory.AllowedAttributes(entry) : request.names;
     if (request.infoType == InfoType::kRights) {
-        AddRights(directory, entry, names);
+        AddRights(rights ? *rights : network::Rights(directory, directory.GetCaller().id, entry.id),
+                  names);
         return;
     }
-    for (auto& [name, values] : directory.Read(entry, names, network::NameForm::kTyped)) {
+    for (auto& [name, values] : directory.Read(entry, names, network::NameForm::kTyped, rights)) {
         const Syntax syntax = network::AttributeNamed(name).syntax;
         Pending& attribute = attributes.emplace_back(AttributeItem{std::move(name), syntax});
         if (request.infoType == InfoType::kNames) continue;
@@ -37,9 +39,7 @@ AttributeReport::AttributeReport(const network::Directory& directory, const Cont
     }
 }
 
-void AttributeReport::AddRights(const network::Directory& directory, const network::Entry& entry,
-                                std::span<const std::string> names) {
-    const network::Rights rights(directory, directory.GetCaller().id, entry.id);
+void AttributeReport::AddRights(const network::Rights& rights, std::span<const std::string> names) {
     for (const std::string& name : names) {
         const network::AttributeDefinition* attribute = network::FindAttribute(name);
         if (!attribute || (attribute->flags & kAttrServerOnly)) continue;

@@ -21,8 +21,10 @@ struct AttributeRequest {
 class AttributeReport {
 public:
     AttributeReport() = default;
+    /// `rights` are the caller's to the object, if they are known already.
     AttributeReport(const network::Directory& directory, const ContextState& context,
-                    const network::Entry& entry, const AttributeRequest& request);
+                    const network::Entry& entry, const AttributeRequest& request,
+                    const network::Rights* rights = nullptr);
 
     bool IsEmpty() const { return attributes.empty(); }
     std::size_t Size() const;
@@ -35,8 +37,7 @@ private:
         std::deque<ValueItem> values;
     };
 
-    void AddRights(const network::Directory& directory, const network::Entry& entry,
-                   std::span<const std::string> names);
+    void AddRights(const network::Rights& rights, std::span<const std::string> names);
 
     std::deque<Pending> attributes;
 };

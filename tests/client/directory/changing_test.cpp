@@ -246,6 +246,8 @@ TEST_F(Rights, AreEnforcedOnEveryCall) {
     LogIn(kBob);
     EXPECT_THAT(List("Acme"), ElementsAre("Admin", "Annie", "Sales", "Staff"));
     EXPECT_EQ(QXDSReadObjectInfo(context, "Labs.Acme", nullptr, nullptr), kErrNoSuchEntry);
+    EXPECT_EQ(Exists("Labs.Acme"), kErrNoSuchEntry);
+    EXPECT_EQ(TryRead("Labs.Acme", "Object Class"), kErrNoSuchEntry);
     EXPECT_EQ(TryRead(kAnn, "ACL"), kErrNoSuchAttribute);
     EXPECT_EQ(TryRead(kBob, "ACL"), kSuccess);
     EXPECT_EQ(Add("New.Acme", "Group"), kErrNoAccess);

@@ -250,7 +250,7 @@ protected:
             return QXDSSearch(context, base, scope, aliases, filter, InfoType::kValues, false,
                               &names, more, reply);
         };
-        return Gather(search, 200);
+        return Gather(search, replySize);
     }
 
     Texts Find(std::string_view base, std::initializer_list<Tokens> expression) {
@@ -259,6 +259,7 @@ protected:
 
     SearchScope scope = SearchScope::kSubtree;
     bool aliases = true;
+    std::size_t replySize = 200;
     std::string returned;
     const Tokens users = Is("Object Class", kEqual, "PERSON");
     const Tokens hasBalance = {kPresent, {kAttribute, "Account Balance"}};
@@ -306,6 +307,28 @@ TEST_F(Searching, FindsATrusteesAssignmentsEvenIfOneObjectFillsSeveralReplies) {
     for (const char* name : {"[Root]", "Admin.Acme", "Staff.Acme"}) {
         EXPECT_TRUE(found[name] == Values(name, "ACL")) << name;
     }
+}
+
+TEST_F(Searching, DeepInTheTreeCostsNoMorePerObjectThanNearTheRoot) {
+    constexpr int kUsers = 40;
+    std::string deep = "Labs.Acme";
+    for (int i = 0; i < 6; ++i) {
+        deep = "Level" + std::to_string(i) + "." + deep;
+        ASSERT_EQ(Add(deep, "Organizational Unit"), kSuccess);
+    }
+    AddUsers("Labs.Acme", kUsers);
+    AddUsers(deep, kUsers);
+    LogIn("Bob.Sales.Acme");
+    scope = SearchScope::kSubordinates;
+    returned = "Surname";
+    replySize = kDefaultBufferSize;
+    const auto statements = [&](std::string_view base) {
+        network::Store& store = network::Network::Current().GetStore();
+        const std::int64_t before = store.StatementsRun();
+        EXPECT_EQ(Run(base, {users}).size(), static_cast<std::size_t>(kUsers));
+        return store.StatementsRun() - before;
+    };
+    EXPECT_LT(statements(deep), statements("Labs.Acme") + kUsers);
 }
 
 TEST_F(Searching, RefusesWhatItCannotEvaluate) {

@@ -69,6 +69,9 @@ TEST_F(QxNetwork, TheSampleHasAnObjectOfEveryClassAndItsAdministratorLoggedIn) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(database).permissions(),
               perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(network.Home() / "LOGIN.INI").permissions(),
+              perms::owner_read | perms::owner_write)
+        << "the workstation's key is its owner's alone";
 
     std::set<std::string> classes;
     CollectClasses("", classes);

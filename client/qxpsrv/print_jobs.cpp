@@ -1,0 +1,150 @@
+#include "client/qxpsrv/print_jobs.h"
+
+#include "client/qxpsrv/internal/print_call.h"
+#include "network/print/job_store.h"
+
+using network::Access;
+using network::Directory;
+using network::EntryId;
+using qxpsrv::ObjectCall;
+
+namespace {
+
+constexpr std::uint8_t kFirstPrinter = 1;
+constexpr std::uint16_t kTabSize = 8;
+constexpr std::uint16_t kTimeout = 5;
+
+struct ScannedJob {
+    std::string owner;
+    std::string name;
+    std::uint32_t flags = 0;
+};
+
+qxpsrv::Scans<ScannedJob>& JobScans() {
+    static qxpsrv::Scans<ScannedJob> scans;
+    return scans;
+}
+
+int Take(const ScannedJob& job, std::string& owner, std::string& name, std::uint32_t& flags) {
+    owner = job.owner;
+    name = job.name;
+    flags = job.flags;
+    return kSuccess;
+}
+
+/// Refuses what this library does not do, before any work.
+int CheckMode(PrintConfigMode mode, JobDatabase database = JobDatabase::kDirectory) {
+    const bool known =
+        mode == PrintConfigMode::kDirectoryObject && database == JobDatabase::kDirectory;
+    return known ? kSuccess : kErrInvalidParameter;
+}
+
+/// The owner of a configuration, which the call names in the context.
+EntryId OwnerId(const Directory& directory, std::string_view fullName) {
+    return directory.Get(network::Name::Parse(fullName)).id;
+}
+
+}  // namespace
+
+void QXPSJOBINIT(PrintJobRecord& record) {
+    record = {};
+    record.flags = kJobPrintBanner;
+    record.copies = 1;
+    record.timeoutCount = kTimeout;
+    record.tabSize = kTabSize;
+    record.localPrinter = kFirstPrinter;
+    std::ignore = SetFieldText(record.device, kNoPrintDefinition);
+    std::ignore = SetFieldText(record.mode, kNoPrintDefinition);
+}
+
+int QXPSJOBGETDATABASEVERSION(PrintConfigMode mode, ContextHandle context, JobDatabase database,
+                              std::string_view object, std::uint8_t& major, std::uint8_t& minor) {
+    if (const int result = CheckMode(mode, database)) return result;
+    return ObjectCall(__func__, context, object, Access::kRead,
+                      [&](const Directory& directory, EntryId id) {
+                          const network::print::StoreVersion version =
+                              network::print::JobStoreVersion(directory, id);
+                          major = static_cast<std::uint8_t>(version.major);
+                          minor = static_cast<std::uint8_t>(version.minor);
+                      });
+}
+
+int QXPSJOBGETFIRSTJOB(PrintConfigMode mode, ContextHandle context, JobDatabase database,
+                       ScanHandle& scan, std::string& owner, std::string& name,
+                       std::uint32_t& flags) {
+    if (const int result = CheckMode(mode, database)) return result;
+    std::vector<ScannedJob> jobs;
+    const int result = ObjectCall(
+        __func__, context, owner, Access::kRead, [&](const Directory& directory, EntryId id) {
+            for (const auto& job : network::print::VisibleJobs(directory, id)) {
+                jobs.push_back({qxpsrv::SpellFullName(directory, job.owner), job.name,
+                                job.isDefault ? kJobIsDefault : 0});
+            }
+        });
+    if (result) return result;
+    ScannedJob first;
+    if (const int begun = JobScans().Begin(std::move(jobs), scan, first)) return begun;
+    return Take(first, owner, name, flags);
+}
+
+int QXPSJOBGETNEXTJOB(ScanHandle scan, std::string& owner, std::string& name,
+                      std::uint32_t& flags) {
+    ScannedJob next;
+    if (const int result = JobScans().Next(scan, next)) return result;
+    return Take(next, owner, name, flags);
+}
+
+int QXPSJOBENDNEXTJOB(ScanHandle scan) {
+    return JobScans().End(scan);
+}
+
+int QXPSJOBREAD(PrintConfigMode mode, ContextHandle context, std::string_view owner,
+                std::string_view name, PrintJobRecord& record) {
+    if (const int result = CheckMode(mode)) return result;
+    return ObjectCall(__func__, context, owner, Access::kRead,
+                      [&](const Directory& directory, EntryId id) {
+                          record = network::print::ReadJob(directory, id, name);
+                      });
+}
+
+int QXPSJOBWRITE(PrintConfigMode mode, ContextHandle context, std::string_view owner,
+                 std::string_view name, const PrintJobRecord& record) {
+    if (const int result = CheckMode(mode)) return result;
+    return ObjectCall(__func__, context, owner, Access::kWrite,
+                      [&](Directory& directory, EntryId id) {
+                          network::print::WriteJob(directory, id, name, record);
+                      });
+}
+
+int QXPSJOBDELETE(PrintConfigMode mode, ContextHandle context, std::string_view owner,
+                  std::string_view name) {
+    if (const int result = CheckMode(mode)) return result;
+    return ObjectCall(
+        __func__, context, owner, Access::kWrite,
+        [&](Directory& directory, EntryId id) { network::print::DeleteJob(directory, id, name); });
+}
+
+int QXPSJOBGETDEFAULT(PrintConfigMode mode, ContextHandle context, JobDatabase database,
+                      std::string_view object, std::string& name, PrintJobRecord& record) {
+    if (const int result = CheckMode(mode, database)) return result;
+    return ObjectCall(
+        __func__, context, object, Access::kRead, [&](const Directory& directory, EntryId id) {
+            network::print::DefaultJob found = network::print::ReadDefaultJob(directory, id);
+            name = std::move(found.name);
+            record = found.record;
+        });
+}
+
+int QXPSJOBSETDEFAULT(PrintConfigMode mode, ContextHandle context, std::string_view object,
+                      std::string_view name, std::string_view owner) {
+    if (const int result = CheckMode(mode)) return result;
+    std::string ownerName;
+    if (!name.empty()) {
+        if (const int result = qxpsrv::FullNameIn(context, owner, ownerName)) return result;
+    }
+    return ObjectCall(__func__, context, object, Access::kWrite,
+                      [&](Directory& directory, EntryId id) {
+                          const EntryId ownerId = name.empty() ? id : OwnerId(directory, ownerName);
+                          network::print::SetDefaultJob(directory, id, name, ownerId);
+                      });
+}

@@ -1,0 +1,16 @@
+#include "pagectl/dialogs/print_definition_message.h"
+
+#include "framework/messages.h"
+
+namespace {
+
+constexpr char kGeneralTitle[] = "( Print Forms / Devices Definition )";
+
+}  // namespace
+
+void MsgBox(int titleId, int textId, ServerResult code) {
+    const std::string text = Format("AX=0x%04X\n#%u\n", code, textId) + ResourceString(textId);
+    std::string title = ResourceString(titleId);
+    if (title.empty()) title = kGeneralTitle;
+    ShowMessage(text, MB_ICONINFORMATION, title);
+}

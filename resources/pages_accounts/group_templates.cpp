@@ -1,0 +1,32 @@
+#include "platform/resources/define.h"
+#include "resources/pagectl/elements.h"
+#include "resources/pages_accounts/group.h"
+
+using namespace res;
+
+namespace group {
+namespace {
+
+const Dialog kCreate{
+    kCreateTemplate, "Create Group",
+    CreationLayout({Form{{"Group &Name:", NewNameEdit()}}}, "Create &Another Group")};
+
+const Page kIdentify{kIdentifyTemplate, Form{
+                                            {"Name:", ObjectNameValue()},
+                                            {"Other &Name:", MultiValuedEdit(kOtherName)},
+                                            {"&Description:", DescriptionEdit(kDescription)},
+                                            {"&Location:", MultiValuedEdit(kLocation)},
+                                            {"De&partment:", MultiValuedEdit(kDepartment)},
+                                            {"&Organization:", MultiValuedEdit(kOrganization)},
+                                            {"O&wner:", MultiValuedEdit(kOwner)},
+                                        }};
+
+const Page kMembers{kMembersTemplate, ValueListLayout("&Group Members:")};
+
+const Strings kStrings{
+    {str::kCannotAddName, "You do not have sufficient rights to add the object:\n"},
+    {str::kCannotDeleteName, "You do not have sufficient rights to delete the object:\n"},
+};
+
+}  // namespace
+}  // namespace group

@@ -1,0 +1,137 @@
+#include "controls/details/mpew_window.h"
+#include "framework/console_window.h"
+#include "resources/pagectl/addresses.h"
+#include "resources/pagectl/fields.h"
+#include "tests/pages/class_test.h"
+
+namespace {
+
+using namespace testing;
+using namespace std::string_literals;
+
+constexpr char kComputer[] = "Reception.Acme";
+constexpr char kGroup[] = "Sales Team.Sales.Acme";
+
+template <typename Base>
+class WithPages : public Base {
+protected:
+    std::vector<std::string> PageTitles() const {
+        return this->console.Items(GetDlgItem(this->console.ActiveWindow(), MpewWindow::kPageList));
+    }
+    std::vector<std::string> Listed() const { return this->console.Items(list_page::kValues); }
+    Console& AddName(std::string_view page, std::string_view object) {
+        return this->console.Page(page).Click("Add...").Pick(object);
+    }
+};
+
+class Editing : public WithPages<ClassTest> {};
+class Pages : public WithPages<ConsoleTest> {};
+
+INSTANTIATE_CLASS_TESTS(Editing);
+
+TEST_P(Editing, OkAfterOnlyVisitingEveryPageChangesNothing) {
+    const std::string before = network.Snapshot();
+    Open(GetParam().sample);
+    const HWND details = console.ActiveWindow();
+    const std::vector<std::string> titles = PageTitles();
+    for (const std::string& title : titles) console.Page(title).Screenshot(Shot(title));
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Press("Enter").Press("Esc");
+    EXPECT_FALSE(IsWindow(details));
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
+TEST_P(Editing, CancelAsksAndDiscards) {
+    const std::string before = network.Snapshot();
+    Open(GetParam().sample).Fill("Location", "Floor 2");
+    const HWND details = console.ActiveWindow();
+    console.Press("Esc");
+    console.Answer("Discard all changes?", "No");
+    EXPECT_EQ(console.Text("Location"), "Floor 2");
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_FALSE(IsWindow(details));
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
+TEST_P(Editing, DetailsThatCannotBeReadOpenNoWindow) {
+    console.Select(GetParam().sample);
+    network.Fail("QXDSRead", kErrSystemFailure);
+    console.Press("Enter").Click("OK");
+    network.StopFailing();
+    EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
+    console.Press("Enter");
+    const std::string sample = GetParam().sample;
+    EXPECT_EQ(console.Title(), GetParam().className + " : "s + sample.substr(0, sample.find('.')));
+    console.Press("Esc");
+}
+
+TEST_F(Pages, AComputersChangesOnEveryPageLast) {
+    console.Select(kComputer).Press("Enter");
+    EXPECT_THAT(PageTitles(),
+                ElementsAre("Identification", "Operator", "Network Address", "See Also"));
+    console.Fill("Other Name", "Front Desk")
+        .Fill("Description", "By the door")
+        .Fill("Location", "Floor 2")
+        .Fill("Department", "Visitors")
+        .Fill("Organization", "Acme")
+        .Fill("Serial Number", "SN-1/2 (a)!")
+        .Fill("Owner", "Ann.Sales.Acme")
+        .Fill("Server", "MAIN.Acme");
+    EXPECT_EQ(console.Text("Serial Number"), "SN-1/2 (a)");
+    AddName("Operator", "Bob.Sales.Acme");
+    console.Page("Network Address").Click("IPX/SPX").Click("Add...");
+    console.Fill(address_dialog::kIpxNetwork, "1").Fill(address_dialog::kIpxNode, "2").Click("OK");
+    AddName("See Also", "Staff.Acme").Click("OK");
+
+    const auto stored = [this] {
+        EXPECT_THAT(network.Values(kComputer, "CN"),
+                    UnorderedElementsAre("Reception", "Front Desk"));
+        EXPECT_EQ(network.Value(kComputer, "Description"), "By the door");
+        EXPECT_EQ(network.Value(kComputer, "L"), "Floor 2");
+        EXPECT_EQ(network.Value(kComputer, "OU"), "Visitors");
+        EXPECT_EQ(network.Value(kComputer, "O"), "Acme");
+        EXPECT_EQ(network.Value(kComputer, "Serial Number"), "SN-1/2 (a)");
+        EXPECT_EQ(network.Value(kComputer, "Owner"), "Ann.Sales.Acme");
+        EXPECT_EQ(network.Value(kComputer, "Server"), "MAIN.Acme");
+        EXPECT_EQ(network.Value(kComputer, "Operator"), "Bob.Sales.Acme");
+        EXPECT_THAT(network.Values(kComputer, "Network Address"),
+                    Contains("0:00000001000000000002FFFF"));
+        EXPECT_EQ(network.Value(kComputer, "See Also"), "Staff.Acme");
+    };
+    stored();
+    console.Restart().Select(kComputer).Press("Enter");
+    EXPECT_EQ(console.Text("Location"), "Floor 2");
+    EXPECT_EQ(console.Text("Server"), "MAIN.Acme");
+    console.Page("Operator");
+    EXPECT_THAT(Listed(), ElementsAre("Bob.Sales.Acme"));
+    console.Page("See Also");
+    EXPECT_THAT(Listed(), ElementsAre("Staff.Acme"));
+    console.Press("Esc");
+    stored();
+}
+
+TEST_F(Pages, AGroupsChangesLast) {
+    console.Select(kGroup).Press("Enter");
+    EXPECT_THAT(PageTitles(),
+                ElementsAre("Identification", "Members", "Mailbox", "Foreign EMail Address",
+                            "Rights to Files and Directories", "See Also"));
+    console.Fill("Other Name", "Sellers")
+        .Fill("Description", "Everybody who sells")
+        .Fill("Location", "Floor 1")
+        .Fill("Department", "Sales")
+        .Fill("Organization", "Acme")
+        .Fill("Owner", "Carla.Sales.Acme");
+    AddName("See Also", "Reception.Acme").Click("OK");
+    console.Restart().Select(kGroup).Press("Enter");
+    EXPECT_EQ(console.Text("Description"), "Everybody who sells");
+    EXPECT_EQ(console.Text("Owner"), "Carla.Sales.Acme");
+    console.Page("See Also");
+    EXPECT_THAT(Listed(), ElementsAre("Reception.Acme"));
+    console.Press("Esc");
+    EXPECT_THAT(network.Values(kGroup, "CN"), UnorderedElementsAre("Sales Team", "Sellers"));
+    EXPECT_EQ(network.Value(kGroup, "L"), "Floor 1");
+    EXPECT_EQ(network.Value(kGroup, "OU"), "Sales");
+    EXPECT_EQ(network.Value(kGroup, "O"), "Acme");
+}
+
+}  // namespace

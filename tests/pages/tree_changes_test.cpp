@@ -1,0 +1,47 @@
+#include "resources/dircore/dialogs.h"
+#include "resources/pagectl/fields.h"
+#include "tests/pages/class_test.h"
+
+namespace {
+
+using namespace testing;
+
+class TreeChanges : public ClassTest {};
+
+INSTANTIATE_CLASS_TESTS(TreeChanges);
+
+TEST_P(TreeChanges, RenameMoveAndDeleteFromTheBrowser) {
+    const std::string renamed = "Renamed.Acme";
+    console.Select(GetParam().sample).Menu("Object", "Rename...");
+    console.Fill(rename_object::kName, "Renamed").Click("OK");
+    EXPECT_TRUE(network.Exists(renamed));
+    console.Select(renamed).Press("Enter");
+    EXPECT_EQ(console.Title(), std::string(GetParam().className) + " : Renamed");
+    console.Press("Esc");
+
+    console.Select(renamed).Press("F7");
+    console.Fill(move_objects::kDestination, "Sales.Acme").Click("OK");
+    const std::string moved = "Renamed.Sales.Acme";
+    EXPECT_EQ(network.ClassOf(moved), GetParam().className);
+    console.Select(moved).Press("Delete").Answer("delete the object?", "Yes");
+    EXPECT_FALSE(network.Exists(moved));
+    EXPECT_THAT(console.Rows(), Not(Contains(HasSubstr("Renamed"))));
+}
+
+TEST_P(TreeChanges, AnObjectRenamedElsewhereWhileItsDetailsAreOpen) {
+    Open(GetParam().sample).Fill("Location", "Floor 2");
+    const HWND details = console.ActiveWindow();
+    network.Rename(GetParam().sample, "Renamed");
+    const std::string before = network.Snapshot();
+    // The failure is told, and the window stays with what was typed.
+    console.Click("OK");
+    EXPECT_NE(console.ActiveWindow(), details);
+    console.Screenshot("renamed_elsewhere").Click("OK");
+    EXPECT_EQ(console.ActiveWindow(), details);
+    EXPECT_EQ(console.Text("Location"), "Floor 2");
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_FALSE(IsWindow(details));
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
+}  // namespace
