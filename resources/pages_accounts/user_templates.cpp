@@ -189,6 +189,7 @@ const Strings kStrings{
     {str::kIntruderLockoutPage, "Intruder Lockout"},
     {str::kAccountBalancePage, "Account Balance"},
     {str::kEnvironmentPage, "Environment"},
+    {str::kGroupMembershipPage, "Group Membership"},
     {str::kNoReadRightsToProfile,
      "The user does not have Read rights to the Profile's login script. You have to grant the "
      "user Read rights to execute the Profile's login script. Do you want to save the Profile "

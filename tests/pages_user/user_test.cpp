@@ -15,6 +15,7 @@
 #include "resources/dircore/dialogs.h"
 #include "resources/pagectl/mail.h"
 #include "resources/pagectl/time_grid.h"
+#include "resources/pages_accounts/print_jobs.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "tests/support/console/console_test.h"
 
@@ -73,7 +74,7 @@ TEST_F(UserPages, TheWindowHasItsPagesAndOkAfterVisitingThemChangesNothing) {
     for (const char* page :
          {"Identification", "Environment", "Login Restrictions", "Password Restrictions",
           "Login Time Restrictions", "Network Address Restriction", "Mailbox",
-          "Foreign EMail Address", "Login Script", "Intruder Lockout",
+          "Foreign EMail Address", "Print Job Configuration", "Login Script", "Intruder Lockout",
           "Rights to Files and Directories", "Group Membership", "Security Equal To",
           "Postal Address", "Account Balance", "See Also"}) {
         console.Page(page).Screenshot(std::string("user_") + page);
@@ -127,6 +128,11 @@ TEST_F(UserPages, AChangeOnEveryPageIsThereAfterOkAndARestart) {
              ui.Click("OK");
          },
          Attribute("EMail Address"), Contains(HasSubstr("SMTP:archer@acme.example"))},
+        {"Print Job Configuration",
+         [](Console& ui) {
+             ui.Click("New...").Fill(print_job_editor::kName, "Reports").Click("OK");
+         },
+         Attribute("Print Job Configuration"), ElementsAre(HasSubstr("Reports"))},
         {"Login Script", [](Console& ui) { ui.Fill(user_script::kScript, "MAP F:=SYS:"); },
          Attribute("Login Script"), ElementsAre("MAP F:=SYS:")},
         {"Intruder Lockout", [](Console& ui) { ui.Click(user_intruder::kLocked); },
@@ -185,7 +191,7 @@ TEST_F(UserPages, TheWindowFitsTheScreenWithEveryPageTitleWhole) {
     const HWND list = GetDlgItem(window, MpewWindow::kPageList);
     const HWND heading = GetDlgItem(window, MpewWindow::kPageTitle);
     const std::vector<std::string> titles = console.Items(list);
-    ASSERT_EQ(titles.size(), 16u);
+    ASSERT_EQ(titles.size(), 17u);
     DeviceContext normal;
     DeviceContext bold;
     bold.SetFont(Font::kBold);
@@ -233,6 +239,25 @@ TEST_F(UserPages, ANewUsersRowAppearsInEveryOpenBrowser) {
     EXPECT_EQ(GetWindowText(console.Browser().Handle()), "Acme");
     EXPECT_THAT(console.Rows(), Contains("    Zed"));
     EXPECT_EQ(network.Value("Zed.Sales.Acme", "Surname"), "Zulu");
+}
+
+TEST_F(UserPages, JoiningAndLeavingAGroupShowsOnItsMembers) {
+    constexpr char kStaff[] = "Staff.Acme";
+    OpenAnn();
+    console.Page("Group Membership").Click("Add...").Pick(kStaff);
+    EXPECT_THAT(console.Items(list_page::kValues), Contains(kStaff));
+    Ok();
+    EXPECT_THAT(network.Values(kStaff, "Member"), Contains(kAnn));
+    EXPECT_THAT(network.Values(kAnn, "Group Membership"), Contains(kStaff));
+    console.Select(kStaff).Press("Enter").Page("Members");
+    EXPECT_THAT(console.Items(list_page::kValues), Contains(kAnn));
+    console.Press("Esc");
+
+    OpenAnn();
+    console.Page("Group Membership").Choose(list_page::kValues, kStaff).Click("Delete");
+    Ok();
+    EXPECT_THAT(network.Values(kStaff, "Member"), Not(Contains(kAnn)));
+    EXPECT_THAT(network.Values(kAnn, "Group Membership"), Not(Contains(kStaff)));
 }
 
 TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
