@@ -7,6 +7,7 @@
 #include "client/common/ds_constants.h"
 #include "client/common/file_records.h"
 #include "controls/details/mpew_window.h"
+#include "controls/spin/spin_control.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/drawing.h"
@@ -261,16 +262,20 @@ TEST_F(UserPages, JoiningAndLeavingAGroupShowsOnItsMembers) {
 }
 
 TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
+    constexpr std::int32_t kFarAhead = 0x7FFF0000;
     network.Set(kAnn, "Login Maximum Simultaneous", {std::int32_t{3}});
+    network.Set(kAnn, "Login Expiration Time", {kFarAhead});
     OpenAnn();
-    console.Page("Login Restrictions").Click(user_login::kDisabled);
+    // A date changed before the account is disabled is blanked with it, and not stored.
+    console.Page("Login Restrictions").Click(user_login::kExpiryDate).Press("Up");
+    console.Click(user_login::kDisabled);
     EXPECT_FALSE(console.IsEnabled(user_login::kConnections));
     EXPECT_EQ(console.Text(user_login::kConnections), "");
     Ok();
     EXPECT_EQ(network.Value(kAnn, "Login Disabled"), "true");
     EXPECT_EQ(network.Value(kAnn, "Login Maximum Simultaneous"), "3");
-    EXPECT_THAT(network.Values(kAnn, "Login Expiration Time"), IsEmpty());
-    EXPECT_NE(network.TryLogIn(kAnn), kSuccess);
+    EXPECT_EQ(network.Value(kAnn, "Login Expiration Time"), std::to_string(kFarAhead));
+    EXPECT_EQ(network.TryLogIn(kAnn), kErrAccountDisabled);
 
     console.Restart();
     OpenAnn();
@@ -280,6 +285,21 @@ TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
     Ok();
     EXPECT_THAT(network.Values(kAnn, "Login Maximum Simultaneous"), IsEmpty());
     EXPECT_EQ(network.TryLogIn(kAnn), kSuccess);
+}
+
+TEST_F(UserPages, AnEmptiedExpiryDateKeepsTheOneStored) {
+    constexpr std::int32_t kFarAhead = 0x7FFF0000;
+    network.Set(kAnn, "Login Expiration Time", {kFarAhead});
+    OpenAnn();
+    console.Page("Login Restrictions");
+    // The date's fields come before the time's.
+    for (const int field :
+         {NSpinControl::kFirstField, NSpinControl::kSecondField, NSpinControl::kThirdField}) {
+        console.Fill(field, "");
+    }
+    EXPECT_TRUE(console.IsEnabled("OK"));
+    Ok();
+    EXPECT_EQ(network.Value(kAnn, "Login Expiration Time"), std::to_string(kFarAhead));
 }
 
 TEST_F(UserPages, AConnectionLimitOutOfRangeKeepsTheWindowOpen) {
