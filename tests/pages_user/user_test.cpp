@@ -317,17 +317,24 @@ TEST_F(UserPages, FieldsBlankedWhileTheirBoxesStayCheckedKeepTheirValues) {
     network.Set(kAnn, "Password Expiration Interval", {std::int32_t{30 * 86400}});
     network.Set(kAnn, "Login Grace Limit", {std::int32_t{3}});
     network.Set(kAnn, "Login Grace Remaining", {std::int32_t{2}});
-    OpenAnn();
-    console.Page("Password Restrictions");
-    EXPECT_EQ(console.Text(user_password::kInterval), "30");
-    console.Click(user_password::kRequired);
-    EXPECT_EQ(console.Text(user_password::kGrace), "");
-    EXPECT_TRUE(console.IsChecked(user_password::kPeriodic));
-    Ok();
+    // Each box empties the fields that depend on it, but leaves their own boxes checked.
+    for (const int box : {user_password::kRequired, user_password::kAllowChange}) {
+        SCOPED_TRACE(box);
+        OpenAnn();
+        console.Page("Password Restrictions");
+        EXPECT_EQ(console.Text(user_password::kInterval), "30");
+        console.Click(box);
+        EXPECT_EQ(console.Text(user_password::kInterval), "");
+        EXPECT_EQ(console.Text(user_password::kGrace), "");
+        EXPECT_TRUE(console.IsChecked(user_password::kPeriodic));
+        EXPECT_TRUE(console.IsChecked(user_password::kLimitGrace));
+        Ok();
+        EXPECT_EQ(network.Value(kAnn, "Password Expiration Interval"), std::to_string(30 * 86400));
+        EXPECT_EQ(network.Value(kAnn, "Login Grace Limit"), "3");
+        EXPECT_EQ(network.Value(kAnn, "Login Grace Remaining"), "2");
+    }
+    EXPECT_EQ(network.Value(kAnn, "Password Allow Change"), "false");
     EXPECT_THAT(network.Values(kAnn, "Password Minimum Length"), IsEmpty());
-    EXPECT_EQ(network.Value(kAnn, "Password Expiration Interval"), std::to_string(30 * 86400));
-    EXPECT_EQ(network.Value(kAnn, "Login Grace Limit"), "3");
-    EXPECT_EQ(network.Value(kAnn, "Login Grace Remaining"), "2");
 }
 
 TEST_F(UserPages, AChangedPasswordDecidesTheLogin) {
