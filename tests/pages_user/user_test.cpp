@@ -250,6 +250,7 @@ TEST_F(UserPages, JoiningAndLeavingAGroupShowsOnItsMembers) {
     Ok();
     EXPECT_THAT(network.Values(kStaff, "Member"), Contains(kAnn));
     EXPECT_THAT(network.Values(kAnn, "Group Membership"), Contains(kStaff));
+    EXPECT_THAT(network.Values(kAnn, "Security Equals"), Contains(kStaff));
     console.Select(kStaff).Press("Enter").Page("Members");
     EXPECT_THAT(console.Items(list_page::kValues), Contains(kAnn));
     console.Press("Esc");
@@ -259,6 +260,7 @@ TEST_F(UserPages, JoiningAndLeavingAGroupShowsOnItsMembers) {
     Ok();
     EXPECT_THAT(network.Values(kStaff, "Member"), Not(Contains(kAnn)));
     EXPECT_THAT(network.Values(kAnn, "Group Membership"), Not(Contains(kStaff)));
+    EXPECT_THAT(network.Values(kAnn, "Security Equals"), Not(Contains(kStaff)));
 }
 
 TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
@@ -339,7 +341,7 @@ TEST_F(UserPages, FieldsBlankedWhileTheirBoxesStayCheckedKeepTheirValues) {
 
 TEST_F(UserPages, AChangedPasswordDecidesTheLogin) {
     OpenAnn();
-    console.Page("Password Restrictions").Click("Change Password...");
+    console.Page("Password Restrictions").Click("Change Password...").Screenshot("change_password");
     console.Fill(change_password::kNew, "Secret").Fill(change_password::kRetyped, "secret");
     console.Click("OK").Answer("Retype the new password.");
     console.Fill(change_password::kRetyped, "Secret").Click("OK");
