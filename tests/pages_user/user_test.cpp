@@ -399,6 +399,9 @@ TEST_F(FewRights, AUserWithFewRightsSeesReadOnlyFieldsAndIsRefusedClearly) {
     EXPECT_FALSE(console.IsEnabled("Change Password..."));
     console.Page("Environment");
     EXPECT_TRUE(GetWindowStyle(console.Find(user_environment::kVolume)) & ES_READONLY);
+    console.Page("Group Membership").Click("Add...").Pick("Staff.Acme");
+    console.Answer("You do not have sufficient rights to add the object:\nStaff.Acme");
+    EXPECT_THAT(console.Items(list_page::kValues), Not(Contains("Staff.Acme")));
 
     // The right is taken away while the window is open: the directory refuses, and says so.
     console.Page("Identification").Fill(user_identify::kTelephone, "503-555-0199");
