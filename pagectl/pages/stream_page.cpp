@@ -5,11 +5,10 @@
 
 void StreamEdit::SetupWindow() {
     QXEdit::SetupWindow();
-    const std::optional<std::string> text = list.Get();
+    // An object without a stream can be given one; a stream that could not be read stays as it is.
+    const std::optional<std::string> text = list.IsEmpty() ? std::string() : list.Get();
     if (text) Load(*text);
-    // An object without the stream may be given one; a stream that could not be read is kept.
-    const bool absent = list.IsEmpty() && list.CanRead();
-    if ((!text && !absent) || !list.CanModify()) SetReadOnly();
+    if (!text || !list.CanModify()) SetReadOnly();
 }
 
 bool StreamEdit::CanClose() {

@@ -100,12 +100,11 @@ TEST_F(LoginScriptPage, AnUntouchedScriptIsNotWritten) {
     EXPECT_EQ(network.Snapshot(), before);
 }
 
-TEST_F(LoginScriptPage, AnObjectWithoutAScriptIsGivenOne) {
-    ASSERT_THAT(network.Values(kAnn, kScript), IsEmpty());
+TEST_F(LoginScriptPage, AnObjectWithoutAScriptGetsOne) {
     OpenScript<Person>(kAnn);
-    ui.Fill(stream_page::kText, "MAP F:=MAIN/SYS:");
+    ui.Click(stream_page::kText).Type("EXIT");
     Ok();
-    EXPECT_EQ(network.Value(kAnn, kScript), "MAP F:=MAIN/SYS:");
+    EXPECT_EQ(network.Value(kAnn, kScript), "EXIT");
 }
 
 TEST_F(LoginScriptPage, AnEmptiedScriptIsRemoved) {

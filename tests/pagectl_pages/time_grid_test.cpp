@@ -237,4 +237,24 @@ TEST_F(LoginTimePage, OnePerRowModeKeepsOneValueInEachDay) {
     EXPECT_EQ(map[(TimeCell{2, 6}.Index())], NTimeGrid::kNoValue);
 }
 
+TEST_F(LoginTimePage, APressBesideTheGridIsIgnored) {
+    std::array<std::uint8_t, TimeCell::kPerWeek> map;
+    map.fill(1);
+    Open(kAnn, [&map](TestDetails& window, NModelDSDetails&) {
+        window.AddPage<BytePage>("Charges", help::kLoginTimes, map);
+    });
+    // Wider than its cells, the grid has a strip on its right.
+    const HWND grid = ui.Find(time_grid::kGrid);
+    ui.Start([grid] {
+        Rect bounds = GetWindowBounds(grid);
+        bounds.right += 8;
+        MoveWindow(grid, bounds);
+    });
+    ui.Click(time_grid::kGrid, {9 * 48 + 4, Centre({6, 0}).y}).Press("Space");
+    for (int halfHour = 0; halfHour < TimeCell::kPerDay; ++halfHour) {
+        EXPECT_EQ(map[(TimeCell{6, halfHour}.Index())], 1) << halfHour;
+    }
+    EXPECT_EQ(map[0], 0);
+}
+
 }  // namespace
