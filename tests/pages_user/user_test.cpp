@@ -26,6 +26,11 @@ using namespace testing;
 
 constexpr char kAnn[] = "Ann.Sales.Acme";
 
+/// The middle of a half hour's cell in the login time grid, with the week beginning on Sunday.
+Point TimeCell(int day, int halfHour) {
+    return {halfHour * 9 + 5, day * 24 + 12};
+}
+
 class UserPages : public ConsoleTest {
 protected:
     void OpenAnn() { console.Select(kAnn).Press("Enter"); }
@@ -114,9 +119,7 @@ TEST_F(UserPages, AChangeOnEveryPageIsThereAfterOkAndARestart) {
         {"Password Restrictions", [](Console& ui) { ui.Click(user_password::kRequired); },
          Attribute("Password Required"), ElementsAre("true")},
         {"Login Time Restrictions",
-         [](Console& ui) {
-             ui.Click(time_grid::kGrid, {20 * 9 + 5, 1 * 24 + 12});
-         },
+         [](Console& ui) { ui.Click(time_grid::kGrid, TimeCell(1, 20)); },
          Attribute("Login Allowed Time Map"), Not(IsEmpty())},
         {"Network Address Restriction",
          [](Console& ui) { ui.Click("TCP/IP").Click("Add...").Click("OK"); },
@@ -214,9 +217,7 @@ TEST_F(UserPages, ALoginTimeRestrictionDecidesTheLogin) {
     localtime_r(&now, &local);
     // Two half hours from now, so that the next one may begin in between.
     const int first = std::min(local.tm_hour * 2 + local.tm_min / 30, 46);
-    const auto cell = [&](int halfHour) {
-        return Point{halfHour * 9 + 5, local.tm_wday * 24 + 12};
-    };
+    const auto cell = [&](int halfHour) { return TimeCell(local.tm_wday, halfHour); };
     const auto toggle = [&] {
         OpenAnn();
         console.Page("Login Time Restrictions").MouseDown(time_grid::kGrid, cell(first));
