@@ -91,6 +91,19 @@ TEST_F(UserPages, TheWindowHasItsPagesAndOkAfterVisitingThemChangesNothing) {
     EXPECT_EQ(network.DirectorySnapshot(), before);
 }
 
+TEST_F(UserPages, AUserTemplateHasNoLockoutNorRightsToFilesNorAPasswordToChange) {
+    network.Add("USER_TEMPLATE.Sales.Acme", "User");
+    console.Select("USER_TEMPLATE.Sales.Acme").Press("Enter");
+    const std::vector<std::string> pages =
+        console.Items(GetDlgItem(console.ActiveWindow(), MpewWindow::kPageList));
+    EXPECT_EQ(pages.size(), 15u);
+    EXPECT_THAT(pages, AllOf(Not(Contains("Intruder Lockout")),
+                             Not(Contains("Rights to Files and Directories"))));
+    console.Page("Password Restrictions");
+    EXPECT_EQ(console.TryFind("Change Password..."), HWND{});
+    console.Press("Esc");
+}
+
 /// What one page changes, through the user's input, and where the network keeps it.
 struct PageChange {
     const char* page;
