@@ -14,6 +14,7 @@
 #include "platform/windows/window.h"
 #include "resources/browser/dialogs.h"
 #include "resources/dircore/dialogs.h"
+#include "resources/framework/fatal_message.h"
 #include "resources/pagectl/mail.h"
 #include "resources/pagectl/time_grid.h"
 #include "resources/pages_accounts/print_jobs.h"
@@ -102,6 +103,33 @@ TEST_F(UserPages, AUserTemplateHasNoLockoutNorRightsToFilesNorAPasswordToChange)
     console.Page("Password Restrictions");
     EXPECT_EQ(console.TryFind("Change Password..."), HWND{});
     console.Press("Esc");
+}
+
+TEST_F(UserPages, RenameMoveAndDeleteAUserAlsoWithItsDetailsOpen) {
+    console.Select("Carla.Sales.Acme").Menu("Object", "Rename...");
+    console.Fill(rename_object::kName, "Carlotta").Click("OK");
+    EXPECT_TRUE(network.Exists("Carlotta.Sales.Acme"));
+    console.Select("Carlotta.Sales.Acme").Press("Enter");
+    EXPECT_EQ(console.Title(), "User : Carlotta");
+    console.Press("Esc");
+    console.Select("Carlotta.Sales.Acme").Press("F7");
+    console.Fill(move_objects::kDestination, "Acme").Click("OK");
+    EXPECT_EQ(network.ClassOf("Carlotta.Acme"), "User");
+    console.Select("Carlotta.Acme").Press("Delete").Answer("delete the object?", "Yes");
+    EXPECT_FALSE(network.Exists("Carlotta.Acme"));
+
+    // Renamed elsewhere while its window is open: the save is refused, and nothing is lost.
+    OpenAnn();
+    const HWND details = console.ActiveWindow();
+    console.Fill(user_identify::kTitle, "Manager");
+    network.Rename(kAnn, "Anna");
+    console.Click("OK");
+    EXPECT_THAT(console.Text(fatal_message::kText), HasSubstr("modif"));
+    console.Click("OK");
+    EXPECT_EQ(console.ActiveWindow(), details);
+    EXPECT_EQ(console.Text(user_identify::kTitle), "Manager");
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_EQ(network.Value("Anna.Sales.Acme", "Title"), "Sales Manager");
 }
 
 /// What one page changes, through the user's input, and where the network keeps it.
