@@ -47,7 +47,8 @@ bool NAddressDialog::HasFilledPair() const {
 }
 
 bool NAddressDialog::CanClose() {
-    if (!CheckFilled() || !CheckNumbers()) return false;
+    // The edits refuse characters that were pasted and not typed.
+    if (!CheckFilled() || !NDialog::CanClose() || !CheckNumbers()) return false;
     AddressForm::Texts texts;
     for (const NAddressEdit* edit : edits) texts.push_back(edit->Text());
     return AddToList(form.make(texts));

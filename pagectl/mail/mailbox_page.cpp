@@ -6,11 +6,13 @@
 #include "dircore/servers/connection_id.h"
 #include "dirhelpers/attributes.h"
 #include "framework/resources.h"
+#include "platform/system/text.h"
 #include "platform/windows/dialog.h"
 #include "resources/browser/dialogs.h"
 #include "resources/pagectl/mail.h"
 #include "resources/schema/mail_strings.h"
 #include "schema/file_names.h"
+#include "schema/mail/mail_base.h"
 #include "schema/mail/mailbox_dirs.h"
 #include "schema/models/model_ds_details.h"
 
@@ -18,8 +20,7 @@ using namespace mailbox_page;
 
 namespace {
 
-constexpr int kNameLength = 8;
-constexpr std::string_view kForbidden = " \"*+,./:;<=>?[\\]|";
+constexpr int kNameLength = static_cast<int>(mail::kMaxMailboxIdBytes);
 /// A server that cannot be asked answers that every name is taken.
 constexpr int kMostNamesTried = 100;
 
@@ -27,24 +28,14 @@ std::string FirstAsRead(const AttrList& list) {
     return list.AsRead().empty() ? std::string() : list.AsRead().front()->GetString();
 }
 
-bool IsAllowed(std::string_view name) {
-    for (const char character : name) {
-        if (static_cast<unsigned char>(character) < ' ' + 1 ||
-            static_cast<unsigned char>(character) > '~' ||
-            kForbidden.find(character) != std::string_view::npos) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 DOSFilenameEdit::DOSFilenameEdit(TWindowsObject* parent, int id)
     : QXEdit(parent, id, kNameLength + 1) {}
 
+// The same rules as for the mailbox's directory, which a derived name follows too.
 bool DOSFilenameEdit::Accepts(char32_t character) const {
-    return character < 0x7F && IsAllowed(std::string(1, static_cast<char>(character)));
+    return mail::IsValidMailboxId(ToUtf8(character));
 }
 
 MyMailboxInfoDialog::MyMailboxInfoDialog(TWindowsObject* window, NModelDSDetails& model)
@@ -100,7 +91,7 @@ bool MyMailboxInfoDialog::CanClose() {
 
 std::optional<std::string> MyMailboxInfoDialog::ChooseName() const {
     std::string chosen = name.Text();
-    if (!IsAllowed(chosen)) {
+    if (!chosen.empty() && !mail::IsValidMailboxId(chosen)) {
         MessageBox(Handle(), ResourceString(str::kMailboxIdNotAllowed, chosen),
                    ResourceString(str::kCaption), MB_ICONEXCLAMATION);
         name.Focus();

@@ -61,7 +61,8 @@ QXA_API QXARESULT QXACREATEMVED(uint16_t page, intptr_t data, int16_t editId, in
                                 const char* name, const char* context, uint32_t reserved,
                                 QXAMvedProc callback);
 
-/* The edit's values. What the user types becomes one when they step on or open the value list. */
+/* The edit's values. What the user types becomes one when they step on, open the value list or
+ * press OK, which is before the page hears WM_PAGECANCLOSE. */
 QXA_API QXARESULT QXAGETMVEDCOUNT(uint16_t page, int32_t editId, uint16_t* count);
 /* A value that does not fit `size` bytes is cut between characters. */
 QXA_API QXARESULT QXAGETMVEDVALUE(uint16_t page, int16_t editId, int16_t index, uint16_t size,

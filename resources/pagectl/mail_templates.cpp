@@ -65,8 +65,8 @@ const Strings kStrings{
     {str::kForeignEmailAddress, "Foreign EMail Address"},
     {str::kOtherMailSystem, "Other"},
     {str::kMailboxIdNotAllowed,
-     "The Mailbox ID %s is not valid. It may not hold blanks or any of the characters "
-     "\" * + , . / : ; < = > ? [ \\ ] |."},
+     "The Mailbox ID %s is not valid. It may have at most 8 characters, fewer if some are "
+     "accented, and none of them may be a blank or one of \" * + , . / : ; < = > ? [ \\ ] |."},
     {str::kMailboxPage, "Mailbox"},
     {str::kForeignEmailAlias, "Foreign EMail Alias"},
 };

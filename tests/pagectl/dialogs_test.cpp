@@ -96,6 +96,8 @@ TEST_F(Renaming, ChecksTheNameAndCanKeepTheOldOne) {
     EXPECT_TRUE(console.IsEnabled("Save Old Name"));
     EXPECT_FALSE(console.IsEnabled("Create Alias in Place of Renamed Container"));
 
+    console.Fill(rename_object::kName, std::string(70, 'x'));
+    EXPECT_EQ(console.Text(rename_object::kName), std::string(64, 'x'));
     console.Fill(rename_object::kName, "Front.Desk").Click("OK").Answer("An invalid name");
     EXPECT_EQ(console.Text(rename_object::kName), "Front.Desk");
     console.Fill(rename_object::kName, "Front Desk").Click("Save Old Name").Click("OK");

@@ -116,6 +116,10 @@ TEST_F(FilePages, ShowingAVolumeTwiceListsItOnce) {
     ShowVolumes({"MAIN_DATA"});
     ShowVolumes({"MAIN_DATA"}, /*first=*/false).Answer("already in the list: MAIN_DATA.Acme");
     EXPECT_THAT(console.Items(kVolumes), ElementsAre(kData));
+    // A row that Show listed is the same as one that Add would.
+    console.Click("Add...");
+    AddEntry({"USERS"}, "BOB").Answer("already a trustee of this directory.");
+    EXPECT_THAT(Rows(), ElementsAre("MAIN_DATA.Acme|USERS\\BOB"));
 }
 
 TEST_F(FilePages, AddBrowsesIntoTheVolumeAndGrantsReadAndFileScan) {
@@ -173,6 +177,17 @@ TEST_F(FilePages, HideSavesOrDiscardsOnlyTheHiddenVolumesChanges) {
     console.Click("OK");
     EXPECT_EQ(RightsOf("MAIN/SYS:PUBLIC", kBob), kFileRightRead);
     EXPECT_EQ(RightsOf(kBobsHome, kBob), 0);
+}
+
+TEST_F(FilePages, AnAssignmentThatCannotBeReadIsNotListed) {
+    OpenPage(kBob);
+    console.Click("Show...").Open(kNavigation, "..").Choose(kObjects, "MAIN_DATA");
+    network.Fail("QXGetEffectiveRightsOfEntry", kErrInvalidParameter);
+    console.Click("OK");
+    EXPECT_THAT(console.Text(fatal_message::kText), HasSubstr("effective rights"));
+    console.Click(fatal_message::kDismiss);
+    EXPECT_THAT(console.Items(kVolumes), ElementsAre(kData));
+    EXPECT_THAT(Rows(), IsEmpty());
 }
 
 TEST_F(FilePages, FindListsTheVolumesOfTheTreeBelowAContext) {

@@ -1,4 +1,5 @@
 #include "pagectl/addresses/address_page.h"
+#include "platform/windows/clipboard.h"
 #include "platform/windows/input.h"
 #include "resources/pagectl/addresses.h"
 #include "schema/lists/typed_lists.h"
@@ -99,6 +100,12 @@ TEST_F(AddressPages, BadInputIsRefusedAndKeepsWhatWasTyped) {
     ui.Answer("A duplicate value").Screenshot("address-duplicate");
     EXPECT_EQ(ui.Text("Node"), "2");
     ui.Click("Cancel");
+    // What is pasted is not filtered as it comes.
+    SetClipboardText("G1");
+    Add("IPX/SPX").Fill("Node", "3").Click("Network").Press("Ctrl+V").Click("OK");
+    ui.Answer("invalid characters");
+    EXPECT_EQ(ui.Text("Network"), "G1");
+    ui.Click("Cancel");
 
     Add("TCP/IP").Fill(kIpNumber, "256").Fill(kIpNumber + 1, "1").Fill(kIpNumber + 2, "1");
     ui.Fill(kIpNumber + 3, "1").Click("OK").Answer("All fields must be between 0 and 255.");
@@ -147,12 +154,17 @@ TEST_F(AddressPages, RestrictionsStartWithWildcards) {
     ui.Fill("Begin", "10").Click("OK");
 
     Add("SDLC").Click("OK");
+    Add("Ethernet/Token-Ring").Click("OK");
+    Add("OSI");
+    EXPECT_EQ(ui.Text(kOsiAddress), "");
+    EXPECT_FALSE(ui.IsEnabled("OK"));
+    ui.Fill(kOsiAddress, "AB").Click("OK");
     ui.Screenshot("network-restriction-page");
     Ok();
-    EXPECT_THAT(
-        network.Values(kAnn, kRestrictionAttribute),
-        UnorderedElementsAreArray({"0:0000001AFFFFFFFFFFFFFFFF", "1:FFFFFFFF",
-                                   "5:030A0014000006FFFFFFFFFFFF", "2:FFFFFFFFFFFFFFFFFFFF"}));
+    EXPECT_THAT(network.Values(kAnn, kRestrictionAttribute),
+                UnorderedElementsAreArray({"0:0000001AFFFFFFFFFFFFFFFF", "1:FFFFFFFF",
+                                           "5:030A0014000006FFFFFFFFFFFF", "2:FFFFFFFFFFFFFFFFFFFF",
+                                           "3:FFFFFFFFFFFFFFFFFFFF", "4:AB"}));
 }
 
 TEST_F(AddressPages, DeleteRemovesEverySelectedAddress) {

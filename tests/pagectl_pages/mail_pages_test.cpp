@@ -99,6 +99,15 @@ TEST_F(MailPages, SetReplacesTheAddressAndCancelChangesNothing) {
     EXPECT_THAT(Addresses(), ElementsAre("0/X400:c=us"));
 }
 
+TEST_F(MailPages, DeletingAnAliasKeepsTheAddressOfTheSameText) {
+    network.Set(kAnn, kEmail,
+                {EMail_Address_T{0, "SMTP:ann@acme"}, EMail_Address_T{1, "SMTP:ann@acme"}});
+    OpenEmail();
+    ui.Choose(email_page::kAliases, "SMTP:ann@acme").Click("Delete");
+    Ok();
+    EXPECT_THAT(Addresses(), ElementsAre("0/SMTP:ann@acme"));
+}
+
 TEST_F(MailPages, ADistributionListHasAliasesOnly) {
     OpenEmail(/*aliasesOnly=*/true);
     EXPECT_FALSE(ui.IsEnabled("Set..."));
@@ -162,6 +171,22 @@ TEST_F(MailPages, AMailboxIdWithForbiddenCharactersIsRefused) {
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(ui.Text(mailbox_page::kName), "..\\..");
     EXPECT_EQ(network.Value(kAnn, kMailboxId), "");
+}
+
+TEST_F(MailPages, AMailboxIdMayHaveAccentsWithinEightBytes) {
+    constexpr char kZoe[] = "Zoë.Sales.Acme";
+    network.Add(kZoe, "User");
+    OpenMailbox(kZoe);
+    ChooseServer();
+    EXPECT_EQ(ui.Text(mailbox_page::kName), "ZOË");
+    ui.Fill("Mailbox ID", "")
+        .Type("ÄÄÄÄÄ")
+        .Click("OK")
+        .Answer("The Mailbox ID ÄÄÄÄÄ is not valid.");
+    EXPECT_EQ(ui.Text(mailbox_page::kName), "ÄÄÄÄÄ");
+    ui.Fill("Mailbox ID", "").Type("ZOË");
+    Ok();
+    EXPECT_EQ(network.Value(kZoe, kMailboxId), "ZOË");
 }
 
 TEST_F(MailPages, AServerThatCannotBeAskedHoldsNoFreeName) {

@@ -100,6 +100,13 @@ TEST_F(LoginScriptPage, AnUntouchedScriptIsNotWritten) {
     EXPECT_EQ(network.Snapshot(), before);
 }
 
+TEST_F(LoginScriptPage, AnObjectWithoutAScriptGetsOne) {
+    OpenScript<Person>(kAnn);
+    ui.Click(stream_page::kText).Type("EXIT");
+    Ok();
+    EXPECT_EQ(network.Value(kAnn, kScript), "EXIT");
+}
+
 TEST_F(LoginScriptPage, AnEmptiedScriptIsRemoved) {
     network.Set(kAnn, kScript, {Octet_String_T{"MAP G:=MAIN/DATA:\r\n"}});
     OpenScript<Person>(kAnn);
