@@ -112,6 +112,8 @@ private:
 
     // browser_menus.cpp
     void BuildMenus();
+    /// The local menu's items for a selection of this one object.
+    void SetLocalItemsFor(NVisIcon& icon);
 
     // browser_keys.cpp
     bool EnterRestores() const;

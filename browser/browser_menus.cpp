@@ -1,5 +1,7 @@
 #include "browser/browser.h"
 #include "browser/operations.h"
+#include "dircore/classes.h"
+#include "dircore/model_ds.h"
 #include "framework/console_window.h"
 #include "framework/menus/list_menu.h"
 #include "framework/resources.h"
@@ -102,8 +104,39 @@ void NBrowser::SelectMenus() {
 }
 
 void NBrowser::LocalMenu() {
+    // Items that the selection says nothing about keep the states of the last opening.
     const NXList<NBrwsListNode> selection = SelectedNodes();
-    EnableCommands(GetLocalMenu(), OperationsFor(selection));
-    GetLocalMenu().Enable(cmd::kBrowse, selection.size() == 1 && selection.front()->IsContainer());
+    NListMenu& menu = GetLocalMenu();
+    if (selection.size() == 1) {
+        if (NVisIcon* icon = selection.front()->GetVis()) SetLocalItemsFor(*icon);
+    } else if (selection.size() > 1) {
+        menu.Enable(cmd::kBrowse, false);
+        menu.Enable(cmd::kCreate, false);
+        menu.Enable(cmd::kDelete, true);
+    }
     NView::LocalMenu();
+}
+
+void NBrowser::SetLocalItemsFor(NVisIcon& icon) {
+    NModel* model = icon.GetModel();
+    if (!model) return;
+    NListMenu& menu = GetLocalMenu();
+    const auto enableTrustees = [&](bool enabled) {
+        menu.Enable(cmd::kTrustees, enabled);
+        menu.Enable(cmd::kRightsToOtherObjects, enabled);
+    };
+    if (model->ModelType() != NModelDS::kModelType) {
+        // The trustee commands are the directory's. A file or directory has its details.
+        enableTrustees(false);
+        menu.Enable(cmd::kDetails, true);
+        menu.Enable(cmd::kDelete, icon.IsValid());
+    } else if (model->GetBaseClassType() == class_types::kSnapin) {
+        EnableCommands(menu, icon.GetValidOperations({}));
+    } else {
+        enableTrustees(true);
+        menu.Enable(cmd::kDetails, model->GetBaseClassType() != class_types::kUnknown);
+        menu.Enable(cmd::kDelete, icon.IsValid());
+    }
+    menu.Enable(cmd::kBrowse, model->Container());
+    menu.Enable(cmd::kCreate, model->Container());
 }

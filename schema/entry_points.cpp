@@ -1,12 +1,10 @@
 #include "framework/snapins/snapin.h"
 #include "framework/version_export.h"
-#include "schema/mail/messaging_service.h"
 #include "schema/models/class_models.h"
 #include "schema/models/snapin_model.h"
 
 QX_ENTRY void INITSNAPIN() {
     qxschema::RegisterClassModels();
-    MailboxService::Install(std::make_unique<mail::MessagingService>());
 }
 
 /// The framework registers it for each class of an outside snap-in.

@@ -137,21 +137,28 @@ void SearchDialog::BuildAttributeList() {
     }
 
     const bool all = EqualsIgnoringCase(className, kTop);
-    std::set<std::string> ofClass;
-    if (!className.empty() && !all) {
-        if (const DsResult result = ReadAttributesOfClass(context, className, ofClass)) {
+    std::vector<const SearchProperty*> offered;
+    if (all) {
+        for (const SearchProperty& property : *schemaProperties) offered.push_back(&property);
+    } else if (!className.empty()) {
+        std::vector<std::string> names;
+        if (const DsResult result = ReadAttributesOfClass(context, className, names)) {
             Error(kAtClassAttributes, result, str::kCannotListProperties);
+        }
+        for (const std::string& name : names) {
+            const auto found = std::ranges::find_if(*schemaProperties, [&](const auto& property) {
+                return EqualsIgnoringCase(property.name, name);
+            });
+            if (found != schemaProperties->end()) offered.push_back(&*found);
         }
     }
     std::set<std::string> shown;
-    for (const SearchProperty& property :
-         className.empty() ? std::vector<SearchProperty>() : *schemaProperties) {
-        if (!all && !ofClass.contains(property.name)) continue;
-        std::string text = GETTRANSLATEDNAME(property.name, NameKind::kAttribute,
+    for (const SearchProperty* property : offered) {
+        std::string text = GETTRANSLATEDNAME(property->name, NameKind::kAttribute,
                                              all ? std::string_view() : className);
         if (!shown.insert(text).second) continue;
         propertyBox.AddString(text);
-        properties.push_back(property);
+        properties.push_back(*property);
     }
 
     propertyBox.AddString(ResourceString(str::kNoProperty));

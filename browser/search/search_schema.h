@@ -17,7 +17,7 @@ struct SearchProperty {
 };
 
 DsResult ReadClassNames(ContextHandle context, std::vector<std::string>& classNames);
-/// Every property that users may see, in the order of their names.
+/// Every property that users may see, in the order in which the directory lists them.
 DsResult ReadSearchProperties(ContextHandle context, std::vector<SearchProperty>& properties);
 
 }  // namespace qxtree

@@ -1,8 +1,6 @@
 #pragma once
 
-// The strings, dialog and help topics of mailboxes and of the messaging models.
-
-#include "resources/help_context.h"
+// The strings and the dialog of mailboxes and of the messaging models.
 
 namespace str {
 
@@ -28,9 +26,3 @@ inline constexpr int kAskEach = 103;
 inline constexpr int kHelp = 104;
 
 }  // namespace retain_mail
-
-namespace help {
-
-inline constexpr HelpContext kRetainMail{16020};
-
-}  // namespace help

@@ -32,9 +32,7 @@ void MBLocList::MoveMailbox() {
     const bool moving = !added.empty() && !removed.empty();
     const AttrList* idList = Model().GetAttribute(kMailboxId);
     auto* storedIds = dynamic_cast<MailboxIdList*>(Model().GetAttribute(kMailboxId));
-    const std::string editedId = !mailboxId.empty() ? mailboxId
-                                 : idList           ? idList->GetString()
-                                                    : std::string();
+    const std::string editedId = idList ? idList->GetString() : std::string();
     // The old mailbox has the name that the directory held, whatever the new one is called.
     const std::string readId =
         idList && !idList->AsRead().empty() ? idList->AsRead().front()->GetString() : std::string();

@@ -15,14 +15,9 @@ public:
     using DistList::DistList;
     DsResult UpdateAttrVals(Buf_T& request) override;
 
-    /// The ID for the mailbox of a new location, in place of the one that "Mailbox ID" holds.
-    void SetMBID(std::string id) { mailboxId = std::move(id); }
-
 private:
     void MoveMailbox();
     void ChangeUsers();
-
-    std::string mailboxId;
 };
 
 /// An object's "Mailbox ID". While its "Mailbox Location" changes, that list writes the ID that the

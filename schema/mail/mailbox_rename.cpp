@@ -9,6 +9,7 @@
 #include "schema/mail/mail_base.h"
 #include "schema/mail/mail_report.h"
 #include "schema/models/user.h"
+#include "schema/requests.h"
 
 namespace mail {
 namespace {
@@ -19,6 +20,11 @@ constexpr int kRenameCode = 2983;
 std::optional<MailBase> MailBaseOf(std::string_view server, std::string_view oldId) {
     if (server.empty() || !IsValidMailboxId(oldId)) return std::nullopt;
     return ReadMailBase(server);
+}
+
+bool StoreId(std::string_view user, std::string_view id) {
+    const AttributeValue value{"Mailbox ID", Syntax::kCaseIgnoreString, std::string(id)};
+    return CheckModified(user, DSModifyValues(user, ChangeType::kOverwriteValue, {value}));
 }
 
 }  // namespace
@@ -44,6 +50,13 @@ bool RenameMailboxDirectory(std::string_view user, std::string_view newId) {
         QXAllocTemporaryDirectoryHandle(host, kNoDirectoryHandle, base->Users(), handle);
     if (result == kSuccess) {
         result = QXRenameDirectory(host, handle, ToUpper(oldId), ToUpper(newId));
+        // Only the ID names the mail, so the two change together, whatever becomes of the rest of
+        // the user's changes.
+        if (result == kSuccess && !StoreId(user, newId)) {
+            QXRenameDirectory(host, handle, ToUpper(newId), ToUpper(oldId));
+            QXDeallocateDirectoryHandle(host, handle);
+            return false;
+        }
         QXDeallocateDirectoryHandle(host, handle);
     }
     if (result != kSuccess) {

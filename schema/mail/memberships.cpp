@@ -216,7 +216,15 @@ int ModifyMSUserMembership(const MailboxRequest& request, ConnectionHandle host,
         changes.Add(server, request.change, NameValue("User", user));
         const std::vector<std::string> postmasters = NamesIn(server, "Postmaster");
         const bool keepsValues = !adds && request.moving;
+        // The server that the user moves to has given the rights of its own postmasters by now.
+        const std::vector<std::string> keptPostmasters =
+            keepsValues ? NamesIn(FirstText(user, "Mailbox Location"), "Postmaster")
+                        : std::vector<std::string>();
         for (const std::string& postmaster : postmasters) {
+            const bool isKept = std::ranges::any_of(keptPostmasters, [&](const std::string& kept) {
+                return EqualsIgnoringCase(kept, postmaster);
+            });
+            if (isKept) continue;
             for (const std::string_view attribute : kMailboxAttributes) {
                 changes.Add(user, request.change, Acl(attribute, postmaster, kAttrSupervisor));
                 if (!keepsValues)

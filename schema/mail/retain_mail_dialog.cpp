@@ -1,6 +1,7 @@
 #include "schema/mail/retain_mail_dialog.h"
 
 #include "framework/console_window.h"
+#include "resources/schema/help_contexts.h"
 #include "resources/schema/mail_strings.h"
 
 namespace mail {

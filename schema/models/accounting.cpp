@@ -61,15 +61,24 @@ bool NModAccounting::InstallAccounting() {
     return true;
 }
 
+// Without its set of accounting servers the server charges nothing: only a failure to remove that
+// leaves accounting installed. A charge rate that stays is reported all the same.
 bool NModAccounting::RemoveAccounting() {
-    Connect();
+    if (!Connect()) return false;
     constexpr std::string_view kAll[] = {kAccountServers, "CONNECT_TIME",   "REQUESTS_MADE",
                                          "BLOCKS_READ",   "BLOCKS_WRITTEN", "DISK_STORAGE"};
+    ServerResult failure = kSuccess;
     for (const std::string_view property : kAll) {
-        QXDeleteProperty(ConnID(), serverName, BinderyType::kFileServer, property);
+        const ServerResult result =
+            QXDeleteProperty(ConnID(), serverName, BinderyType::kFileServer, property);
+        if (result == kSuccess || result == kErrNoSuchProperty || failure) continue;
+        failure = result;
+        if (property == kAccountServers) break;
     }
+    if (failure) ERRORMSG(kLocation, str::kCannotRemoveAccounting, failure);
+    if (failure && IsAccInstalled()) return false;
     DeleteChargeRates();
-    return true;
+    return !failure;
 }
 
 NMChargeRate* NModAccounting::ChargeRate(std::string_view property) const {

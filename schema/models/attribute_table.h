@@ -5,6 +5,7 @@
 #include "schema/lists/pair_lists.h"
 #include "schema/lists/stream_list.h"
 #include "schema/lists/typed_lists.h"
+#include "schema/mail/mail_lists.h"
 #include "schema/models/model_ds_details.h"
 
 namespace qxschema {
@@ -24,16 +25,13 @@ constexpr AttributeRow Single(std::string_view name, Syntax syntax = List::kSynt
     return {name, syntax, true, MakeList<List>};
 }
 
-/// The lists of the messaging service come from its own code: see mailbox_service.h.
-std::unique_ptr<AttrList> MakeMailboxId(NModelDSDetails& model, const AttributeRow& row);
-std::unique_ptr<AttrList> MakeMailboxLocation(NModelDSDetails& model, const AttributeRow& row);
-
-/// An object's "Mailbox ID" and "Mailbox Location", in this order.
+/// An object's "Mailbox ID" and "Mailbox Location", in this order: their lists carry the mailbox
+/// along with their values.
 constexpr AttributeRow MailboxId() {
-    return {"Mailbox ID", Syntax::kCaseIgnoreString, true, MakeMailboxId};
+    return Single<MailboxIdList>("Mailbox ID");
 }
 constexpr AttributeRow MailboxLocation() {
-    return {"Mailbox Location", Syntax::kDistinguishedName, true, MakeMailboxLocation};
+    return Single<MBLocList>("Mailbox Location");
 }
 
 }  // namespace qxschema

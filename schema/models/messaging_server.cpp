@@ -51,10 +51,9 @@ Use<ModelDSMSG_SERVER> ModelDSMSG_SERVER::AddObject(std::string_view container,
 
 bool ModelDSMSG_SERVER::CanDelete() {
     if (IsAlias()) return true;
-    bool answer = Ask(str::kConfirmDeleteMessagingServer);
-    if (answer && ReadDetails({"Status"})) {
-        answer = List<IntList>("Status").Get() != kStatusUp || Ask(str::kDeleteActiveServer);
-    }
-    DeleteDetails();
-    return answer;
+    if (!Ask(str::kConfirmDeleteMessagingServer)) return false;
+    const Use<ModelDSMSG_SERVER> server = WorkingCopy().As<ModelDSMSG_SERVER>();
+    const bool isUp = server && server->ReadDetails({"Status"}) &&
+                      server->List<IntList>("Status").Get() == kStatusUp;
+    return !isUp || Ask(str::kDeleteActiveServer);
 }

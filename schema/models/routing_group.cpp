@@ -29,10 +29,8 @@ Use<ModelDSMSGPIPE> ModelDSMSGPIPE::AddObject(std::string_view container, std::s
 
 bool ModelDSMSGPIPE::CanDelete() {
     if (IsAlias()) return true;
-    const bool answer = ShowMessage(str::kConfirmDeleteRoutingGroup, MB_YESNO | MB_ICONEXCLAMATION,
-                                    ObjectTitle()) == IDYES;
-    DeleteDetails();
-    return answer;
+    return ShowMessage(str::kConfirmDeleteRoutingGroup, MB_YESNO | MB_ICONEXCLAMATION,
+                       ObjectTitle()) == IDYES;
 }
 
 bool ModelDSMSGPIPE::CheckSyntaxErrors() {

@@ -1,17 +1,17 @@
 #include "schema/models/user.h"
 
+#include "dircore/servers/connection_id.h"
 #include "dirhelpers/attributes.h"
 #include "platform/system/text.h"
 #include "resources/schema/model_strings.h"
+#include "schema/mail/mailbox_rename.h"
+#include "schema/mail/memberships.h"
 #include "schema/messages.h"
 #include "schema/models/attribute_table.h"
-#include "schema/models/mailbox_service.h"
 
 namespace {
 
 using namespace qxschema;
-
-enum Location { kMailboxRename = 330, kMailboxRemoval = 331 };
 
 constexpr std::string_view kMailboxId = "Mailbox ID";
 constexpr std::string_view kMailboxLocation = "Mailbox Location";
@@ -91,22 +91,20 @@ DsResult ModelDSUSER::UpdateDs(Buf_T& request) {
     return RenameMailbox() ? NModelDSDetails::UpdateDs(request) : kErrRenameNotAllowed;
 }
 
-// A new ID for a mailbox that stays where it is renames the mailbox's directory. Unless that has
-// worked, the old ID is kept, for it is the only one that names the mail.
+// A new ID for a mailbox that stays where it is renames the mailbox's directory, and is stored with
+// it. Unless that has worked, the old ID is kept, for it is the only one that names the mail.
 bool ModelDSUSER::RenameMailbox() {
-    const AttrList& id = List(kMailboxId);
+    AttrList& id = List(kMailboxId);
     const AttrList& location = List(kMailboxLocation);
-    if (id.IsEmpty() || location.IsEmpty() || location.IsChanged()) return true;
-    const MailboxRename rename{FirstAsRead(id), id[0]};
-    if (rename.from == rename.to || rename == renamedMailbox) return true;
-
-    MailboxService* const service = MailboxService::Installed();
-    if (!service) {
-        ERRORMSG(kMailboxRename, str::kObjectNotModified);
-        return false;
+    if (id.IsEmpty() || location.IsEmpty()) return true;
+    // A mailbox that moves is made anew under its ID.
+    if (const auto [added, removed] = location.GetPairs(); !added.empty() || !removed.empty()) {
+        return true;
     }
-    if (!service->RenameMailboxDirectory(*this, rename.to)) return false;
-    renamedMailbox = rename;
+    if (FirstAsRead(id) == id[0]) return true;
+
+    if (!mail::RenameMailboxDirectory(ObjectName(), id[0])) return false;
+    id.CopyVisToModel();
     return true;
 }
 
@@ -127,14 +125,19 @@ bool ModelDSUSER::CanDelete() {
     if (IsAlias()) return true;
     const Use<ModelDSUSER> user = WorkingCopy().As<ModelDSUSER>();
     if (!user || !user->ReadDetails()) return false;
-    if (user->List(kMailboxLocation).IsEmpty()) return true;
+    const std::string location = user->List(kMailboxLocation)[0];
+    if (location.empty()) return true;
 
-    MailboxService* const service = MailboxService::Installed();
-    if (!service) {
-        ERRORMSG(kMailboxRemoval, str::kOperationMayFail);
-        return false;
-    }
-    return service->RemoveUserMailbox(*user);
+    // The mailbox is asked about, and a host that cannot be reached has said so: what the mailbox
+    // operations cannot do then, they report.
+    const NConnectionID host(GetKVBJWRServerName(location));
+    const mail::MailboxRequest request{.change = ChangeType::kClearValue,
+                                       .user = user->ObjectName(),
+                                       .messagingServer = location,
+                                       .mailboxId = user->List(kMailboxId)[0]};
+    mail::MailPolicy policy = mail::MailPolicy::kAsk;
+    const ConnectionHandle connection = host.IsValid() ? host.ConnID() : kNoConnection;
+    return mail::ModifyMSUserMembership(request, connection, policy) == kSuccess;
 }
 
 std::string ModelDSUSER::GetKVBJWRServerName(std::string_view messagingServer) {

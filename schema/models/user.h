@@ -46,14 +46,7 @@ private:
     void SetLanguage();
     void SetDefServer();
     void AddToEveryone();
-    /// Follows a new "Mailbox ID" with the mailbox's directory. False after a failure.
+    /// Follows a new "Mailbox ID" with the mailbox's directory, and stores it at once, so that a
+    /// refused write leaves the two in step. False after a failure.
     bool RenameMailbox();
-
-    struct MailboxRename {
-        std::string from;
-        std::string to;
-        bool operator==(const MailboxRename&) const = default;
-    };
-    /// What a write did that was then refused, so that the next one does not do it again.
-    MailboxRename renamedMailbox;
 };

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QWindow>
 
@@ -65,6 +67,15 @@ TEST_F(CriteriaFiles, KeepTheCriteriaOfTheDialog) {
     console.Click(kSubtree).Choose(kClass, "User").Choose(kProperty, "Last Name");
     console.Fill(kValue, "US$ 10$");
     console.Click("Save...");
+    // Templates are listed by the filter; a wildcard for a name would be saved as it stands.
+    const auto widgets = QApplication::topLevelWidgets();
+    const auto found = std::ranges::find_if(widgets, [](const QWidget* widget) {
+        return widget->isVisible() && qobject_cast<const QFileDialog*>(widget);
+    });
+    ASSERT_NE(found, widgets.end());
+    const auto* dialog = qobject_cast<const QFileDialog*>(*found);
+    EXPECT_EQ(dialog->selectedNameFilter().toStdString(), "Quick Search Templates (*.SCH)");
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text().toStdString(), "");
     Choose(folder / "sales.txt").Answer("must have an .SCH extension");
     Choose(folder / "sales");
     EXPECT_EQ(Contents(folder / "sales.SCH"),

@@ -104,6 +104,11 @@ TEST_F(Search, OffersWhatTheSyntaxOfThePropertyAllows) {
     EXPECT_TRUE(console.IsEnabled("OK"));
     console.Screenshot("search");
 
+    // A class offers its naming, then its mandatory, then its optional properties.
+    const std::vector<std::string> ofProfile = console.Choose(kClass, "Profile").Items(kProperty);
+    EXPECT_THAT(std::vector(ofProfile.begin(), ofProfile.begin() + 5),
+                ElementsAre("Name", "Login Script", "Object Class", "Description", "Location"));
+    EXPECT_EQ(ofProfile.back(), "None");
     console.Choose(kClass, "User").Choose(kProperty, "Account Disabled");
     EXPECT_THAT(console.Items(kOperator), ElementsAre("Not Present.", "Present."));
     EXPECT_EQ(console.Text(kOperator), "Present.");

@@ -254,6 +254,21 @@ TEST_F(Accounting, InstallingAndRemovingChangeTheServersProperties) {
     Rate("CONNECT_TIME").SetChargeEntry(kMonday, 0, Rate("CONNECT_TIME").InputNewChargeRate(1, 3));
     ASSERT_TRUE(Save(Rate("CONNECT_TIME")));
     EXPECT_TRUE(Stored("CONNECT_TIME"));
+
+    // The server charges until its set of accounting servers is gone.
+    network.Fail("QXDeleteProperty", kErrNoPropertyWriteRights, {.times = 1});
+    Try([&] { return main.RemoveAccounting(); });
+    Dismiss("Accounting could not be removed.", "500:35320");
+    EXPECT_TRUE(Failed());
+    EXPECT_TRUE(main.IsInstalled());
+    EXPECT_TRUE(Stored("CONNECT_TIME"));
+    network.Fail("QXDeleteProperty", kErrNoPropertyWriteRights, {.after = 1, .times = 1});
+    Try([&] { return main.RemoveAccounting(); });
+    Dismiss("Accounting could not be removed.", "500:35320");
+    EXPECT_TRUE(Failed());
+    EXPECT_FALSE(main.IsInstalled());
+
+    EXPECT_TRUE(main.InstallAccounting());
     EXPECT_TRUE(main.RemoveAccounting());
     EXPECT_FALSE(main.IsInstalled());
     EXPECT_FALSE(Stored("CONNECT_TIME"));

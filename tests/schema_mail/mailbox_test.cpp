@@ -97,8 +97,8 @@ TEST_F(Mailboxes, AMoveWithANewIdTakesTheMailOfTheOldOne) {
 }
 
 TEST_F(Mailboxes, AMoveKeepsTheValuesThatTheNewMailboxWasGiven) {
-    network.Set(kMainMail, "Postmaster", {"Dan.Engineering.Acme"});
-    network.Set(kLabMail, "Postmaster", {"Fay.Finance.Acme"});
+    network.Set(kMainMail, "Postmaster", {"Dan.Engineering.Acme", "Gus.Finance.Acme"});
+    network.Set(kLabMail, "Postmaster", {"Fay.Finance.Acme", "Gus.Finance.Acme"});
     GiveMailbox(kAnn, kMainMail, "ANN", kMainUsers);
     Move(kAnn, kLabMail);
     EXPECT_TRUE(Succeeded());
@@ -108,6 +108,8 @@ TEST_F(Mailboxes, AMoveKeepsTheValuesThatTheNewMailboxWasGiven) {
     EXPECT_THAT(acl, Contains("Mailbox Location/[Public]/2"));
     EXPECT_THAT(acl, Contains("Mailbox ID/Fay.Finance.Acme/32"));
     EXPECT_THAT(acl, Not(Contains("Mailbox ID/Dan.Engineering.Acme/32")));
+    // A postmaster of both servers keeps the rights that the new one gave.
+    EXPECT_THAT(acl, Contains("EMail Address/Gus.Finance.Acme/32"));
 }
 
 TEST_F(Mailboxes, ASecondSaveAfterARefusalMakesNoSecondMailbox) {

@@ -165,14 +165,43 @@ TEST_F(UserMailboxes, ARenamedMailboxIsRenamedOnceAndAnIdThatIsNoNameNever) {
     EXPECT_TRUE(Failed());
     EXPECT_EQ(Contents(In(kMainUsers, "ANN")), MailOf("ANN"));
 
-    // The user's own request comes after the rename, which stays done when it is refused.
+    // The ID is stored with the rename, before the user's own request, which is refused here. The
+    // directory and the ID then stay in step, whether the user gives up or edits them again.
+    network.Fail("QXDSModifyObject", kErrSystemFailure, {.after = 1, .times = 1});
+    Edit(kAnn, [](ModelDSUSER& ann) {
+        ann.List("Mailbox ID").Modify(0, "ARCHER");
+        ann.List("Title").Add("Director");
+    });
+    Dismiss("could not be modified", "116:-632");
+    EXPECT_TRUE(Failed());
+    EXPECT_EQ(MailboxOf(kAnn), In(kMainUsers, "ARCHER"));
+    EXPECT_EQ(Contents(MailboxOf(kAnn)), MailOf("ANN"));
+    EXPECT_THAT(network.Values(kAnn, "Title"), Not(Contains("Director")));
+
+    edited->List("Mailbox ID").Modify(0, "ANN");
+    Save(edited);
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(MailboxOf(kAnn), In(kMainUsers, "ANN"));
+    EXPECT_EQ(Contents(MailboxOf(kAnn)), MailOf("ANN"));
+    EXPECT_THAT(network.Values(kAnn, "Title"), Contains("Director"));
+
+    // A location that is chosen again is no move: the mailbox stays, and follows its new ID.
+    Edit(kAnn, [](ModelDSUSER& ann) {
+        ann.List("Mailbox Location").DeleteAll();
+        ann.List("Mailbox Location").Add(kMainMail);
+        ann.List("Mailbox ID").Modify(0, "ARCHER");
+    });
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(MailboxOf(kAnn), In(kMainUsers, "ARCHER"));
+    EXPECT_EQ(Contents(MailboxOf(kAnn)), MailOf("ANN"));
+    SetId(kAnn, "ANN");
+
+    // An ID that cannot be stored gives the directory its old name back.
     network.Fail("QXDSModifyObject", kErrSystemFailure, {.times = 1});
     SetId(kAnn, "ARCHER");
     Dismiss("could not be modified", "116:-632");
     EXPECT_TRUE(Failed());
-    Save(edited);
-    EXPECT_TRUE(Succeeded());
-    EXPECT_EQ(MailboxOf(kAnn), In(kMainUsers, "ARCHER"));
+    EXPECT_EQ(MailboxOf(kAnn), In(kMainUsers, "ANN"));
     EXPECT_EQ(Contents(MailboxOf(kAnn)), MailOf("ANN"));
 }
 

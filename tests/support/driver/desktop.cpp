@@ -172,6 +172,7 @@ Desktop::Desktop() {
     const char* platform = std::getenv("TESSARK_TEST_PLATFORM");
     setenv("QT_QPA_PLATFORM", platform ? platform : "offscreen:configfile=" TESSARK_SCREEN, 1);
     setenv("QT_LOGGING_RULES", "default.warning=false", 0);
+    setenv("FONTCONFIG_FILE", TESSARK_FONTS, 0);
     state = std::make_unique<State>();
     SetIdleHandler([this] {
         if (!state->program.IsRunning()) {

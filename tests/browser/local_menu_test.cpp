@@ -1,0 +1,74 @@
+#include "browser/browser.h"
+#include "tests/browser/browser_test.h"
+
+namespace {
+
+using namespace testing;
+using Texts = std::vector<std::string>;
+
+class LocalMenu : public BrowserTest {
+protected:
+    /// The items of the local menu of the object's row, which is closed again.
+    Texts Of(std::string_view object, Mouse mouse = {.right = true}) {
+        return Read(console.Select(object, mouse));
+    }
+    /// A click below the last row leaves the selection as it is.
+    Console& ClickBelowTheRows() {
+        const HWND box = console.Browser().ListBox().Handle();
+        return console.Click(box, {8, GetClientRect(box).bottom - 4}, {.right = true});
+    }
+    Texts BelowTheRows() { return Read(ClickBelowTheRows()); }
+
+private:
+    static Texts Read(Console& console) {
+        Texts items = console.MenuItems();
+        console.Press("Esc");
+        return items;
+    }
+};
+
+TEST_F(LocalMenu, FollowsTheOneObjectThatIsSelected) {
+    const struct {
+        const char* object;
+        Texts items;
+    } kCases[] = {
+        {"Ann.Sales.Acme",
+         {"Details...", "Rights to Other Objects...", "Trustees of this Object...", "(Browse)",
+          "(Create...)", "Delete"}},
+        {"Europe.Acme",
+         {"Details...", "Rights to Other Objects...", "Trustees of this Object...", "Browse",
+          "Create...", "Delete"}},
+        {"Plotter.Legacy.Acme",
+         {"(Details...)", "Rights to Other Objects...", "Trustees of this Object...", "(Browse)",
+          "(Create...)", "Delete"}},
+        // The top of the tree may not be deleted.
+        {"[Root]",
+         {"Details...", "Rights to Other Objects...", "Trustees of this Object...", "Browse",
+          "Create...", "(Delete)"}},
+        {"MAIN_SYS.Acme:PUBLIC\\README.TXT",
+         {"Details...", "(Rights to Other Objects...)", "(Trustees of this Object...)", "(Browse)",
+          "(Create...)", "Delete"}},
+    };
+    for (const auto& [object, items] : kCases) EXPECT_EQ(Of(object), items) << object;
+}
+
+TEST_F(LocalMenu, KeepsWhatTheSelectionDoesNotSettle) {
+    EXPECT_THAT(Of("Plotter.Legacy.Acme"), Contains("(Details...)"));
+    // Few enough rows to leave room below them.
+    console.Select("Legacy.Acme").Press("Num-").Select("Sales.Acme", {.control = true});
+    EXPECT_THAT(BelowTheRows(),
+                ElementsAre("(Details...)", "Rights to Other Objects...",
+                            "Trustees of this Object...", "(Browse)", "(Create...)", "Delete"));
+
+    EXPECT_THAT(Of("Sales.Acme"), Contains("Browse"));
+    console.Start([&] { console.Browser().ListBox().ClearSelection(); });
+    EXPECT_THAT(BelowTheRows(),
+                ElementsAre("Details...", "Rights to Other Objects...",
+                            "Trustees of this Object...", "Browse", "Create...", "Delete"));
+    // A command of the menu acts on the selection alone, and there is none.
+    const std::string before = network.Snapshot();
+    ClickBelowTheRows().Menu("Delete");
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
+}  // namespace
