@@ -58,6 +58,19 @@ protected:
             .Click("OK");
     }
 
+    /// As the browser asks the class to create objects; the last one's name, if any.
+    std::string AddInContainer(std::initializer_list<std::intptr_t> answers) {
+        plannedAnswers = answers;
+        std::string made;
+        console.Start([&made] {
+            const Use<NModelDS> container = NModelDS::Open(kContainer);
+            const Use<NModel> last =
+                NSnapin::CallSnapinFunc(kAddObject, {OUTSIDE_SNAPIN_CLASS, *container, nullptr});
+            if (last) made = last->ObjectName();
+        });
+        return made;
+    }
+
     const OutsideSnapinState& seen = *GetOutsideSnapinState();
 };
 
@@ -93,24 +106,11 @@ TEST_F(SnapinClass, InsertLetsTheSnapinCreateAsOftenAsItAsksAndOpensTheOneItName
 }
 
 TEST_F(SnapinClass, ItsCreationAnswersTheLastObjectMade) {
-    plannedAnswers = {0, 3, 0};
-    Use<NModel> made;
-    console.Start([&made] {
-        const Use<NModelDS> container = NModelDS::Open(kContainer);
-        made = NSnapin::CallSnapinFunc(kAddObject, {OUTSIDE_SNAPIN_CLASS, *container, nullptr});
-    });
-    ASSERT_TRUE(made);
-    EXPECT_EQ(made->ObjectName(), "Robot 1.Services.Acme");
-    made = {};
-
-    plannedAnswers = {3, 3, 3, 5};
-    console.Start([&made] {
-        const Use<NModelDS> container = NModelDS::Open(kContainer);
-        made = NSnapin::CallSnapinFunc(kAddObject, {OUTSIDE_SNAPIN_CLASS, *container, nullptr});
-    });
-    ASSERT_TRUE(made);
-    EXPECT_EQ(made->ObjectName(), "Robot 4.Services.Acme");
+    EXPECT_EQ(AddInContainer({0, 3, 0}), "Robot 1.Services.Acme");
+    EXPECT_EQ(AddInContainer({3, 3, 3, 5}), "Robot 4.Services.Acme");
     EXPECT_TRUE(network.Exists("Robot 2.Services.Acme"));
+    EXPECT_EQ(AddInContainer({4}), "");
+    EXPECT_FALSE(network.Exists("Robot 5.Services.Acme"));
 }
 
 TEST_F(SnapinClass, TheSnapinRenamesItselfLetsTheUserOrRefuses) {
