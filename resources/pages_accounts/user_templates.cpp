@@ -175,8 +175,8 @@ const Page kPage{kTemplate, Column{
 namespace user_lists {
 namespace {
 
-const Page kMembership{kMembershipTemplate, ValueListLayout("&Group Membership:")};
-const Page kSecurityEquals{kSecurityEqualsTemplate, ValueListLayout("&Security Equal To:")};
+const Page kMembership{kMembershipTemplate, ValueListLayout("&Memberships:")};
+const Page kSecurityEquals{kSecurityEqualsTemplate, ValueListLayout("&Security Equal to:")};
 
 }  // namespace
 }  // namespace user_lists
@@ -189,6 +189,7 @@ const Strings kStrings{
     {str::kIntruderLockoutPage, "Intruder Lockout"},
     {str::kAccountBalancePage, "Account Balance"},
     {str::kEnvironmentPage, "Environment"},
+    {str::kGroupMembershipPage, "Group Membership"},
     {str::kNoReadRightsToProfile,
      "The user does not have Read rights to the Profile's login script. You have to grant the "
      "user Read rights to execute the Profile's login script. Do you want to save the Profile "
