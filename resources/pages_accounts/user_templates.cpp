@@ -15,7 +15,8 @@ const Dialog kDialog{
         "Create &Another User",
         {CheckBox{kCreateHome, "C&reate Home Directory:"},
          Indent{Form{{Label{kPathLabel, "&Path:"},
-                      Row{MultiLineEdit{kPath}.ReadOnly().Lines(2).Chars(36).Wide(), BrowseButton(kBrowse)}},
+                      Row{MultiLineEdit{kPath}.ReadOnly().Lines(2).Chars(36).Wide(),
+                          BrowseButton(kBrowse)}},
                      {Label{kHomeLabel, "Ho&me Directory:"}, Edit{kHome}.Chars(14).Fixed()}}}})};
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_P(TreeChanges, AnObjectRenamedElsewhereWhileItsDetailsAreOpen) {
     // The failure is told, and the window stays with what was typed.
     console.Click("OK");
     EXPECT_NE(console.ActiveWindow(), details);
-    console.Screenshot("renamed_elsewhere").Click("OK");
+    console.Screenshot("renamed_elsewhere").Answer("could not be modified");
     EXPECT_EQ(console.ActiveWindow(), details);
     EXPECT_EQ(console.Text("Location"), "Floor 2");
     console.Press("Esc").Answer("Discard all changes?", "Yes");

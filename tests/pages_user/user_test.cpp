@@ -14,7 +14,6 @@
 #include "platform/windows/window.h"
 #include "resources/browser/dialogs.h"
 #include "resources/dircore/dialogs.h"
-#include "resources/framework/fatal_message.h"
 #include "resources/pagectl/mail.h"
 #include "resources/pagectl/time_grid.h"
 #include "resources/pages_accounts/print_jobs.h"
@@ -123,9 +122,7 @@ TEST_F(UserPages, RenameMoveAndDeleteAUserAlsoWithItsDetailsOpen) {
     const HWND details = console.ActiveWindow();
     console.Fill(user_identify::kTitle, "Manager");
     network.Rename(kAnn, "Anna");
-    console.Click("OK");
-    EXPECT_THAT(console.Text(fatal_message::kText), HasSubstr("modif"));
-    console.Click("OK");
+    console.Click("OK").Answer("could not be modified");
     EXPECT_EQ(console.ActiveWindow(), details);
     EXPECT_EQ(console.Text(user_identify::kTitle), "Manager");
     console.Press("Esc").Answer("Discard all changes?", "Yes");
