@@ -51,7 +51,7 @@ TEST_P(TreeChanges, AnObjectDeletedElsewhereWhileItsDetailsAreOpen) {
     const std::string before = network.Snapshot();
     console.Click("OK");
     EXPECT_NE(console.ActiveWindow(), details);
-    console.Screenshot(Shot("deleted_elsewhere")).Click("OK");
+    console.Screenshot(Shot("deleted_elsewhere")).Answer("could not be modified");
     EXPECT_EQ(console.ActiveWindow(), details);
     console.Press("Esc").Answer("Discard all changes?", "Yes");
     EXPECT_FALSE(IsWindow(details));
