@@ -137,4 +137,76 @@ TEST_F(UnderFaults, SavingAUserSavesAllOrTellsAndLosesNothing) {
         });
 }
 
+TEST_F(UnderFaults, CreatingAUserWithAHomeDirectoryMakesBothOrTells) {
+    network.Add("USER_TEMPLATE.Sales.Acme", "User",
+                {{"Home Directory", {Path_T{0, "MAIN_SYS.Acme", "PUBLIC"}}}});
+    const Files publicFiles = Contents("MAIN/SYS:PUBLIC");
+    FailEachCallOf(
+        [&](int round) {
+            console.Expand("Sales.Acme").Press("Insert");
+            console.Choose(add_dialog::kClasses, "User").Click("OK");
+            console.Fill(create_object::kName, Format("Zed%d", round))
+                .Press("Tab")
+                .Fill(user_create::kLastName, "Zulu");
+        },
+        [&] { console.Click("Create"); },
+        [&](const Outcome& outcome) {
+            const std::string user = Format("Zed%d.Sales.Acme", outcome.call);
+            const std::string home = Format("MAIN/SYS:PUBLIC/ZED%d", outcome.call);
+            if (outcome.reportedDone) {
+                EXPECT_EQ(network.Value(user, "Surname"), "Zulu");
+                EXPECT_EQ(network.Value(user, "Home Directory"),
+                          Format("MAIN_SYS.Acme:PUBLIC\\Zed%d", outcome.call));
+                ASSERT_TRUE(network.files.Exists(home));
+                EXPECT_TRUE(network.files.Trustees(home).contains(network.IdOf(user)));
+            }
+            Files now = Contents("MAIN/SYS:PUBLIC");
+            std::erase_if(now, [](const auto& file) { return file.first.starts_with("ZED"); });
+            EXPECT_EQ(now, publicFiles);
+        });
+}
+
+TEST_F(UnderFaults, MovingAMailboxMovesItOrTellsAndLosesNoMail) {
+    const auto mailboxOf = [this] {
+        const std::string location = network.Value(kAnn, "Mailbox Location");
+        return (location == kMainMail ? kMainUsers : kLabUsers) + network.Value(kAnn, "Mailbox ID");
+    };
+    network.Set(kAnn, "Mailbox Location", {kMainMail});
+    network.Set(kAnn, "Mailbox ID", {"ANN"});
+    network.AddValue(kMainMail, "User", kAnn);
+    const Files mail{{"MAIL.MSG", "Hello Ann"}, {"KVB/INDEX.DAT", "index"}};
+    for (const auto& [name, contents] : mail) {
+        network.files.Write(std::string(kMainUsers) + "ANN/" + name, contents);
+    }
+    network.files.Write(std::string(kMainUsers) + "BOB/MAIL.MSG", "Hello Bob");
+    std::string from;
+    FailEachCallOf(
+        [&](int) {
+            from = mailboxOf();
+            const bool onMain = network.Value(kAnn, "Mailbox Location") == kMainMail;
+            console.Select(kAnn).Press("Enter").Page("Mailbox").Click(mailbox_page::kBrowse);
+            console.Pick(onMain ? kLabMail : kMainMail);
+        },
+        [&] { console.Click("OK"); },
+        [&](const Outcome& outcome) {
+            const std::string to = mailboxOf();
+            if (outcome.reportedDone) {
+                EXPECT_NE(to, from);
+            }
+            // The mail is where the directory says, or else still where it was.
+            EXPECT_TRUE(Contents(to) == mail || Contents(from) == mail)
+                << from << " -> " << to << "\n"
+                << PrintToString(network.files.Tree(kMainUsers)) << "\n"
+                << PrintToString(network.files.Tree(kLabUsers));
+            EXPECT_EQ(Contents(std::string(kMainUsers) + "BOB"),
+                      (Files{{"MAIL.MSG", "Hello Bob"}}));
+            if (Contents(to) != mail) {
+                // Left behind, it stays the user's: the next save moves it.
+                network.Set(kAnn, "Mailbox Location",
+                            {from.starts_with(kMainUsers) ? kMainMail : kLabMail});
+                network.Set(kAnn, "Mailbox ID", {from.substr(from.rfind('/') + 1)});
+            }
+        });
+}
+
 }  // namespace
