@@ -36,7 +36,6 @@ TEST_F(TwoStations, KeepTheChangesOfBothToOneObject) {
 }
 
 TEST_F(TwoStations, AnObjectDeletedWhileItIsOpenIsToldAndNotMadeAgain) {
-    network.Set(kAnn, "Mailbox Location", {"MAIN_MSG.Acme"});
     const HWND details = OpenAnn();
     console.Fill(user_identify::kTitle, "Director");
     network.Remove(kAnn);
