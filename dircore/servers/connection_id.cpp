@@ -92,7 +92,8 @@ void NConnectionID::ReportAttachFailure(bool attachOnly) const {
         if (!attachOnly) ShowWarning(str::kServerNotFound);
     } else if (error == kErrNoRouteToServer) {
         ShowError(str::kNoRouteToServer, serverName);
-    } else if (error > kErrAlreadyAttached && error < kErrRequesterFailure) {
+    } else {
+        // Whatever else failed, the caller only learns that the connection is not valid.
         NFatalMsgDlg::Display(str::kFileSystemModule, str::kAttachFailed, 0, error);
     }
 }

@@ -68,6 +68,18 @@ std::pair<std::int64_t, std::int64_t> Store::Revision() {
             sqlite3_total_changes64(database->getHandle())};
 }
 
+std::vector<std::string> Store::Problems() {
+    std::vector<std::string> problems;
+    for (const std::string& problem : SelectAll<std::string>("PRAGMA integrity_check")) {
+        if (problem != "ok") problems.push_back(problem);
+    }
+    for (Query row = Select("PRAGMA foreign_key_check"); row.Next();) {
+        problems.push_back("a row of " + row.Get<std::string>(0) + " refers to no row of " +
+                           row.Get<std::string>(2));
+    }
+    return problems;
+}
+
 void Store::DropCache() {
     sqlite3_db_release_memory(database->getHandle());
 }

@@ -80,6 +80,8 @@ public:
 
     /// Differs from an earlier one if anything was written meanwhile, by any program.
     std::pair<std::int64_t, std::int64_t> Revision();
+    /// What is damaged in the file, or broken between its tables: empty for a sound store.
+    std::vector<std::string> Problems();
     /// Gives back the memory of cached pages, for callers that stream much data through.
     void DropCache();
     /// How many statements have run on this connection: what an operation costs, whatever the

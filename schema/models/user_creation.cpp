@@ -120,10 +120,15 @@ bool ModelDSUSER::CreateHomeDirectory(const Path_T& home) {
 
     const NMFSEntryInfoInit record(path, classes::kDirectory, {.volumeObject = home.volumeName});
     const auto directory = NSnapin::CallSnapinFunc(kNewModel, record).As<NModelFSEntry>();
-    if (!directory) return false;
     NFSTrusteeInfo trustees(server.ServerType() != kServerType2x);
     trustees.AddEntry(*id, kHomeDirectoryRights);
-    return directory->PutTrustees(trustees) == kSuccess;
+    // A home that its user may not use is none.
+    const ServerResult error = directory ? directory->PutTrustees(trustees) : kErrFailed;
+    if (error) {
+        ShowMessage(NModelFSDirectory::RetrieveDirErrorText(error, home), MB_ICONINFORMATION);
+        return false;
+    }
+    return true;
 }
 
 // A server that has not heard of the user yet cannot make it a trustee; the user may wait for it.

@@ -69,6 +69,17 @@ TEST_F(StoreTest, SaysWhyAFileCannotBeUsed) {
     ExpectUnusable(kErrDamagedDatabase, "newer version");
 }
 
+TEST_F(StoreTest, NamesWhatIsDamagedOrBrokenBetweenTables) {
+    Create();
+    EXPECT_THAT(Store(file).Problems(), testing::IsEmpty());
+    {
+        Store store(file);
+        store.Execute("PRAGMA foreign_keys = OFF");
+        store.Execute("INSERT INTO nfs_info VALUES (4242, 'u', 1, 'g', 2, 0, 1, '')");
+    }
+    EXPECT_THAT(Store(file).Problems(), testing::ElementsAre(HasSubstr("nfs_info")));
+}
+
 TEST_F(StoreTest, AnotherWriterHoldsUpWritersButNotReaders) {
     Create();
     Store other(file);

@@ -1,0 +1,76 @@
+// Writes to the network, or to QXSHELL.INI, until it is killed, and prints each change once it is
+// reported as saved:
+//
+//   fault_writer network ROUND    adds the user "Kill ROUND N" and the file MAIN/DATA:KILL\RroundNn
+//   fault_writer profile ROUND    sets [Kill] Round=ROUND and Count=N, and keeps Key1 to Key40
+//
+// It prints "ready" before its first change. Its lines are what kill_test reads back.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "client/qxnet/buffer.h"
+#include "client/qxnet/context.h"
+#include "client/qxnet/objects.h"
+#include "platform/system/files.h"
+#include "platform/system/format.h"
+#include "platform/system/profile.h"
+#include "tests/faults/kill_plan.h"
+
+namespace {
+
+void Report(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+bool AddUser(ContextHandle context, const std::string& name) {
+    Buf_T request;
+    QXDSInitBuf(context, DsOperation::kAddObject, request);
+    QXDSPutAttrName(context, request, "Object Class");
+    QXDSPutAttrVal(context, request, Syntax::kClassName, std::string("User"));
+    QXDSPutAttrName(context, request, "Surname");
+    QXDSPutAttrVal(context, request, Syntax::kCaseIgnoreString, std::string(kill_plan::kSurname));
+    return QXDSAddObject(context, name, request) == kSuccess;
+}
+
+int WriteNetwork(int round) {
+    DsContext context;
+    QXDSSetContext(context, ContextKey::kNameContext, kRootName);
+    ChangeContextFlags(context, kContextTypelessNames);
+    Report("ready");
+    for (int change = 1;; ++change) {
+        const std::string user = kill_plan::UserName(round, change);
+        if (!AddUser(context, user)) return 1;
+        Report("user " + user);
+        const std::string file = kill_plan::FileName(round, change);
+        if (WriteFile(file, kill_plan::FileContents(round, change))) return 1;
+        Report("file " + file);
+    }
+}
+
+int WriteProfile(int round) {
+    const Profile profile("QXSHELL.INI");
+    Report("ready");
+    for (int change = 1;; ++change) {
+        const std::string key = Format("Key%d", change % kill_plan::kKeys + 1);
+        if (!profile.Write("Kill", "Round", std::to_string(round)) ||
+            !profile.Write("Kill", "Count", std::to_string(change)) ||
+            !profile.Write("Kill", key, kill_plan::KeyValue(change))) {
+            return 1;
+        }
+        Report(Format("count %d", change));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return 2;
+    const std::string_view mode = argv[1];
+    const int round = std::stoi(argv[2]);
+    if (mode == "network") return WriteNetwork(round);
+    if (mode == "profile") return WriteProfile(round);
+    return 2;
+}

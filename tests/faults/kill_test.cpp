@@ -1,0 +1,146 @@
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "network/network.h"
+#include "platform/system/folders.h"
+#include "platform/system/profile.h"
+#include "tests/faults/kill_plan.h"
+#include "tests/support/network/test_network.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace testing;
+using Texts = std::vector<std::string>;
+
+constexpr int kRounds = 50;
+/// TESSARK_SEED replays a failing run.
+unsigned Seed() {
+    const char* seed = std::getenv("TESSARK_SEED");
+    return seed ? static_cast<unsigned>(std::stoul(seed)) : 20261228;
+}
+
+/// Runs fault_writer and kills it at a random moment: during its start, or while it writes.
+/// Answers the lines that it printed.
+Texts RunAndKill(const Texts& arguments, std::mt19937& random) {
+    int output[2];
+    if (pipe(output) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    const std::string program = InstallationFolder() / "fault_writer";
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (spawned != 0) throw std::system_error(spawned, std::generic_category(), program);
+
+    std::FILE* lines = fdopen(output[0], "r");
+    Texts printed;
+    const auto readLine = [&] {
+        char* line = nullptr;
+        std::size_t size = 0;
+        const ssize_t length = getline(&line, &size, lines);
+        if (length > 0) printed.emplace_back(line, length - (line[length - 1] == '\n'));
+        std::free(line);
+        return length > 0;
+    };
+    // One kill in four comes before the first change, while the writer opens the network.
+    const bool whileStarting = std::uniform_int_distribution(0, 3)(random) == 0;
+    const int delay = std::uniform_int_distribution(0, whileStarting ? 150'000 : 60'000)(random);
+    if (!whileStarting) readLine();
+    std::this_thread::sleep_for(std::chrono::microseconds(delay));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (readLine()) {
+    }
+    std::fclose(lines);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
+    return printed;
+}
+
+/// The word after the first blank.
+std::string Rest(const std::string& line) {
+    return line.substr(line.find(' ') + 1);
+}
+
+class Killed : public testing::Test {
+protected:
+    TestNetwork network;
+    std::mt19937 random{Seed()};
+};
+
+TEST_F(Killed, AWriterOfTheNetworkLosesNothingThatItReportedSaved) {
+    SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
+    network.files.MakeDirectory("MAIN/DATA:KILL");
+    int saved = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        network.Restart();
+        const Texts printed = RunAndKill({"network", std::to_string(round)}, random);
+        EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+        int change = 0;
+        for (const std::string& line : printed) {
+            if (line.starts_with("user ")) {
+                ++change;
+                EXPECT_EQ(network.Value(Rest(line), "Surname"), kill_plan::kSurname) << line;
+            } else if (line.starts_with("file ")) {
+                EXPECT_EQ(network.files.Read(Rest(line)), kill_plan::FileContents(round, change))
+                    << line;
+                ++saved;
+            }
+        }
+        // The change that was cut short is there whole, or not at all.
+        const std::string next = kill_plan::UserName(round, change + 1);
+        if (network.Exists(next)) {
+            EXPECT_EQ(network.Value(next, "Surname"), kill_plan::kSurname);
+        }
+    }
+    EXPECT_GT(saved, kRounds) << "most kills should come while the writer writes";
+}
+
+TEST_F(Killed, AWriterOfTheSettingsLeavesThemWhole) {
+    SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
+    const std::filesystem::path file = WorkstationFolder() / "QXSHELL.INI";
+    std::ofstream(file) << "[Desktop]\nTile=1\n\n[Snapins]\nqxpagesb=1\n";
+    const Profile settings("QXSHELL.INI");
+    int saved = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const Texts printed = RunAndKill({"profile", std::to_string(round)}, random);
+        EXPECT_EQ(settings.GetString("Desktop", "Tile"), "1");
+        EXPECT_EQ(settings.GetString("Snapins", "qxpagesb"), "1");
+        for (const std::string& key : settings.Keys("Kill")) {
+            if (!key.starts_with("Key")) continue;
+            const std::string value = settings.GetString("Kill", key);
+            const int change = std::stoi(value.substr(value.find_first_of("0123456789")));
+            EXPECT_EQ(value, kill_plan::KeyValue(change)) << key;
+        }
+        if (printed.size() < 2) continue;
+        const int reported = std::stoi(Rest(printed.back()));
+        saved += reported;
+        EXPECT_EQ(settings.GetString("Kill", "Round"), std::to_string(round));
+        const int count = settings.GetInt("Kill", "Count", 0);
+        EXPECT_TRUE(count == reported || count == reported + 1) << count << " after " << reported;
+        EXPECT_EQ(settings.GetString("Kill", Format("Key%d", reported % kill_plan::kKeys + 1)),
+                  kill_plan::KeyValue(reported));
+    }
+    EXPECT_GT(saved, kRounds);
+}
+
+}  // namespace
