@@ -107,7 +107,7 @@ RunsFromItsInstallation() {
     wait_until has_frame
     focus "Tessark Administrator"
     xdotool key F1
-    focus "Tessark Administrator Help - Help"
+    focus "Tessark Administrator Help"
     xdotool key Escape
     focus "Tessark Administrator"
     xdotool key alt+o x
