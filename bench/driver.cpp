@@ -4,16 +4,16 @@
 //
 // BENCH_USERS names the number of users in Bulk.Acme; BENCH_T0 is the time of the launch.
 
-#include <QApplication>
-#include <QPixmap>
-#include <QMdiSubWindow>
-#include <QTest>
-#include <QTimer>
-
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
 
 #include "measure.h"
 #include "platform/system/export.h"

@@ -1,11 +1,11 @@
 // The floor of listing and searching a container: plain SQLite that reads and sorts the names of
 // the users in Bulk.Acme. bench_plain_query DATABASE [REPEATS]
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "measure.h"
 
