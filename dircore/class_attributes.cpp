@@ -4,7 +4,7 @@
 
 namespace {
 
-DsResult TakeClass(ContextHandle context, Buf_T& reply, std::set<std::string>& attributes) {
+DsResult TakeClass(ContextHandle context, Buf_T& reply, std::vector<std::string>& attributes) {
     std::string name;
     DsClassInfo info;
     DsResult result = QXDSGetClassDef(context, reply, name, info);
@@ -14,7 +14,7 @@ DsResult TakeClass(ContextHandle context, Buf_T& reply, std::set<std::string>& a
         for (; !result && count > 0; --count) {
             result = QXDSGetClassItem(context, reply, name);
             if (!result && static_cast<ClassList>(list) >= ClassList::kNaming) {
-                attributes.insert(name);
+                attributes.push_back(name);
             }
         }
     }
@@ -24,7 +24,7 @@ DsResult TakeClass(ContextHandle context, Buf_T& reply, std::set<std::string>& a
 }  // namespace
 
 DsResult ReadAttributesOfClass(ContextHandle context, std::string_view className,
-                               std::set<std::string>& attributes) {
+                               std::vector<std::string>& attributes) {
     Buf_T request;
     DsResult result = QXDSInitBuf(context, DsOperation::kReadClassDef, request);
     if (!result) result = QXDSPutClassItem(context, request, className);
@@ -39,5 +39,13 @@ DsResult ReadAttributesOfClass(ContextHandle context, std::string_view className
         if (!result) result = QXDSGetClassDefCount(context, reply, count);
         for (; !result && count > 0; --count) result = TakeClass(context, reply, attributes);
     } while (!result && iteration.HasMore());
+    return result;
+}
+
+DsResult ReadAttributesOfClass(ContextHandle context, std::string_view className,
+                               std::set<std::string>& attributes) {
+    std::vector<std::string> inOrder;
+    const DsResult result = ReadAttributesOfClass(context, className, inOrder);
+    attributes.insert(inOrder.begin(), inOrder.end());
     return result;
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "browser/browser.h"
+#include "dircore/class_attributes.h"
 #include "dircore/names.h"
 #include "dircore/select/select_object.h"
 #include "framework/fatal_message_dialog.h"
@@ -141,7 +142,7 @@ void SearchDialog::BuildAttributeList() {
         for (const SearchProperty& property : *schemaProperties) offered.push_back(&property);
     } else if (!className.empty()) {
         std::vector<std::string> names;
-        if (const DsResult result = ReadClassAttributeNames(context, className, names)) {
+        if (const DsResult result = ReadAttributesOfClass(context, className, names)) {
             Error(kAtClassAttributes, result, str::kCannotListProperties);
         }
         for (const std::string& name : names) {

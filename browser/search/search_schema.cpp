@@ -51,35 +51,6 @@ DsResult ReadClassNames(ContextHandle context, std::vector<std::string>& classNa
         });
 }
 
-DsResult ReadClassAttributeNames(ContextHandle context, std::string_view className,
-                                 std::vector<std::string>& names) {
-    Buf_T request;
-    DsResult result = QXDSInitBuf(context, DsOperation::kReadClassDef, request);
-    if (!result) result = QXDSPutClassItem(context, request, className);
-    if (result) return result;
-    const auto read = [&](IterationHandle& iteration, Buf_T& reply) {
-        return QXDSReadClassDef(context, SchemaInfo::kExpandedDefinitions, false, &request,
-                                iteration, reply);
-    };
-    return ForEachDefinition(
-        context, DsOperation::kReadClassDef, read, QXDSGetClassDefCount, [&](Buf_T& reply) {
-            std::string name;
-            DsClassInfo info;
-            DsResult taken = QXDSGetClassDef(context, reply, name, info);
-            for (int list = 0; !taken && list < kClassListCount; ++list) {
-                std::uint32_t count = 0;
-                taken = QXDSGetClassItemCount(context, reply, count);
-                for (; !taken && count > 0; --count) {
-                    taken = QXDSGetClassItem(context, reply, name);
-                    if (!taken && static_cast<ClassList>(list) >= ClassList::kNaming) {
-                        names.push_back(name);
-                    }
-                }
-            }
-            return taken;
-        });
-}
-
 DsResult ReadSearchProperties(ContextHandle context, std::vector<SearchProperty>& properties) {
     std::map<Syntax, std::uint16_t> syntaxFlags;
     if (const DsResult result = ReadSyntaxFlags(context, syntaxFlags)) return result;

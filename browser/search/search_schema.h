@@ -19,9 +19,5 @@ struct SearchProperty {
 DsResult ReadClassNames(ContextHandle context, std::vector<std::string>& classNames);
 /// Every property that users may see, in the order in which the directory lists them.
 DsResult ReadSearchProperties(ContextHandle context, std::vector<SearchProperty>& properties);
-/// The naming, mandatory and optional attributes of the class, with those it inherits, in the
-/// order of those lists; a name may come more than once.
-DsResult ReadClassAttributeNames(ContextHandle context, std::string_view className,
-                                 std::vector<std::string>& names);
 
 }  // namespace qxtree

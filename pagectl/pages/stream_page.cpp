@@ -5,8 +5,10 @@
 
 void StreamEdit::SetupWindow() {
     QXEdit::SetupWindow();
-    // An object without a stream can be given one; a stream that could not be read stays as it is.
-    const std::optional<std::string> text = list.IsEmpty() ? std::string() : list.Get();
+    // An object without a stream can be given one; a stream that could not be read, or that the
+    // user may not read, stays as it is.
+    const std::optional<std::string> text =
+        list.IsEmpty() && list.CanRead() ? std::string() : list.Get();
     if (text) Load(*text);
     if (!text || !list.CanModify()) SetReadOnly();
 }

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr Color kWhite{255, 255, 255};
-constexpr Color kGrey{128, 128, 128};
-
 /// The cell's index along one side, a point on a line counting for the cell before it.
 int CellAlong(int offset, int size) {
     return offset <= 0 ? 0 : (offset - 1) / size;
@@ -78,7 +75,8 @@ TimeCell NTimeGrid::NearestCell(Point point) const {
 }
 
 Color NTimeGrid::GetBrushColor(int value) const {
-    return value != 0 ? kWhite : kGrey;
+    // An hour that may be used is blank, as a field is; one that may not is dark in any palette.
+    return GetSysColor(value != 0 ? COLOR_WINDOW : COLOR_GRAYTEXT);
 }
 
 void NTimeGrid::UpdateBitmap(TimeCell cell, int value) {
@@ -92,7 +90,7 @@ void NTimeGrid::WMPaint(TMessage& message) {
 void NTimeGrid::Paint(PaintContext& dc) {
     const Size cell = CellSize();
     const Rect grid{0, 0, cell.width * TimeCell::kPerDay, cell.height * TimeCell::kDays};
-    dc.FillRect(GetClientRect(Handle()), kWhite);
+    dc.FillRect(GetClientRect(Handle()), dc.SysColor(COLOR_WINDOW));
     const Color line = dc.SysColor(COLOR_WINDOWFRAME);
     for (int x = grid.left; x <= grid.right; x += cell.width) {
         dc.Line({x, grid.top}, {x, grid.bottom + 1}, line);

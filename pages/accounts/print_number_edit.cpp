@@ -10,7 +10,6 @@ namespace {
 
 /// Posted to itself, so that the box opens once the focus has moved on.
 constexpr unsigned WM_QXEDITVALIDATE = 0x464;
-constexpr unsigned kNoNumber = 0xFFFF;
 
 }  // namespace
 
@@ -21,11 +20,11 @@ MyIntEdit::MyIntEdit(TWindowsObject* parent, int id, int digits, std::uint16_t m
     OnMessage(WM_QXEDITVALIDATE, &MyIntEdit::WMQXEditValidate);
 }
 
-unsigned MyIntEdit::GetVal() const {
+std::optional<unsigned> MyIntEdit::GetVal() const {
     const std::string text = Text();
     unsigned value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return kNoNumber;
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
@@ -35,8 +34,8 @@ void MyIntEdit::Show(unsigned value) {
 }
 
 bool MyIntEdit::IsValid() const {
-    const unsigned value = GetVal();
-    return value != kNoNumber && value >= minimum && value <= maximum;
+    const std::optional<unsigned> value = GetVal();
+    return value && *value >= minimum && *value <= maximum;
 }
 
 void MyIntEdit::ReportRange() {
@@ -54,10 +53,10 @@ void MyIntEdit::WMKillFocus(TMessage& message) {
     const bool leftForField = next && IsChild(GetParent(Handle()), next) && nextId != IDCANCEL &&
                               nextId != print_job_editor::kOk;
     if (!reporting && leftForField && !IsValid()) {
-        if (GetVal() == kNoNumber) Show(lastGood);
+        if (!GetVal()) Show(lastGood);
         Post(WM_QXEDITVALIDATE);
     } else if (IsValid()) {
-        lastGood = GetVal();
+        lastGood = *GetVal();
     }
     DefWndProc(message);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "pagectl/fields/qx_edit.h"
 
@@ -12,15 +13,15 @@ public:
     MyIntEdit(TWindowsObject* parent, int id, int digits, std::uint16_t maximum,
               std::uint16_t minimum);
 
-    /// 0xFFFF when the text is no number.
-    unsigned GetVal() const;
+    /// None when the text is no number.
+    std::optional<unsigned> GetVal() const;
     /// The last good value.
     void SetVal(unsigned value) { lastGood = value; }
     /// Shows the value, which becomes the last good one.
     void Show(unsigned value);
     bool IsValid() const;
     /// The value when it is valid, and otherwise the last good one.
-    unsigned ValidVal() const { return IsValid() ? GetVal() : lastGood; }
+    unsigned ValidVal() const { return IsValid() ? *GetVal() : lastGood; }
     /// Tells which numbers are allowed, and gives the field the focus.
     void ReportRange();
 

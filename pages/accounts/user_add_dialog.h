@@ -16,9 +16,9 @@ public:
 
     /// At most eight bytes of the login name, without a type prefix, a context or characters that
     /// a directory name cannot have. Case is kept.
-    static std::string CreateHomeDirName(std::string_view loginName);
+    QX_API static std::string CreateHomeDirName(std::string_view loginName);
     /// Whether a typed name stays inside the directory that it is made in.
-    static bool IsPlainComponent(std::string_view name);
+    QX_API static bool IsPlainComponent(std::string_view name);
 
     /// A home directory name that would lead elsewhere keeps the dialog open.
     bool CanClose() override;

@@ -7,6 +7,8 @@
 #include "pagectl/files/trustee_paths_page.h"
 #include "pagectl/pages/postal_address_page.h"
 #include "pagectl/time_grid/login_time_page.h"
+#include "pages/accounts/group_dialog.h"
+#include "pages/accounts/print_jobs_page.h"
 #include "pages/accounts/user_account_pages.h"
 #include "pages/accounts/user_add_dialog.h"
 #include "pages/accounts/user_environment_page.h"
@@ -37,15 +39,18 @@ void MyUserMpew::AddPages() {
     AddPage<MyAddressRestrictionDialog>(str::kAddressRestrictionPage, help::kAddressRestriction,
                                         user.List<NetList>("Network Address Restriction"));
     AddMailPages();
+    AddPrintJobConfigPage(*this, user);
     AddPage<LoginScript>(GETTRANSLATEDNAME("Login Script", NameKind::kAttribute, classes::kUser),
                          help::kUserLoginScript, user);
     if (!isTemplate) {
         AddPage<IntruderStatus>(str::kIntruderLockoutPage, help::kIntruderLockout, user);
         AddPage<NDlgUserGroupTrusteePaths>(str::kRightsToFilesPage, help::kRightsToFiles, user);
     }
-    AddNameList("Group Membership", user_lists::kMembershipTemplate, help::kGroupMembership,
-                {classes::kGroup});
-    AddNameList("Security Equals", user_lists::kSecurityEqualsTemplate, help::kSecurityEquals);
+    AddPage<GroupDialog>(str::kGroupMembershipPage, help::kGroupMembership,
+                         user_lists::kMembershipTemplate, user, "Group Membership",
+                         ClassFilter{classes::kGroup});
+    AddPage<GroupDialog>(str::kSecurityEqualToPage, help::kSecurityEquals,
+                         user_lists::kSecurityEqualsTemplate, user, "Security Equals");
     AddPostalAddress();
     AddPage<AccBalance>(str::kAccountBalancePage, help::kAccountBalance, user);
     AddSeeAlso();

@@ -57,7 +57,7 @@ private:
 };
 
 /// Texts that are secret, such as passwords, and overwritten with zeros however they are left.
-class SecretTexts {
+class QX_API SecretTexts {
 public:
     explicit SecretTexts(std::size_t count) : texts(count) {}
     ~SecretTexts() { Wipe(); }

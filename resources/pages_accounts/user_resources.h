@@ -151,12 +151,14 @@ inline constexpr int kMaximumConnectionsCaption = 181;
 inline constexpr int kLowBalanceCaption = 187;
 inline constexpr int kDaysBetweenChangesCaption = 199;
 inline constexpr int kMinimumLengthCaption = 201;
+inline constexpr int kSecurityEqualToPage = 225;
 
 inline constexpr int kLoginRestrictionsPage = 661;
 inline constexpr int kPasswordRestrictionsPage = 662;
 inline constexpr int kIntruderLockoutPage = 664;
 inline constexpr int kAccountBalancePage = 665;
 inline constexpr int kEnvironmentPage = 666;
+inline constexpr int kGroupMembershipPage = 667;
 inline constexpr int kNoReadRightsToProfile = 941;
 
 }  // namespace str

@@ -15,7 +15,8 @@ const Dialog kDialog{
         "Create &Another User",
         {CheckBox{kCreateHome, "C&reate Home Directory:"},
          Indent{Form{{Label{kPathLabel, "&Path:"},
-                      Row{Text{kPath, ""}.Lines(2).Chars(36).Wide(), BrowseButton(kBrowse)}},
+                      Row{MultiLineEdit{kPath}.ReadOnly().Lines(2).Chars(36).Wide(),
+                          BrowseButton(kBrowse)}},
                      {Label{kHomeLabel, "Ho&me Directory:"}, Edit{kHome}.Chars(14).Fixed()}}}})};
 
 }  // namespace
@@ -175,8 +176,8 @@ const Page kPage{kTemplate, Column{
 namespace user_lists {
 namespace {
 
-const Page kMembership{kMembershipTemplate, ValueListLayout("&Group Membership:")};
-const Page kSecurityEquals{kSecurityEqualsTemplate, ValueListLayout("&Security Equal To:")};
+const Page kMembership{kMembershipTemplate, ValueListLayout("&Memberships:")};
+const Page kSecurityEquals{kSecurityEqualsTemplate, ValueListLayout("&Security Equal to:")};
 
 }  // namespace
 }  // namespace user_lists
@@ -189,6 +190,7 @@ const Strings kStrings{
     {str::kIntruderLockoutPage, "Intruder Lockout"},
     {str::kAccountBalancePage, "Account Balance"},
     {str::kEnvironmentPage, "Environment"},
+    {str::kGroupMembershipPage, "Group Membership"},
     {str::kNoReadRightsToProfile,
      "The user does not have Read rights to the Profile's login script. You have to grant the "
      "user Read rights to execute the Profile's login script. Do you want to save the Profile "

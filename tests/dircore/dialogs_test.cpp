@@ -3,7 +3,6 @@
 #include "dircore/move/copy_ds_entry_dialog.h"
 #include "dircore/select/select_object.h"
 #include "framework/console_window.h"
-#include "resources/framework/fatal_message.h"
 #include "tests/outside_snapin/outside_snapin.h"
 #include "tests/support/console/console_test.h"
 
@@ -94,14 +93,14 @@ TEST_F(Selecting, StaysWhereItWasWhenAContainerCannotBeShown) {
     console.Open(kNavigation, "Temp").Answer("cannot expand this container");
 
     network.Fail("QXDSReadObjectInfo", kErrRemoteFailure, {.times = 1});
-    console.Open(kNavigation, "Sales").Click(fatal_message::kDismiss);
+    console.Open(kNavigation, "Sales").Answer("list of subordinate objects");
 
     console.Click(select_object::kChangeContext).Fill(change_context::kContext, "Temp.Acme");
     console.Click("OK").Answer("The context entered was invalid");
     network.Fail("QXDSReadObjectInfo", kErrRemoteFailure, {.after = 1, .times = 1});
     console.Fill(change_context::kContext, "Finance.Acme")
         .Click("OK")
-        .Click(fatal_message::kDismiss);
+        .Answer("list of subordinate objects");
 
     console.Open(kObjects, "Staff");
     EXPECT_THAT(chosen.names, ElementsAre("Staff.Acme"));
@@ -307,7 +306,7 @@ TEST_F(MovingAContainer, LeavesAnAliasThatThoseWhoBrowsedItMayBrowse) {
 
 TEST_F(MovingAContainer, StandsWhenNoAliasCanBeMade) {
     network.Fail("QXDSAddObject", kErrNoAccess);
-    console.Click(move_objects::kLeaveAlias).Click("OK").Click(fatal_message::kDismiss);
+    console.Click(move_objects::kLeaveAlias).Click("OK").Answer("could not be created");
     EXPECT_FALSE(network.Exists("R\\.D.Acme"));
 }
 

@@ -9,7 +9,6 @@
 #include "framework/preferences/filter_prefs.h"
 #include "framework/snapins/snapin.h"
 #include "resources/dircore/dialogs.h"
-#include "resources/framework/fatal_message.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -287,8 +286,7 @@ TEST_F(Connections, ExplainWhyAServerIsNotReached) {
 
     network.Fail("QXAttachToFileServer", kErrConnectionTableFull, {.times = 2});
     Connect("LAB").Answer("connection slots", "Retry").Answer("connection slots", "Cancel");
-    EXPECT_THAT(console.Text(fatal_message::kText), HasSubstr("A network error"));
-    console.Click("OK");
+    console.Answer("A network error");
     ExpectFailure(kErrConnectionTableFull);
 }
 

@@ -144,8 +144,7 @@ TEST_F(Framework, TheRegistrySharesModelsAndFallsBackToUnknown) {
     EXPECT_TRUE(NSnapin::CallSnapinFunc(kNewModel, {"Ann", "Robot"}).As<GeneralModel>());
 
     ui.Start([] { EXPECT_FALSE(NSnapin::CallSnapinFunc(kNewIcon, {"Ann", "User", {}})); });
-    EXPECT_EQ(ui.Text(fatal_message::kText), "A snapin procedure cannot be located.");
-    ui.Click("OK");
+    ui.Answer("A snapin procedure cannot be located.");
 }
 
 template <int answer>
@@ -164,8 +163,7 @@ TEST_F(Framework, OutsideProceduresAreAskedBeforeTheyAreRegisteredAndToldOfTheEn
         {kAddObject, "Robot", [](const NBrowserAddInit&) { return Use<NModel>(); }},
     });
     ui.Start([] { NSnapin::RegisterSnapinEx("DS", "Robot", {"first", 0, ObjectProc<0>}); });
-    EXPECT_THAT(ui.Text(fatal_message::kText), HasSubstr("QXPAGESA.DLL cannot be located"));
-    ui.Click("OK");
+    ui.Answer("QXPAGESA.DLL cannot be located");
     EXPECT_TRUE(NSnapin::RegisterSnapinEx("DS", "ROBOT", {"second", 0, ObjectProc<0>}));
     EXPECT_EQ(NSnapin::GetSnapinFuncEx("DS", "robot")->name, "first");
     EXPECT_TRUE(NSnapin::GetSnapinItemEx("DS", "Robot")->hadModel);
@@ -193,7 +191,7 @@ TEST_F(Framework, TheFatalDialogShowsWhatWentWrongUntilItIsDismissed) {
     ui.Start([] { NFatalMsgDlg::Display(str::kFileSystemModule, 9999, 7); });
     EXPECT_EQ(ui.Text(fatal_message::kText), "");
     EXPECT_EQ(ui.Text(fatal_message::kCode), "7");
-    ui.Click("OK");
+    ui.Answer("9999");
     NFatalMsgDlg::KillDlg();
 }
 

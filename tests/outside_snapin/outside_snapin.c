@@ -7,6 +7,10 @@
 static uint16_t instance;
 static OutsideSnapinState state;
 static int refusesToClose;
+static OutsideSnapinAnswers answers;
+
+/* The size of the buffers of QXA_CREATE and QXA_RENAME. */
+enum { kNameSize = 512 };
 
 static const char* const initialParts[] = {"Gear", "Wheel"};
 
@@ -44,7 +48,6 @@ static intptr_t PartsPage(uint16_t page, unsigned message, uintptr_t wParam, int
 }
 
 static intptr_t RobotProc(const char* object, uint16_t code, intptr_t first, intptr_t second) {
-    (void)object, (void)first, (void)second;
     switch (code) {
     case QXA_REGISTER: state.registered = true; return 0;
     case QXA_UNREGISTER: state.registered = false; return 0;
@@ -55,6 +58,11 @@ static intptr_t RobotProc(const char* object, uint16_t code, intptr_t first, int
         return 0;
     case QXA_CANCLOSE: ++state.closeQuestions; return refusesToClose;
     case QXA_CLOSE: state.closing = (int)first; return 0;
+    case QXA_CREATE: return answers.create ? answers.create(object, (char*)first, kNameSize) : 1;
+    case QXA_RENAME: ++state.renameQuestions; return answers.rename;
+    case QXA_VALIDOPERATIONS:
+        strncpy(state.menuName, first ? (const char*)first : "", sizeof state.menuName - 1);
+        return answers.operations;
     default: return 0;
     }
 }
@@ -89,6 +97,10 @@ QXARESULT AddSparePartsPage(const char* className) {
                                  QXA_SNAPIN_VERSION);
 }
 
+void SetOutsideSnapinAnswers(OutsideSnapinAnswers given) {
+    answers = given;
+}
+
 void RefuseToClose(int refuse) {
     refusesToClose = refuse;
 }
@@ -105,6 +117,7 @@ QXA_API bool LibMain(uint16_t self) {
 QXA_API void INITSNAPIN(void) {
     state = (OutsideSnapinState){0};
     refusesToClose = 0;
+    answers = (OutsideSnapinAnswers){NULL, 1, -1};
     QXAREGISTEROBJECTPROC("DS", OUTSIDE_SNAPIN_CLASS, "Robot snap-in", instance, RobotProc,
                           QXA_SNAPIN_VERSION);
     QXAREGISTERMENU("ListMenu", 0, NULL, QXA_MENU_POPUP, &state.menuId, "Ro&bots",

@@ -1,14 +1,17 @@
 #pragma once
 
-/* A snap-in as another product would write it, for the directory class "Robot". Tests link it to
- * read what it has seen, and name it in QXSHELL.INI to have the console start it. */
+/* A snap-in as another product would write it, for a directory class that none of the console's
+ * own libraries serves. Tests link it to read what it has seen and to set its answers, and name it
+ * in QXSHELL.INI to have the console start it. */
+
+#include <stddef.h>
 
 #include "dircore/select/launch_flat_browser.h"
 #include "framework/outside/snapin_api.h"
 #include "pagectl/outside/page_api.h"
 
 #define OUTSIDE_SNAPIN_LIBRARY "OUTSIDE_SNAPIN.DLL"
-#define OUTSIDE_SNAPIN_CLASS "Robot"
+#define OUTSIDE_SNAPIN_CLASS "Job Server"
 /* The template and title of the page that it adds to the details of a class. */
 #define OUTSIDE_SNAPIN_PAGE "ROBOTPARTS"
 #define OUTSIDE_SNAPIN_PAGE_TITLE "Spare Parts"
@@ -34,11 +37,28 @@ typedef struct OutsideSnapinState {
     /* Of the details window: how often it asked to close, and how it closed (QXA_CLOSED...). */
     int closeQuestions;
     int closing;
+    /* How often it was asked to rename an object, and the menu that it was last asked about. */
+    int renameQuestions;
+    char menuName[32];
 } OutsideSnapinState;
+
+/* Creates an object in the container and writes its full name into `name`; answers as QXA_CREATE
+ * does. */
+typedef intptr_t (*OutsideSnapinCreator)(const char* container, char* name, size_t size);
+
+/* What it answers about the objects of its class. */
+typedef struct OutsideSnapinAnswers {
+    /* None creates nothing. */
+    OutsideSnapinCreator create;
+    intptr_t rename;
+    intptr_t operations;
+} OutsideSnapinAnswers;
 
 QXA_API const OutsideSnapinState* GetOutsideSnapinState(void);
 /* Adds its page to the details windows of the class. */
 QXA_API QXARESULT AddSparePartsPage(const char* className);
+/* Until INITSNAPIN runs again: a creator, 1 to QXA_RENAME and every operation. */
+QXA_API void SetOutsideSnapinAnswers(OutsideSnapinAnswers answers);
 /* Whether the details window may close. */
 QXA_API void RefuseToClose(int refuse);
 /* Lets the user choose users and groups, starting in "Sales.Acme". */

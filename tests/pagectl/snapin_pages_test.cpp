@@ -42,8 +42,9 @@ TEST_F(SnapinPages, AnEditOfTheSnapinShowsItsValuesAndTheSnapinMayRefuseToClose)
     EXPECT_THAT(PartsSeen(), ElementsAre("Gear", "Axle"));
 
     console.Click(kParts).Press("Insert").Click("Add...").Type("Bolt").Click("OK").Click("OK");
+    // Enter on the snap-in's page is OK.
     RefuseToClose(0);
-    console.Click("OK");
+    console.Click(kParts).Press("Enter");
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(seen.closing, QXA_CLOSED);
     EXPECT_THAT(PartsSeen(), ElementsAre("Axle", "Bolt", "Gear"));

@@ -6,7 +6,6 @@
 #include "platform/windows/control_messages.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/dircore/rights/dialogs.h"
-#include "resources/framework/fatal_message.h"
 #include "resources/pagectl/files.h"
 #include "tests/support/console/console_test.h"
 
@@ -184,8 +183,7 @@ TEST_F(FilePages, AnAssignmentThatCannotBeReadIsNotListed) {
     console.Click("Show...").Open(kNavigation, "..").Choose(kObjects, "MAIN_DATA");
     network.Fail("QXGetEffectiveRightsOfEntry", kErrInvalidParameter);
     console.Click("OK");
-    EXPECT_THAT(console.Text(fatal_message::kText), HasSubstr("effective rights"));
-    console.Click(fatal_message::kDismiss);
+    console.Answer("effective rights");
     EXPECT_THAT(console.Items(kVolumes), ElementsAre(kData));
     EXPECT_THAT(Rows(), IsEmpty());
 }
@@ -249,8 +247,7 @@ TEST_F(FilePages, AVolumeThatCannotBeResolvedKeepsTheBrowserOpen) {
     console.Click("Add...").Open(kNavigation, "..").Choose(kObjects, "MAIN_DATA");
     network.Fail("QXDSRead", kErrNoSuchEntry);
     console.Click("OK").Answer("The object cannot be read.");
-    EXPECT_THAT(console.Text(fatal_message::kText), HasSubstr("return the selected items"));
-    console.Click(fatal_message::kDismiss);
+    console.Answer("return the selected items");
     network.StopFailing();
     console.Click("OK");
     EXPECT_THAT(Rows(), ElementsAre("MAIN_DATA.Acme|"));

@@ -1,6 +1,5 @@
 #include "pagectl/pages/postal_address_page.h"
 #include "pagectl/pages/stream_page.h"
-#include "resources/framework/fatal_message.h"
 #include "resources/pagectl/field_help_contexts.h"
 #include "resources/pagectl/fields.h"
 #include "schema/lists/stream_list.h"
@@ -119,9 +118,7 @@ TEST_F(LoginScriptPage, AScriptThatCannotBeWrittenStaysInTheWindow) {
     OpenScript();
     ui.Fill(stream_page::kText, "MAP H:=MAIN/DATA:HOME");
     network.Fail("QXDSOpenStream", kErrSystemFailure, {.times = 1});
-    ui.Click("OK");
-    EXPECT_THAT(ui.Text(fatal_message::kText), HasSubstr("script"));
-    ui.Click("OK");
+    ui.Click("OK").Answer("script");
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(ui.Text(stream_page::kText), "MAP H:=MAIN/DATA:HOME");
     Ok();

@@ -11,8 +11,19 @@ namespace {
 using TimeMap = NTimeRstrDialog::TimeMap;
 
 constexpr char kTimeMap[] = "Login Allowed Time Map";
-constexpr Color kGrey{128, 128, 128};
-constexpr Color kWhite{255, 255, 255};
+/// How the grid shows a half hour in which one may not log in, and one in which one may.
+Color Grey() {
+    return GetSysColor(COLOR_GRAYTEXT);
+}
+Color White() {
+    return GetSysColor(COLOR_WINDOW);
+}
+
+Color Inverted(Color color) {
+    return {static_cast<std::uint8_t>(255 - color.red),
+            static_cast<std::uint8_t>(255 - color.green),
+            static_cast<std::uint8_t>(255 - color.blue)};
+}
 
 TimeMap Allowed() {
     TimeMap map;
@@ -90,8 +101,8 @@ protected:
     /// The caret inverts the cell that it is on.
     Color Shown(TimeCell cell) const {
         const Color shown = ui.PixelAt(time_grid::kGrid, Centre(cell));
-        if (shown == Color{127, 127, 127}) return kGrey;
-        return shown == Color{} ? kWhite : shown;
+        if (shown == Inverted(Grey())) return Grey();
+        return shown == Inverted(White()) ? White() : shown;
     }
     TimeMap Stored() const {
         const std::string bytes = network.Value(kAnn, kTimeMap);
@@ -108,10 +119,10 @@ TEST_F(LoginTimePage, EastOfGreenwichAClickIsStoredHoursEarlier) {
     const TimeZone tokyo("XST-9");
     OpenTimes();
     const TimeCell mondayAtTen{1, 20};
-    EXPECT_EQ(Shown(mondayAtTen), kWhite);
+    EXPECT_EQ(Shown(mondayAtTen), White());
     EXPECT_FALSE(ui.IsEnabled("Reset"));
     ui.Click(time_grid::kGrid, Centre(mondayAtTen));
-    EXPECT_EQ(Shown(mondayAtTen), kGrey);
+    EXPECT_EQ(Shown(mondayAtTen), Grey());
     EXPECT_TRUE(ui.IsEnabled("Reset"));
     ui.Screenshot("login-times-east");
     Ok();
@@ -122,15 +133,15 @@ TEST_F(LoginTimePage, WestOfGreenwichTheStoredMapIsShownHoursEarlier) {
     const TimeZone newYork("XST5");
     Store(Without(Allowed(), {{1, 10}, {0, 4}}));
     OpenTimes();
-    EXPECT_EQ(Shown({1, 0}), kGrey);
-    EXPECT_EQ(Shown({6, 42}), kGrey);
-    EXPECT_EQ(Shown({1, 10}), kWhite);
+    EXPECT_EQ(Shown({1, 0}), Grey());
+    EXPECT_EQ(Shown({6, 42}), Grey());
+    EXPECT_EQ(Shown({1, 10}), White());
     // Dragging from bottom right to top left gives all the opposite of the top left cell.
     ui.MouseDown(time_grid::kGrid, Centre({1, 1}))
         .MouseMove(time_grid::kGrid, Centre({0, 0}))
         .MouseUp(time_grid::kGrid, Centre({0, 0}));
     for (const TimeCell cell : {TimeCell{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
-        EXPECT_EQ(Shown(cell), kGrey) << cell.day << ' ' << cell.halfHour;
+        EXPECT_EQ(Shown(cell), Grey()) << cell.day << ' ' << cell.halfHour;
     }
     Ok();
     EXPECT_EQ(Stored(),
@@ -144,13 +155,13 @@ TEST_F(LoginTimePage, KeysMoveTheCaretAndShiftMarksAnArea) {
     ui.Click(time_grid::kGrid, Centre({0, 0}));
     EXPECT_EQ(ui.Text(time_grid::kCurrentTime), "Sunday 12.00am");
     ui.Press("Right Right Space");
-    EXPECT_EQ(Shown({0, 2}), kGrey);
+    EXPECT_EQ(Shown({0, 2}), Grey());
     ui.Hold("Shift").Press("Down Down Right").Release("Shift");
     EXPECT_EQ(ui.Text(time_grid::kCurrentTime), "Tuesday 2.00am");
     ui.Press("End");
     EXPECT_EQ(ui.Text(time_grid::kCurrentTime), "Tuesday 11.30pm");
     ui.Press("PgDown End Space");
-    EXPECT_EQ(Shown({6, 47}), kGrey);
+    EXPECT_EQ(Shown({6, 47}), Grey());
     ui.Screenshot("login-times-keys");
     Ok();
     EXPECT_EQ(Stored(),
@@ -162,9 +173,9 @@ TEST_F(LoginTimePage, LinesCountForTheCellBeforeThemAndAnAbandonedDragChangesNot
     const TimeZone utc("UTC0");
     OpenTimes();
     ui.Click(time_grid::kGrid, {9 * 48, 24});
-    EXPECT_EQ(Shown({0, 47}), kGrey);
+    EXPECT_EQ(Shown({0, 47}), Grey());
     ui.Press("Space");
-    EXPECT_EQ(Shown({0, 47}), kWhite);
+    EXPECT_EQ(Shown({0, 47}), White());
     EXPECT_EQ(ui.Text(time_grid::kCurrentTime), "Monday 12.00am");
     ui.Hold("Shift").Press("Down Down Tab").Release("Shift");
     EXPECT_FALSE(ui.HasFocus(time_grid::kGrid));
@@ -180,10 +191,10 @@ TEST_F(LoginTimePage, ResetGoesBackToTheTimesRead) {
     ui.MouseDown(time_grid::kGrid, Centre({3, 0}))
         .MouseMove(time_grid::kGrid, Centre({5, 40}))
         .MouseUp(time_grid::kGrid, Centre({5, 40}));
-    EXPECT_EQ(Shown({4, 20}), kGrey);
+    EXPECT_EQ(Shown({4, 20}), Grey());
     ui.Click("Reset");
-    EXPECT_EQ(Shown({4, 20}), kWhite);
-    EXPECT_EQ(Shown({3, 3}), kGrey);
+    EXPECT_EQ(Shown({4, 20}), White());
+    EXPECT_EQ(Shown({3, 3}), Grey());
     Ok();
     EXPECT_EQ(Stored(), Without(Allowed(), {{3, 3}}));
 }

@@ -56,7 +56,7 @@ TEST_P(Editing, CancelAsksAndDiscards) {
 TEST_P(Editing, DetailsThatCannotBeReadOpenNoWindow) {
     console.Select(GetParam().sample);
     network.Fail("QXDSRead", kErrSystemFailure);
-    console.Press("Enter").Click("OK");
+    console.Press("Enter").Answer("The object could not be read.");
     network.StopFailing();
     EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
     console.Press("Enter");

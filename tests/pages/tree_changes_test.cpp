@@ -36,12 +36,27 @@ TEST_P(TreeChanges, AnObjectRenamedElsewhereWhileItsDetailsAreOpen) {
     // The failure is told, and the window stays with what was typed.
     console.Click("OK");
     EXPECT_NE(console.ActiveWindow(), details);
-    console.Screenshot("renamed_elsewhere").Click("OK");
+    console.Screenshot("renamed_elsewhere").Answer("could not be modified");
     EXPECT_EQ(console.ActiveWindow(), details);
     EXPECT_EQ(console.Text("Location"), "Floor 2");
     console.Press("Esc").Answer("Discard all changes?", "Yes");
     EXPECT_FALSE(IsWindow(details));
     EXPECT_EQ(network.Snapshot(), before);
+}
+
+TEST_P(TreeChanges, AnObjectDeletedElsewhereWhileItsDetailsAreOpen) {
+    Open(GetParam().sample).Fill("Location", "Floor 2");
+    const HWND details = console.ActiveWindow();
+    network.Remove(GetParam().sample);
+    const std::string before = network.Snapshot();
+    console.Click("OK");
+    EXPECT_NE(console.ActiveWindow(), details);
+    console.Screenshot(Shot("deleted_elsewhere")).Answer("could not be modified");
+    EXPECT_EQ(console.ActiveWindow(), details);
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_FALSE(IsWindow(details));
+    EXPECT_EQ(network.Snapshot(), before);
+    EXPECT_FALSE(network.Exists(GetParam().sample));
 }
 
 }  // namespace

@@ -265,6 +265,9 @@ TEST_F(PrintJobsPage, ANumberFieldTakesDigitsAndNamesItsRangeWhenLeft) {
     EXPECT_TRUE(console.HasFocus(editor::kCopies));
     console.Fill(editor::kCopies, "0").Press("Tab").Answer("between 1 and 65000");
     EXPECT_EQ(console.Text(editor::kCopies), "0");
+    // Out of range, but a number all the same: it stays for the user to mend.
+    console.Fill(editor::kCopies, "65535").Press("Tab").Answer("between 1 and 65000");
+    EXPECT_EQ(console.Text(editor::kCopies), "65535");
     console.Click("Cancel");
     EXPECT_EQ(Stored(kAnn, "Drafts").copies, 2);
 }

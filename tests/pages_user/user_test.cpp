@@ -1,8 +1,22 @@
+#include <ctime>
+#include <functional>
+
 #include <gmock/gmock.h>
 
+#include "browser/browser.h"
 #include "client/common/ds_constants.h"
+#include "client/common/file_records.h"
+#include "controls/details/mpew_window.h"
+#include "controls/spin/spin_control.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/drawing.h"
 #include "platform/windows/window.h"
 #include "resources/browser/dialogs.h"
+#include "resources/dircore/dialogs.h"
+#include "resources/pagectl/mail.h"
+#include "resources/pagectl/time_grid.h"
+#include "resources/pages_accounts/print_jobs.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "tests/support/console/console_test.h"
 
@@ -11,6 +25,11 @@ namespace {
 using namespace testing;
 
 constexpr char kAnn[] = "Ann.Sales.Acme";
+
+/// The middle of a half hour's cell in the login time grid, with the week beginning on Sunday.
+Point TimeCell(int day, int halfHour) {
+    return {halfHour * 9 + 5, day * 24 + 12};
+}
 
 class UserPages : public ConsoleTest {
 protected:
@@ -61,7 +80,7 @@ TEST_F(UserPages, TheWindowHasItsPagesAndOkAfterVisitingThemChangesNothing) {
     for (const char* page :
          {"Identification", "Environment", "Login Restrictions", "Password Restrictions",
           "Login Time Restrictions", "Network Address Restriction", "Mailbox",
-          "Foreign EMail Address", "Login Script", "Intruder Lockout",
+          "Foreign EMail Address", "Print Job Configuration", "Login Script", "Intruder Lockout",
           "Rights to Files and Directories", "Group Membership", "Security Equal To",
           "Postal Address", "Account Balance", "See Also"}) {
         console.Page(page).Screenshot(std::string("user_") + page);
@@ -72,17 +91,232 @@ TEST_F(UserPages, TheWindowHasItsPagesAndOkAfterVisitingThemChangesNothing) {
     EXPECT_EQ(network.DirectorySnapshot(), before);
 }
 
-TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
-    network.Set(kAnn, "Login Maximum Simultaneous", {std::int32_t{3}});
+TEST_F(UserPages, AUserTemplateHasNoLockoutNorRightsToFilesNorAPasswordToChange) {
+    network.Add("USER_TEMPLATE.Sales.Acme", "User");
+    console.Select("USER_TEMPLATE.Sales.Acme").Press("Enter");
+    const std::vector<std::string> pages =
+        console.Items(GetDlgItem(console.ActiveWindow(), MpewWindow::kPageList));
+    EXPECT_EQ(pages.size(), 15u);
+    EXPECT_THAT(pages, AllOf(Not(Contains("Intruder Lockout")),
+                             Not(Contains("Rights to Files and Directories"))));
+    console.Page("Password Restrictions");
+    EXPECT_EQ(console.TryFind("Change Password..."), HWND{});
+    console.Press("Esc");
+}
+
+TEST_F(UserPages, RenameMoveAndDeleteAUserAlsoWithItsDetailsOpen) {
+    console.Select("Carla.Sales.Acme").Menu("Object", "Rename...");
+    console.Fill(rename_object::kName, "Carlotta").Click("OK");
+    EXPECT_TRUE(network.Exists("Carlotta.Sales.Acme"));
+    console.Select("Carlotta.Sales.Acme").Press("Enter");
+    EXPECT_EQ(console.Title(), "User : Carlotta");
+    console.Press("Esc");
+    console.Select("Carlotta.Sales.Acme").Press("F7");
+    console.Fill(move_objects::kDestination, "Acme").Click("OK");
+    EXPECT_EQ(network.ClassOf("Carlotta.Acme"), "User");
+    console.Select("Carlotta.Acme").Press("Delete").Answer("delete the object?", "Yes");
+    EXPECT_FALSE(network.Exists("Carlotta.Acme"));
+
+    // Renamed elsewhere while its window is open: the save is refused, and nothing is lost.
     OpenAnn();
-    console.Page("Login Restrictions").Click(user_login::kDisabled);
+    const HWND details = console.ActiveWindow();
+    console.Fill(user_identify::kTitle, "Manager");
+    network.Rename(kAnn, "Anna");
+    console.Click("OK").Answer("could not be modified");
+    EXPECT_EQ(console.ActiveWindow(), details);
+    EXPECT_EQ(console.Text(user_identify::kTitle), "Manager");
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_EQ(network.Value("Anna.Sales.Acme", "Title"), "Sales Manager");
+}
+
+/// What one page changes, through the user's input, and where the network keeps it.
+struct PageChange {
+    const char* page;
+    std::function<void(Console&)> change;
+    std::function<TestNetwork::Texts(const TestNetwork&)> stored;
+    Matcher<TestNetwork::Texts> expected;
+};
+
+auto Attribute(const char* attribute) {
+    return [attribute](const TestNetwork& network) { return network.Values(kAnn, attribute); };
+}
+
+TEST_F(UserPages, AChangeOnEveryPageIsThereAfterOkAndARestart) {
+    using namespace select_object;
+    network.Set(kAnn, "Locked By Intruder", {true});
+    const PageChange changes[] = {
+        {"Identification", [](Console& ui) { ui.Fill(user_identify::kFullName, "Ann B. Archer"); },
+         Attribute("Full Name"), ElementsAre("Ann B. Archer")},
+        {"Environment", [](Console& ui) { ui.Fill(user_environment::kPath, "USERS\\ANNA"); },
+         Attribute("Home Directory"), ElementsAre("MAIN_DATA.Acme:USERS\\ANNA")},
+        {"Login Restrictions",
+         [](Console& ui) {
+             ui.Click(user_login::kLimitConnections).Fill(user_login::kConnections, "4");
+         },
+         Attribute("Login Maximum Simultaneous"), ElementsAre("4")},
+        {"Password Restrictions", [](Console& ui) { ui.Click(user_password::kRequired); },
+         Attribute("Password Required"), ElementsAre("true")},
+        {"Login Time Restrictions",
+         [](Console& ui) { ui.Click(time_grid::kGrid, TimeCell(1, 20)); },
+         Attribute("Login Allowed Time Map"), Not(IsEmpty())},
+        {"Network Address Restriction",
+         [](Console& ui) { ui.Click("TCP/IP").Click("Add...").Click("OK"); },
+         Attribute("Network Address Restriction"), ElementsAre("1:FFFFFFFF")},
+        {"Mailbox", [](Console& ui) { ui.Click(mailbox_page::kBrowse).Pick("MAIN_MSG.Acme"); },
+         Attribute("Mailbox Location"), ElementsAre("MAIN_MSG.Acme")},
+        {"Foreign EMail Address",
+         [](Console& ui) {
+             ui.Click("Add...").Fill("Address", "archer@acme.example").Fill("Type", "SMTP");
+             ui.Click("OK");
+         },
+         Attribute("EMail Address"), Contains(HasSubstr("SMTP:archer@acme.example"))},
+        {"Print Job Configuration",
+         [](Console& ui) {
+             ui.Click("New...").Fill(print_job_editor::kName, "Reports").Click("OK");
+         },
+         Attribute("Print Job Configuration"), ElementsAre(HasSubstr("Reports"))},
+        {"Login Script", [](Console& ui) { ui.Fill(user_script::kScript, "MAP F:=SYS:"); },
+         Attribute("Login Script"), ElementsAre("MAP F:=SYS:")},
+        {"Intruder Lockout", [](Console& ui) { ui.Click(user_intruder::kLocked); },
+         Attribute("Locked By Intruder"), ElementsAre("false")},
+        {"Rights to Files and Directories",
+         [](Console& ui) {
+             ui.Click("Add...").Open(kNavigation, "..").Open(kNavigation, "MAIN_DATA");
+             ui.Open(kNavigation, "FINANCE").Choose(kObjects, "PAYROLL").Click("OK");
+         },
+         [](const TestNetwork& network) {
+             const auto trustees = network.files.Trustees("MAIN/DATA:FINANCE/PAYROLL");
+             const auto found = trustees.find(network.IdOf(kAnn));
+             if (found == trustees.end()) return TestNetwork::Texts{};
+             return TestNetwork::Texts{std::to_string(found->second)};
+         },
+         ElementsAre(std::to_string(kFileRightRead | kFileRightFileScan))},
+        {"Group Membership", [](Console& ui) { ui.Click("Add...").Pick("Staff.Acme"); },
+         Attribute("Group Membership"), Contains("Staff.Acme")},
+        {"Security Equal To", [](Console& ui) { ui.Click("Add...").Pick("Helpdesk.Acme"); },
+         Attribute("Security Equals"), Contains("Helpdesk.Acme")},
+        {"Postal Address", [](Console& ui) { ui.Fill("Street", "1 Main St"); }, Attribute("SA"),
+         ElementsAre("1 Main St")},
+        {"Account Balance", [](Console& ui) { ui.Fill(user_balance::kBalance, "-5"); },
+         Attribute("Account Balance"), ElementsAre("-5")},
+        {"See Also", [](Console& ui) { ui.Click("Add...").Pick("Reception.Acme"); },
+         Attribute("See Also"), ElementsAre("Reception.Acme")},
+    };
+    std::vector<TestNetwork::Texts> before;
+    for (const PageChange& change : changes) before.push_back(change.stored(network));
+
+    OpenAnn();
+    for (const PageChange& change : changes) {
+        SCOPED_TRACE(change.page);
+        console.Page(change.page);
+        change.change(console);
+    }
+    Ok();
+    console.Restart();
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(changes[i].page);
+        const TestNetwork::Texts stored = changes[i].stored(network);
+        EXPECT_NE(stored, before[i]);
+        EXPECT_THAT(stored, changes[i].expected);
+    }
+}
+
+TEST_F(UserPages, TheWindowFitsTheScreenWithEveryPageTitleWhole) {
+    // The sheet's margin and the text's on the left, the folded corner and the margin on the right.
+    constexpr int kSheetLeft = 10;
+    constexpr int kSheetRight = 10;
+    OpenAnn();
+    const HWND window = console.ActiveWindow();
+    const Rect onScreen = GetWindowRect(window);
+    EXPECT_EQ(onScreen.Intersection({0, 0, 1280, 720}), onScreen);
+
+    const HWND list = GetDlgItem(window, MpewWindow::kPageList);
+    const HWND heading = GetDlgItem(window, MpewWindow::kPageTitle);
+    const std::vector<std::string> titles = console.Items(list);
+    ASSERT_EQ(titles.size(), 17u);
+    DeviceContext normal;
+    DeviceContext bold;
+    bold.SetFont(Font::kBold);
+    for (int i = 0; i < std::ssize(titles); ++i) {
+        SCOPED_TRACE(titles[i]);
+        Rect item;
+        SendMessage(list, LB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&item));
+        EXPECT_EQ(item.Intersection(GetClientRect(list)), item);
+        EXPECT_LE(normal.TextExtent(titles[i]).width, item.Width() - kSheetLeft - kSheetRight);
+        console.Page(titles[i]);
+        EXPECT_EQ(GetWindowText(heading), titles[i]);
+        EXPECT_LE(bold.TextExtent(titles[i]).width, GetClientRect(heading).Width());
+    }
+}
+
+TEST_F(UserPages, ALoginTimeRestrictionDecidesTheLogin) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    // Two half hours from now, so that the next one may begin in between.
+    const int first = std::min(local.tm_hour * 2 + local.tm_min / 30, 46);
+    const auto cell = [&](int halfHour) { return TimeCell(local.tm_wday, halfHour); };
+    const auto toggle = [&] {
+        OpenAnn();
+        console.Page("Login Time Restrictions").MouseDown(time_grid::kGrid, cell(first));
+        console.MouseMove(time_grid::kGrid, cell(first + 1))
+            .MouseUp(time_grid::kGrid, cell(first + 1));
+        Ok();
+    };
+    toggle();
+    EXPECT_EQ(network.TryLogIn(kAnn), kErrUnauthorizedTime);
+    toggle();
+    EXPECT_EQ(network.TryLogIn(kAnn), kSuccess);
+}
+
+TEST_F(UserPages, ANewUsersRowAppearsInEveryOpenBrowser) {
+    console.Expand("Sales.Acme").Menu("Tools", "Browse");
+    ASSERT_EQ(GetWindowText(console.Browser().Handle()), "Sales.Acme");
+    console.Select("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "User").Click("OK");
+    console.Fill(create_object::kName, "Zed").Fill(user_create::kLastName, "Zulu").Click("Create");
+    EXPECT_THAT(console.Rows(), Contains("  Zed"));
+    console.Press("Ctrl+F6");
+    EXPECT_EQ(GetWindowText(console.Browser().Handle()), "Acme");
+    EXPECT_THAT(console.Rows(), Contains("    Zed"));
+    EXPECT_EQ(network.Value("Zed.Sales.Acme", "Surname"), "Zulu");
+}
+
+TEST_F(UserPages, JoiningAndLeavingAGroupShowsOnItsMembers) {
+    constexpr char kStaff[] = "Staff.Acme";
+    OpenAnn();
+    console.Page("Group Membership").Click("Add...").Pick(kStaff);
+    EXPECT_THAT(console.Items(list_page::kValues), Contains(kStaff));
+    Ok();
+    EXPECT_THAT(network.Values(kStaff, "Member"), Contains(kAnn));
+    EXPECT_THAT(network.Values(kAnn, "Group Membership"), Contains(kStaff));
+    EXPECT_THAT(network.Values(kAnn, "Security Equals"), Contains(kStaff));
+    console.Select(kStaff).Press("Enter").Page("Members");
+    EXPECT_THAT(console.Items(list_page::kValues), Contains(kAnn));
+    console.Press("Esc");
+
+    OpenAnn();
+    console.Page("Group Membership").Choose(list_page::kValues, kStaff).Click("Delete");
+    Ok();
+    EXPECT_THAT(network.Values(kStaff, "Member"), Not(Contains(kAnn)));
+    EXPECT_THAT(network.Values(kAnn, "Group Membership"), Not(Contains(kStaff)));
+    EXPECT_THAT(network.Values(kAnn, "Security Equals"), Not(Contains(kStaff)));
+}
+
+TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
+    constexpr std::int32_t kFarAhead = 0x7FFF0000;
+    network.Set(kAnn, "Login Maximum Simultaneous", {std::int32_t{3}});
+    network.Set(kAnn, "Login Expiration Time", {kFarAhead});
+    OpenAnn();
+    // A date changed before the account is disabled is blanked with it, and not stored.
+    console.Page("Login Restrictions").Click(user_login::kExpiryDate).Press("Up");
+    console.Click(user_login::kDisabled);
     EXPECT_FALSE(console.IsEnabled(user_login::kConnections));
     EXPECT_EQ(console.Text(user_login::kConnections), "");
     Ok();
     EXPECT_EQ(network.Value(kAnn, "Login Disabled"), "true");
     EXPECT_EQ(network.Value(kAnn, "Login Maximum Simultaneous"), "3");
-    EXPECT_THAT(network.Values(kAnn, "Login Expiration Time"), IsEmpty());
-    EXPECT_NE(network.TryLogIn(kAnn), kSuccess);
+    EXPECT_EQ(network.Value(kAnn, "Login Expiration Time"), std::to_string(kFarAhead));
+    EXPECT_EQ(network.TryLogIn(kAnn), kErrAccountDisabled);
 
     console.Restart();
     OpenAnn();
@@ -92,6 +326,21 @@ TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
     Ok();
     EXPECT_THAT(network.Values(kAnn, "Login Maximum Simultaneous"), IsEmpty());
     EXPECT_EQ(network.TryLogIn(kAnn), kSuccess);
+}
+
+TEST_F(UserPages, AnEmptiedExpiryDateKeepsTheOneStored) {
+    constexpr std::int32_t kFarAhead = 0x7FFF0000;
+    network.Set(kAnn, "Login Expiration Time", {kFarAhead});
+    OpenAnn();
+    console.Page("Login Restrictions");
+    // The date's fields come before the time's.
+    for (const int field :
+         {NSpinControl::kFirstField, NSpinControl::kSecondField, NSpinControl::kThirdField}) {
+        console.Fill(field, "");
+    }
+    EXPECT_TRUE(console.IsEnabled("OK"));
+    Ok();
+    EXPECT_EQ(network.Value(kAnn, "Login Expiration Time"), std::to_string(kFarAhead));
 }
 
 TEST_F(UserPages, AConnectionLimitOutOfRangeKeepsTheWindowOpen) {
@@ -109,22 +358,29 @@ TEST_F(UserPages, FieldsBlankedWhileTheirBoxesStayCheckedKeepTheirValues) {
     network.Set(kAnn, "Password Expiration Interval", {std::int32_t{30 * 86400}});
     network.Set(kAnn, "Login Grace Limit", {std::int32_t{3}});
     network.Set(kAnn, "Login Grace Remaining", {std::int32_t{2}});
-    OpenAnn();
-    console.Page("Password Restrictions");
-    EXPECT_EQ(console.Text(user_password::kInterval), "30");
-    console.Click(user_password::kRequired);
-    EXPECT_EQ(console.Text(user_password::kGrace), "");
-    EXPECT_TRUE(console.IsChecked(user_password::kPeriodic));
-    Ok();
+    // Each box empties the fields that depend on it, but leaves their own boxes checked.
+    for (const int box : {user_password::kRequired, user_password::kAllowChange}) {
+        SCOPED_TRACE(box);
+        OpenAnn();
+        console.Page("Password Restrictions");
+        EXPECT_EQ(console.Text(user_password::kInterval), "30");
+        console.Click(box);
+        EXPECT_EQ(console.Text(user_password::kInterval), "");
+        EXPECT_EQ(console.Text(user_password::kGrace), "");
+        EXPECT_TRUE(console.IsChecked(user_password::kPeriodic));
+        EXPECT_TRUE(console.IsChecked(user_password::kLimitGrace));
+        Ok();
+        EXPECT_EQ(network.Value(kAnn, "Password Expiration Interval"), std::to_string(30 * 86400));
+        EXPECT_EQ(network.Value(kAnn, "Login Grace Limit"), "3");
+        EXPECT_EQ(network.Value(kAnn, "Login Grace Remaining"), "2");
+    }
+    EXPECT_EQ(network.Value(kAnn, "Password Allow Change"), "false");
     EXPECT_THAT(network.Values(kAnn, "Password Minimum Length"), IsEmpty());
-    EXPECT_EQ(network.Value(kAnn, "Password Expiration Interval"), std::to_string(30 * 86400));
-    EXPECT_EQ(network.Value(kAnn, "Login Grace Limit"), "3");
-    EXPECT_EQ(network.Value(kAnn, "Login Grace Remaining"), "2");
 }
 
 TEST_F(UserPages, AChangedPasswordDecidesTheLogin) {
     OpenAnn();
-    console.Page("Password Restrictions").Click("Change Password...");
+    console.Page("Password Restrictions").Click("Change Password...").Screenshot("change_password");
     console.Fill(change_password::kNew, "Secret").Fill(change_password::kRetyped, "secret");
     console.Click("OK").Answer("Retype the new password.");
     console.Fill(change_password::kRetyped, "Secret").Click("OK");
@@ -182,11 +438,14 @@ TEST_F(FewRights, AUserWithFewRightsSeesReadOnlyFieldsAndIsRefusedClearly) {
     EXPECT_FALSE(console.IsEnabled("Change Password..."));
     console.Page("Environment");
     EXPECT_TRUE(GetWindowStyle(console.Find(user_environment::kVolume)) & ES_READONLY);
+    console.Page("Group Membership").Click("Add...").Pick("Staff.Acme");
+    console.Answer("You do not have sufficient rights to add the object:\nStaff.Acme");
+    EXPECT_THAT(console.Items(list_page::kValues), Not(Contains("Staff.Acme")));
 
     // The right is taken away while the window is open: the directory refuses, and says so.
     console.Page("Identification").Fill(user_identify::kTelephone, "503-555-0199");
     network.Grant(kAnn, "Bob.Sales.Acme", kAttrRead, "Telephone Number");
-    console.Click("OK").Answer("");
+    console.Click("OK").Answer("insufficient rights, unable to modify the object:\nAnn.Sales.Acme");
     EXPECT_THAT(console.Title(), HasSubstr("Ann"));
     EXPECT_EQ(network.Value(kAnn, "Telephone Number"), "503-555-0111");
     console.Press("Esc").Answer("", "Yes");

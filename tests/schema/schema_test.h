@@ -50,9 +50,8 @@ protected:
 
     /// Expects the dialog of an unexpected failure, with "location:error" as its code.
     void Dismiss(std::string_view text, std::string_view code) {
-        EXPECT_THAT(ui.Text(fatal_message::kText), testing::HasSubstr(std::string(text)));
         EXPECT_EQ(ui.Text(fatal_message::kCode), code);
-        ui.Click("OK");
+        ui.Answer(text);
     }
 
     TestNetwork network;

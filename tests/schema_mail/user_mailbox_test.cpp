@@ -1,4 +1,3 @@
-#include "resources/framework/fatal_message.h"
 #include "schema/models/user.h"
 #include "tests/schema_mail/mail_fixture.h"
 
@@ -69,9 +68,7 @@ protected:
     /// Answers whatever the work asks: Cancel to Retry, Yes to a question, OK to the rest.
     void AnswerAll() {
         while (!Finished()) {
-            if (ui.TryFind(fatal_message::kCode)) {
-                ui.Click("OK");
-            } else if (const auto text = ui.BoxText()) {
+            if (const auto text = ui.BoxText()) {
                 if (text->find("Retry") != std::string::npos) {
                     Press({"Cancel"});
                 } else {

@@ -59,6 +59,21 @@ void LayOutDownTo(QWidget& inner, const QWidget& outermost) {
     QApplication::sendEvent(&inner, &event);
 }
 
+/// Where a new MDI child goes: a caption lower and further right than the last one shown, or back
+/// in the corner when it would not fit. The toolkit's own choice may lie outside the client.
+QPoint CascadedCorner(const Window& child, const Window& parent) {
+    const int step = GetSystemMetrics(SM_CYCAPTION);
+    QPoint corner;
+    for (const HWND handle : parent.Children()) {
+        const Window* sibling = Window::Find(handle);
+        if (!sibling || sibling == &child || !sibling->HasStyle(WS_VISIBLE)) continue;
+        if (!sibling->Widget()->isMinimized())
+            corner = sibling->Widget()->pos() + QPoint(step, step);
+    }
+    const QRect room = parent.Client()->rect();
+    return room.contains(QRect(corner, child.Widget()->size())) ? corner : room.topLeft();
+}
+
 WPARAM SizeState(const QWidget& widget) {
     if (widget.isMinimized()) return SIZE_MINIMIZED;
     return widget.isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
@@ -69,8 +84,8 @@ WPARAM SizeState(const QWidget& widget) {
 void PlaceNewWindow(Window& window, const Rect& bounds) {
     if (!bounds.IsEmpty() || !window.IsFramed()) return SetBounds(window, ToQt(bounds));
     if (const Window* parent = window.Parent()) {
-        // Only a size: the MDI client finds the place.
         window.Widget()->resize(parent->Client()->size() * kDefaultShare);
+        window.Widget()->move(CascadedCorner(window, *parent));
         return window.SyncGeometry();
     }
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -195,9 +210,11 @@ void SetWindowPlacement(HWND handle, const WindowPlacement& placement) {
     if (!window) return;
     if (!placement.normal.IsEmpty()) {
         QRect bounds = ToQt(placement.normal);
-        if (!window->Parent()) {
-            const QRect screen = WorkAreaAt(bounds.center());
-            bounds = OnScreen({bounds.topLeft(), bounds.size().boundedTo(screen.size())}, screen);
+        // Saved on a larger screen or frame, it would lie partly out of reach.
+        if (!window->Parent() || window->IsFramed()) {
+            const QRect room =
+                window->Parent() ? window->Parent()->Client()->rect() : WorkAreaAt(bounds.center());
+            bounds = OnScreen({bounds.topLeft(), bounds.size().boundedTo(room.size())}, room);
         }
         if (IsZoomed(handle) || IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
         MoveWindow(handle, FromQt(bounds));

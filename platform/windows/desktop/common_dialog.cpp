@@ -26,6 +26,8 @@ void AddHelpButton(QDialog& dialog, HWND owner, CommonDialogKind kind) {
 }
 
 bool RunCommonDialog(QDialog& dialog) {
+    // Some desktops give the toolkit's buttons pictures, which no other dialog of ours has.
+    for (QAbstractButton* button : ButtonsOf(dialog).buttons()) button->setIcon({});
     RunModal(dialog);
     return dialog.result() == QDialog::Accepted;
 }

@@ -4,16 +4,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 
 namespace windows {
 namespace {
 
 constexpr QSize kSizeInLines(54, 34);
 constexpr int kListWidthInLines = 15;
+constexpr qreal kMostOfTheScreen = 0.9;
 constexpr int kTopicRole = Qt::UserRole;
 
 /// Markdown comes out with its headings and paragraphs pressed together.
@@ -26,6 +29,44 @@ void SpaceParagraphs(QTextDocument& document, int gap) {
         format.setTopMargin(isSubheading ? 2 * gap : 0);
         format.setBottomMargin(block.textList() ? gap / 2 : gap);
         cursor.setBlockFormat(format);
+    }
+}
+
+bool IsEmpty(const QTextTableCell& cell) {
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().trimmed().isEmpty();
+}
+
+/// A table without titles is written with an empty first row, which is left out. The toolkit
+/// draws each cell in a box of its own; this draws single lines between them.
+void TidyTables(QTextDocument& document, const QPalette& palette, int gap) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        QTextTableFormat format = table->format();
+        bool untitled = table->rows() > 1;
+        for (int column = 0; column < table->columns(); ++column) {
+            untitled = untitled && IsEmpty(table->cellAt(0, column));
+        }
+        if (untitled) {
+            table->removeRows(0, 1);
+            format.setHeaderRowCount(0);
+        }
+        format.setBorderCollapse(true);
+        format.setBorder(0);
+        format.setCellSpacing(0);
+        format.setCellPadding(gap / 2);
+        table->setFormat(format);
+        QTextTableCellFormat line;
+        line.setBorder(1);
+        line.setBorderBrush(palette.mid());
+        line.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        for (int row = 0; row < table->rows(); ++row) {
+            for (int column = 0; column < table->columns(); ++column) {
+                table->cellAt(row, column).setFormat(line);
+            }
+        }
     }
 }
 
@@ -56,7 +97,8 @@ HelpViewer::HelpViewer()
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(tools);
     whole->addWidget(panes, 1);
-    resize(kSizeInLines * line);
+    resize(
+        (kSizeInLines * line).boundedTo(screen()->availableGeometry().size() * kMostOfTheScreen));
     text->setFocus();
 
     new QShortcut(QKeySequence::Cancel, this, [this] { close(); });
@@ -78,7 +120,8 @@ void HelpViewer::Open(HelpFile newFile) {
     file = std::move(newFile);
     contents = 0;
     history.clear();
-    setWindowTitle(file.topics.front().title + " - Help");
+    const QString& title = file.topics.front().title;
+    setWindowTitle(title.endsWith("Help") ? title : title + " - Help");
     search->clear();
     ListTopics();
 }
@@ -112,6 +155,7 @@ void HelpViewer::Display(int topic) {
         "# " + shown.title + "\n" + shown.markdown,
         {QTextDocument::MarkdownDialectGitHub, QTextDocument::MarkdownNoHTML});
     SpaceParagraphs(*text->document(), fontMetrics().height() / 2);
+    TidyTables(*text->document(), palette(), fontMetrics().height() / 2);
     text->moveCursor(QTextCursor::Start);
     back->setEnabled(history.size() > 1);
 

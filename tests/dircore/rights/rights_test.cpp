@@ -5,7 +5,6 @@
 #include "framework/console_window.h"
 #include "platform/windows/control_messages.h"
 #include "resources/dircore/rights/dialogs.h"
-#include "resources/framework/fatal_message.h"
 #include "tests/support/console/console_test.h"
 
 using testing::Contains;
@@ -75,10 +74,7 @@ protected:
         return held;
     }
     bool IsClosed() const { return console.ActiveWindow() == console.Frame().Handle(); }
-    void DismissFailure(std::string_view text) {
-        EXPECT_THAT(console.Text(fatal_message::kText), HasSubstr(text));
-        console.Click(fatal_message::kDismiss);
-    }
+    void DismissFailure(std::string_view text) { console.Answer(text); }
 
     static DsResult TryToWrite(std::string_view object, std::string_view attribute) {
         const ContextHandle context = NModelDS::context;

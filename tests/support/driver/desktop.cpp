@@ -21,7 +21,9 @@
 #include "platform/system/time.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/core/window.h"
+#include "platform/windows/dialog.h"
 #include "platform/windows/input.h"
+#include "resources/framework/fatal_message.h"
 #include "tests/support/driver/fiber.h"
 #include "tests/support/driver/widgets.h"
 
@@ -280,8 +282,12 @@ std::vector<std::string> Desktop::Items(const Target& target) const {
 }
 
 std::optional<std::string> Desktop::BoxText() const {
-    const QMessageBox* box = OpenMessageBox();
-    return box ? std::optional(box->text().toStdString()) : std::nullopt;
+    if (const QMessageBox* box = OpenMessageBox()) return box->text().toStdString();
+    if (const HWND fatal = OpenFatalDialog()) {
+        return GetDlgItemText(fatal, fatal_message::kHeading) + ": " +
+               GetDlgItemText(fatal, fatal_message::kText);
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> Desktop::MenuItems() const {
@@ -316,7 +322,7 @@ void Desktop::Press(std::string_view keys) {
     for (const std::string_view name : Split(keys, ' ')) {
         const KeyStroke stroke = ParseKey(name);
         if (stroke.key == Qt::Key_unknown) Fail("There is no key " + std::string(name));
-        if (name != "Enter" && name != "Esc") ExpectNoBox();
+        if (name != "Enter" && name != "Esc" && name != "Space") ExpectNoBox();
         state->SendKey(stroke, true);
         state->SendKey(stroke, false);
     }
@@ -446,12 +452,18 @@ void Desktop::Menu(std::initializer_list<std::string_view> path) {
 
 void Desktop::Answer(std::string_view expected, std::string_view button) {
     const std::string text = BoxText().value_or("no message box");
-    if (!OpenMessageBox() || text.find(expected) == text.npos) {
+    if (text.find(expected) == text.npos) {
         Fail("Expected a message with \"" + std::string(expected) + "\", found: " + text);
     }
-    const QAbstractButton* found = ButtonWithText(*OpenMessageBox(), button);
-    if (!found) Fail("The message box has no button " + std::string(button));
-    state->ClickAt({*found, found->rect().center()});
+    if (const QMessageBox* box = OpenMessageBox()) {
+        const QAbstractButton* found = ButtonWithText(*box, button);
+        if (!found) Fail("The message box has no button " + std::string(button));
+        state->ClickAt({*found, found->rect().center()});
+    } else {
+        const HWND found = TryFind(std::string(button));
+        if (!found) Fail("The error dialog has no button " + std::string(button));
+        state->ClickAt(SpotOf(found, GetClientRect(found).Center()));
+    }
     Settle();
 }
 

@@ -33,8 +33,10 @@ struct Mouse {
 /// dialog; between actions the test may call the window layer itself. Tests use the actions
 /// through Driver, which chains them.
 ///
-/// An action that cannot be carried out ends the test. So does a message box that is still open at
-/// any action but Answer. With $TESSARK_PICTURES set, Screenshot writes to that folder.
+/// An action that cannot be carried out ends the test. So does a message box, or the console's
+/// dialog of an unexpected failure, that is still open at any action but Answer, Enter, Esc and
+/// Space; one that is open when the test ends fails it. With $TESSARK_PICTURES set, Screenshot
+/// writes to that folder.
 class Desktop {
 public:
     Desktop();
@@ -54,7 +56,7 @@ public:
     bool HasFocus(const Target& target) const;
     /// Of a list or combo box.
     std::vector<std::string> Items(const Target& target) const;
-    /// Of the open message box, if there is one.
+    /// Of the open message box, or the error dialog's heading and text, if there is one.
     std::optional<std::string> BoxText() const;
     /// The items of the open popup: "-" is a separator, "(Text)" is grayed, "*Text" is checked.
     std::vector<std::string> MenuItems() const;

@@ -39,7 +39,8 @@ public:
 
     /// Clicks through the menus, from the open popup or else the bar: Menu("Object", "Create...").
     Self& Menu(auto... path) { Desktop::Menu({path...}); return This(); }
-    /// Expects a message box whose text holds `expected`, and clicks one of its buttons.
+    /// Expects a message box, or the error dialog, whose text holds `expected`, and clicks one of
+    /// its buttons.
     Self& Answer(std::string_view expected, std::string_view button = "OK") { Desktop::Answer(expected, button); return This(); }
 
     /// Lets timers run.

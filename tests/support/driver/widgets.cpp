@@ -1,5 +1,6 @@
 #include "tests/support/driver/widgets.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 
 #include "platform/resources/layout.h"
 #include "platform/windows/core/window.h"
+#include "platform/windows/dialog.h"
+#include "resources/framework/fatal_message.h"
 
 namespace driver {
 
@@ -79,6 +82,20 @@ QDialog* ToolkitDialog() {
 
 QMessageBox* OpenMessageBox() {
     return qobject_cast<QMessageBox*>(ToolkitDialog());
+}
+
+HWND OpenFatalDialog() {
+    using namespace fatal_message;
+    if (ToolkitDialog()) return 0;
+    const HWND active = GetActiveWindow();
+    std::vector<int> ids;
+    for (const HWND child : GetChildWindows(active)) {
+        if (const int id = GetDlgCtrlID(child); id != kNoId) ids.push_back(id);
+    }
+    std::ranges::sort(ids);
+    // Its bare template, as a test of templates shows it, tells of nothing.
+    const bool tells = !GetDlgItemText(active, kHeading).empty();
+    return ids == std::vector{kHeading, kText, kCode, kDismiss} && tells ? active : 0;
 }
 
 QWidget* Topmost() {

@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include "platform/windows/window.h"
+
 namespace driver {
 
 struct KeyStroke {
@@ -27,6 +29,8 @@ std::string PlainText(std::string_view text);
 /// The newest message box, file dialog or the like, unless a window has been opened over it.
 QDialog* ToolkitDialog();
 QMessageBox* OpenMessageBox();
+/// The console's dialog of an unexpected failure, when it is the active window; else 0.
+HWND OpenFatalDialog();
 /// Where keys go: a popup, a toolkit dialog or the active window.
 QWidget* Topmost();
 QAbstractButton* ButtonWithText(const QWidget& parent, std::string_view text);

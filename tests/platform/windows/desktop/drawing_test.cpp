@@ -3,11 +3,17 @@
 #include <fstream>
 #include <set>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <gmock/gmock.h>
@@ -229,6 +235,34 @@ TEST_F(Printing, TheDialogsKeepWhatWasAccepted) {
     EXPECT_FALSE(accepted);
 }
 
+/// A desktop whose dialog buttons carry pictures.
+class PicturedButtons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+TEST_F(Printing, ButtonsShowOnlyTheirTextsAsInEveryOtherDialog) {
+    QApplication::setStyle(new PicturedButtons);
+    PrinterSettings settings(folder / "plain.pdf");
+    ui.Start([&] { RunPrintDialog(window, settings, nullptr); });
+    std::vector<std::string> buttons;
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (!shown->isVisible() || !qobject_cast<const QDialog*>(shown)) continue;
+        for (const QDialogButtonBox* row : shown->findChildren<QDialogButtonBox*>()) {
+            for (const QAbstractButton* button : row->buttons()) {
+                buttons.push_back(button->text().toStdString());
+                EXPECT_TRUE(button->icon().isNull()) << buttons.back();
+            }
+        }
+    }
+    EXPECT_THAT(buttons, testing::IsSupersetOf({"&Print", "Cancel", "Help"}));
+    ui.Press("Esc");
+}
+
 using Files = Canvas;
 
 TEST_F(Files, SavingAddsTheExtensionAndAsksBeforeReplacing) {
@@ -313,6 +347,28 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     press("Esc");
     EXPECT_FALSE(ShownHelp());
     ui.Start([&] { EXPECT_FALSE(ShowHelp(folder / "absent")); }).Answer("cannot be read");
+}
+
+class HelpAtScaleTwo : private Scale, public Canvas {
+protected:
+    HelpAtScaleTwo() : Scale("2") {}
+};
+
+TEST_F(HelpAtScaleTwo, FitsTheScreenAndShowsTablesWithoutTitlesUnderTheFilesOwnTitle) {
+    const fs::path file = Write("KEYS.HLP",
+                                "# Keyboard Help {#1}\n| | |\n|---|---|\n| **F1** | help |\n\n"
+                                "| Key | Does |\n|---|---|\n| Del | deletes |\n");
+    ui.Start([&] { EXPECT_TRUE(ShowHelp(file, 1)); });
+    QWidget& viewer = *QApplication::activeWindow();
+    EXPECT_EQ(viewer.windowTitle().toStdString(), "Keyboard Help");
+    EXPECT_TRUE(viewer.screen()->availableGeometry().contains(viewer.frameGeometry()));
+    const QTextDocument& document = *viewer.findChild<QTextBrowser*>()->document();
+    std::vector<int> rows;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (const auto* table = qobject_cast<QTextTable*>(frame)) rows.push_back(table->rows());
+    }
+    EXPECT_THAT(rows, ElementsAre(1, 2));
+    ui.Start([&] { CloseHelp(file); });
 }
 
 TEST(HelpFiles, GiveEachContextOnceAndLinkOnlyToTheirTopics) {

@@ -235,6 +235,29 @@ TEST_F(Mdi, CascadingKeepsTheActiveChildInFrontAndIconsLineUpBelow) {
     EXPECT_EQ(GetWindowBounds(d).left, GetWindowBounds(c).right);
 }
 
+TEST_F(Mdi, ChildrenWithoutBoundsStepDownInsideTheClient) {
+    const Rect room = GetClientRect(client);
+    std::vector<Rect> placed;
+    for (const char* title : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}) {
+        placed.push_back(GetWindowBounds(AddChild(title)));
+        EXPECT_EQ(placed.back().Intersection(room), placed.back()) << title;
+    }
+    EXPECT_EQ(placed[0].TopLeft(), room.TopLeft());
+    EXPECT_GT(placed[1].top, placed[0].top);
+    EXPECT_GT(placed[1].left, placed[0].left);
+}
+
+TEST_F(Mdi, APlacementFromALargerFrameIsKeptInsideTheClient) {
+    const HWND child = AddChild("A");
+    const Rect room = GetClientRect(client);
+    ui.Start([&] {
+        SetWindowPlacement(child, {.normal = {room.right - 40, 10, room.right * 2, room.bottom}});
+    });
+    EXPECT_EQ(GetWindowBounds(child), (Rect{0, 10, room.right, room.bottom}));
+    ui.Start([&] { SetWindowPlacement(child, {.normal = {30, 20, 230, 120}}); });
+    EXPECT_EQ(GetWindowBounds(child), (Rect{30, 20, 230, 120}));
+}
+
 TEST_F(Mdi, AHiddenFrameKeepsItsActiveChild) {
     ui.Start([&] { ShowWindow(frame, SW_HIDE); });
     const HWND a = AddChild("A");
