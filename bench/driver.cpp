@@ -41,10 +41,6 @@ Stroke Character(char character) {
     return {static_cast<Qt::Key>(upper.unicode()), Qt::NoModifier, QString(QChar(character))};
 }
 
-std::vector<Stroke> Times(int count, Stroke stroke) {
-    return std::vector<Stroke>(static_cast<std::size_t>(count), stroke);
-}
-
 std::vector<Stroke> Text(std::string_view text) {
     std::vector<Stroke> strokes;
     for (const char character : text) strokes.push_back(Character(character));
@@ -62,11 +58,12 @@ int Users() {
     return users ? std::atoi(users) : 0;
 }
 
-/// The tree opens at Acme, whose tenth row is Bulk: its users follow it once it is expanded.
+/// The tree opens at Acme, and a typed find selects Bulk: its users follow it once it is expanded.
 std::vector<Step> Script() {
     const Stroke down{Qt::Key_Down};
     std::vector<Step> steps{
-        {"", Times(9, down)},
+        {"", Text("Bulk")},
+        {"", {{Qt::Key_Escape}}},
         {"expand", {{Qt::Key_Plus, Qt::KeypadModifier, "+"}}},
         {"page_down", {{Qt::Key_PageDown}}},
         {"end", {{Qt::Key_End}}},
@@ -79,11 +76,14 @@ std::vector<Step> Script() {
     }
     steps.push_back({"", {{Qt::Key_Escape}, {Qt::Key_Home}}});
     steps.push_back({"peak", {}});
-    steps.push_back({"", Times(10, down)});
+    steps.push_back({"", Text("Bulk")});
+    steps.push_back({"", {{Qt::Key_Escape}}});
+    steps.push_back({"", {down}});
     steps.push_back({"details", {{Qt::Key_Return}}});
     steps.push_back({"", {Character('A')}});
     steps.push_back({"save", {{Qt::Key_Return}}});
-    steps.push_back({"", Join({{{Qt::Key_Home}}, Times(9, down)})});
+    steps.push_back({"", Join({{{Qt::Key_Home}}, Text("Bulk")})});
+    steps.push_back({"", {{Qt::Key_Escape}}});
     steps.push_back({"", {{Qt::Key_O, Qt::AltModifier}, Character('h')}});
     steps.push_back({"", Join({{{Qt::Key_S, Qt::AltModifier}}, Text("User")})});
     steps.push_back({"", Join({{{Qt::Key_P, Qt::AltModifier}}, Text("Last")})});
