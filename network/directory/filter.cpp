@@ -43,8 +43,8 @@ Matcher::Matcher(const Directory& directory, const Filter& filter)
     if (attribute->name == kObjectClass) wantedClass = &ClassNamed(std::get<std::string>(value));
 }
 
-bool Matcher::Matches(const Entry& entry, const Rights* inherited) const {
-    const auto holds = [&](const Matcher& operand) { return operand.Matches(entry, inherited); };
+bool Matcher::Matches(const Entry& entry, ObjectRights& rights) const {
+    const auto holds = [&](const Matcher& operand) { return operand.Matches(entry, rights); };
     if (filter.kind == Kind::kAnd) return std::ranges::all_of(operands, holds);
     if (filter.kind == Kind::kOr) return std::ranges::any_of(operands, holds);
     if (filter.kind == Kind::kNot) return std::ranges::none_of(operands, holds);
@@ -59,9 +59,7 @@ bool Matcher::Matches(const Entry& entry, const Rights* inherited) const {
         MatchesValue({.key = ComparableText(entry.name.value, attribute->syntax)})) {
         return true;
     }
-    const Rights rights = inherited ? inherited->Below(entry.id)
-                                    : Rights(directory, directory.GetCaller().id, entry.id);
-    return rights.MaySee(*attribute, kAttrCompare);
+    return rights.Get().MaySee(*attribute, kAttrCompare);
 }
 
 bool Matcher::HasMatchingValue(const Entry& entry) const {

@@ -4,6 +4,7 @@
 
 namespace network {
 
+class ObjectRights;
 class Rights;
 
 /// A condition on an object's attributes.
@@ -22,9 +23,8 @@ class Matcher {
 public:
     Matcher(const Directory& directory, const Filter& filter);
 
-    /// An attribute that may not be compared counts as one without values. `inherited` are the
-    /// caller's rights to the object's container, or null to work them out from the root.
-    bool Matches(const Entry& entry, const Rights* inherited) const;
+    /// An attribute that may not be compared counts as one without values.
+    bool Matches(const Entry& entry, ObjectRights& rights) const;
 
 private:
     bool HasMatchingValue(const Entry& entry) const;

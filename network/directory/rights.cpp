@@ -19,6 +19,14 @@ Rights::Rights(const Directory& directory, EntryId subject, EntryId object)
     for (const EntryId id : lineage | std::views::reverse) Enter(id);
 }
 
+const Rights& ObjectRights::Get() {
+    if (!rights) {
+        rights = container ? container->Below(object)
+                           : Rights(directory, directory.GetCaller().id, object);
+    }
+    return *rights;
+}
+
 Rights Rights::Below(EntryId subordinate) const {
     Rights below = *this;
     if (!isSystem) below.Enter(subordinate);

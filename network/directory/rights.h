@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "network/directory/entry.h"
 
 namespace network {
@@ -46,6 +48,22 @@ private:
     std::vector<Trustee> trustees;
     /// The object's own ACL values for those trustees, and its filters.
     std::vector<Assignment> assignments;
+};
+
+/// The caller's rights to one object, worked out once and only when first asked for: from those
+/// to its container where they are known, else from the root.
+class QX_API ObjectRights {
+public:
+    ObjectRights(const Directory& directory, EntryId object, const Rights* container = nullptr)
+        : directory(directory), object(object), container(container) {}
+
+    const Rights& Get();
+
+private:
+    const Directory& directory;
+    EntryId object;
+    const Rights* container;
+    std::optional<Rights> rights;
 };
 
 }  // namespace network

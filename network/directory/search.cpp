@@ -11,9 +11,9 @@ namespace {
 /// For an object that was not reached through its container.
 bool VisitIfMatching(const Directory& directory, const Entry& entry, const Matcher& matcher,
                      const Search::Visitor& visit) {
-    const Rights rights(directory, directory.GetCaller().id, entry.id);
-    if (!(rights.ToEntry() & kEntryBrowse) || !matcher.Matches(entry, nullptr)) return true;
-    return visit(entry, directory.NameOf(entry.id), rights);
+    ObjectRights rights(directory, entry.id);
+    if (!(rights.Get().ToEntry() & kEntryBrowse) || !matcher.Matches(entry, rights)) return true;
+    return visit(entry, directory.NameOf(entry.id), rights.Get());
 }
 
 }  // namespace
@@ -50,8 +50,9 @@ bool Search::VisitSubordinates(const Directory& directory, const Matcher& matche
         if (entry.IsAlias() && aliases == Aliases::kFollow) {
             return VisitTarget(directory, entry, matcher, visit);
         }
-        if (matcher.Matches(entry, &inherited) &&
-            !visit(entry, containerName.Child(entry.name), inherited.Below(entry.id))) {
+        ObjectRights rights(directory, entry.id, &inherited);
+        if (matcher.Matches(entry, rights) &&
+            !visit(entry, containerName.Child(entry.name), rights.Get())) {
             return false;
         }
         if (scope == SearchScope::kSubtree && entry.subordinates > 0) {

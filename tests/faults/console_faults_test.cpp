@@ -47,7 +47,7 @@ protected:
             const network::Fault& fault = network.Fail(network::Fault::kAnyCall, kErrSystemFailure,
                                                        {.after = call, .times = 1});
             save();
-            const bool told = AnswerAll(window);
+            const bool told = AnswerAll();
             const bool failed = fault.Hits() > 0;
             network.StopFailing();
             const bool open = IsWindow(window);
@@ -59,14 +59,9 @@ protected:
 
     /// Answers every message over the window: Cancel to one that offers to retry, else the first
     /// of OK, No, Cancel. Answers whether there was one.
-    bool AnswerAll(HWND window) {
+    bool AnswerAll() {
         bool told = false;
         for (;;) {
-            if (console.ActiveWindow() != window && console.TryFind(fatal_message::kCode)) {
-                told = true;
-                console.Click("OK");
-                continue;
-            }
             const std::optional<std::string> text = console.BoxText();
             if (!text) return told;
             told = true;

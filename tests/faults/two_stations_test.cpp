@@ -41,8 +41,7 @@ TEST_F(TwoStations, AnObjectDeletedWhileItIsOpenIsToldAndNotMadeAgain) {
     network.Remove(kAnn);
     const std::string theirs = network.Snapshot();
     console.Click("OK");
-    EXPECT_THAT(console.Text(fatal_message::kText), HasSubstr("could not be modified"));
-    console.Click("OK");
+    console.Answer("could not be modified");
     EXPECT_EQ(console.ActiveWindow(), details);
     EXPECT_EQ(console.Text(user_identify::kTitle), "Director");
     console.Press("Esc").Answer("Discard all changes?", "Yes");

@@ -331,6 +331,22 @@ TEST_F(Searching, DeepInTheTreeCostsNoMorePerObjectThanNearTheRoot) {
     EXPECT_LT(statements(deep), statements("Labs.Acme") + kUsers);
 }
 
+TEST_F(Searching, WorksOutTheRightsToEachObjectOnce) {
+    constexpr int kUsers = 40;
+    AddUsers("Labs.Acme", kUsers);
+    scope = SearchScope::kSubordinates;
+    replySize = kDefaultBufferSize;
+    const auto statements = [&](const Tokens& filter) {
+        network::Store& store = network::Network::Current().GetStore();
+        const std::int64_t before = store.StatementsRun();
+        EXPECT_EQ(Run("Labs.Acme", {filter}).size(), static_cast<std::size_t>(kUsers));
+        return store.StatementsRun() - before;
+    };
+    // Comparing a value reads it, and needs the rights that the found object is returned with.
+    const std::int64_t byClass = statements(users);
+    EXPECT_LT(statements(Is("Surname", kEqual, "Bulk")), byClass + kUsers + kUsers / 2);
+}
+
 TEST_F(Searching, RefusesWhatItCannotEvaluate) {
     const std::pair<Tokens, int> cases[] = {
         {Is("Object Class", kEqual, "Unicorn"), kErrNoSuchClass},
