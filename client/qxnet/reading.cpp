@@ -24,7 +24,7 @@ Listing ListingOf(const Directory& directory, const ContextState& state, std::st
 Answer AnswerWithObjects(Listing listing) {
     return [listing = std::move(listing)](const Directory& directory, const ContextState& state,
                                           Message& reply) mutable {
-        return listing.Continue(directory, [&](const Entry& entry) {
+        return listing.Continue(directory, [&](const Entry& entry, network::ObjectRights&) {
             const bool fits = reply.Append(ObjectItem{network::PartText(entry.name, state.Form()),
                                                       Describe(directory, state, entry)});
             reply.recordCount += fits;
@@ -136,7 +136,7 @@ DsResult QXDSGetCountByClassAndName(ContextHandle context, std::string_view cont
     const auto countAll = [&](const Directory& directory, const ContextState& state) {
         Listing listing = ListingOf(directory, state, container, className, pattern);
         count = 0;
-        listing.Continue(directory, [&](const Entry&) {
+        listing.Continue(directory, [&](const Entry&, network::ObjectRights&) {
             ++count;
             return true;
         });

@@ -43,8 +43,20 @@ Matcher::Matcher(const Directory& directory, const Filter& filter)
     if (attribute->name == kObjectClass) wantedClass = &ClassNamed(std::get<std::string>(value));
 }
 
-bool Matcher::Matches(const Entry& entry, ObjectRights& rights) const {
-    const auto holds = [&](const Matcher& operand) { return operand.Matches(entry, rights); };
+void Matcher::ReadAlong(EntryId subordinatesOf, std::string_view from) {
+    for (Matcher& operand : operands) operand.ReadAlong(subordinatesOf, from);
+    if (!attribute || attribute->name == kObjectClass) return;
+    container = subordinatesOf;
+    // Only an ACL, or a number that is ordered, is compared by more than its key.
+    const bool withData = attribute->syntax == Syntax::kObjectAcl ||
+                          ((filter.kind == Kind::kAtLeast || filter.kind == Kind::kAtMost) &&
+                           !IsText(attribute->syntax));
+    subordinates =
+        std::make_unique<SubordinateValues>(directory, container, attribute->name, from, withData);
+}
+
+bool Matcher::Matches(const Entry& entry, ObjectRights& rights) {
+    const auto holds = [&](Matcher& operand) { return operand.Matches(entry, rights); };
     if (filter.kind == Kind::kAnd) return std::ranges::all_of(operands, holds);
     if (filter.kind == Kind::kOr) return std::ranges::any_of(operands, holds);
     if (filter.kind == Kind::kNot) return std::ranges::none_of(operands, holds);
@@ -62,18 +74,25 @@ bool Matcher::Matches(const Entry& entry, ObjectRights& rights) const {
     return rights.Get().MaySee(*attribute, kAttrCompare);
 }
 
-bool Matcher::HasMatchingValue(const Entry& entry) const {
+bool Matcher::HasMatchingValue(const Entry& entry) {
+    const auto isMatching = [this](const StoredValue& candidate) { return IsMatching(candidate); };
+    if (subordinates && entry.parent == container) {
+        return std::ranges::any_of(subordinates->Of(entry.id), isMatching);
+    }
     Query row = directory.GetStore().Select(
         "SELECT reference, key, data FROM attribute_values WHERE entry = ? AND attribute = ?",
         entry.id, attribute->name);
     while (row.Next()) {
-        if (filter.kind == Kind::kPresent) return true;
-        if (row.Get<EntryId>(0) != wanted.reference) continue;
-        if (MatchesValue({wanted.reference, row.Get<std::string>(1), row.Get<std::string>(2)})) {
+        if (isMatching({row.Get<EntryId>(0), row.Get<std::string>(1), row.Get<std::string>(2)})) {
             return true;
         }
     }
     return false;
+}
+
+bool Matcher::IsMatching(const StoredValue& candidate) const {
+    if (filter.kind == Kind::kPresent) return true;
+    return candidate.reference == wanted.reference && MatchesValue(candidate);
 }
 
 bool Matcher::MatchesValue(const StoredValue& candidate) const {

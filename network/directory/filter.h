@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "network/directory/stored_value.h"
+#include "network/directory/subordinate_values.h"
 
 namespace network {
 
@@ -23,11 +26,16 @@ class Matcher {
 public:
     Matcher(const Directory& directory, const Filter& filter);
 
+    /// The subordinates of `container` are offered next, in the order of their names from the
+    /// folded name `from` on: their compared values are read along with them.
+    void ReadAlong(EntryId container, std::string_view from);
+
     /// An attribute that may not be compared counts as one without values.
-    bool Matches(const Entry& entry, ObjectRights& rights) const;
+    bool Matches(const Entry& entry, ObjectRights& rights);
 
 private:
-    bool HasMatchingValue(const Entry& entry) const;
+    bool HasMatchingValue(const Entry& entry);
+    bool IsMatching(const StoredValue& candidate) const;
     bool MatchesValue(const StoredValue& candidate) const;
     bool MatchesAcl(const StoredValue& candidate) const;
 
@@ -37,6 +45,8 @@ private:
     const ObjectClass* wantedClass = nullptr;
     StoredValue wanted;
     std::vector<Matcher> operands;
+    EntryId container = kNoEntry;
+    std::unique_ptr<SubordinateValues> subordinates;
 };
 
 /// In the pattern, "*" stands for any text.

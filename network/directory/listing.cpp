@@ -55,9 +55,9 @@ bool Listing::Continue(const Directory& directory, const EntryVisitor& visit) {
         if (!Selects(directory, entry, foldedName)) continue;
 
         const bool hasOwnRights = row.Get<bool>(kHasOwnRightsColumn);
-        const std::uint32_t rights =
-            hasOwnRights ? inherited.Below(entry.id).ToEntry() : usualRights;
-        if ((rights & kEntryBrowse) && !visit(entry)) {
+        ObjectRights rights(directory, entry.id, inherited, hasOwnRights);
+        const std::uint32_t entryRights = hasOwnRights ? rights.Get().ToEntry() : usualRights;
+        if ((entryRights & kEntryBrowse) && !visit(entry, rights)) {
             next = foldedName;
             return false;
         }

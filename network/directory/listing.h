@@ -7,10 +7,11 @@
 namespace network {
 
 class Directory;
+class ObjectRights;
 
-/// Is offered each object in turn. To answer false is to stop, and to be offered it again next
-/// time.
-using EntryVisitor = std::function<bool(const Entry&)>;
+/// Is offered each object in turn, with the caller's rights to it. To answer false is to stop, and
+/// to be offered it again next time.
+using EntryVisitor = std::function<bool(const Entry&, ObjectRights&)>;
 
 /// Goes through the subordinates of a container that the caller may browse, in the order of their
 /// names. It keeps only its place, so it can be continued in a later transaction.
@@ -23,6 +24,8 @@ public:
 
     /// Answers true once all have been visited.
     bool Continue(const Directory& directory, const EntryVisitor& visit);
+    /// The folded name from which it continues.
+    std::string_view Place() const { return next; }
 
 private:
     bool Selects(const Directory& directory, const Entry& entry, std::string_view foldedName) const;

@@ -19,10 +19,17 @@ Rights::Rights(const Directory& directory, EntryId subject, EntryId object)
     for (const EntryId id : lineage | std::views::reverse) Enter(id);
 }
 
+// The Supervisor entry right grants every attribute right. To a subordinate whose ACL neither
+// grants nor filters entry rights, it passes as it is, so such a one's rights answer every question
+// as the container's do, and its ACL need not be read.
 const Rights& ObjectRights::Get() {
-    if (!rights) {
-        rights = container ? container->Below(object)
-                           : Rights(directory, directory.GetCaller().id, object);
+    if (rights) return *rights;
+    if (container && !hasOwnEntryRights && (container->ToEntry() & kEntrySupervisor)) {
+        rights = container;
+    } else {
+        own = container ? container->Below(object)
+                        : Rights(directory, directory.GetCaller().id, object);
+        rights = &*own;
     }
     return *rights;
 }

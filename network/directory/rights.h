@@ -54,16 +54,28 @@ private:
 /// to its container where they are known, else from the root.
 class QX_API ObjectRights {
 public:
-    ObjectRights(const Directory& directory, EntryId object, const Rights* container = nullptr)
-        : directory(directory), object(object), container(container) {}
+    /// To an object that was not reached through its container.
+    ObjectRights(const Directory& directory, EntryId object)
+        : directory(directory), object(object) {}
+    /// To a subordinate of a container, knowing whether its own ACL grants or filters entry rights.
+    ObjectRights(const Directory& directory, EntryId object, const Rights& container,
+                 bool hasOwnEntryRights)
+        : directory(directory),
+          object(object),
+          container(&container),
+          hasOwnEntryRights(hasOwnEntryRights) {}
 
+    /// These may be the container's, which answer alike for the object; they do not go further
+    /// down.
     const Rights& Get();
 
 private:
     const Directory& directory;
     EntryId object;
-    const Rights* container;
-    std::optional<Rights> rights;
+    const Rights* container = nullptr;
+    bool hasOwnEntryRights = true;
+    std::optional<Rights> own;
+    const Rights* rights = nullptr;
 };
 
 }  // namespace network

@@ -9,7 +9,7 @@ namespace network {
 namespace {
 
 /// For an object that was not reached through its container.
-bool VisitIfMatching(const Directory& directory, const Entry& entry, const Matcher& matcher,
+bool VisitIfMatching(const Directory& directory, const Entry& entry, Matcher& matcher,
                      const Search::Visitor& visit) {
     ObjectRights rights(directory, entry.id);
     if (!(rights.Get().ToEntry() & kEntryBrowse) || !matcher.Matches(entry, rights)) return true;
@@ -28,7 +28,7 @@ Search::Search(EntryId base, SearchScope scope, Aliases aliases, Filter filter)
 }
 
 bool Search::Continue(const Directory& directory, const Visitor& visit) {
-    const Matcher matcher(directory, filter);
+    Matcher matcher(directory, filter);
     if (baseIsDue && !VisitIfMatching(directory, directory.Get(base), matcher, visit)) return false;
     baseIsDue = false;
 
@@ -39,18 +39,16 @@ bool Search::Continue(const Directory& directory, const Visitor& visit) {
     return true;
 }
 
-bool Search::VisitSubordinates(const Directory& directory, const Matcher& matcher,
-                               const Visitor& visit) {
+bool Search::VisitSubordinates(const Directory& directory, Matcher& matcher, const Visitor& visit) {
     const EntryId container = containers.front();
     const Name containerName = directory.NameOf(container);
-    const Rights inherited(directory, directory.GetCaller().id, container);
     if (!listing) listing.emplace(container);
+    matcher.ReadAlong(container, listing->Place());
 
-    return listing->Continue(directory, [&](const Entry& entry) {
+    return listing->Continue(directory, [&](const Entry& entry, ObjectRights& rights) {
         if (entry.IsAlias() && aliases == Aliases::kFollow) {
             return VisitTarget(directory, entry, matcher, visit);
         }
-        ObjectRights rights(directory, entry.id, &inherited);
         if (matcher.Matches(entry, rights) &&
             !visit(entry, containerName.Child(entry.name), rights.Get())) {
             return false;
@@ -62,7 +60,7 @@ bool Search::VisitSubordinates(const Directory& directory, const Matcher& matche
     });
 }
 
-bool Search::VisitTarget(const Directory& directory, const Entry& alias, const Matcher& matcher,
+bool Search::VisitTarget(const Directory& directory, const Entry& alias, Matcher& matcher,
                          const Visitor& visit) {
     const Entry target = directory.Target(alias);
     const bool isInScope = scope == SearchScope::kSubtree

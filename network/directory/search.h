@@ -25,9 +25,8 @@ public:
     bool Continue(const Directory& directory, const Visitor& visit);
 
 private:
-    bool VisitSubordinates(const Directory& directory, const Matcher& matcher,
-                           const Visitor& visit);
-    bool VisitTarget(const Directory& directory, const Entry& alias, const Matcher& matcher,
+    bool VisitSubordinates(const Directory& directory, Matcher& matcher, const Visitor& visit);
+    bool VisitTarget(const Directory& directory, const Entry& alias, Matcher& matcher,
                      const Visitor& visit);
 
     EntryId base;

@@ -347,6 +347,37 @@ TEST_F(Searching, WorksOutTheRightsToEachObjectOnce) {
     EXPECT_LT(statements(Is("Surname", kEqual, "Bulk")), byClass + kUsers + kUsers / 2);
 }
 
+TEST_F(Searching, ReadsNothingOfEachObjectOnItsOwnThatSupervisorRightsReach) {
+    constexpr int kUsers = 40;
+    for (const char* container : {"Few.Acme", "Many.Acme"}) {
+        ASSERT_EQ(Add(container, "Organizational Unit"), kSuccess);
+    }
+    AddUsers("Few.Acme", kUsers);
+    AddUsers("Many.Acme", 2 * kUsers);
+    scope = SearchScope::kSubordinates;
+    replySize = 60000;
+    const auto statements = [&](std::string_view base, int found) {
+        network::Store& store = network::Network::Current().GetStore();
+        const std::int64_t before = store.StatementsRun();
+        EXPECT_EQ(Run(base, {Is("Surname", kEqual, "B*")}).size(), static_cast<std::size_t>(found));
+        EXPECT_EQ(replies, 1);
+        return store.StatementsRun() - before;
+    };
+    EXPECT_EQ(statements("Many.Acme", 2 * kUsers), statements("Few.Acme", kUsers));
+
+    // A filter that takes Supervisor away has the object's own ACL read, and hides its values.
+    const std::int64_t few = statements("Few.Acme", kUsers);
+    Grant("User100007.Few.Acme", {kEntryRights, kFilter, kEntryBrowse});
+    EXPECT_EQ(statements("Few.Acme", kUsers - 1), few + 1);
+
+    // Without Supervisor rights, each object's ACL is read, once, but not its values.
+    for (const char* container : {"Few.Acme", "Many.Acme"}) {
+        Grant(container, {kAllAttributes, "Bob.Sales.Acme", kAttrCompare});
+    }
+    LogIn("Bob.Sales.Acme");
+    EXPECT_EQ(statements("Many.Acme", 2 * kUsers), statements("Few.Acme", kUsers) + kUsers);
+}
+
 TEST_F(Searching, RefusesWhatItCannotEvaluate) {
     const std::pair<Tokens, int> cases[] = {
         {Is("Object Class", kEqual, "Unicorn"), kErrNoSuchClass},
