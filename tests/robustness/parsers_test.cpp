@@ -15,6 +15,7 @@
 #include "framework/snapins/snapin.h"
 #include "network/directory/name.h"
 #include "network/store/refusal.h"
+#include "platform/system/process.h"
 #include "platform/system/profile.h"
 #include "platform/system/text.h"
 #include "schema/values/net_address.h"
@@ -178,6 +179,29 @@ TEST(MutatedCriteriaFiles, ReadBackAsTheyWereRead) {
         const auto again = qxtree::ReadCriteriaFile(qxtree::WriteCriteriaFile(*read));
         ASSERT_TRUE(again);
         ASSERT_TRUE(*again == *read);
+    }
+}
+
+/// The program line of the remote console's file: its words, each quoted one character at a time,
+/// make a line that splits into the same words.
+TEST(MutatedCommandLines, SplitIntoWordsThatQuotingGivesBack) {
+    Mutations mutations(1207);
+    const std::vector<std::string> samples = {R"(xterm -e "telnet main" 'a b')",
+                                              "  rconsole\tMAIN  ", R"(sh -c 'echo "$HOME"' '')"};
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string line = mutations.Mutate(mutations.Pick(samples));
+        SCOPED_TRACE(mutations.Trace(line));
+        const std::vector<std::string> words = SplitCommandLine(line);
+        std::string quoted;
+        for (const std::string& word : words) {
+            quoted += word.empty() ? "\"\"" : "";
+            for (const char character : word) {
+                const char quote = character == '"' ? '\'' : '"';
+                quoted += std::string{quote, character, quote};
+            }
+            quoted += ' ';
+        }
+        ASSERT_EQ(SplitCommandLine(quoted), words);
     }
 }
 
