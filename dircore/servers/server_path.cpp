@@ -23,7 +23,10 @@ std::optional<ServerPath> ServerPath::Parse(std::string& text) {
     text[slash] = '/';
     if (text[colon + 1] == '\\') text.erase(colon + 1, 1);
 
-    const std::size_t last = text.find_last_of(":\\");
+    // A colon after the volume's belongs to the entry's name, which the server then refuses.
+    const std::size_t separator = text.find_last_of('\\');
+    const std::size_t last =
+        separator == std::string::npos || separator < colon ? colon : separator;
     const std::size_t directoryEnd = last == colon ? last + 1 : last;
     return ServerPath{.server = text.substr(0, slash),
                       .directory = text.substr(slash + 1, directoryEnd - slash - 1),

@@ -101,15 +101,18 @@ std::string Name::Text(NameForm form, const Name& context) const {
 }
 
 std::string PartText(const NamePart& part, NameForm form) {
-    std::string text;
-    if (form == NameForm::kTyped && !part.type.empty()) text = part.type + '=';
-    for (const char character : part.value) {
-        if (character == '.' || character == '=' || character == '+' || character == kEscape) {
-            text += kEscape;
+    const auto escaped = [](std::string_view plain) {
+        std::string text;
+        for (const char character : plain) {
+            if (character == '.' || character == '=' || character == '+' || character == kEscape) {
+                text += kEscape;
+            }
+            text += character;
         }
-        text += character;
-    }
-    return text;
+        return text;
+    };
+    const bool typed = form == NameForm::kTyped && !part.type.empty();
+    return typed ? escaped(part.type) + '=' + escaped(part.value) : escaped(part.value);
 }
 
 bool IsReservedName(std::string_view text) {

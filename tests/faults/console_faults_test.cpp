@@ -187,6 +187,7 @@ TEST_F(UnderFaults, MovingAMailboxMovesItOrTellsAndLosesNoMail) {
             const std::string to = mailboxOf();
             if (outcome.reportedDone) {
                 EXPECT_NE(to, from);
+                EXPECT_EQ(Contents(to), mail);
             }
             // The mail is where the directory says, or else still where it was.
             EXPECT_TRUE(Contents(to) == mail || Contents(from) == mail)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -85,10 +86,28 @@ protected:
     std::mt19937 random{Seed()};
 };
 
+/// A change that fault_writer reported saved: its line, and the round and change that it made.
+struct Saved {
+    std::string line;
+    int round = 0;
+    int change = 0;
+};
+
 TEST_F(Killed, AWriterOfTheNetworkLosesNothingThatItReportedSaved) {
     SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
     network.files.MakeDirectory("MAIN/DATA:KILL");
-    int saved = 0;
+    std::vector<Saved> saved;
+    const auto expectKept = [&](const Saved& change) {
+        if (change.line.starts_with("user ")) {
+            EXPECT_EQ(network.Value(Rest(change.line), "Surname"), kill_plan::kSurname)
+                << change.line;
+        } else {
+            const std::string contents = network.files.Read(Rest(change.line));
+            EXPECT_TRUE(contents == kill_plan::FileContents(change.round, change.change))
+                << change.line << " holds " << contents.size()
+                << " bytes: " << contents.substr(0, 20);
+        }
+    };
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         network.Restart();
@@ -96,14 +115,10 @@ TEST_F(Killed, AWriterOfTheNetworkLosesNothingThatItReportedSaved) {
         EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
         int change = 0;
         for (const std::string& line : printed) {
-            if (line.starts_with("user ")) {
-                ++change;
-                EXPECT_EQ(network.Value(Rest(line), "Surname"), kill_plan::kSurname) << line;
-            } else if (line.starts_with("file ")) {
-                EXPECT_EQ(network.files.Read(Rest(line)), kill_plan::FileContents(round, change))
-                    << line;
-                ++saved;
-            }
+            if (line.starts_with("user ")) ++change;
+            if (line == "ready") continue;
+            saved.push_back({line, round, change});
+            expectKept(saved.back());
         }
         // The change that was cut short is there whole, or not at all.
         const std::string next = kill_plan::UserName(round, change + 1);
@@ -111,7 +126,12 @@ TEST_F(Killed, AWriterOfTheNetworkLosesNothingThatItReportedSaved) {
             EXPECT_EQ(network.Value(next, "Surname"), kill_plan::kSurname);
         }
     }
-    EXPECT_GT(saved, kRounds) << "most kills should come while the writer writes";
+    // No later writer, nor its death, took away what an earlier one had saved.
+    for (const Saved& change : saved) expectKept(change);
+    EXPECT_GT(std::ranges::count_if(
+                  saved, [](const Saved& change) { return change.line.starts_with("file "); }),
+              kRounds)
+        << "most kills should come while the writer writes";
 }
 
 TEST_F(Killed, AWriterOfTheSettingsLeavesThemWhole) {

@@ -21,9 +21,10 @@ protected:
 };
 
 TEST_F(TwoStations, KeepTheChangesOfBothToOneObject) {
-    const std::string telephone = network.Value(kAnn, "Telephone Number");
     const HWND details = OpenAnn();
     console.Fill(user_identify::kTitle, "Director").Fill(user_identify::kLocation, "Floor 3");
+    // Both change the numbers: this one replaces the one it shows, the other adds one.
+    console.Fill(user_identify::kTelephone, "503-555-0199");
     network.Set(kAnn, "Description", {"Theirs"});
     network.AddValue(kAnn, "Telephone Number", "503-555-0100");
     console.Click("OK");
@@ -32,7 +33,7 @@ TEST_F(TwoStations, KeepTheChangesOfBothToOneObject) {
     EXPECT_EQ(network.Value(kAnn, "L"), "Floor 3");
     EXPECT_EQ(network.Value(kAnn, "Description"), "Theirs");
     EXPECT_THAT(network.Values(kAnn, "Telephone Number"),
-                UnorderedElementsAre(telephone, "503-555-0100"));
+                UnorderedElementsAre("503-555-0199", "503-555-0100"));
 }
 
 TEST_F(TwoStations, AnObjectDeletedWhileItIsOpenIsToldAndNotMadeAgain) {

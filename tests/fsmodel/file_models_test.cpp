@@ -293,6 +293,50 @@ TEST_F(FileModels, TrusteesAndLimitsAreWrittenAndEnforced) {
 }
 
 TEST_F(FileModels, AFailureAtAnyStepIsReportedAndLosesNothing) {
+    const std::string source = "MAIN/SYS:WORK/TREE";
+    MakeTree(source);
+    int round = 0;
+    // Moves the tree while the fault is armed; answers whether the fault struck.
+    const auto moveUnder = [&](std::string_view call, network::FaultTiming timing) {
+        const std::string destination = Format("MAIN/DATA:D%03d", ++round);
+        const Texts original = Describe(source);
+        network.files.MakeDirectory(destination);
+
+        std::optional<CopyFailure> outcome;
+        int hits = 0;
+        {
+            const network::Fault fault(call, kErrNoConnectionToServer, timing);
+            console.Start([&] { outcome = CopyInto(destination, {source}, true); });
+            // Whatever the move tells, it is told it has been read.
+            while (!outcome) {
+                if (console.BoxText()) console.Press("Enter");
+                console.WaitUntil([&] { return outcome || console.BoxText(); });
+            }
+            hits = fault.Hits();
+        }
+        const CopyFailure failure = *outcome;
+        const Texts left = DescribeFiles(source);
+        const Texts moved = DescribeFiles(destination + "/TREE");
+        if (!failure) {
+            EXPECT_THAT(left, IsEmpty());
+            EXPECT_EQ(moved, DescribeFiles(original));
+        } else {
+            EXPECT_THAT(marked, ElementsAre(source));
+        }
+        // Each file stays at the source as it was, unless it has been moved whole. A copy
+        // that has failed after its data may stay beside the source.
+        for (const std::string& file : DescribeFiles(original)) {
+            EXPECT_TRUE(Holds(left, file) || Holds(moved, file)) << file;
+        }
+        for (const std::string& file : moved) {
+            EXPECT_TRUE(Holds(ContentsOf(original), ContentsOf(file))) << file;
+        }
+        if (network.files.Exists(source)) network.files.Remove(source);
+        MakeTree(source);
+        return hits > 0;
+    };
+
+    // The server goes away at some step, and answers no more.
     const char* const kCalls[] = {
         "QXOpenCreateFileInNameSpace",
         "QXOpenDataStream",
@@ -306,39 +350,17 @@ TEST_F(FileModels, AFailureAtAnyStepIsReportedAndLosesNothing) {
         "QXIntEraseFiles",
         "QXDeleteDirectory",
     };
-    const std::string source = "MAIN/SYS:WORK/TREE";
-    MakeTree(source);
-    int round = 0;
     for (const char* call : kCalls) {
         for (const int after : {0, 1, 3}) {
             SCOPED_TRACE(Format("%s after %d", call, after));
-            const std::string destination = Format("MAIN/DATA:D%03d", ++round);
-            const Texts original = Describe(source);
-            network.files.MakeDirectory(destination);
-
-            CopyFailure failure;
-            {
-                const network::Fault fault(call, kErrNoConnectionToServer, {.after = after});
-                failure = CopyInto(destination, {source}, true);
-            }
-            const Texts left = DescribeFiles(source);
-            const Texts moved = DescribeFiles(destination + "/TREE");
-            if (!failure) {
-                EXPECT_THAT(left, IsEmpty());
-                EXPECT_EQ(moved, DescribeFiles(original));
-            } else {
-                EXPECT_THAT(marked, ElementsAre(source));
-            }
-            // Each file stays at the source as it was, unless it has been moved whole. A copy
-            // that has failed after its data may stay beside the source.
-            for (const std::string& file : DescribeFiles(original)) {
-                EXPECT_TRUE(Holds(left, file) || Holds(moved, file)) << file;
-            }
-            for (const std::string& file : moved) {
-                EXPECT_TRUE(Holds(ContentsOf(original), ContentsOf(file))) << file;
-            }
-            if (network.files.Exists(source)) network.files.Remove(source);
-            MakeTree(source);
+            moveUnder(call, {.after = after});
+        }
+    }
+    // Each call of the move fails once, in turn.
+    for (int after = 0;; ++after) {
+        SCOPED_TRACE(Format("call %d fails", after));
+        if (!moveUnder(network::Fault::kAnyCall, {.after = after, .times = 1}) || HasFailure()) {
+            break;
         }
     }
 }

@@ -10,8 +10,12 @@
 #include "browser/search/criteria_file.h"
 #include "client/qxcalls/files/paths.h"
 #include "dircore/names.h"
+#include "dircore/servers/server_path.h"
 #include "framework/core.h"
 #include "framework/snapins/snapin.h"
+#include "network/directory/name.h"
+#include "network/store/refusal.h"
+#include "platform/system/process.h"
 #include "platform/system/profile.h"
 #include "platform/system/text.h"
 #include "schema/values/net_address.h"
@@ -51,6 +55,50 @@ TEST(MutatedNames, SplitAndJoinAgain) {
         ASSERT_EQ(MakeShortName(path), part);
         ALTERDSPATH(path, kUpLevelName);
         ASSERT_TRUE(IsRootName(name) ? IsRootName(path) : path == NameOrRoot(name));
+    }
+}
+
+/// A name as the network reads it, part by part, in capitals: names do not heed case.
+std::vector<std::string> PartsOf(const network::Name& name, network::NameForm form) {
+    std::vector<std::string> parts;
+    for (const network::NamePart& part : name.Parts()) {
+        parts.push_back(ToUpper(network::PartText(part, form)));
+    }
+    return parts;
+}
+
+TEST(MutatedNames, ReadBackFromTheTextThatTheNetworkMakesOfThem) {
+    using network::Name;
+    using network::NameForm;
+    Mutations mutations(1206);
+    const std::vector<std::string> samples = {
+        "Ann.Sales.Acme",  "CN=Ann.OU=Sales.O=Acme", ".OU=Sales.O=Acme",    "Ann..",
+        R"(A\.B.x\=y\+z)", "Ann.Sales.Acme.[Root]",  "CN=Hanna.OU=Berlin.", "Eve."};
+    const std::vector<std::string> contexts = {"", "Sales.Acme", "OU=Berlin.L=Europe.O=Acme"};
+    ASSERT_EQ(Name::Parse(R"(x\=y=Ann.O=Acme)").Text(NameForm::kTyped), R"(x\=y=Ann.O=Acme)");
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string text = mutations.Mutate(mutations.Pick(samples));
+        const Name context = Name::Parse(mutations.Pick(contexts));
+        SCOPED_TRACE(mutations.Trace(text) + " in " + context.Text(NameForm::kTyped));
+        Name name;
+        try {
+            name = Name::Parse(text, context);
+        } catch (const network::Refusal& refusal) {
+            ASSERT_EQ(refusal.Code(), kErrIllegalName);
+            continue;
+        }
+        // The context gives its parts without their types, so the types are compared in full.
+        const std::string typed = name.Text(NameForm::kTyped);
+        const std::string typeless = name.Text(NameForm::kTypeless, context);
+        SCOPED_TRACE("shown as \"" + typed + "\" and \"" + typeless + "\"");
+        try {
+            const Name full = Name::Parse(typed);
+            ASSERT_EQ(PartsOf(full, NameForm::kTyped), PartsOf(name, NameForm::kTyped));
+            const Name again = Name::Parse(typeless, context);
+            ASSERT_EQ(PartsOf(again, NameForm::kTypeless), PartsOf(name, NameForm::kTypeless));
+        } catch (const network::Refusal& refusal) {
+            FAIL() << "refused with " << refusal.Code();
+        }
     }
 }
 
@@ -131,6 +179,29 @@ TEST(MutatedCriteriaFiles, ReadBackAsTheyWereRead) {
         const auto again = qxtree::ReadCriteriaFile(qxtree::WriteCriteriaFile(*read));
         ASSERT_TRUE(again);
         ASSERT_TRUE(*again == *read);
+    }
+}
+
+/// The program line of the remote console's file: its words, each quoted one character at a time,
+/// make a line that splits into the same words.
+TEST(MutatedCommandLines, SplitIntoWordsThatQuotingGivesBack) {
+    Mutations mutations(1207);
+    const std::vector<std::string> samples = {R"(xterm -e "telnet main" 'a b')",
+                                              "  rconsole\tMAIN  ", R"(sh -c 'echo "$HOME"' '')"};
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string line = mutations.Mutate(mutations.Pick(samples));
+        SCOPED_TRACE(mutations.Trace(line));
+        const std::vector<std::string> words = SplitCommandLine(line);
+        std::string quoted;
+        for (const std::string& word : words) {
+            quoted += word.empty() ? "\"\"" : "";
+            for (const char character : word) {
+                const char quote = character == '"' ? '\'' : '"';
+                quoted += std::string{quote, character, quote};
+            }
+            quoted += ' ';
+        }
+        ASSERT_EQ(SplitCommandLine(quoted), words);
     }
 }
 
@@ -215,6 +286,8 @@ TEST(MutatedServerPaths, SplitAlikeAndNeverLeaveTheirVolume) {
     const ConnectionHandle connection = network.Connect("MAIN");
     network.files.MakeDirectory(R"(MAIN/DATA:WORK\SUB)");
     const std::string before = network.Snapshot();
+    std::string strayColon = R"(MAIN/DATA:WORK\SUB:)";
+    ASSERT_EQ(ServerPath::Parse(strayColon)->entry, "SUB:");
     const std::vector<std::string> samples = {R"(MAIN/DATA:WORK\SUB)",   R"(main\data:\WORK\\sub\)",
                                               R"(\\Main\Data\WORK/SUB)", "DATA:/WORK/SUB",
                                               R"(DATA:WORK\..\..\X)",    "SYS:PUBLIC"};
@@ -231,6 +304,18 @@ TEST(MutatedServerPaths, SplitAlikeAndNeverLeaveTheirVolume) {
             ASSERT_EQ(QXParsePath(whole + parts.volume + ":" + parts.directory, again), kSuccess);
             ASSERT_EQ(again.volume + "|" + again.directory, parts.volume + "|" + parts.directory);
         }
+        // As the console brings a typed path into its own form: its pieces make that form again.
+        std::string text = path;
+        if (const auto pieces = ServerPath::Parse(text)) {
+            const std::string& directory = pieces->directory;
+            const bool atVolume = directory.find(':') + 1 == directory.size();
+            std::string joined = pieces->server + "/" + directory;
+            if (!pieces->entry.empty()) joined += (atVolume ? "" : "\\") + pieces->entry;
+            ASSERT_THAT(text, AnyOf(Eq(joined), Eq(joined + "\\")));
+        } else {
+            ASSERT_EQ(text, path);
+        }
+
         DirectoryHandle handle = kNoDirectoryHandle;
         const ServerResult allocated =
             QXAllocTemporaryDirectoryHandle(connection, kNoDirectoryHandle, path, handle);

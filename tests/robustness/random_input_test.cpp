@@ -24,7 +24,12 @@ const std::vector<std::string> kKeys = {
     "F3",        "F5",          "F10",       "Num+",   "Num-",   "Ctrl+Tab", "Alt+O",
     "Alt+V",     "Alt+T",       "Alt+W",     "Alt+H",  "Alt+N",  "Alt+D",    "Alt+A",
     "Alt+C",     "Ctrl+PgDown", "Ctrl+PgUp", "Ctrl+A", "Ctrl+C", "Ctrl+V",   "Shift+Down",
-    "Shift+End"};
+    "Shift+End", "Alt+P",       "F6",        "F7",     "F8",     "Ctrl+P",   "Shift+F4",
+    "Shift+F5",  "Ctrl+F6"};
+/// Where a run begins, so that the commands of each kind of object are at hand: a user, a
+/// container, a print queue, and a directory of a volume.
+const std::vector<std::string> kStarts = {"Ann.Sales.Acme", "Sales.Acme",
+                                          "Laser Queue.Services.Acme", "MAIN_DATA.Acme:SALES"};
 const std::vector<std::string> kTexts = {"a", "Ann", "*", "Sales", "..", "x.y", "\\", "é"};
 
 /// What the alarm reports: the actions up to the one that has not returned.
@@ -36,6 +41,7 @@ extern "C" void ReportHang(int) {
         "\nThe last actions:";
     (void)!write(STDERR_FILENO, kText, sizeof kText - 1);
     (void)!write(STDERR_FILENO, pendingActions.data(), pendingActions.size());
+    (void)!write(STDERR_FILENO, "\n", 1);
     std::abort();
 }
 
@@ -91,7 +97,13 @@ protected:
     void TypeText() {
         const std::string& text = random.Pick(kTexts);
         Note("type " + text);
-        console.Type(text);
+        // A key may bring up a message before the rest of the text is typed.
+        for (std::size_t at = 0; at < text.size() && !console.BoxText();) {
+            std::size_t next = at + 1;
+            while (next < text.size() && (text[next] & 0xC0) == 0x80) ++next;
+            console.Type(text.substr(at, next - at));
+            at = next;
+        }
     }
 
     void ClickSomewhere(int kind) {
@@ -140,6 +152,9 @@ protected:
 TEST_P(RandomInput, NeitherCrashesNorHangs) {
     std::fprintf(stderr, "TESSARK_SEED=%u\n", random.Seed());
     std::signal(SIGALRM, ReportHang);
+    const std::string& start = kStarts[random.Seed() % kStarts.size()];
+    Note("select " + start);
+    console.Select(start);
     for (int action = 0; action < kActions; ++action) {
         alarm(kHangSeconds);
         pendingActions = LastActions();
@@ -161,6 +176,6 @@ TEST_P(RandomInput, NeitherCrashesNorHangs) {
     for (int tries = 0; tries < 20 && console.BoxText(); ++tries) AnswerBox(*console.BoxText());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Values(1, 2, 3, 4));
 
 }  // namespace
