@@ -29,24 +29,57 @@ const Entry* FindTable(const link_map& map, long tag) {
     return nullptr;
 }
 
+constexpr Word kEndOfChain = 1;
+
+struct GnuHashHeader {
+    Word bucketCount, firstSymbol, filterWords, filterShift;
+
+    const Word* Buckets() const {
+        return reinterpret_cast<const Word*>(reinterpret_cast<const ElfW(Addr)*>(this + 1) +
+                                             filterWords);
+    }
+    const Word* Chains() const { return Buckets() + bucketCount; }
+};
+
 /// The symbol table's length is recorded nowhere: it ends with the hash table's last chain.
 std::size_t CountSymbols(const link_map& map) {
-    struct GnuHashHeader {
-        Word bucketCount, firstSymbol, filterWords, filterShift;
-    };
     const auto* header = FindTable<GnuHashHeader>(map, DT_GNU_HASH);
     if (!header) {
         const Word* classic = FindTable<Word>(map, DT_HASH);
         return classic ? classic[1] : 0;
     }
-    const auto* filter = reinterpret_cast<const ElfW(Addr)*>(header + 1);
-    const auto* buckets = reinterpret_cast<const Word*>(filter + header->filterWords);
-    const Word* chains = buckets + header->bucketCount;
-    Word last = *std::max_element(buckets, chains);
+    const Word* chains = header->Chains();
+    Word last = *std::max_element(header->Buckets(), chains);
     if (last < header->firstSymbol) return header->firstSymbol;
-    constexpr Word kEndOfChain = 1;
     while (!(chains[last - header->firstSymbol] & kEndOfChain)) ++last;
     return last + 1;
+}
+
+bool IsExport(const Symbol& symbol) {
+    const int type = ELF64_ST_TYPE(symbol.st_info);
+    return symbol.st_shndx != SHN_UNDEF && (type == STT_FUNC || type == STT_OBJECT);
+}
+
+/// The export of exactly that name, found as the dynamic linker finds it; null without a table.
+const Symbol* FindExactly(const link_map& map, std::string_view name) {
+    const auto* header = FindTable<GnuHashHeader>(map, DT_GNU_HASH);
+    if (!header || header->bucketCount == 0) return nullptr;
+    Word hash = 5381;
+    for (const char character : name) hash = hash * 33 + static_cast<unsigned char>(character);
+
+    const auto* symbols = FindTable<Symbol>(map, DT_SYMTAB);
+    const char* names = FindTable<char>(map, DT_STRTAB);
+    Word index = header->Buckets()[hash % header->bucketCount];
+    if (index < header->firstSymbol) return nullptr;
+    for (;; ++index) {
+        const Word chain = header->Chains()[index - header->firstSymbol];
+        const Symbol& symbol = symbols[index];
+        if ((chain | kEndOfChain) == (hash | kEndOfChain) && IsExport(symbol) &&
+            names + symbol.st_name == name) {
+            return &symbol;
+        }
+        if (chain & kEndOfChain) return nullptr;
+    }
 }
 
 /// What a file's own dynamic section calls it, or null.
@@ -125,15 +158,11 @@ std::vector<SharedObject> SharedObject::Dependencies() const {
 // dlsym would not do: it heeds case, it goes on to search the dependencies, and it knows nothing
 // of a file that came in as a dependency and was never opened by name.
 void* SharedObject::FindExport(std::string_view name) const {
+    const Symbol* found = FindExactly(*map, name);
     const char* names = FindTable<char>(*map, DT_STRTAB);
-    const Symbol* found = nullptr;
     for (const Symbol& symbol : std::span(FindTable<Symbol>(*map, DT_SYMTAB), CountSymbols(*map))) {
-        const int type = ELF64_ST_TYPE(symbol.st_info);
-        if (symbol.st_shndx == SHN_UNDEF || (type != STT_FUNC && type != STT_OBJECT)) continue;
-        const char* candidate = names + symbol.st_name;
-        if (!EqualsIgnoringCase(candidate, name)) continue;
-        found = &symbol;
-        if (candidate == name) break;
+        if (found) break;
+        if (IsExport(symbol) && EqualsIgnoringCase(names + symbol.st_name, name)) found = &symbol;
     }
     return found ? reinterpret_cast<void*>(map->l_addr + found->st_value) : nullptr;
 }
