@@ -4,6 +4,7 @@
 #include <array>
 #include <langinfo.h>
 #include <locale.h>
+#include <optional>
 
 #include "platform/system/format.h"
 #include "platform/system/international.h"
@@ -69,9 +70,14 @@ std::string WorkstationLocale::TimeFormat(const std::tm& time) const {
     return format + " " + settings.GetString(time.tm_hour < kNoon ? "s1159" : "s2359");
 }
 
-WorkstationLocale& Selected() {
-    static WorkstationLocale locale;
+std::optional<WorkstationLocale>& Chosen() {
+    static std::optional<WorkstationLocale> locale;
     return locale;
+}
+
+WorkstationLocale& Selected() {
+    if (!Chosen()) Chosen().emplace();
+    return *Chosen();
 }
 
 std::string WithLocalForms(std::string_view format, const std::tm& time) {
@@ -96,7 +102,7 @@ std::string WithLocalForms(std::string_view format, const std::tm& time) {
 }  // namespace
 
 void QXLSetLocale() {
-    Selected() = WorkstationLocale();
+    Chosen().emplace();
 }
 
 LocaleConventions QXLLocaleConv() {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <link.h>
 #include <span>
+#include <unordered_map>
 
 #include "platform/system/text.h"
 
@@ -27,29 +29,81 @@ const Entry* FindTable(const link_map& map, long tag) {
     return nullptr;
 }
 
+constexpr Word kEndOfChain = 1;
+
+struct GnuHashHeader {
+    Word bucketCount, firstSymbol, filterWords, filterShift;
+
+    const Word* Buckets() const {
+        return reinterpret_cast<const Word*>(reinterpret_cast<const ElfW(Addr)*>(this + 1) +
+                                             filterWords);
+    }
+    const Word* Chains() const { return Buckets() + bucketCount; }
+};
+
 /// The symbol table's length is recorded nowhere: it ends with the hash table's last chain.
 std::size_t CountSymbols(const link_map& map) {
-    struct GnuHashHeader {
-        Word bucketCount, firstSymbol, filterWords, filterShift;
-    };
     const auto* header = FindTable<GnuHashHeader>(map, DT_GNU_HASH);
     if (!header) {
         const Word* classic = FindTable<Word>(map, DT_HASH);
         return classic ? classic[1] : 0;
     }
-    const auto* filter = reinterpret_cast<const ElfW(Addr)*>(header + 1);
-    const auto* buckets = reinterpret_cast<const Word*>(filter + header->filterWords);
-    const Word* chains = buckets + header->bucketCount;
-    Word last = *std::max_element(buckets, chains);
+    const Word* chains = header->Chains();
+    Word last = *std::max_element(header->Buckets(), chains);
     if (last < header->firstSymbol) return header->firstSymbol;
-    constexpr Word kEndOfChain = 1;
     while (!(chains[last - header->firstSymbol] & kEndOfChain)) ++last;
     return last + 1;
 }
 
+bool IsExport(const Symbol& symbol) {
+    const int type = ELF64_ST_TYPE(symbol.st_info);
+    return symbol.st_shndx != SHN_UNDEF && (type == STT_FUNC || type == STT_OBJECT);
+}
+
+/// The export of exactly that name, found as the dynamic linker finds it; null without a table.
+const Symbol* FindExactly(const link_map& map, std::string_view name) {
+    const auto* header = FindTable<GnuHashHeader>(map, DT_GNU_HASH);
+    if (!header || header->bucketCount == 0) return nullptr;
+    Word hash = 5381;
+    for (const char character : name) hash = hash * 33 + static_cast<unsigned char>(character);
+
+    const auto* symbols = FindTable<Symbol>(map, DT_SYMTAB);
+    const char* names = FindTable<char>(map, DT_STRTAB);
+    Word index = header->Buckets()[hash % header->bucketCount];
+    if (index < header->firstSymbol) return nullptr;
+    for (;; ++index) {
+        const Word chain = header->Chains()[index - header->firstSymbol];
+        const Symbol& symbol = symbols[index];
+        if ((chain | kEndOfChain) == (hash | kEndOfChain) && IsExport(symbol) &&
+            names + symbol.st_name == name) {
+            return &symbol;
+        }
+        if (chain & kEndOfChain) return nullptr;
+    }
+}
+
+/// What a file's own dynamic section calls it, or null.
+const char* Soname(const link_map& map) {
+    const char* names = FindTable<char>(map, DT_STRTAB);
+    for (const auto* entry = map.l_ld; entry->d_tag != DT_NULL; ++entry) {
+        if (entry->d_tag == DT_SONAME) return names + entry->d_un.d_val;
+    }
+    return nullptr;
+}
+
+/// Whether the dynamic linker would take `map` for a file that is asked for by `name`: by the name
+/// under which it was found, or by its soname.
+bool IsKnownAs(const link_map& map, const char* name) {
+    const char* slash = std::strrchr(map.l_name, '/');
+    const char* found = std::strchr(name, '/') || !slash ? map.l_name : slash + 1;
+    if (std::strcmp(found, name) == 0) return true;
+    const char* soname = Soname(map);
+    return soname && std::strcmp(soname, name) == 0;
+}
+
 }  // namespace
 
-SharedObject::SharedObject(void* handle) : handle(handle) {
+SharedObject::SharedObject(void* handle) {
     dlinfo(handle, RTLD_DI_LINKMAP, &map);
 }
 
@@ -58,39 +112,59 @@ SharedObject SharedObject::Program() {
 }
 
 std::optional<SharedObject> SharedObject::Open(const std::filesystem::path& file) {
+    // A file that came in as a dependency is mapped and bound already, and dlopen would walk all
+    // that it depends on before it said so.
+    static link_map* const first = Program().map;
+    for (link_map* loaded = first; loaded; loaded = loaded->l_next) {
+        if (file.native() == loaded->l_name) return SharedObject(loaded);
+    }
     if (void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) return SharedObject(handle);
     std::fprintf(stderr, "%s\n", dlerror());
     return std::nullopt;
 }
 
 std::filesystem::path SharedObject::Path() const {
-    const bool isProgram = *map->l_name == '\0';
-    std::error_code ignored;
-    return std::filesystem::weakly_canonical(isProgram ? "/proc/self/exe" : map->l_name, ignored);
+    // Asked for again and again while libraries load, and each answer takes the file system.
+    static std::unordered_map<const link_map*, std::filesystem::path> known;
+    const auto [place, added] = known.try_emplace(map);
+    if (added) {
+        const bool isProgram = *map->l_name == '\0';
+        std::error_code ignored;
+        place->second =
+            std::filesystem::weakly_canonical(isProgram ? "/proc/self/exe" : map->l_name, ignored);
+    }
+    return place->second;
 }
 
+// Asking the dynamic linker with dlopen would be slower by far: the first time it is asked for a
+// file that came in as a dependency, it walks all that the file depends on.
 std::vector<SharedObject> SharedObject::Dependencies() const {
+    const link_map* first = map;
+    while (first->l_prev) first = first->l_prev;
+
     const char* names = FindTable<char>(*map, DT_STRTAB);
     std::vector<SharedObject> dependencies;
     for (const auto* entry = map->l_ld; entry->d_tag != DT_NULL; ++entry) {
         if (entry->d_tag != DT_NEEDED) continue;
-        void* needed = dlopen(names + entry->d_un.d_val, RTLD_LAZY | RTLD_NOLOAD);
-        if (needed) dependencies.push_back(SharedObject(needed));
+        for (const link_map* loaded = first; loaded; loaded = loaded->l_next) {
+            if (loaded == map || !IsKnownAs(*loaded, names + entry->d_un.d_val)) continue;
+            dependencies.push_back(SharedObject(const_cast<link_map*>(loaded)));
+            break;
+        }
     }
     return dependencies;
 }
 
-// dlsym alone would not do: it heeds case, and it goes on to search the dependencies.
+// dlsym would not do: it heeds case, it goes on to search the dependencies, and it knows nothing
+// of a file that came in as a dependency and was never opened by name.
 void* SharedObject::FindExport(std::string_view name) const {
+    const Symbol* found = FindExactly(*map, name);
     const char* names = FindTable<char>(*map, DT_STRTAB);
-    const char* spelling = nullptr;
     for (const Symbol& symbol : std::span(FindTable<Symbol>(*map, DT_SYMTAB), CountSymbols(*map))) {
-        const char* candidate = names + symbol.st_name;
-        if (symbol.st_shndx == SHN_UNDEF || !EqualsIgnoringCase(candidate, name)) continue;
-        spelling = candidate;
-        if (candidate == name) break;
+        if (found) break;
+        if (IsExport(symbol) && EqualsIgnoringCase(names + symbol.st_name, name)) found = &symbol;
     }
-    return spelling ? dlsym(handle, spelling) : nullptr;
+    return found ? reinterpret_cast<void*>(map->l_addr + found->st_value) : nullptr;
 }
 
 }  // namespace platform_system

@@ -25,9 +25,10 @@ public:
     bool operator==(const SharedObject&) const = default;
 
 private:
+    /// Of a handle that dlopen gave.
     explicit SharedObject(void* handle);
+    explicit SharedObject(link_map* map) : map(map) {}
 
-    void* handle;
     link_map* map = nullptr;
 };
 

@@ -59,6 +59,9 @@ Surface::Damage Surface::Validate() {
 
 void Surface::PaintIfInvalid() {
     if (painting || !redraw || damage.region.isEmpty() || !window.IsShown()) return;
+    // What opaque children cover stays invalid until it comes into view, when Show asks for it:
+    // a frame under its client window, or a view under its list, would fill pixels never seen.
+    if (view && !damage.region.intersects(view->visibleRegion())) return;
     const CallScope scope;
     const ScopedValue guard(painting, true);
     validated = false;
@@ -92,6 +95,7 @@ void Surface::ShowOn(QWidget* widget) {
 }
 
 void Surface::Show(QPainter& painter, const QRect& area) {
+    if (damage.region.intersects(area)) SchedulePaint(window.Handle());
     const QRect drawn(QPoint(), image.deviceIndependentSize().toSize());
     if (!drawn.contains(area)) painter.fillRect(area, Background());
     painter.drawImage(0, 0, image);

@@ -1,5 +1,7 @@
 #include "platform/windows/drawing/picture.h"
 
+#include <optional>
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -35,12 +37,35 @@ QImage Grayed(QImage image) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+/// The size of a whole drawing whose root gives it by a view box alone, read without parsing the
+/// drawing: the console loads a hundred of them as it starts, and draws only a few.
+std::optional<Size> ViewBoxSize(std::string_view svg) {
+    const QByteArray text = QByteArray(svg.data(), static_cast<qsizetype>(svg.size())).trimmed();
+    const qsizetype end = text.indexOf('>');
+    if (!text.startsWith("<svg ") || end < 0 || !text.endsWith("</svg>")) return std::nullopt;
+    const QByteArray root = text.left(end);
+    constexpr char kViewBox[] = " viewBox=\"";
+    const qsizetype start = root.indexOf(kViewBox);
+    if (start < 0 || root.contains(" width=") || root.contains(" height=")) return std::nullopt;
+    const qsizetype first = start + qsizetype(sizeof kViewBox) - 1;
+    const QList<QByteArray> box = root.mid(first, root.indexOf('"', first) - first).split(' ');
+    bool wide = false, high = false;
+    const Size size{box.size() == 4 ? box[2].toInt(&wide) : 0,
+                    box.size() == 4 ? box[3].toInt(&high) : 0};
+    if (!wide || !high || size.width <= 0 || size.height <= 0) return std::nullopt;
+    return size;
+}
+
 Bitmap FromLayers(std::vector<std::string_view> layers) {
     if (layers.empty()) return {};
-    const QSvgRenderer first(SvgText(layers.front(), {}));
-    if (!first.isValid()) return {};
+    std::optional<Size> size = ViewBoxSize(layers.front());
+    if (!size) {
+        const QSvgRenderer first(SvgText(layers.front(), {}));
+        if (!first.isValid()) return {};
+        size = {first.defaultSize().width(), first.defaultSize().height()};
+    }
     auto data = std::make_shared<Bitmap::Data>();
-    data->size = {first.defaultSize().width(), first.defaultSize().height()};
+    data->size = *size;
     data->layers = std::move(layers);
     return Bitmap(std::move(data));
 }

@@ -15,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr Color kRed{255, 0, 0};
 constexpr Rect kLeftPane{10, 10, 110, 110};
@@ -273,6 +274,21 @@ TEST_F(Windows, PixelsStayAndScrollAndTheCaretLeavesThemAlone) {
     ShowCaret(left);
     EXPECT_NE(ui.PixelAt(left, {5, 5}), kRed);
     HideCaret(left);
+    EXPECT_EQ(ui.PixelAt(left, {5, 5}), kRed);
+}
+
+TEST_F(Windows, WhatAnOpaqueChildCoversIsPaintedOnceItComesIntoView) {
+    const Rect whole{0, 0, kLeftPane.Width(), kLeftPane.Height()};
+    const HWND cover = Make(WS_CHILD, whole, left);
+    handlers[{left, WM_PAINT}] = [&](LPARAM) { PaintContext(left).FillRect(whole, kRed); };
+    watched = {WM_PAINT};
+    ui.Start([&] { InvalidateRect(left); }).Wait(20);
+    const std::vector<Seen> covered = Take();
+    EXPECT_THAT(covered, Contains(Seen{cover, WM_PAINT}));
+    EXPECT_THAT(covered, Not(Contains(Seen{left, WM_PAINT})));
+
+    ui.Start([&] { ShowWindow(cover, SW_HIDE); }).WaitUntil([&] { return !seen.empty(); });
+    EXPECT_THAT(Take(), ElementsAre(Seen{left, WM_PAINT}));
     EXPECT_EQ(ui.PixelAt(left, {5, 5}), kRed);
 }
 

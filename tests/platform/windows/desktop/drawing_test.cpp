@@ -43,8 +43,17 @@ const res::Drawing kInkDrawing{"ink", R"(<svg width="16" height="16" viewBox="0 
 const res::Drawing kMarkDrawing{"mark", R"(<svg width="16" height="16" viewBox="0 0 16 16">
     <rect width="16" height="4" fill="#f00"/></svg>)"};
 const res::Drawing kBrokenDrawing{"broken", "<svg"};
-const res::Bitmaps kBitmaps{
-    {"Marked", {"ink", "mark"}}, {"Plain", {"ink"}}, {"Broken", {"broken"}}};
+const res::Drawing kBoxedDrawing{"boxed",
+                                 R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 12">
+    <rect width="24" height="12" fill="#f00"/></svg>)"};
+const res::Drawing kCutDrawing{"cut",
+                               R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 12">
+    <rect width="24")"};
+const res::Bitmaps kBitmaps{{"Marked", {"ink", "mark"}},
+                            {"Plain", {"ink"}},
+                            {"Broken", {"broken"}},
+                            {"Boxed", {"boxed"}},
+                            {"Cut", {"cut"}}};
 
 std::string Contents(const fs::path& file) {
     std::ostringstream text;
@@ -121,6 +130,14 @@ TEST_P(DrawingAtScale, SelfUndoingOperationsRestoreEveryPixel) {
 INSTANTIATE_TEST_SUITE_P(, DrawingAtScale, testing::Values("1", "1.5", "2"));
 
 using Drawing = Canvas;
+
+TEST_F(Drawing, APictureWithAViewBoxAloneIsAsLargeAsItsBox) {
+    const Bitmap boxed = LoadBitmap(ProgramInstance(), "boxed");
+    EXPECT_EQ(boxed.Extent(), (Size{24, 12}));
+    EXPECT_FALSE(LoadBitmap(ProgramInstance(), "cut"));
+    DeviceContext(window).DrawBitmap({0, 0}, boxed);
+    EXPECT_EQ(ui.PixelAt(window, {22, 10}), kRed);
+}
 
 TEST_F(Drawing, PicturesAreLayeredAndFollowThePalette) {
     const Bitmap marked = LoadBitmap(ProgramInstance(), "marked");
