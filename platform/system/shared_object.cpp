@@ -183,7 +183,7 @@ void* SharedObject::FindExport(std::string_view name) const {
     const char* names = FindTable<char>(*map, DT_STRTAB);
     for (const Symbol& symbol : std::span(FindTable<Symbol>(*map, DT_SYMTAB), CountSymbols(*map))) {
         if (found) break;
-        if (IsExport(*map, symbol) && EqualsIgnoringCase(names + symbol.st_name, name)) {
+        if (EqualsIgnoringCase(names + symbol.st_name, name) && IsExport(*map, symbol)) {
             found = &symbol;
         }
     }

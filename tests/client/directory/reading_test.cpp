@@ -421,6 +421,12 @@ TEST_F(Searching, ComparesEachObjectsOwnValuesAcrossRepliesAndChanges) {
     std::ranges::sort(found);
     std::ranges::sort(expected);
     EXPECT_EQ(found, expected);
+
+    // Two conditions on one attribute read its values along with the listing side by side.
+    found =
+        Find("Labs.Acme", {Is("Surname", kEqual, "e*"), {kAnd}, Is("Surname", kLessOrEqual, "f")});
+    std::ranges::sort(found);
+    EXPECT_EQ(found, expected);
 }
 
 TEST_F(Searching, RefusesWhatItCannotEvaluate) {
