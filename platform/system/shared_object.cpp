@@ -95,8 +95,8 @@ const Symbol* FindExactly(const link_map& map, std::string_view name) {
     for (;; ++index) {
         const Word chain = header->Chains()[index - header->firstSymbol];
         const Symbol& symbol = symbols[index];
-        if ((chain | kEndOfChain) == (hash | kEndOfChain) && IsExport(map, symbol) &&
-            names + symbol.st_name == name) {
+        if ((chain | kEndOfChain) == (hash | kEndOfChain) && names + symbol.st_name == name &&
+            IsExport(map, symbol)) {
             return &symbol;
         }
         if (chain & kEndOfChain) return nullptr;
