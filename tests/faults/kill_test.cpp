@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -60,10 +61,13 @@ Texts RunAndKill(const Texts& arguments, std::mt19937& random) {
         std::free(line);
         return length > 0;
     };
-    // One kill in four comes before the first change, while the writer opens the network.
+    // One kill in four comes before the first change, while the writer opens the network. The
+    // others come once it has reported one to three changes, at a moment of those that follow, so
+    // that they fall amid its writing however fast or slow the machine is.
     const bool whileStarting = std::uniform_int_distribution(0, 3)(random) == 0;
-    const int delay = std::uniform_int_distribution(0, whileStarting ? 150'000 : 60'000)(random);
-    if (!whileStarting) readLine();
+    const int reports = whileStarting ? 0 : 1 + std::uniform_int_distribution(1, 3)(random);
+    const int delay = std::uniform_int_distribution(0, whileStarting ? 150'000 : 20'000)(random);
+    for (int line = 0; line < reports; ++line) readLine();
     std::this_thread::sleep_for(std::chrono::microseconds(delay));
     kill(child, SIGKILL);
     int status = 0;
@@ -128,9 +132,9 @@ TEST_F(Killed, AWriterOfTheNetworkLosesNothingThatItReportedSaved) {
     }
     // No later writer, nor its death, took away what an earlier one had saved.
     for (const Saved& change : saved) expectKept(change);
-    EXPECT_GT(std::ranges::count_if(
-                  saved, [](const Saved& change) { return change.line.starts_with("file "); }),
-              kRounds)
+    std::set<int> roundsThatSaved;
+    for (const Saved& change : saved) roundsThatSaved.insert(change.round);
+    EXPECT_GT(roundsThatSaved.size(), kRounds / 2)
         << "most kills should come while the writer writes";
 }
 
