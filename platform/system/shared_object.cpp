@@ -30,6 +30,8 @@ const Entry* FindTable(const link_map& map, long tag) {
 }
 
 constexpr Word kEndOfChain = 1;
+/// Marks a version of a name that is kept for what was linked against it before.
+constexpr ElfW(Half) kHiddenVersion = 0x8000;
 
 struct GnuHashHeader {
     Word bucketCount, firstSymbol, filterWords, filterShift;
@@ -55,9 +57,28 @@ std::size_t CountSymbols(const link_map& map) {
     return last + 1;
 }
 
-bool IsExport(const Symbol& symbol) {
+/// A thread's own variable has no one address, so it is none.
+bool IsExport(const link_map& map, const Symbol& symbol) {
     const int type = ELF64_ST_TYPE(symbol.st_info);
-    return symbol.st_shndx != SHN_UNDEF && (type == STT_FUNC || type == STT_OBJECT);
+    if (symbol.st_shndx == SHN_UNDEF ||
+        (type != STT_FUNC && type != STT_OBJECT && type != STT_GNU_IFUNC)) {
+        return false;
+    }
+    // Of a name with several versions, only the default one is linked against.
+    const auto* versions = FindTable<ElfW(Half)>(map, DT_VERSYM);
+    const Symbol* symbols = FindTable<Symbol>(map, DT_SYMTAB);
+    return !versions || !(versions[&symbol - symbols] & kHiddenVersion);
+}
+
+/// A function whose code is chosen as it is bound has its address from the dynamic linker.
+void* AddressOf(const link_map& map, const Symbol& symbol, const char* spelling) {
+    if (ELF64_ST_TYPE(symbol.st_info) != STT_GNU_IFUNC) {
+        return reinterpret_cast<void*>(map.l_addr + symbol.st_value);
+    }
+    void* handle = dlopen(*map.l_name ? map.l_name : nullptr, RTLD_LAZY | RTLD_NOLOAD);
+    void* address = handle ? dlsym(handle, spelling) : nullptr;
+    if (handle) dlclose(handle);
+    return address;
 }
 
 /// The export of exactly that name, found as the dynamic linker finds it; null without a table.
@@ -74,8 +95,8 @@ const Symbol* FindExactly(const link_map& map, std::string_view name) {
     for (;; ++index) {
         const Word chain = header->Chains()[index - header->firstSymbol];
         const Symbol& symbol = symbols[index];
-        if ((chain | kEndOfChain) == (hash | kEndOfChain) && IsExport(symbol) &&
-            names + symbol.st_name == name) {
+        if ((chain | kEndOfChain) == (hash | kEndOfChain) && names + symbol.st_name == name &&
+            IsExport(map, symbol)) {
             return &symbol;
         }
         if (chain & kEndOfChain) return nullptr;
@@ -162,9 +183,11 @@ void* SharedObject::FindExport(std::string_view name) const {
     const char* names = FindTable<char>(*map, DT_STRTAB);
     for (const Symbol& symbol : std::span(FindTable<Symbol>(*map, DT_SYMTAB), CountSymbols(*map))) {
         if (found) break;
-        if (IsExport(symbol) && EqualsIgnoringCase(names + symbol.st_name, name)) found = &symbol;
+        if (EqualsIgnoringCase(names + symbol.st_name, name) && IsExport(*map, symbol)) {
+            found = &symbol;
+        }
     }
-    return found ? reinterpret_cast<void*>(map->l_addr + found->st_value) : nullptr;
+    return found ? AddressOf(*map, *found, names + found->st_name) : nullptr;
 }
 
 }  // namespace platform_system

@@ -247,6 +247,7 @@ protected:
         QXDSAddFilterToken(cursor, kEnd);
         if ((lastResult = QXDSPutFilter(context, filter, cursor))) return {};
         const auto search = [&](auto& more, auto& reply) {
+            if (more != kNoIteration && betweenReplies) betweenReplies();
             return QXDSSearch(context, base, scope, aliases, filter, InfoType::kValues, false,
                               &names, more, reply);
         };
@@ -261,6 +262,7 @@ protected:
     bool aliases = true;
     std::size_t replySize = 200;
     std::string returned;
+    std::function<void()> betweenReplies;
     const Tokens users = Is("Object Class", kEqual, "PERSON");
     const Tokens hasBalance = {kPresent, {kAttribute, "Account Balance"}};
 };
@@ -376,6 +378,55 @@ TEST_F(Searching, ReadsNothingOfEachObjectOnItsOwnThatSupervisorRightsReach) {
     }
     LogIn("Bob.Sales.Acme");
     EXPECT_EQ(statements("Many.Acme", 2 * kUsers), statements("Few.Acme", kUsers) + kUsers);
+}
+
+// Each object is compared by its own values and rights, also where they are read along with the
+// listing, as the search goes on in later replies and the tree changes between them.
+TEST_F(Searching, ComparesEachObjectsOwnValuesAcrossRepliesAndChanges) {
+    ASSERT_EQ(Add("Deep.Labs.Acme", "Organizational Unit"), kSuccess);
+    Texts expected;
+    for (const char* container : {"Labs.Acme", "Deep.Labs.Acme"}) {
+        for (int i = 10; i < 30; ++i) {
+            const std::string name = "U" + std::to_string(i) + "." + container;
+            ASSERT_EQ(Add(name, "User", {{"Surname", {i % 2 ? "Odd" : "Even"}}}), kSuccess);
+            if (i % 2 == 0 && i != 14 && i < 26) expected.push_back(name);
+        }
+        expected.push_back(std::string("U27.") + container);
+        expected.push_back(std::string("U99.") + container);
+    }
+    // Takes Supervisor away, and with it the right to compare.
+    Grant("U14.Labs.Acme", {kEntryRights, kFilter, kEntryBrowse});
+    Grant("U14.Deep.Labs.Acme", {kEntryRights, kFilter, kEntryBrowse});
+    ASSERT_EQ(AddAlias("U20Alias.Labs.Acme", "U21.Deep.Labs.Acme"), kSuccess);
+
+    bool changed = false;
+    betweenReplies = [&] {
+        if (std::exchange(changed, true)) return;
+        for (const char* container : {".Labs.Acme", ".Deep.Labs.Acme"}) {
+            const std::string in(container);
+            ASSERT_EQ(QXDSRemoveObject(context, "U28" + in), kSuccess);
+            ASSERT_EQ(Modify("U26" + in, {{ChangeType::kRemoveValue, "Surname", {"Even"}},
+                                          {ChangeType::kAddValue, "Surname", {"Odd"}}}),
+                      kSuccess);
+            ASSERT_EQ(Modify("U27" + in, {{ChangeType::kRemoveValue, "Surname", {"Odd"}},
+                                          {ChangeType::kAddValue, "Surname", {"Even"}}}),
+                      kSuccess);
+            ASSERT_EQ(Add("U99" + in, "User", {{"Surname", {"Even"}}}), kSuccess);
+        }
+    };
+    replySize = 300;
+    Texts found = Find("Labs.Acme", {Is("Surname", kEqual, "Even")});
+    EXPECT_EQ(lastResult, kSuccess);
+    EXPECT_GT(replies, 3);
+    std::ranges::sort(found);
+    std::ranges::sort(expected);
+    EXPECT_EQ(found, expected);
+
+    // Two conditions on one attribute read its values along with the listing side by side.
+    found =
+        Find("Labs.Acme", {Is("Surname", kEqual, "e*"), {kAnd}, Is("Surname", kLessOrEqual, "f")});
+    std::ranges::sort(found);
+    EXPECT_EQ(found, expected);
 }
 
 TEST_F(Searching, RefusesWhatItCannotEvaluate) {

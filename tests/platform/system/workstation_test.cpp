@@ -68,6 +68,27 @@ TEST_F(Libraries, OnlyOwnExportsAreFoundInAnyCase) {
     EXPECT_EQ(upper.Find<void()>(""), nullptr);
 }
 
+// With either kind of hash table, a function that is chosen as it is bound is found as it was
+// chosen, a name with several versions as its default one, and a thread's own variable not at all.
+TEST_F(Libraries, FindsExportsAsTheDynamicLinkerBindsThem) {
+    for (const auto& [name, spelling] : {std::pair{"gnu_probe", "gnu"}, {"sysv_probe", "sysv"}}) {
+        const Library probe(name);
+        ASSERT_TRUE(probe) << name;
+        const auto answer = [&](std::string_view exported) {
+            auto* const function = probe.Find<const char*()>(exported);
+            return function ? std::string(function()) : "(none)";
+        };
+        EXPECT_EQ(answer("probename"), spelling);
+        for (const char* exported : {"ProbeChosen", "probechosen"}) {
+            EXPECT_EQ(answer(exported), "chosen") << name << " " << exported;
+        }
+        for (const char* exported : {"ProbeVersion", "PROBEVERSION"}) {
+            EXPECT_EQ(answer(exported), "new") << name << " " << exported;
+        }
+        EXPECT_EQ(probe.Find<void()>("probeCounter"), nullptr) << name;
+    }
+}
+
 TEST_F(Libraries, ARefusalUndoesTheLoad) {
     probes.refusing = "upper";
     EXPECT_EQ(LoadLibrary("upper_probe"), kLibraryRefused);
