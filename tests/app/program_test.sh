@@ -33,11 +33,17 @@ start() {
 windows_titled() { xdotool search --onlyvisible --name "^$1\$"; }
 none_titled() { ! windows_titled "$1"; }
 
-# There is no window manager to hand the focus on.
-focus() {
-    wait_until windows_titled "$1"
-    xdotool windowfocus --sync "$(windows_titled "$1" | tail -1)"
+# There is no window manager to hand the focus on. A window may go between the search and the
+# focus, so both are tried again until the focus is given: focused FINDER [ARGUMENTS]
+focused() {
+    local window
+    window=$("$@" | tail -1)
+    [[ -n $window ]] && timeout 5 xdotool windowfocus --sync "$window"
 }
+
+focus() { wait_until focused windows_titled "$1"; }
+# The frame, and not the banner of the same title that may still be going.
+focus_frame() { wait_until focused frame; }
 
 expect_exit() {
     local code=0
@@ -48,7 +54,7 @@ expect_exit() {
 IsUsedThroughItsMenus() {
     start "$bin"
     wait_until has_frame
-    focus "Tessark Administrator"
+    focus_frame
     xdotool key alt+h
     wait_until windows_titled "Display the Help menu"
     xdotool key a
@@ -56,7 +62,7 @@ IsUsedThroughItsMenus() {
     xdotool key Return
     wait_until none_titled "About Tessark Administrator"
 
-    focus "Tessark Administrator"
+    focus_frame
     xdotool key alt+p
     wait_until windows_titled "Display the options menu"
     xdotool key c
@@ -67,13 +73,15 @@ IsUsedThroughItsMenus() {
 }
 
 # The banner has the same title, but only the frame is as wide as the screen.
-has_frame() {
+frame() {
     local window
     for window in $(windows_titled "Tessark Administrator"); do
-        xdotool getwindowgeometry "$window" | grep -Eq 'Geometry: [0-9]{4}x' && return
+        xdotool getwindowgeometry "$window" | grep -Eq 'Geometry: [0-9]{4}x' && echo "$window" && return
     done
     return 1
 }
+
+has_frame() { frame >/dev/null; }
 
 # broken LIBRARY STAND_IN CODE MESSAGE: without the library, or with the stand-in in its place, the
 # program shows the message and ends with the code.
@@ -105,11 +113,11 @@ RunsFromItsInstallation() {
     cmake --install "$build" --prefix "$prefix" >/dev/null
     start "$prefix/lib/tessark"
     wait_until has_frame
-    focus "Tessark Administrator"
+    focus_frame
     xdotool key F1
     focus "Tessark Administrator Help"
     xdotool key Escape
-    focus "Tessark Administrator"
+    focus_frame
     xdotool key alt+o x
     expect_exit 0
 }
