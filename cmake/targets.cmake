@@ -82,7 +82,8 @@ endfunction()
 #
 # A library of resources only, with every SVG file at and below the calling folder.
 function(tessark_resource_library target)
-    tessark_library(${target} USES platform_resources)
+    # The numbers and names that its headers share with the console come from client_common.
+    tessark_library(${target} USES platform_resources client_common)
     set_property(GLOBAL APPEND PROPERTY TESSARK_RESOURCE_LIBRARIES ${target})
 
     file(GLOB_RECURSE drawings CONFIGURE_DEPENDS *.svg)

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "pagectl/details/snapin_mpew.h"
-#include "pagectl/fields/field.h"
+#include "resources/pagectl/field_table.h"
 #include "schema/models/model_ds_details.h"
 
 /// The base of each class's details window; see docs/adding-a-class.md. It reads the object into a

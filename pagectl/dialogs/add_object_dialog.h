@@ -3,7 +3,8 @@
 #include "framework/dialog.h"
 #include "framework/model.h"
 #include "framework/resources.h"
-#include "pagectl/fields/field.h"
+#include "platform/classes/edit.h"
+#include "resources/pagectl/field_table.h"
 
 /// Passes between the creation loop and each run of its dialog.
 struct AddLoopRecord {

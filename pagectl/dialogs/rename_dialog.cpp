@@ -5,11 +5,11 @@
 #include "dircore/move/create_alias_proc.h"
 #include "framework/messages.h"
 #include "framework/who_am_i.h"
-#include "pagectl/fields/field.h"
 #include "platform/system/library.h"
 #include "platform/windows/input.h"
 #include "resources/pagectl/field_help_contexts.h"
 #include "resources/pagectl/field_strings.h"
+#include "resources/pagectl/field_table.h"
 #include "resources/pagectl/fields.h"
 
 using namespace rename_object;

@@ -1,15 +1,7 @@
 #pragma once
 
 #include "platform/classes/edit.h"
-
-/// Which characters an edit takes.
-enum class EditMode {
-    kAny,
-    kReadOnly,
-    /// Those of the directory's printable strings: A-Z, a-z, 0-9, blank and '()+,-./:=?
-    kPrintable,
-    kDigits,
-};
+#include "resources/pagectl/fields.h"
 
 /// An edit that beeps at the characters that its mode forbids. The text length is a TEdit's.
 class QX_API BaseQXEdit : public TEdit {

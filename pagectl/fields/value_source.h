@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "dircore/select/select_object.h"
-#include "pagectl/fields/field.h"
+#include "pagectl/fields/qx_edit.h"
+#include "resources/pagectl/field_table.h"
 
 /// Where the user gets further values from: the object selector, or else the text input dialog.
 struct QX_API ValueSource {

@@ -3,8 +3,9 @@
 #include <span>
 
 #include "controls/details/mpew_dialog.h"
-#include "pagectl/fields/field.h"
+#include "pagectl/fields/qx_edit.h"
 #include "pagectl/fields/spin_library.h"
+#include "resources/pagectl/field_table.h"
 #include "schema/models/model_ds_details.h"
 
 /// A page that edits attributes of an object: those of a table, and those of any further controls

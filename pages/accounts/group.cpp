@@ -7,20 +7,8 @@
 #include "schema/models/group.h"
 
 namespace qxpagesb {
-namespace {
 
 using namespace group;
-
-constexpr Field kIdentification[] = {
-    MultiValued("CN", kOtherName),
-    SingleValued("Description", kDescription, {.maxLength = 254}),
-    MultiValued("L", kLocation, {.maxLength = 128}),
-    MultiValued("OU", kDepartment),
-    MultiValued("O", kOrganization),
-    ObjectNames("Owner", kOwner, {classes::kUser}),
-};
-
-}  // namespace
 
 void MyGroupMpew::AddPages() {
     AddIdentification(kIdentifyTemplate, help::kGroupIdentification, kIdentification);

@@ -20,8 +20,10 @@ namespace {
 using namespace user_environment;
 
 constexpr Field kEnvironmentFields[] = {
-    MultiValued("Language", kLanguage, {.maxLength = 256, .caption = str::kLanguageCaption}),
-    {"Network Address",
+    MultiValued("&Language:", "Language", kLanguage,
+                {.maxLength = 256, .caption = str::kLanguageCaption}),
+    {"Network Address:",
+     "Network Address",
      kNetworkAddress,
      SpinOf(kNetworkAddress),
      kNoId,

@@ -5,22 +5,8 @@
 #include "schema/models/computer.h"
 
 namespace qxpagesa {
-namespace {
 
 using namespace computer;
-
-constexpr Field kIdentification[] = {
-    MultiValued("CN", kOtherName),
-    SingleValued("Description", kDescription, {.maxLength = 1024}),
-    MultiValued("L", kLocation, {.maxLength = 128}),
-    MultiValued("OU", kDepartment),
-    MultiValued("O", kOrganization),
-    ObjectNames("Owner", kOwner, {classes::kUser}),
-    MultiValued("Serial Number", kSerialNumber, {.mode = EditMode::kPrintable}),
-    ObjectNames("Server", kServer, {classes::kServer, classes::kAfpServer, classes::kPrintServer}),
-};
-
-}  // namespace
 
 void MyComputerMpew::AddPages() {
     AddIdentification(kIdentifyTemplate, help::kComputerIdentification, kIdentification);

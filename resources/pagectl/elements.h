@@ -2,7 +2,10 @@
 
 // What the templates of details pages and creation dialogs are put together from.
 
+#include <span>
+
 #include "resources/controls/elements.h"
+#include "resources/pagectl/field_table.h"
 #include "resources/pagectl/fields.h"
 
 namespace res {
@@ -26,6 +29,41 @@ inline Element DescriptionEdit(int id) {
 /// The object's name on an identification page.
 inline Element ObjectNameValue() {
     return Value{identification::kName};
+}
+
+/// The control that a row of a page's table shows.
+inline Element FieldControl(const Field& field) {
+    if (field.IsMultiValued()) return MultiValuedEdit(field.editId);
+    if (field.holdsNames) return BrowsableEdit(field.editId, field.buttonId);
+    if (field.multiLine) return DescriptionEdit(field.editId);
+    if (field.options.chars > 0) return Edit{field.editId}.Chars(field.options.chars).Fixed();
+    return Edit{field.editId};
+}
+
+inline Element FieldLabel(const Field& field) {
+    if (field.options.labelId == kNoId) return field.label;
+    return Label{field.options.labelId, field.label};
+}
+
+/// A form of the table's fields, one row each, after the rows that `form` holds already.
+inline Element FieldLayout(std::span<const Field> fields, Element form = Form{}) {
+    for (const Field& field : fields) {
+        if (field.options.sameRow && !form.children.empty()) {
+            std::vector<Element>& cells = form.children.back().children;
+            const Element shared = Row{cells.back().Wide(), FieldLabel(field), FieldControl(field)};
+            cells.pop_back();
+            cells.push_back(shared);
+        } else {
+            form.children.push_back(Row{FieldLabel(field), FieldControl(field)});
+        }
+    }
+    return form;
+}
+
+/// An identification page: the object's name, then the table's fields.
+inline Element IdentificationLayout(std::span<const Field> fields,
+                                    const char* nameLabel = "Name:") {
+    return FieldLayout(fields, Form{{nameLabel, ObjectNameValue()}});
 }
 
 /// A page that lists an attribute's values.

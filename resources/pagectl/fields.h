@@ -10,6 +10,15 @@ constexpr int ValueListButtonOf(int edit) {
     return edit + 2;
 }
 
+/// Which characters an edit takes.
+enum class EditMode {
+    kAny,
+    kReadOnly,
+    /// Those of the directory's printable strings: A-Z, a-z, 0-9, blank and '()+,-./:=?
+    kPrintable,
+    kDigits,
+};
+
 namespace identification {
 
 inline constexpr int kName = 100;

@@ -3,6 +3,7 @@
 // The creation dialog and the pages of a group.
 
 #include "resources/help_context.h"
+#include "resources/pagectl/field_table.h"
 
 namespace group {
 
@@ -10,13 +11,14 @@ inline constexpr char kCreateTemplate[] = "DIALOGGROUP";
 inline constexpr char kIdentifyTemplate[] = "GroupIDENTIFY";
 inline constexpr char kMembersTemplate[] = "MEMBER";
 
-// Each multi-valued edit takes three ids, from its own on.
-inline constexpr int kOtherName = 201;
-inline constexpr int kOwner = 204;
-inline constexpr int kDescription = 207;
-inline constexpr int kLocation = 210;
-inline constexpr int kDepartment = 213;
-inline constexpr int kOrganization = 216;
+inline constexpr Field kIdentification[] = {
+    MultiValued("Other &Name:", "CN", 201),
+    Description("&Description:", "Description", 207, {.maxLength = 254}),
+    MultiValued("&Location:", "L", 210, {.maxLength = 128}),
+    MultiValued("De&partment:", "OU", 213),
+    MultiValued("&Organization:", "O", 216),
+    ObjectNames("O&wner:", "Owner", 204, {classes::kUser}),
+};
 
 }  // namespace group
 

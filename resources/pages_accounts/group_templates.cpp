@@ -11,15 +11,7 @@ const Dialog kCreate{
     kCreateTemplate, "Create Group",
     CreationLayout({Form{{"Group &Name:", NewNameEdit()}}}, "Create &Another Group")};
 
-const Page kIdentify{kIdentifyTemplate, Form{
-                                            {"Name:", ObjectNameValue()},
-                                            {"Other &Name:", MultiValuedEdit(kOtherName)},
-                                            {"&Description:", DescriptionEdit(kDescription)},
-                                            {"&Location:", MultiValuedEdit(kLocation)},
-                                            {"De&partment:", MultiValuedEdit(kDepartment)},
-                                            {"&Organization:", MultiValuedEdit(kOrganization)},
-                                            {"O&wner:", MultiValuedEdit(kOwner)},
-                                        }};
+const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
 
 const Page kMembers{kMembersTemplate, ValueListLayout("&Group Members:")};
 

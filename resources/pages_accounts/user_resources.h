@@ -3,6 +3,7 @@
 // The templates, controls, strings and help topics of a user's details window and creation dialog.
 
 #include "resources/help_context.h"
+#include "resources/pagectl/field_table.h"
 #include "resources/pagectl/fields.h"
 
 namespace user_create {
@@ -22,21 +23,29 @@ inline constexpr int kHome = 218;
 namespace user_identify {
 
 inline constexpr char kTemplate[] = "USERIDENTIFY";
-inline constexpr int kLastName = 201;
-inline constexpr int kOtherName = 204;
-inline constexpr int kTitle = 207;
-inline constexpr int kDescription = 210;
-inline constexpr int kLocation = 213;
-inline constexpr int kDepartment = 216;
-inline constexpr int kTelephone = 219;
-inline constexpr int kFax = 222;
-inline constexpr int kGivenName = 231;
-inline constexpr int kQualifier = 232;
-inline constexpr int kInitials = 233;
-inline constexpr int kFullName = 235;
-inline constexpr int kGivenNameLabel = 301;
-inline constexpr int kInitialsLabel = 302;
-inline constexpr int kQualifierLabel = 303;
+
+inline constexpr Field kFields[] = {
+    SingleValued("&Given Name:", "Given Name", 231, {.maxLength = 32, .labelId = 301}),
+    SingleValued("Middle I&nitial:", "Initials", 233,
+                 {.maxLength = 8, .labelId = 302, .chars = 6, .sameRow = true}),
+    SingleValued("L&ast Name:", "Surname", 201),
+    SingleValued("F&ull Name:", "Full Name", 235, {.maxLength = 127}),
+    SingleValued("Generational &Qualifier:", "Generational Qualifier", 232,
+                 {.maxLength = 8, .labelId = 303, .chars = 10}),
+    MultiValued("Ot&her Name:", "CN", 204),
+    MultiValued("T&itle:", "Title", 207),
+    Description("&Description:", "Description", 210, {.maxLength = 1024}),
+    MultiValued("&Location:", "L", 213, {.maxLength = 128}),
+    MultiValued("De&partment:", "OU", 216),
+    MultiValued("&Telephone:", "Telephone Number", 219,
+                {.maxLength = 32, .syntax = Syntax::kTelephoneNumber}),
+    MultiValued("&Fax Number:", "Facsimile Telephone Number", 222,
+                {.maxLength = 32, .syntax = Syntax::kFaxNumber}),
+};
+
+/// What a tree whose schema has no messaging classes lacks.
+inline constexpr std::string_view kMessagingNames[] = {"Given Name", "Initials",
+                                                       "Generational Qualifier"};
 
 }  // namespace user_identify
 

@@ -25,24 +25,7 @@ const Dialog kDialog{
 namespace user_identify {
 namespace {
 
-const Page kPage{
-    kTemplate,
-    Column{Form{
-        {"Login Name:", ObjectNameValue()},
-        {Label{kGivenNameLabel, "&Given Name:"},
-         Row{Edit{kGivenName}.Wide(), Label{kInitialsLabel, "Middle I&nitial:"},
-             Edit{kInitials}.Chars(6).Fixed()}},
-        {"L&ast Name:", Edit{kLastName}},
-        {"F&ull Name:", Edit{kFullName}},
-        {Label{kQualifierLabel, "Generational &Qualifier:"}, Edit{kQualifier}.Chars(10).Fixed()},
-        {"Ot&her Name:", MultiValuedEdit(kOtherName)},
-        {"T&itle:", MultiValuedEdit(kTitle)},
-        {"&Description:", DescriptionEdit(kDescription)},
-        {"&Location:", MultiValuedEdit(kLocation)},
-        {"De&partment:", MultiValuedEdit(kDepartment)},
-        {"&Telephone:", MultiValuedEdit(kTelephone)},
-        {"&Fax Number:", MultiValuedEdit(kFax)},
-    }}};
+const Page kPage{kTemplate, IdentificationLayout(kFields, "Login Name:")};
 
 }  // namespace
 }  // namespace user_identify

@@ -3,21 +3,24 @@
 // The creation dialog and the identification page of a computer.
 
 #include "resources/help_context.h"
+#include "resources/pagectl/field_table.h"
 
 namespace computer {
 
 inline constexpr char kCreateTemplate[] = "DIALOGCOMPUTER";
 inline constexpr char kIdentifyTemplate[] = "ComputerIDENTIFY";
 
-// Each multi-valued edit takes three ids, from its own on.
-inline constexpr int kOtherName = 201;
-inline constexpr int kOwner = 204;
-inline constexpr int kDescription = 207;
-inline constexpr int kSerialNumber = 210;
-inline constexpr int kLocation = 213;
-inline constexpr int kDepartment = 216;
-inline constexpr int kOrganization = 219;
-inline constexpr int kServer = 222;
+inline constexpr Field kIdentification[] = {
+    MultiValued("Other &Name:", "CN", 201),
+    Description("&Description:", "Description", 207, {.maxLength = 1024}),
+    MultiValued("&Location:", "L", 213, {.maxLength = 128}),
+    MultiValued("De&partment:", "OU", 216),
+    MultiValued("&Organization:", "O", 219),
+    ObjectNames("O&wner:", "Owner", 204, {classes::kUser}),
+    MultiValued("&Serial Number:", "Serial Number", 210, {.mode = EditMode::kPrintable}),
+    ObjectNames("Ser&ver:", "Server", 222,
+                {classes::kServer, classes::kAfpServer, classes::kPrintServer}),
+};
 
 }  // namespace computer
 

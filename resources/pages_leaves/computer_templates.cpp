@@ -11,17 +11,7 @@ const Dialog kCreate{
     kCreateTemplate, "Create Computer",
     CreationLayout({Form{{"Computer &Name:", NewNameEdit()}}}, "Create &Another Computer")};
 
-const Page kIdentify{kIdentifyTemplate, Form{
-                                            {"Name:", ObjectNameValue()},
-                                            {"Other &Name:", MultiValuedEdit(kOtherName)},
-                                            {"&Description:", DescriptionEdit(kDescription)},
-                                            {"&Location:", MultiValuedEdit(kLocation)},
-                                            {"De&partment:", MultiValuedEdit(kDepartment)},
-                                            {"&Organization:", MultiValuedEdit(kOrganization)},
-                                            {"O&wner:", MultiValuedEdit(kOwner)},
-                                            {"&Serial Number:", MultiValuedEdit(kSerialNumber)},
-                                            {"Ser&ver:", MultiValuedEdit(kServer)},
-                                        }};
+const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
 
 }  // namespace
 }  // namespace computer

@@ -2,6 +2,10 @@
 
 // What a class's table of attributes is written with; computer.cpp is a short example.
 
+#include <array>
+#include <cstddef>
+
+#include "resources/pagectl/field_table.h"
 #include "schema/lists/pair_lists.h"
 #include "schema/lists/stream_list.h"
 #include "schema/lists/typed_lists.h"
@@ -32,6 +36,38 @@ constexpr AttributeRow MailboxId() {
 }
 constexpr AttributeRow MailboxLocation() {
     return Single<MBLocList>("Mailbox Location");
+}
+
+template <typename List>
+constexpr AttributeRow Kept(std::string_view name, bool single, Syntax syntax = List::kSyntax) {
+    return single ? Single<List>(name, syntax) : Multi<List>(name, syntax);
+}
+
+/// How the model keeps what a page's field shows: names of objects, the naming attribute, strings
+/// of the syntax that the field names or its characters imply, else case-ignore strings. A field of
+/// one line edits a single value; the others, and a description, are kept as several.
+constexpr AttributeRow RowOf(const Field& field) {
+    const std::string_view name = field.attribute;
+    const bool single = !field.IsMultiValued() && !field.multiLine;
+    if (field.holdsNames) return Kept<DistList>(name, single);
+    if (name == "CN") return Kept<NameList>(name, single);
+    if (field.options.syntax == Syntax::kFaxNumber) return Kept<FaxList>(name, single);
+    if (field.options.syntax != Syntax::kUnknown) {
+        return Kept<StrList>(name, single, field.options.syntax);
+    }
+    if (field.options.mode == EditMode::kPrintable) return Kept<StrList>(name, single);
+    return Kept<CiList>(name, single);
+}
+
+/// A class's table of attributes: those of a page's fields, then the others.
+template <std::size_t kFields, std::size_t kOthers>
+constexpr std::array<AttributeRow, kFields + kOthers> WithFields(
+    const Field (&fields)[kFields], const AttributeRow (&others)[kOthers]) {
+    std::array<AttributeRow, kFields + kOthers> rows{};
+    std::size_t next = 0;
+    for (const Field& field : fields) rows[next++] = RowOf(field);
+    for (const AttributeRow& row : others) rows[next++] = row;
+    return rows;
 }
 
 }  // namespace qxschema

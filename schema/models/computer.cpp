@@ -1,25 +1,21 @@
 #include "schema/models/computer.h"
 
+#include "resources/pages_leaves/computer.h"
 #include "schema/models/attribute_table.h"
 
 namespace {
 
 using namespace qxschema;
 
-constexpr AttributeRow kAttributes[] = {
-    Multi<NameList>("CN"),
+/// Besides those of the identification page.
+constexpr AttributeRow kOthers[] = {
     Multi<DistList>("Operator"),
-    Multi<DistList>("Server"),
     Single<IntList>("Status"),
-    Multi<CiList>("Description"),
-    Multi<CiList>("L"),
     Multi<NetList>("Network Address"),
-    Multi<CiList>("OU"),
-    Multi<CiList>("O"),
-    Multi<DistList>("Owner"),
     Multi<DistList>("See Also"),
-    Multi<StrList>("Serial Number"),
 };
+
+constexpr auto kAttributes = WithFields(computer::kIdentification, kOthers);
 
 }  // namespace
 

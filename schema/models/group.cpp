@@ -1,5 +1,6 @@
 #include "schema/models/group.h"
 
+#include "resources/pages_accounts/group.h"
 #include "schema/models/attribute_table.h"
 #include "schema/requests.h"
 
@@ -7,19 +8,13 @@ namespace {
 
 using namespace qxschema;
 
-constexpr AttributeRow kAttributes[] = {
-    Multi<NameList>("CN"),
-    Multi<CiList>("Description"),
-    Multi<CiList>("L"),
-    Multi<MemberList>("Member"),
-    Multi<EmailList>("EMail Address"),
-    MailboxId(),
-    MailboxLocation(),
-    Multi<CiList>("OU"),
-    Multi<CiList>("O"),
-    Multi<DistList>("Owner"),
-    Multi<DistList>("See Also"),
+/// Besides those of the identification page.
+constexpr AttributeRow kOthers[] = {
+    Multi<MemberList>("Member"), Multi<EmailList>("EMail Address"), MailboxId(),
+    MailboxLocation(),           Multi<DistList>("See Also"),
 };
+
+constexpr auto kAttributes = WithFields(group::kIdentification, kOthers);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "dircore/servers/connection_id.h"
 #include "dirhelpers/attributes.h"
 #include "platform/system/text.h"
+#include "resources/pages_accounts/user_resources.h"
 #include "resources/schema/model_strings.h"
 #include "schema/mail/mailbox_rename.h"
 #include "schema/mail/memberships.h"
@@ -16,13 +17,8 @@ using namespace qxschema;
 constexpr std::string_view kMailboxId = "Mailbox ID";
 constexpr std::string_view kMailboxLocation = "Mailbox Location";
 
-constexpr AttributeRow kAttributes[] = {
-    Multi<NameList>("CN"),
-    Single<CiList>("Surname"),
-    Single<CiList>("Full Name"),
-    Single<CiList>("Given Name"),
-    Single<CiList>("Generational Qualifier"),
-    Single<CiList>("Initials"),
+/// Besides those of the identification page.
+constexpr AttributeRow kOthers[] = {
     Multi<GroupList>("Group Membership"),
     Single<PathList>("Home Directory"),
     Single<OctetList>("Login Allowed Time Map"),
@@ -53,25 +49,21 @@ constexpr AttributeRow kAttributes[] = {
     Single<DistList>("Message Server"),
     Multi<CiList>("Language", Syntax::kCaseIgnoreList),
     Single<BoolList>("Locked By Intruder"),
-    Multi<FaxList>("Facsimile Telephone Number"),
-    Multi<CiList>("L"),
     Multi<EmailList>("EMail Address"),
     MailboxId(),
     MailboxLocation(),
-    Multi<CiList>("OU"),
     Multi<CiList>("Physical Delivery Office Name"),
     Multi<PostList>("Postal Address"),
     Multi<CiList>("Postal Code"),
     Multi<CiList>("Postal Office Box"),
     Multi<CiList>("S"),
     Multi<CiList>("SA"),
-    Multi<CiList>("Title"),
-    Multi<CiList>("Description"),
     Multi<DistList>("See Also"),
-    Multi<StrList>("Telephone Number", Syntax::kTelephoneNumber),
     // Only ever read, from the root, for a new user's default server.
     Multi<ReplicaList>("Replica"),
 };
+
+constexpr auto kAttributes = WithFields(user_identify::kFields, kOthers);
 
 std::string FirstAsRead(const AttrList& list) {
     return list.AsRead().empty() ? std::string() : list.AsRead()[0]->GetString();

@@ -109,7 +109,7 @@ TEST_F(UnderFaults, SavingAUserSavesAllOrTellsAndLosesNothing) {
         [&](int round) {
             network.Add(Format("Team %d.Sales.Acme", round), "Group");
             console.Select(kAnn).Press("Enter");
-            console.Fill(user_identify::kTitle, Format("Title %d", round));
+            console.Fill(IdOf(user_identify::kFields, "Title"), Format("Title %d", round));
             console.Page("Login Script").Fill(stream_page::kText, Format("WRITE %d", round));
             console.Page("Group Membership")
                 .Click("Add...")

@@ -22,9 +22,10 @@ protected:
 
 TEST_F(TwoStations, KeepTheChangesOfBothToOneObject) {
     const HWND details = OpenAnn();
-    console.Fill(user_identify::kTitle, "Director").Fill(user_identify::kLocation, "Floor 3");
+    console.Fill(IdOf(user_identify::kFields, "Title"), "Director")
+        .Fill(IdOf(user_identify::kFields, "L"), "Floor 3");
     // Both change the numbers: this one replaces the one it shows, the other adds one.
-    console.Fill(user_identify::kTelephone, "503-555-0199");
+    console.Fill(IdOf(user_identify::kFields, "Telephone Number"), "503-555-0199");
     network.Set(kAnn, "Description", {"Theirs"});
     network.AddValue(kAnn, "Telephone Number", "503-555-0100");
     console.Click("OK");
@@ -38,13 +39,13 @@ TEST_F(TwoStations, KeepTheChangesOfBothToOneObject) {
 
 TEST_F(TwoStations, AnObjectDeletedWhileItIsOpenIsToldAndNotMadeAgain) {
     const HWND details = OpenAnn();
-    console.Fill(user_identify::kTitle, "Director");
+    console.Fill(IdOf(user_identify::kFields, "Title"), "Director");
     network.Remove(kAnn);
     const std::string theirs = network.Snapshot();
     console.Click("OK");
     console.Answer("could not be modified");
     EXPECT_EQ(console.ActiveWindow(), details);
-    EXPECT_EQ(console.Text(user_identify::kTitle), "Director");
+    EXPECT_EQ(console.Text(IdOf(user_identify::kFields, "Title")), "Director");
     console.Press("Esc").Answer("Discard all changes?", "Yes");
     EXPECT_FALSE(IsWindow(details));
     EXPECT_EQ(network.Snapshot(), theirs);

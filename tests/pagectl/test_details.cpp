@@ -33,11 +33,12 @@ const Dialog kChoiceDialog{
     }};
 
 constexpr Field kFields[] = {
-    MultiValued("CN", kOtherName),
-    MultiValued("Serial Number", kSerial, {.maxLength = 12, .mode = EditMode::kPrintable}),
-    ObjectNames("Owner", kOwner, {classes::kUser}),
-    SingleValued("Description", kDescription, {.maxLength = 40}),
-    ObjectName("Server", kServer, kServerBrowse),
+    MultiValued("&Other Name:", "CN", kOtherName),
+    MultiValued("&Serial Number:", "Serial Number", kSerial,
+                {.maxLength = 12, .mode = EditMode::kPrintable}),
+    ObjectNames("O&wner:", "Owner", kOwner, {classes::kUser}),
+    Description("&Description:", "Description", kDescription, {.maxLength = 40}),
+    ObjectName("Se&rver:", "Server", kServer, kServerBrowse),
 };
 
 constexpr std::int32_t kHighestStatus = 9;

@@ -120,11 +120,11 @@ TEST_F(UserPages, RenameMoveAndDeleteAUserAlsoWithItsDetailsOpen) {
     // Renamed elsewhere while its window is open: the save is refused, and nothing is lost.
     OpenAnn();
     const HWND details = console.ActiveWindow();
-    console.Fill(user_identify::kTitle, "Manager");
+    console.Fill(IdOf(user_identify::kFields, "Title"), "Manager");
     network.Rename(kAnn, "Anna");
     console.Click("OK").Answer("could not be modified");
     EXPECT_EQ(console.ActiveWindow(), details);
-    EXPECT_EQ(console.Text(user_identify::kTitle), "Manager");
+    EXPECT_EQ(console.Text(IdOf(user_identify::kFields, "Title")), "Manager");
     console.Press("Esc").Answer("Discard all changes?", "Yes");
     EXPECT_EQ(network.Value("Anna.Sales.Acme", "Title"), "Sales Manager");
 }
@@ -145,7 +145,8 @@ TEST_F(UserPages, AChangeOnEveryPageIsThereAfterOkAndARestart) {
     using namespace select_object;
     network.Set(kAnn, "Locked By Intruder", {true});
     const PageChange changes[] = {
-        {"Identification", [](Console& ui) { ui.Fill(user_identify::kFullName, "Ann B. Archer"); },
+        {"Identification",
+         [](Console& ui) { ui.Fill(IdOf(user_identify::kFields, "Full Name"), "Ann B. Archer"); },
          Attribute("Full Name"), ElementsAre("Ann B. Archer")},
         {"Environment", [](Console& ui) { ui.Fill(user_environment::kPath, "USERS\\ANNA"); },
          Attribute("Home Directory"), ElementsAre("MAIN_DATA.Acme:USERS\\ANNA")},
@@ -430,7 +431,8 @@ TEST_F(FewRights, AUserWithFewRightsSeesReadOnlyFieldsAndIsRefusedClearly) {
     network.LogInAs("Bob.Sales.Acme");
     console.Launch();
     console.Select(kAnn).Press("Enter");
-    EXPECT_TRUE(GetWindowStyle(console.Find(user_identify::kLastName)) & ES_READONLY);
+    EXPECT_TRUE(GetWindowStyle(console.Find(IdOf(user_identify::kFields, "Surname"))) &
+                ES_READONLY);
     console.Page("Login Restrictions");
     EXPECT_FALSE(console.IsEnabled(user_login::kDisabled));
     console.Page("Password Restrictions");
@@ -443,7 +445,8 @@ TEST_F(FewRights, AUserWithFewRightsSeesReadOnlyFieldsAndIsRefusedClearly) {
     EXPECT_THAT(console.Items(list_page::kValues), Not(Contains("Staff.Acme")));
 
     // The right is taken away while the window is open: the directory refuses, and says so.
-    console.Page("Identification").Fill(user_identify::kTelephone, "503-555-0199");
+    console.Page("Identification")
+        .Fill(IdOf(user_identify::kFields, "Telephone Number"), "503-555-0199");
     network.Grant(kAnn, "Bob.Sales.Acme", kAttrRead, "Telephone Number");
     console.Click("OK").Answer("insufficient rights, unable to modify the object:\nAnn.Sales.Acme");
     EXPECT_THAT(console.Title(), HasSubstr("Ann"));

@@ -1,0 +1,66 @@
+// A page's fields give the model its lists: each must keep its attribute as the directory does.
+
+#include <map>
+#include <span>
+
+#include <gmock/gmock.h>
+
+#include "client/qxnet/schema.h"
+#include "resources/pages_accounts/group.h"
+#include "resources/pages_accounts/user_resources.h"
+#include "resources/pages_leaves/computer.h"
+#include "schema/models/attribute_table.h"
+#include "tests/schema/schema_test.h"
+
+namespace {
+
+struct Table {
+    const char* page;
+    std::span<const Field> fields;
+};
+
+const Table kTables[] = {
+    {"computer", computer::kIdentification},
+    {"group", group::kIdentification},
+    {"user", user_identify::kFields},
+};
+
+/// What the network's schema says of every attribute.
+std::map<std::string, DsAttrInfo> Definitions() {
+    const ContextHandle context = NModelDS::GetContextHandle();
+    std::map<std::string, DsAttrInfo> definitions;
+    Buf_T reply;
+    DsIteration iteration(context, DsOperation::kReadAttrDef);
+    do {
+        std::uint32_t count = 0;
+        EXPECT_EQ(
+            QXDSReadAttrDef(context, SchemaInfo::kDefinitions, true, nullptr, iteration, reply),
+            kSuccess);
+        EXPECT_EQ(QXDSGetAttrCount(context, reply, count), kSuccess);
+        for (; count > 0; --count) {
+            std::string name;
+            DsAttrInfo info;
+            EXPECT_EQ(QXDSGetAttrDef(context, reply, name, info), kSuccess);
+            definitions[name] = info;
+        }
+    } while (iteration.HasMore());
+    return definitions;
+}
+
+using FieldTables = SchemaTest;
+
+TEST_F(FieldTables, KeepEachAttributeInTheSyntaxAndNumberOfValuesThatTheDirectoryDefines) {
+    const std::map<std::string, DsAttrInfo> definitions = Definitions();
+    for (const Table& table : kTables) {
+        for (const Field& field : table.fields) {
+            SCOPED_TRACE(testing::Message() << table.page << ": " << field.attribute);
+            const auto definition = definitions.find(std::string(field.attribute));
+            ASSERT_NE(definition, definitions.end());
+            const AttributeRow row = qxschema::RowOf(field);
+            EXPECT_EQ(row.syntax, definition->second.syntax);
+            EXPECT_EQ(row.singleValued, (definition->second.flags & kAttrSingleValued) != 0);
+        }
+    }
+}
+
+}  // namespace
