@@ -5,6 +5,7 @@
 
 #include "client/qxnet/objects.h"
 #include "client/qxnet/schema.h"
+#include "client/qxnet/search.h"
 #include "dircore/model_ds.h"
 #include "framework/preferences/filter_prefs.h"
 #include "framework/spinning_cursor.h"
@@ -120,4 +121,42 @@ int NModelDS::ListContainable(std::vector<std::string>& classNames) {
         }
     } while (iteration.HasMore());
     return kSuccess;
+}
+
+DsResult FindObjectsOfClass(ContextHandle context, std::string_view base, bool subtree,
+                            std::string_view className, std::vector<std::string>& found) {
+    const FilterCursor::Item tokens[] = {
+        {FilterToken::kAttribute, std::string("Object Class"), Syntax::kClassName},
+        {FilterToken::kEqual, {}, Syntax::kUnknown},
+        {FilterToken::kValue, std::string(className), Syntax::kClassName},
+        {FilterToken::kEnd, {}, Syntax::kUnknown},
+    };
+    Buf_T filter;
+    FilterCursor cursor;
+    DsResult result = QXDSInitBuf(context, DsOperation::kSearchFilter, filter);
+    for (const auto& [token, value, syntax] : tokens) {
+        if (!result) result = QXDSAddFilterToken(cursor, token, value, syntax);
+    }
+    if (!result) result = QXDSPutFilter(context, filter, cursor);
+    if (result) return result;
+
+    NSpinningCursor spinning;
+    Buf_T reply;
+    DsIteration iteration(context, DsOperation::kSearch);
+    const SearchScope scope = subtree ? SearchScope::kSubtree : SearchScope::kSubordinates;
+    do {
+        spinning.Spin();
+        std::uint32_t count = 0;
+        result = QXDSSearch(context, base, scope, /*searchAliases=*/true, filter, InfoType::kNames,
+                            /*allAttributes=*/false, nullptr, iteration, reply);
+        if (!result) result = QXDSGetObjectCount(context, reply, count);
+        for (; !result && count > 0; --count) {
+            std::string name;
+            std::uint32_t attributes = 0;
+            DsObjectInfo info;
+            result = QXDSGetObjectName(context, reply, name, attributes, info);
+            if (!result) found.push_back(std::move(name));
+        }
+    } while (!result && iteration.HasMore());
+    return result;
 }

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <ranges>
 
-#include "client/qxnet/search.h"
+#include "dircore/listing.h"
 #include "dircore/model_ds.h"
 #include "dircore/rights/trustee_paths_context.h"
 #include "framework/fatal_message_dialog.h"
 #include "framework/messages.h"
-#include "framework/spinning_cursor.h"
 #include "fsmodel/volume_model.h"
 #include "pagectl/files/effective_rights_dialog.h"
 #include "pagectl/files/fs_flat_browser.h"
@@ -62,45 +61,6 @@ int Compare(const NTrusteePathsInfo& a, const NTrusteePathsInfo& b) {
     return CompareIgnoringCase(a.Path(), b.Path());
 }
 
-/// The volumes that a search from `base` finds.
-DsResult FindVolumes(std::string_view base, bool subtree, std::vector<std::string>& found) {
-    const FilterCursor::Item tokens[] = {
-        {FilterToken::kAttribute, std::string("Object Class"), Syntax::kClassName},
-        {FilterToken::kEqual, {}, Syntax::kUnknown},
-        {FilterToken::kValue, std::string(classes::kVolume), Syntax::kClassName},
-        {FilterToken::kEnd, {}, Syntax::kUnknown},
-    };
-    const ContextHandle context = NModelDS::context;
-    Buf_T filter;
-    FilterCursor cursor;
-    DsResult result = QXDSInitBuf(context, DsOperation::kSearchFilter, filter);
-    for (const auto& [token, value, syntax] : tokens) {
-        if (!result) result = QXDSAddFilterToken(cursor, token, value, syntax);
-    }
-    if (!result) result = QXDSPutFilter(context, filter, cursor);
-    if (result) return result;
-
-    NSpinningCursor spinning;
-    Buf_T reply;
-    DsIteration iteration(context, DsOperation::kSearch);
-    const SearchScope scope = subtree ? SearchScope::kSubtree : SearchScope::kSubordinates;
-    do {
-        spinning.Spin();
-        std::uint32_t count = 0;
-        result = QXDSSearch(context, base, scope, /*searchAliases=*/true, filter, InfoType::kNames,
-                            /*allAttributes=*/false, nullptr, iteration, reply);
-        if (!result) result = QXDSGetObjectCount(context, reply, count);
-        for (; !result && count > 0; --count) {
-            std::string name;
-            std::uint32_t attributes = 0;
-            DsObjectInfo info;
-            result = QXDSGetObjectName(context, reply, name, attributes, info);
-            if (!result) found.push_back(std::move(name));
-        }
-    } while (!result && iteration.HasMore());
-    return result;
-}
-
 }  // namespace
 
 NDlgUserGroupTrusteePaths::NDlgUserGroupTrusteePaths(TWindowsObject* window, const NModel& object)
@@ -149,7 +109,7 @@ void NDlgUserGroupTrusteePaths::Find() {
 
     const WaitCursor wait;
     std::vector<std::string> found;
-    FindVolumes(base, subtree, found);
+    FindObjectsOfClass(NModelDS::context, base, subtree, classes::kVolume, found);
     volumes.StopDraw();
     // A volume that fails is no reason to leave out the others.
     for (const std::string& volume : found) {
