@@ -29,6 +29,7 @@ void AddTreeServers(Network& network) {
     for (const Server& server : {lab, branch, spare}) {
         AddVolumeObject(directory, server.object, "SYS");
     }
+    AddVolumeObject(directory, lab.object, "MEDIA");
 
     directory.Put(kRootId, kReplica,
                   Replica_Pointer_T{"LAB.Engineering.Acme", kReplicaReadWrite, 2});

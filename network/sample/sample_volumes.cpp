@@ -210,7 +210,16 @@ void AddDataVolume(Network& network, const Server& main) {
         {"SHARED\\HANDBOOK.TXT", "Welcome to Acme Manufacturing.\r\n", 0, 150, kFileAttrReadOnly});
 }
 
-/// Neither has an object in the directory.
+/// Recordings that fill most of it, more than 32 bits of KB can count in hundredths.
+void AddRecordings(const VolumeSession& media) {
+    constexpr std::uint32_t kRecordingBytes = 4'000'000'000;
+    for (int tape = 1; tape <= 12; ++tape) {
+        const std::string path = Format("TAPES\\TAPE%02d.MOV", tape);
+        Put(media, {path.c_str(), "Recorded on the shop floor\r\n", kRecordingBytes, 90 - tape});
+    }
+}
+
+/// Of these, only MEDIA has an object in the directory.
 void AddLabVolumes(Network& network, const Server& lab) {
     Volumes volumes(network, lab);
     volumes.Add({.name = "SCRATCH"});
@@ -220,6 +229,8 @@ void AddLabVolumes(Network& network, const Server& lab) {
     const VolumeSession manuals = SystemSession(network, lab, "MANUALS");
     Allow(manuals, "", kRootId, kMayRead);
     Put(manuals, {"SERVER.DOC", "Running a server\r\n", 31'457'280, 500, kFileAttrReadOnly});
+    volumes.Add({.name = "MEDIA", .megabytes = 65'536, .blockKilobytes = 64});
+    AddRecordings(SystemSession(network, lab, "MEDIA"));
 }
 
 void AddAccountsFiles(Network& network, const Server& server) {

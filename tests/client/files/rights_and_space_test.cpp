@@ -246,7 +246,7 @@ TEST_F(Space, VolumesDescribeThemselvesAsTheirServerCan) {
     connection = network.Connect("LAB");
     std::vector<std::string> slots(4, "?");
     for (VolumeNumber each = 0; each < 4; ++each) QXGetVolumeName(connection, each, slots[each]);
-    EXPECT_THAT(slots, ElementsAre("SYS", "", "MANUALS", ""));
+    EXPECT_THAT(slots, ElementsAre("SYS", "", "MANUALS", "MEDIA"));
     EXPECT_EQ(QXGetVolumeNumber(connection, "scratch", volume), kErrNoSuchVolume);
     EXPECT_EQ(QXCreateFile(connection, 0, "MANUALS:A"), kErrNoCreateRights);
 
