@@ -41,12 +41,13 @@ void NMFSObjectRestrictionInfo::SetLimit(std::uint32_t kilobytes) {
 ServerResult NMFSObjectRestrictionInfo::Write() {
     if (!newLimit) return kSuccess;
     const std::uint32_t units = *newLimit;
-    return OnVolume([&](ConnectionHandle connection, VolumeNumber number) {
-        Clear();
+    const ServerResult result = OnVolume([&](ConnectionHandle connection, VolumeNumber number) {
         return units < kNoObjectLimit
                    ? QXSetObjectVolumeRestriction(connection, number, objectID, units)
                    : QXRemoveObjectDiskRestriction(connection, number, objectID);
     });
+    if (result == kSuccess) Clear();
+    return result;
 }
 
 void NMFSObjectRestrictionInfo::Clear() {

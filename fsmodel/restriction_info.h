@@ -27,7 +27,8 @@ public:
     void SetLimit(std::uint32_t kilobytes);
     void RemoveLimit() { newLimit = kNoObjectLimit; }
     bool HasChanged() const { return newLimit.has_value(); }
-    /// Sends the new limit, if there is one, and clears even if the server refuses it.
+    /// Sends the new limit, if there is one, and then clears. A refused one is kept for another
+    /// try.
     ServerResult Write();
     /// Forgets the new limit and what has been read.
     void Clear();
