@@ -1,0 +1,231 @@
+#include "pages/files/volume_space_page.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "client/qxlocale/locale.h"
+#include "client/qxnet/names.h"
+#include "dircore/classes.h"
+#include "dircore/listing.h"
+#include "dircore/model_ds.h"
+#include "dircore/select/select_object.h"
+#include "framework/messages.h"
+#include "framework/resources.h"
+#include "fsmodel/volume_model.h"
+#include "pages/files/volume_object_names.h"
+#include "pages/files/volume_restriction_dialog.h"
+#include "platform/windows/input.h"
+#include "platform/windows/window.h"
+#include "resources/pages_files/volume.h"
+#include "resources/pictures/pictures.h"
+#include "schema/models/volume.h"
+
+namespace qxpagesc {
+namespace {
+
+using namespace volume_space;
+
+enum Column { kNameColumn, kLimitColumn, kInUseColumn, kAvailableColumn, kColumnCount };
+constexpr int kColumnShares[kColumnCount] = {36, 17, 22, 25};
+
+constexpr std::uint32_t kLargestLimit = 268'435'455;
+constexpr char kPublicName[] = "[Public]";
+
+std::string Kilobytes(std::uint64_t value) {
+    return QXStrNum(value) + ResourceString(str::kKilobytes);
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> ParseSpaceLimit(std::string_view text) {
+    std::uint32_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value > kLargestLimit) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The bindery's users.
+
+MyVolumeSpaceDialog::MyVolumeSpaceDialog(TWindowsObject* window, NModelFSVolume& volume)
+    : MyVolumeSpaceDialog(window, volume, kBinderyTemplate) {}
+
+MyVolumeSpaceDialog::MyVolumeSpaceDialog(TWindowsObject* window, NModelFSVolume& volume,
+                                         ResourceName name)
+    : MpewDialog(window, std::move(name)),
+      volume(volume),
+      grid(this, LBS_NOTIFY, kGrid, kColumnCount, kGrid) {
+    OnCommand(kModify, &MyVolumeSpaceDialog::ModifyLimit);
+    OnChild(kGrid, LBN_SELCHANGE, &MyVolumeSpaceDialog::EnableModify);
+}
+
+void MyVolumeSpaceDialog::SetupWindow() {
+    MpewDialog::SetupWindow();
+    const WaitCursor wait;
+    userPicture = LoadBitmap(ConsoleResources(), bitmaps::kBinderyUser);
+    FileRights rights = 0;
+    volume.GetEffectiveRights(rights);
+    canModify = rights & NeededRight();
+    EnableItem(kModify, false);
+    const int width = GetClientRect(grid.Handle()).Width() - GetSystemMetrics(SM_CXVSCROLL);
+    for (int column = 0; column < kColumnCount; ++column) {
+        grid.SetColWidth(column, width * kColumnShares[column] / 100);
+    }
+    Relist();
+}
+
+FileRights MyVolumeSpaceDialog::NeededRight() const {
+    return kFileRightModify;
+}
+
+void MyVolumeSpaceDialog::Relist() {
+    const WaitCursor wait;
+    grid.Clear();
+    FillList();
+    RefreshList();
+    EnableModify();
+}
+
+void MyVolumeSpaceDialog::FillList() {
+    restrictions.clear();
+    NList<NMFSObjectRestrictionInfo> users;
+    if (volume.VolumeUsers(users) != kSuccess) return;
+    restrictions = std::move(users);
+    AddRows(false);
+}
+
+void MyVolumeSpaceDialog::AddRows(bool throughDirectory) {
+    const NConnectionID connection = volume.Connect();
+    const VolumeObjectNames names(connection);
+    grid.DisableUpdate();
+    for (const Entry& entry : restrictions) {
+        const std::string name = names.NameOf(entry->ObjectID());
+        if (name.empty() || (throughDirectory && name == kPublicName)) continue;
+        grid.AddRow();
+        grid.SetRowItemData(grid.CountRows() - 1, ToParam(entry.get()));
+        grid.AddBitmap(userPicture);
+        grid.AddString(name, NClub::kCurrent, kNameColumn, NClub::kCurrent);
+    }
+    grid.EnableUpdate();
+}
+
+void MyVolumeSpaceDialog::RefreshList() {
+    const WaitCursor wait;
+    const std::uint64_t free = volume.FreeSpace();
+    grid.DisableUpdate();
+    for (int row = 0; row < grid.CountRows(); ++row) {
+        auto& entry = *FromParam<NMFSObjectRestrictionInfo>(grid.GetRowItemData(row));
+        const std::uint64_t inUse = entry.InUse();
+        std::string limit = ResourceString(str::kUnlimited);
+        std::uint64_t available = free;
+        if (entry.HasLimit()) {
+            limit = Kilobytes(entry.Limit());
+            available =
+                std::min(entry.Limit() - std::min<std::uint64_t>(inUse, entry.Limit()), free);
+        }
+        for (const auto& [column, text] : {std::pair{kLimitColumn, limit},
+                                           {kInUseColumn, Kilobytes(inUse)},
+                                           {kAvailableColumn, Kilobytes(available)}}) {
+            grid.ClearCell(row, column);
+            grid.AddString(text, row, column, NClub::kCurrent);
+        }
+    }
+    grid.EnableUpdate();
+}
+
+void MyVolumeSpaceDialog::EnableModify() {
+    EnableItem(kModify, canModify && grid.CountSelects() > 0);
+}
+
+void MyVolumeSpaceDialog::ModifyLimit() {
+    const int row = grid.GetNextSelect();
+    if (row == NClub::kNoRow) return;
+    auto* const entry = FromParam<NMFSObjectRestrictionInfo>(grid.GetRowItemData(row));
+    if (!entry) return;
+    const std::string name = grid.GetString(row, kNameColumn, 1).value_or("");
+    if (NModifyVolumeRestriction(this, *entry, name).Execute() != IDOK) return;
+    RefreshList();
+    SetChanged();
+}
+
+bool MyVolumeSpaceDialog::CanClose() {
+    const WaitCursor wait;
+    if (WriteEntries()) return true;
+    ShowWarning(str::kCannotWriteValue);
+    RefreshList();
+    return false;
+}
+
+bool MyVolumeSpaceDialog::WriteEntries() {
+    return Write(restrictions);
+}
+
+bool MyVolumeSpaceDialog::Write(std::vector<Entry>& entries) {
+    // Those that were written are not sent again when the user tries once more.
+    return std::ranges::all_of(entries,
+                               [](const Entry& entry) { return entry->Write() == kSuccess; });
+}
+
+// The directory's users.
+
+MyVolumeSpaceZRTDialog::MyVolumeSpaceZRTDialog(TWindowsObject* window, NModelDSVolume& object,
+                                               NModelFSVolume& volume)
+    : MyVolumeSpaceDialog(window, volume, kDirectoryTemplate),
+      objectContext(object.GetParentContextString()),
+      searchContext(this, kSearchContext),
+      browseButton(this, kBrowseContext) {
+    OnCommand(kBrowseContext, &MyVolumeSpaceZRTDialog::BrowseContext);
+    OnChild(kSubtree, BN_CLICKED, &MyVolumeSpaceZRTDialog::Relist);
+}
+
+FileRights MyVolumeSpaceZRTDialog::NeededRight() const {
+    return kFileRightSupervisor;
+}
+
+void MyVolumeSpaceZRTDialog::FillList() {
+    for (Entry& entry : restrictions) {
+        if (entry->HasChanged()) kept.push_back(std::move(entry));
+    }
+    restrictions.clear();
+
+    const NConnectionID connection = volume.Connect();
+    const DsContext context;
+    if (!connection.IsValid() || !context.IsValid() ||
+        ChangeContextFlags(context, kContextTypelessNames | kContextTranslateStrings,
+                           kContextRelativeNames) != kSuccess) {
+        return;
+    }
+    // Without a context of the user's, the users beside the volume's object are listed.
+    if (searchContext.IsEmpty()) searchContext.SetText(objectContext);
+    const std::string base = searchContext.Text();
+    std::vector<std::string> users;
+    FindObjectsOfClass(context, base, IsItemChecked(kSubtree), classes::kUser, users);
+    for (const std::string& user : users) {
+        ObjectId id = 0;
+        if (QXDSMapNameToID(context, connection, user, id) != kSuccess) continue;
+        restrictions.push_back(std::make_unique<NMFSObjectRestrictionInfo>(volume, id));
+    }
+    AddRows(true);
+}
+
+bool MyVolumeSpaceZRTDialog::WriteEntries() {
+    return Write(kept) && MyVolumeSpaceDialog::WriteEntries();
+}
+
+void MyVolumeSpaceZRTDialog::BrowseContext() {
+    const NFlatBrowserXfer chosen =
+        SelectObjects(this,
+                      {.context = searchContext.Text(),
+                       .classes = {std::string(classes::kCountry), std::string(classes::kLocality),
+                                   std::string(classes::kOrganization),
+                                   std::string(classes::kOrganizationalUnit)},
+                       .showRoot = true},
+                      false);
+    if (chosen.names.empty()) return;
+    searchContext.SetText(chosen.names.front());
+    Relist();
+}
+
+}  // namespace qxpagesc

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "controls/buttons/browse_button.h"
+#include "controls/details/mpew_dialog.h"
+#include "controls/grid/club.h"
+#include "fsmodel/restriction_info.h"
+#include "platform/classes/edit.h"
+
+class NModelDSVolume;
+class NModelFSVolume;
+
+namespace qxpagesc {
+
+/// What a user may type as a limit in KB: a whole number below 268,435,456, without separators.
+QX_API std::optional<std::uint32_t> ParseSpaceLimit(std::string_view text);
+
+/// The users of a volume's server with the space that each may fill on the volume, fills and has
+/// left. A user with the right to modify the root changes their limits, which OK writes. This one
+/// lists the users of the server's bindery.
+class MyVolumeSpaceDialog : public MpewDialog {
+public:
+    MyVolumeSpaceDialog(TWindowsObject* window, NModelFSVolume& volume);
+
+    /// Writes every change. After a refusal, the user is told and the window stays open.
+    bool CanClose() override;
+
+protected:
+    using Entry = std::unique_ptr<NMFSObjectRestrictionInfo>;
+
+    MyVolumeSpaceDialog(TWindowsObject* window, NModelFSVolume& volume, ResourceName name);
+    void SetupWindow() override;
+    /// The right that changing the limits takes.
+    virtual FileRights NeededRight() const;
+    virtual void FillList();
+    /// Lists them with the names that the server gives their IDs.
+    void AddRows(bool throughDirectory);
+    void RefreshList();
+    void Relist();
+    /// The changed ones first.
+    virtual bool WriteEntries();
+    static bool Write(std::vector<Entry>& entries);
+
+    NModelFSVolume& volume;
+    std::vector<Entry> restrictions;
+    NClub grid;
+
+private:
+    void EnableModify();
+    void ModifyLimit();
+
+    bool canModify = false;
+    Bitmap userPicture;
+};
+
+/// The same for the users of the directory, found in a context, one level deep or in the whole
+/// subtree below it.
+class MyVolumeSpaceZRTDialog : public MyVolumeSpaceDialog {
+public:
+    MyVolumeSpaceZRTDialog(TWindowsObject* window, NModelDSVolume& object, NModelFSVolume& volume);
+
+protected:
+    FileRights NeededRight() const override;
+    void FillList() override;
+    bool WriteEntries() override;
+
+private:
+    void BrowseContext();
+
+    const std::string objectContext;
+    TEdit searchContext;
+    NBrowseButton browseButton;
+    /// The changed entries of earlier listings, which wait for OK.
+    std::vector<Entry> kept;
+};
+
+}  // namespace qxpagesc
