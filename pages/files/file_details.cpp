@@ -1,0 +1,53 @@
+#include "pages/files/file_details.h"
+
+#include "framework/console_window.h"
+#include "fsmodel/plain_file_model.h"
+#include "pages/files/attributes_pages.h"
+#include "pages/files/file_entry_readable.h"
+#include "pages/files/file_identification_page.h"
+#include "platform/classes/module.h"
+#include "platform/windows/input.h"
+#include "resources/pages_files/file_pages.h"
+
+namespace qxpagesc {
+
+FileDetailsMpew::FileDetailsMpew(TWindowsObject* parent, NModelFSPlainFile& model)
+    : NSnapinMpew(parent, model, EntryCaption(model, model.ObjectName())), model(model) {
+    const WaitCursor wait;
+    readable = MayShowDetails(model, str::kFileUnreadable);
+    if (readable) AddPages();
+}
+
+FileDetailsMpew::~FileDetailsMpew() {
+    model.Clear();
+}
+
+void FileDetailsMpew::AddPages() {
+    using namespace entry_attributes;
+    using enum NFSDlgDirFileID::Kind;
+    const int type = model.ServerType();
+    const bool known = type != NConnectionID::kUnknownServerType;
+    if (known && type >= kServerType3x) {
+        AddPage<NFSDlgDirFileID>(str::kIdentificationPage, help::kFileIdentification, model, kFile);
+    }
+    // The trustees of this file, or on the oldest servers the effective rights.
+    if (!known || type >= kServerTypeDirectory) {
+        AddPage<NFSDlgFileAttrs>(str::kAttributesPage, help::kNewFileAttributes, kNewFileTemplate,
+                                 model);
+    } else {
+        AddPage<NFSDlgFileAttrs>(str::kAttributesPage, help::kFileAttributes,
+                                 type == kServerType2x ? kOldestFileTemplate : kFileTemplate,
+                                 model);
+    }
+}
+
+void FileDetailsMpew::SetupWindow() {
+    NSnapinMpew::SetupWindow();
+    if (!readable) PostMessage(Handle(), WM_CLOSE);
+}
+
+void OpenFileDetails(NModelFSPlainFile& file) {
+    TModule::MakeWindow(std::make_unique<FileDetailsMpew>(GETCONSOLEWINDOW(), file));
+}
+
+}  // namespace qxpagesc
