@@ -1,0 +1,121 @@
+#include "framework/console_window.h"
+#include "resources/pages_files/file_entries.h"
+#include "tests/support/console/console_test.h"
+#include "tests/support/network/test_files.h"
+
+namespace {
+
+using namespace testing;
+using Texts = std::vector<std::string>;
+
+constexpr char kPrices[] = "MAIN_DATA.Acme:SALES\\PRICES.CSV";
+constexpr char kPricesPath[] = "MAIN/DATA:SALES/PRICES.CSV";
+
+class Copying : public ConsoleTest {
+protected:
+    /// Fills the destination and copies or moves whatever is selected.
+    Console& CopyTo(std::string_view destination, bool move = false) {
+        console.Press(move ? "F7" : "F8");
+        EXPECT_EQ(console.Title(), "Move/Copy");
+        return console.Fill(copy_entries::kDestination, destination).Click("OK");
+    }
+};
+
+struct Server {
+    const char* name;
+    const char* typed;
+};
+
+class CopyingToServers : public Copying, public WithParamInterface<Server> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryVersion, CopyingToServers,
+                         Values(Server{"MAIN", "main\\data:shared"},
+                                Server{"LEDGER", "LEDGER\\SYS:PUBLIC"},
+                                Server{"HOSTED", "hosted/sys:public"},
+                                Server{"RECORDS", "RECORDS/SYS:\\PUBLIC"},
+                                Server{"ARCHIVE", "ARCHIVE\\SYS:PUBLIC"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(CopyingToServers, AFileKeepsItsDataAndDates) {
+    const Server server = GetParam();
+    if (std::string_view(server.name) != "MAIN") network.Connect(server.name);
+    console.Select(kPrices);
+    CopyTo(server.typed);
+
+    const std::string copy = std::string(server.name) + (std::string_view(server.name) == "MAIN"
+                                                             ? "/DATA:SHARED/PRICES.CSV"
+                                                             : "/SYS:PUBLIC/PRICES.CSV");
+    ASSERT_TRUE(network.files.Exists(copy));
+    EXPECT_EQ(network.files.Read(copy), network.files.Read(kPricesPath));
+    EXPECT_EQ(network.files.Info(copy).modified.date,
+              network.files.Info(kPricesPath).modified.date);
+    EXPECT_TRUE(network.files.Exists(kPricesPath));
+}
+
+TEST_F(Copying, ADroppedTreeIsCopiedAndWithCtrlMovedAndEveryBrowserFollows) {
+    console.Expand("MAIN_DATA.Acme:SHARED").Menu("Tools", "Browse").Press("Ctrl+F6");
+    console.Expand("MAIN_DATA.Acme:SALES")
+        .Select("MAIN_DATA.Acme:SALES\\REPORTS")
+        .Drag("MAIN_DATA.Acme:SALES\\REPORTS", "MAIN_DATA.Acme:SHARED")
+        .Drop();
+    EXPECT_EQ(console.Title(), "Move/Copy");
+    EXPECT_TRUE(console.IsChecked("Copy"));
+    EXPECT_EQ(console.Text(copy_entries::kDestination), "MAIN/DATA:\\SHARED");
+    console.Screenshot("copy");
+    console.Click("OK");
+    EXPECT_EQ(network.files.Tree("MAIN/DATA:SHARED/REPORTS"),
+              network.files.Tree("MAIN/DATA:SALES/REPORTS"));
+    EXPECT_THAT(console.Rows(), Contains("      REPORTS"));
+
+    console.Select(kPrices).Drag(kPrices, "MAIN_DATA.Acme:SHARED", {.control = true}).Drop();
+    EXPECT_TRUE(console.IsChecked("Move"));
+    console.Click("OK");
+    EXPECT_FALSE(network.files.Exists(kPricesPath));
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:SHARED/PRICES.CSV"));
+    EXPECT_THAT(console.Rows(),
+                AllOf(Contains("      PRICES.CSV"), Not(Contains("    PRICES.CSV"))));
+    console.Press("Ctrl+F6");
+    EXPECT_THAT(console.Rows(), IsSupersetOf({"  REPORTS", "  PRICES.CSV"}));
+}
+
+TEST_F(Copying, ATypedPathWinsOverTheDropTarget) {
+    console.Expand("MAIN_DATA.Acme:SALES").Select(kPrices).Drag(kPrices, "MAIN_DATA.Acme:SHARED");
+    console.Drop().Fill(copy_entries::kDestination, "MAIN/DATA:USERS").Click("OK");
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:USERS/PRICES.CSV"));
+    EXPECT_FALSE(network.files.Exists("MAIN/DATA:SHARED/PRICES.CSV"));
+}
+
+TEST_F(Copying, AFailureNamesTheEntryAndKeepsTheRest) {
+    network.files.Write("MAIN/DATA:SALES/A.TXT", "a");
+    network.files.Write("MAIN/DATA:SALES/HANDBOOK.TXT", "b");
+    network.files.Write("MAIN/DATA:SALES/ZED.TXT", "z");
+    console.Select("MAIN_DATA.Acme:SALES\\A.TXT");
+    console.Select("MAIN_DATA.Acme:SALES\\HANDBOOK.TXT", {.control = true});
+    console.Select("MAIN_DATA.Acme:SALES\\ZED.TXT", {.control = true});
+    CopyTo("MAIN/DATA:SHARED")
+        .Answer("HANDBOOK.TXT exists in the destination directory", "Yes")
+        .Answer("HANDBOOK.TXT is flagged Read-Only or Delete-Inhibit.  Replace file?", "No")
+        .Answer("HANDBOOK.TXT");
+    EXPECT_EQ(console.Items(copy_entries::kSources),
+              (Texts{"MAIN/DATA:\\SALES\\HANDBOOK.TXT", "MAIN/DATA:\\SALES\\ZED.TXT"}));
+    console.Click("Cancel");
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:SHARED/A.TXT"));
+    EXPECT_FALSE(network.files.Exists("MAIN/DATA:SHARED/ZED.TXT"));
+    EXPECT_EQ(network.files.Read("MAIN/DATA:SHARED/HANDBOOK.TXT"),
+              "Welcome to Acme Manufacturing.\r\n");
+}
+
+TEST_F(Copying, WrongDestinationsAreRefused) {
+    console.Select(kPrices);
+    CopyTo("SHARED").Answer("An invalid directory name was given");
+    console.Fill(copy_entries::kDestination, "MAIN/DATA:NOWHERE")
+        .Click("OK")
+        .Answer("The selected destination directory was not found");
+    console.Fill(copy_entries::kDestination, "MAIN/DATA:SALES")
+        .Click("OK")
+        .Answer("Source directory and destination directory cannot be the same");
+    console.Fill(copy_entries::kDestination, "MAIN/DATA:SHARED").Click("OK");
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:SHARED/PRICES.CSV"));
+}
+
+}  // namespace
