@@ -94,8 +94,8 @@ void NFSDlgAttrs::SetupWindow() {
 
 void NFSDlgAttrs::WMCommand(TMessage& message) {
     MpewDialog::WMCommand(message);
-    if (!ready || message.Notification() != BN_CLICKED || !Exists(message.Control())) return;
-    Clicked(message.Control());
+    if (!ready || message.Notification() != BN_CLICKED || !Exists(message.Id())) return;
+    Clicked(message.Id());
     SetChanged();
     EnableControls();
 }

@@ -3,6 +3,7 @@
 #include "framework/console_window.h"
 #include "fsmodel/directory_model.h"
 #include "pages/files/attributes_pages.h"
+#include "pages/files/directory_facts_page.h"
 #include "pages/files/file_entry_readable.h"
 #include "pages/files/file_identification_page.h"
 #include "platform/classes/module.h"
@@ -27,9 +28,10 @@ void DirDetailsMpew::AddPages() {
     const int type = model.ServerType();
     const bool known = type != NConnectionID::kUnknownServerType;
     if (known && type >= kServerType3x) {
-        AddPage<NFSDlgDirFileID>(str::kIdentificationPage, help::kDirectoryIdentification, model,
-                                 kDirectory);
+        AddPage<NFSDlgDirFileID>(str::kEntryIdentificationPage, help::kDirectoryIdentification,
+                                 model, kDirectory);
     }
+    AddPage<NFSDlgDirFacts>(str::kFactsPage, help::kDirectoryFacts, model);
     // The trustees of this directory.
     if (known && type < kServerTypeDirectory) {
         AddPage<NFSDlgDirAttrs>(str::kAttributesPage, help::kDirectoryAttributes,

@@ -4,6 +4,7 @@
 #include "fsmodel/plain_file_model.h"
 #include "pages/files/attributes_pages.h"
 #include "pages/files/file_entry_readable.h"
+#include "pages/files/file_facts_page.h"
 #include "pages/files/file_identification_page.h"
 #include "platform/classes/module.h"
 #include "platform/windows/input.h"
@@ -28,8 +29,10 @@ void FileDetailsMpew::AddPages() {
     const int type = model.ServerType();
     const bool known = type != NConnectionID::kUnknownServerType;
     if (known && type >= kServerType3x) {
-        AddPage<NFSDlgDirFileID>(str::kIdentificationPage, help::kFileIdentification, model, kFile);
+        AddPage<NFSDlgDirFileID>(str::kEntryIdentificationPage, help::kFileIdentification, model,
+                                 kFile);
     }
+    AddPage<NFSDlgFileFacts>(str::kFactsPage, help::kFileFacts, model);
     // The trustees of this file, or on the oldest servers the effective rights.
     if (!known || type >= kServerTypeDirectory) {
         AddPage<NFSDlgFileAttrs>(str::kAttributesPage, help::kNewFileAttributes, kNewFileTemplate,

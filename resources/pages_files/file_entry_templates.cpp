@@ -1,5 +1,6 @@
 #include "platform/resources/define.h"
 #include "resources/pagectl/elements.h"
+#include "resources/pages_files/bindery_picker.h"
 #include "resources/pages_files/file_entries.h"
 
 using namespace res;
@@ -78,3 +79,29 @@ const Strings kStrings{
 };
 
 }  // namespace
+
+namespace bindery_picker {
+namespace {
+
+constexpr WindowStyle kPictureList = LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
+
+Element Layout(WindowStyle selection) {
+    return Column{
+        "&Users and Groups:",
+        ListBox{kList}.With(kPictureList | selection).Chars(36).Lines(12),
+        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    };
+}
+
+const Dialog kSingle{kSingleTemplate, "Select User or Group", Layout(0)};
+const Dialog kMultiple{kMultipleTemplate, "Select Users and Groups",
+                       Layout(LBS_MULTIPLESEL | LBS_EXTENDEDSEL)};
+
+const Strings kStrings{
+    {str::kCannotListBindery,
+     "An error occurred during an attempt to initialize the Bindery User and Group Selector "
+     "dialog."},
+};
+
+}  // namespace
+}  // namespace bindery_picker

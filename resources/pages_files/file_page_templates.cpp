@@ -61,7 +61,7 @@ const Page kNewFile{kNewFileTemplate, Boxes(kFileBoxes, 4)};
 }  // namespace attributes
 
 const Strings kStrings{
-    {str::kIdentificationPage, "Identification"},
+    {str::kEntryIdentificationPage, "Identification"},
     {str::kFactsPage, "Facts"},
     {str::kTrusteesOfFilePage, "Trustees of this File"},
     {str::kTrusteesOfDirectoryPage, "Trustees of this Directory"},
@@ -86,6 +86,99 @@ const Strings kStrings{
      "An error occurred during an attempt to save changes to the directory attributes."},
     {str::kCannotSaveFileAttributes,
      "An error occurred during an attempt to save changes to the file attributes."},
+};
+
+}  // namespace
+
+namespace {
+
+Element DateAndTime(int date, int time) {
+    return Row{DateSpin(date), TimeSpin(time), Space{}};
+}
+
+Element PersonField(int edit, int browse) {
+    return Joined{Edit{edit}.ReadOnly().Chars(40), BrowseButton(browse)};
+}
+
+namespace directory_facts_page {
+
+using namespace directory_facts;
+
+const Page kPage{
+    kTemplate, Column{
+                   Form{
+                       {"Owner:", PersonField(kOwner, kOwnerBrowse)},
+                       {"Created:", DateAndTime(kCreatedDate, kCreatedTime)},
+                       {"Last &Modified:", DateAndTime(kModifiedDate, kModifiedTime)},
+                       {"Last A&rchived:", DateAndTime(kArchivedDate, kArchivedTime)},
+                       {"Archived &By:", PersonField(kArchiver, kArchiverBrowse)},
+                   },
+                   Group{"Space Restriction",
+                         Column{
+                             Row{"Space available to this directory:", Value{kAvailable}.Chars(12),
+                                 "KB", Space{}},
+                             CheckBox{kRestrict, "&Restrict Size"},
+                             Indent{
+                                 Row{Label{kLimitLabel, "&Limit:"}, Edit{kLimit}.Chars(12),
+                                     Label{kKilobytesLabel, "KB"}, Space{}},
+                                 Text{kIncrements, "(Enter amount in increments of %d KB.)"},
+                             },
+                         }},
+               }};
+
+}  // namespace directory_facts_page
+
+namespace file_facts_page {
+
+using namespace file_facts;
+
+const Page kPage{kTemplate, Form{
+                                {"Size:", Row{Value{kSize}.Chars(14), "bytes", Space{}}},
+                                {"Owner:", PersonField(kOwner, kOwnerBrowse)},
+                                {"Created:", DateAndTime(kCreatedDate, kCreatedTime)},
+                                {"Last &Modified:", DateAndTime(kModifiedDate, kModifiedTime)},
+                                {"Modified &By:", PersonField(kModifier, kModifierBrowse)},
+                                {"Last A&ccessed:", Row{DateSpin(kAccessedDate), Space{}}},
+                                {"Last A&rchived:", DateAndTime(kArchivedDate, kArchivedTime)},
+                                {"Archived B&y:", PersonField(kArchiver, kArchiverBrowse)},
+                                {Label{kSearchModeLabel, "&Search Mode:"},
+                                 DropList{kSearchMode}.Chars(36).Fixed()},
+                            }};
+
+}  // namespace file_facts_page
+
+const Strings kFactsStrings{
+    {str::kCannotInitDirectoryFacts,
+     "An error occurred during an attempt to initialize the Directory Facts dialog."},
+    {str::kCannotSaveDirectoryFacts,
+     "An error occurred during an attempt to save Directory Facts changes."},
+    {str::kCannotInitFileFacts,
+     "An error occurred during an attempt to initialize the File Facts dialog."},
+    {str::kCannotSaveFileFacts, "An error occurred during an attempt to save File Facts changes."},
+    {str::kLimitTooLarge, "The restriction limit cannot exceed 536,870,904 KB."},
+    {str::kLimitDigitsOnly,
+     "The Limit field on the Directory Facts page must have only numbers in it."},
+    {str::kDirectoryOwnerGone,
+     "The object assigned as the owner of this directory no longer exists. You may need to run "
+     "TREEMEND.RQM on your Tessark 4.0 server to clean up obsolete object ID's."},
+    {str::kDirectoryArchiverGone,
+     "The object assigned as the archiver of this directory no longer exists. You may need to run "
+     "TREEMEND.RQM on your Tessark 4.0 server to clean up obsolete object ID's."},
+    {str::kFileArchiverGone,
+     "The object assigned as the archiver of this file no longer exists. You may need to run "
+     "TREEMEND.RQM on your Tessark 4.0 server to clean up obsolete object ID's."},
+    {str::kFileOwnerGone,
+     "The object assigned as the owner of this file no longer exists. You may need to run "
+     "TREEMEND.RQM on your Tessark 4.0 server to clean up obsolete object ID's."},
+    {str::kFileModifierGone,
+     "The object assigned as the last modifier of this file no longer exists. You may need to run "
+     "TREEMEND.RQM on your Tessark 4.0 server to clean up obsolete object ID's."},
+    {str::kFirstSearchMode + 0, "Shell Default"},
+    {str::kFirstSearchMode + 1, "Search on all opens with no path"},
+    {str::kFirstSearchMode + 2, "Do not Search"},
+    {str::kFirstSearchMode + 3, "Search on read-only with no path"},
+    {str::kFirstSearchMode + 4, "Search on all opens"},
+    {str::kFirstSearchMode + 5, "Search on all read-only opens"},
 };
 
 }  // namespace

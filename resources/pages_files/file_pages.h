@@ -91,7 +91,7 @@ inline constexpr int kFileDontSuballocate = 120;
 namespace str {
 
 // Titles of the pages.
-inline constexpr int kIdentificationPage = 465;
+inline constexpr int kEntryIdentificationPage = 465;
 inline constexpr int kFactsPage = 466;
 inline constexpr int kTrusteesOfFilePage = 467;
 inline constexpr int kTrusteesOfDirectoryPage = 468;
@@ -126,3 +126,70 @@ inline constexpr HelpContext kNfsDirectory{30040};
 inline constexpr HelpContext kNfsFile{30041};
 
 }  // namespace help
+
+namespace directory_facts {
+
+inline constexpr int kTemplate = 2002;
+inline constexpr int kAvailable = 101;
+inline constexpr int kRestrict = 102;
+inline constexpr int kLimit = 103;
+inline constexpr int kCreatedDate = 104;
+inline constexpr int kCreatedTime = 105;
+inline constexpr int kOwner = 106;
+inline constexpr int kOwnerBrowse = 107;
+inline constexpr int kModifiedDate = 108;
+inline constexpr int kModifiedTime = 109;
+inline constexpr int kArchivedDate = 110;
+inline constexpr int kArchivedTime = 111;
+inline constexpr int kArchiver = 112;
+inline constexpr int kArchiverBrowse = 113;
+inline constexpr int kLimitLabel = 114;
+inline constexpr int kKilobytesLabel = 115;
+inline constexpr int kIncrements = 116;
+/// In digits.
+inline constexpr int kLimitLength = 9;
+
+}  // namespace directory_facts
+
+namespace file_facts {
+
+inline constexpr int kTemplate = 2004;
+inline constexpr int kSize = 101;
+inline constexpr int kCreatedDate = 102;
+inline constexpr int kCreatedTime = 103;
+inline constexpr int kOwner = 104;
+inline constexpr int kOwnerBrowse = 105;
+inline constexpr int kModifiedDate = 106;
+inline constexpr int kModifiedTime = 107;
+inline constexpr int kModifier = 108;
+inline constexpr int kModifierBrowse = 109;
+inline constexpr int kAccessedDate = 110;
+inline constexpr int kArchivedDate = 111;
+inline constexpr int kArchivedTime = 112;
+inline constexpr int kArchiver = 113;
+inline constexpr int kArchiverBrowse = 114;
+inline constexpr int kSearchMode = 115;
+inline constexpr int kSearchModeLabel = 116;
+
+/// The modes of the list, in its order; each has its text under the string of the same index
+/// from kFirstSearchMode on.
+inline constexpr std::uint8_t kSearchModes[] = {0, 1, 2, 3, 5, 7};
+
+}  // namespace file_facts
+
+namespace str {
+
+inline constexpr int kCannotInitDirectoryFacts = 497;
+inline constexpr int kCannotSaveDirectoryFacts = 495;
+inline constexpr int kCannotInitFileFacts = 506;
+inline constexpr int kCannotSaveFileFacts = 505;
+inline constexpr int kLimitTooLarge = 515;
+inline constexpr int kLimitDigitsOnly = 1044;
+inline constexpr int kDirectoryOwnerGone = 529;
+inline constexpr int kDirectoryArchiverGone = 530;
+inline constexpr int kFileArchiverGone = 531;
+inline constexpr int kFileOwnerGone = 532;
+inline constexpr int kFileModifierGone = 533;
+inline constexpr int kFirstSearchMode = 470;
+
+}  // namespace str

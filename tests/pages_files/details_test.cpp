@@ -1,0 +1,205 @@
+#include "controls/details/mpew_window.h"
+#include "framework/console_window.h"
+#include "resources/pages_files/bindery_picker.h"
+#include "resources/pages_files/file_entries.h"
+#include "resources/pages_files/file_pages.h"
+#include "tests/support/console/console_test.h"
+#include "tests/support/network/test_files.h"
+
+namespace {
+
+using namespace testing;
+using Texts = std::vector<std::string>;
+
+constexpr std::uint32_t kSearchModeBits = 0x700;
+
+class Details : public ConsoleTest {
+protected:
+    Console& Open(std::string_view entry) { return console.Select(entry).Press("Enter"); }
+    Texts PageTitles() const { return console.Items(MpewWindow::kPageList); }
+};
+
+struct Generation {
+    const char* server;
+    const char* volume;
+    Texts directoryPages;
+    Texts filePages;
+};
+
+class DetailsOnServers : public Details, public WithParamInterface<Generation> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryVersion, DetailsOnServers,
+                         Values(Generation{"MAIN",
+                                           "MAIN_SYS.Acme",
+                                           {"Identification", "Facts", "Attributes"},
+                                           {"Identification", "Facts", "Attributes"}},
+                                Generation{"LEDGER",
+                                           "LEDGER_SYS.Legacy.Acme",
+                                           {"Identification", "Facts", "Attributes"},
+                                           {"Identification", "Facts", "Attributes"}},
+                                Generation{"RECORDS",
+                                           "RECORDS_SYS.Legacy.Acme",
+                                           {"Facts", "Attributes"},
+                                           {"Facts", "Attributes"}},
+                                Generation{"ARCHIVE",
+                                           "ARCHIVE_SYS.Legacy.Acme",
+                                           {"Facts", "Attributes"},
+                                           {"Facts", "Attributes"}}),
+                         [](const auto& info) { return std::string(info.param.server); });
+
+TEST_P(DetailsOnServers, ShowThePagesOfTheServersGeneration) {
+    const Generation& generation = GetParam();
+    if (std::string_view(generation.server) != "MAIN") network.Connect(generation.server);
+    const std::string directory = std::string(generation.volume) + ":PUBLIC";
+    const std::string notes =
+        network.files.Write(std::string(generation.server) + "/SYS:PUBLIC/NOTES.TXT", "notes");
+    network.files.Change(notes, kChangeOwner | kChangeModifier, {});
+
+    Open(directory);
+    EXPECT_EQ(console.Title(), "Directory: PUBLIC");
+    EXPECT_EQ(PageTitles(), generation.directoryPages);
+    for (const std::string& page : generation.directoryPages) {
+        console.Page(page).Screenshot(std::string("directory_") + generation.server + "_" + page);
+    }
+    console.Click("Cancel");
+
+    Open(directory + "\\NOTES.TXT");
+    EXPECT_EQ(PageTitles(), generation.filePages);
+    for (const std::string& page : generation.filePages) {
+        console.Page(page).Screenshot(std::string("file_") + generation.server + "_" + page);
+    }
+    console.Click("Cancel");
+}
+
+TEST_F(Details, AttributesAreStoredAndKeepTheSearchMode) {
+    const std::string path =
+        network.files.Write("MAIN/DATA:SHARED/PROG.EXE", "program", kFileAttrReadOnly | 0x500);
+    Open("MAIN_DATA.Acme:SHARED\\PROG.EXE").Page("Attributes");
+    EXPECT_TRUE(console.IsChecked("Read Only"));
+    EXPECT_TRUE(console.IsChecked("Delete Inhibit") || !console.IsEnabled("Delete Inhibit"));
+    console.Click("Read Only");
+    EXPECT_TRUE(console.IsEnabled("Delete Inhibit"));
+    console.Click("Hidden").Click("OK");
+
+    const std::uint32_t attributes = network.files.Info(path).attributes;
+    EXPECT_EQ(attributes & (kFileAttrReadOnly | kFileAttrHidden), kFileAttrHidden);
+    EXPECT_EQ(attributes & kSearchModeBits, 0x500U);
+    console.Restart();
+    Open("MAIN_DATA.Acme:SHARED\\PROG.EXE").Page("Attributes");
+    EXPECT_TRUE(console.IsChecked("Hidden"));
+    console.Click("Cancel");
+}
+
+TEST_F(Details, TheSearchModeChangesOnlyWhenChosen) {
+    const std::string path =
+        network.files.Write("MAIN/DATA:SHARED/PROG.EXE", "program", kFileAttrHidden | 0x400);
+    const ObjectId bob = network.IdOf("Bob.Sales.Acme");
+    network.files.Change(path, kChangeOwner | kChangeModifier, {.ownerID = bob, .modifierID = bob});
+    Open("MAIN_DATA.Acme:SHARED\\PROG.EXE").Page("Facts");
+    EXPECT_EQ(console.Text(file_facts::kOwner), "Bob.Sales.Acme");
+    EXPECT_EQ(console.Text(file_facts::kSearchMode), "");
+    console.Click(file_facts::kOwnerBrowse).Pick("Ann.Sales.Acme");
+    console.Click("OK");
+    EXPECT_EQ(network.files.Info(path).ownerID, network.IdOf("Ann.Sales.Acme"));
+    EXPECT_EQ(network.files.Info(path).attributes & kSearchModeBits, 0x400U);
+
+    Open("MAIN_DATA.Acme:SHARED\\PROG.EXE").Page("Facts");
+    console.Choose(file_facts::kSearchMode, "Do not Search").Click("OK");
+    EXPECT_EQ(network.files.Info(path).attributes & (kSearchModeBits | kFileAttrHidden),
+              0x200U | kFileAttrHidden);
+
+    Open("MAIN_DATA.Acme:SHARED\\HANDBOOK.TXT").Page("Facts");
+    EXPECT_FALSE(console.TryFind(file_facts::kSearchMode));
+    console.Click("Cancel");
+}
+
+TEST_F(Details, VisitingEveryPageWritesNothing) {
+    const std::string before = network.Snapshot();
+    Open("MAIN_DATA.Acme:SALES");
+    for (const std::string& page : PageTitles()) console.Page(page);
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Click("Cancel");
+    Open("MAIN_DATA.Acme:SALES\\PRICES.CSV");
+    for (const std::string& page : PageTitles()) console.Page(page);
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Click("Cancel");
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
+TEST_F(Details, ADirectoryLimitIsRoundedToBlocksAndCanBeRemoved) {
+    Open("MAIN_DATA.Acme:SHARED").Page("Facts");
+    console.Click(directory_facts::kRestrict);
+    EXPECT_TRUE(console.IsEnabled(directory_facts::kLimit));
+    console.Fill(directory_facts::kLimit, "10").Click("OK");
+    const std::uint32_t units = network.files.Info("MAIN/DATA:SHARED").maximumSpace;
+    EXPECT_GE(units * 4, 10U);
+    EXPECT_LT(units * 4, 10U + 64);
+
+    Open("MAIN_DATA.Acme:SHARED").Page("Facts");
+    EXPECT_TRUE(console.IsChecked(directory_facts::kRestrict));
+    console.Click(directory_facts::kRestrict).Click("OK");
+    Open("MAIN_DATA.Acme:SHARED").Page("Facts");
+    EXPECT_FALSE(console.IsChecked(directory_facts::kRestrict));
+    console.Click("Cancel");
+}
+
+TEST_F(Details, OnAnOlderServerTheBinderyPickerChoosesTheOwner) {
+    network.Connect("LEDGER");
+    Open("LEDGER_SYS.Legacy.Acme:PUBLIC").Page("Facts");
+    console.Click(directory_facts::kOwnerBrowse);
+    EXPECT_THAT(console.Items(bindery_picker::kList),
+                IsSupersetOf({"SUPERVISOR", "GUEST", "FAY", "EVERYONE", "ACCOUNTS"}));
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Screenshot("bindery_picker");
+    console.Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kBinderyPicker.number);
+    console.Choose(bindery_picker::kList, "FAY").Click("OK");
+    EXPECT_EQ(console.Text(directory_facts::kOwner), "FAY");
+    console.Click("OK");
+    console.Restart();
+    network.Connect("LEDGER");
+    Open("LEDGER_SYS.Legacy.Acme:PUBLIC").Page("Facts");
+    EXPECT_EQ(console.Text(directory_facts::kOwner), "FAY");
+    console.Click("Cancel");
+}
+
+TEST_F(Details, EveryPageHasItsHelp) {
+    Open("MAIN_DATA.Acme:SALES");
+    const std::pair<const char*, HelpContext> directoryPages[] = {
+        {"Identification", help::kDirectoryIdentification},
+        {"Facts", help::kDirectoryFacts},
+        {"Attributes", help::kNewDirectoryAttributes},
+    };
+    for (const auto& [page, context] : directoryPages) {
+        console.Page(page).Press("F1");
+        EXPECT_EQ(console.TakeHelp(), context.number) << page;
+    }
+    console.Click("Cancel");
+    Open("MAIN_DATA.Acme:SALES\\PRICES.CSV");
+    const std::pair<const char*, HelpContext> filePages[] = {
+        {"Identification", help::kFileIdentification},
+        {"Facts", help::kFileFacts},
+        {"Attributes", help::kNewFileAttributes},
+    };
+    for (const auto& [page, context] : filePages) {
+        console.Page(page).Press("F1");
+        EXPECT_EQ(console.TakeHelp(), context.number) << page;
+    }
+    console.Click("Cancel");
+}
+
+class FewRights : public LaunchTest {};
+
+TEST_F(FewRights, AReaderSeesFieldsHeCannotChange) {
+    network.LogInAs("Gus.Finance.Acme");
+    console.Launch();
+    console.Select("MAIN_DATA.Acme:SALES\\PRICES.CSV").Press("Enter").Page("Attributes");
+    EXPECT_FALSE(console.IsEnabled("Read Only"));
+    console.Page("Facts");
+    EXPECT_FALSE(console.IsEnabled(file_facts::kOwnerBrowse));
+    console.Click("Cancel");
+    console.Select("MAIN_DATA.Acme:SALES\\PRICES.CSV").Menu("Object", "Rename...");
+    console.Answer("To rename this file you must have Modify rights on it.");
+}
+
+}  // namespace
