@@ -6,6 +6,7 @@
 #include "pages/files/directory_facts_page.h"
 #include "pages/files/file_entry_readable.h"
 #include "pages/files/file_identification_page.h"
+#include "pages/files/nfs_page.h"
 #include "platform/classes/module.h"
 #include "platform/windows/input.h"
 #include "resources/pages_files/file_pages.h"
@@ -40,6 +41,8 @@ void DirDetailsMpew::AddPages() {
         AddPage<NFSDlgDirAttrs>(str::kAttributesPage, help::kNewDirectoryAttributes,
                                 entry_attributes::kNewDirectoryTemplate, model);
     }
+    if (model.IsNFS())
+        AddPage<NNFSInformationDialog>(str::kNfsDirectoryPage, help::kNfsDirectory, model);
 }
 
 void DirDetailsMpew::SetupWindow() {

@@ -6,6 +6,7 @@
 #include "pages/files/file_entry_readable.h"
 #include "pages/files/file_facts_page.h"
 #include "pages/files/file_identification_page.h"
+#include "pages/files/nfs_page.h"
 #include "platform/classes/module.h"
 #include "platform/windows/input.h"
 #include "resources/pages_files/file_pages.h"
@@ -42,6 +43,7 @@ void FileDetailsMpew::AddPages() {
                                  type == kServerType2x ? kOldestFileTemplate : kFileTemplate,
                                  model);
     }
+    if (model.IsNFS()) AddPage<NNFSInformationDialog>(str::kNfsFilePage, help::kNfsFile, model);
 }
 
 void FileDetailsMpew::SetupWindow() {

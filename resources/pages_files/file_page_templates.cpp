@@ -182,3 +182,27 @@ const Strings kFactsStrings{
 };
 
 }  // namespace
+
+namespace {
+namespace nfs {
+
+using namespace nfs_page;
+
+Element Shown(int id) {
+    return Edit{id}.ReadOnly().Chars(30);
+}
+
+const Page kPage{kTemplate,
+                 Form{
+                     {"U&ID Name:", Shown(101)},
+                     {"&UID:", Shown(102)},
+                     {"GI&D Name:", Shown(103)},
+                     {"&GID:", Shown(104)},
+                     {"&Mode:", Shown(105)},
+                     {"Number of &Links:", Shown(106)},
+                     {"&Name:", Shown(107)},
+                     {Label{kSymbolicLinkLabel, "&Symbolic Links:"}, Shown(kSymbolicLinkEdit)},
+                 }};
+
+}  // namespace nfs
+}  // namespace

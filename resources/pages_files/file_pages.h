@@ -193,3 +193,22 @@ inline constexpr int kFileModifierGone = 533;
 inline constexpr int kFirstSearchMode = 470;
 
 }  // namespace str
+
+namespace nfs_page {
+
+inline constexpr int kTemplate = 2006;
+
+struct FieldEdit {
+    int edit;
+    const char* field;
+};
+
+/// Each edit and the field that it shows.
+inline constexpr FieldEdit kFields[] = {
+    {101, "UID Name"},        {102, "UID"},  {103, "GID Name"}, {104, "GID"}, {105, "Mode"},
+    {106, "Number of Links"}, {107, "Name"},
+};
+inline constexpr int kSymbolicLinkEdit = 108;
+inline constexpr int kSymbolicLinkLabel = 109;
+
+}  // namespace nfs_page
