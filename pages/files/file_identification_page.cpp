@@ -46,7 +46,8 @@ void NFSDlgDirFileID::SetupWindow() {
         return;
     }
 
-    const int width = GetClientRect(grid.Handle()).Width();
+    // Less the room of the vertical scroll bar, which a long list shows.
+    const int width = GetClientRect(grid.Handle()).Width() - GetSystemMetrics(SM_CXVSCROLL);
     grid.SetColWidth(0, width / 4);
     grid.SetColWidth(1, width - width / 4);
     grid.DisableUpdate();
