@@ -33,7 +33,7 @@ void DirDetailsMpew::AddPages() {
                                  model, kDirectory);
     }
     AddPage<NFSDlgDirFacts>(str::kFactsPage, help::kDirectoryFacts, model);
-    // The trustees of this directory.
+    // Trustees of this Directory: its page takes this place.
     if (known && type < kServerTypeDirectory) {
         AddPage<NFSDlgDirAttrs>(str::kAttributesPage, help::kDirectoryAttributes,
                                 entry_attributes::kDirectoryTemplate, model);

@@ -34,7 +34,7 @@ void FileDetailsMpew::AddPages() {
                                  kFile);
     }
     AddPage<NFSDlgFileFacts>(str::kFactsPage, help::kFileFacts, model);
-    // The trustees of this file, or on the oldest servers the effective rights.
+    // Trustees of this File, or Effective Rights on the oldest servers: its page takes this place.
     if (!known || type >= kServerTypeDirectory) {
         AddPage<NFSDlgFileAttrs>(str::kAttributesPage, help::kNewFileAttributes, kNewFileTemplate,
                                  model);

@@ -78,6 +78,21 @@ TEST_F(Copying, ADroppedTreeIsCopiedAndWithCtrlMovedAndEveryBrowserFollows) {
     EXPECT_THAT(console.Rows(), IsSupersetOf({"  REPORTS", "  PRICES.CSV"}));
 }
 
+TEST_F(Copying, TheKeyboardMovesFilesAndTreesAcrossServers) {
+    network.Connect("LEDGER");
+    console.Select(kPrices);
+    CopyTo("MAIN/DATA:SHARED", /*move=*/true);
+    EXPECT_FALSE(network.files.Exists(kPricesPath));
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:SHARED/PRICES.CSV"));
+
+    const auto tree = network.files.Tree("MAIN/DATA:SALES/REPORTS");
+    console.Select("MAIN_DATA.Acme:SALES\\REPORTS");
+    CopyTo("LEDGER/SYS:PUBLIC", /*move=*/true);
+    EXPECT_EQ(network.files.Tree("LEDGER/SYS:PUBLIC/REPORTS"), tree);
+    EXPECT_FALSE(network.files.Exists("MAIN/DATA:SALES/REPORTS"));
+    EXPECT_THAT(console.Rows(), Not(Contains("    REPORTS")));
+}
+
 TEST_F(Copying, ATypedPathWinsOverTheDropTarget) {
     console.Expand("MAIN_DATA.Acme:SALES").Select(kPrices).Drag(kPrices, "MAIN_DATA.Acme:SHARED");
     console.Drop().Fill(copy_entries::kDestination, "MAIN/DATA:USERS").Click("OK");
