@@ -69,11 +69,6 @@ void NFSDlgAttrs::EnableBoxes(std::initializer_list<int> ids, bool enable) const
     }
 }
 
-void NFSDlgAttrs::ReadRights() {
-    rights = 0;
-    if (model.GetEffectiveRights(rights) != kSuccess) rights = 0;
-}
-
 void NFSDlgAttrs::SetupWindow() {
     const WaitCursor wait;
     const std::uint32_t attributes = model.Attributes();
@@ -123,16 +118,7 @@ bool NFSDlgAttrs::CanClose() {
     model.SetAttributes(kept | CheckedBits());
     const ServerResult result = model.Write();
     if (result == kSuccess) return true;
-    if (result == kErrBadDirectoryHandle) {
-        ShowInformation(messages.unreadable);
-        rights = 0;
-    } else if (result == kErrNoModifyRights) {
-        ShowInformation(messages.noModifyRight);
-        ReadRights();
-    } else {
-        NFatalMsgDlg::Display(str::kFileSystemModule, messages.cannotSave, messages.placeSave,
-                              result);
-    }
+    rights = ReportFailedWrite(model, result, messages.write, rights);
     EnableControls();
     return false;
 }

@@ -6,6 +6,7 @@
 
 #include "client/common/file_records.h"
 #include "controls/details/mpew_dialog.h"
+#include "pages/files/file_entry_readable.h"
 #include "resources/pages_files/file_pages.h"
 
 class NModelFSDirectory;
@@ -22,11 +23,8 @@ public:
 
     /// What the user is told when reading or writing fails.
     struct Messages {
-        int unreadable;
-        int noModifyRight;
-        int cannotSave;
+        WriteMessages write;
         int placeRights;
-        int placeSave;
     };
 
 protected:
@@ -53,7 +51,6 @@ private:
     /// The bits of the boxes that this server has, and those checked.
     std::uint32_t OwnBits() const;
     std::uint32_t CheckedBits() const;
-    void ReadRights();
 
     std::vector<entry_attributes::Box> boxes;
     const Messages& messages;

@@ -17,43 +17,26 @@ namespace {
 /// What message 515 names, in KB.
 constexpr std::uint32_t kMaxLimit = 536'870'904;
 
-NModelFSDirectory& Of(NModelFSEntry& entry) {
-    return static_cast<NModelFSDirectory&>(entry);
-}
-
 constexpr NFSDlgFacts::Stamp kStamps[] = {
-    {kCreatedDate, false, [](NModelFSEntry& e) { return e.CreationDate(); },
-     [](NModelFSEntry& e, std::uint16_t v) { e.SetCreationDate(v); }, false, true},
-    {kCreatedTime, true, [](NModelFSEntry& e) { return e.CreationTime(); },
-     [](NModelFSEntry& e, std::uint16_t v) { e.SetCreationTime(v); }, false, true},
-    {kModifiedDate, false, [](NModelFSEntry& e) { return e.ModifyDate(); },
-     [](NModelFSEntry& e, std::uint16_t v) { Of(e).SetModifyDate(v); }, false, false,
-     kModifiedTime},
-    {kModifiedTime, true, [](NModelFSEntry& e) { return e.ModifyTime(); },
-     [](NModelFSEntry& e, std::uint16_t v) { Of(e).SetModifyTime(v); }, false},
-    {kArchivedDate, false, [](NModelFSEntry& e) { return e.LastArchivedDate(); },
-     [](NModelFSEntry& e, std::uint16_t v) { e.SetLastArchivedDate(v); }, false, false,
-     kArchivedTime},
-    {kArchivedTime, true, [](NModelFSEntry& e) { return e.LastArchivedTime(); },
-     [](NModelFSEntry& e, std::uint16_t v) { e.SetLastArchivedTime(v); }, false},
+    NFSDlgFacts::CreatedDate(kCreatedDate),
+    NFSDlgFacts::CreatedTime(kCreatedTime),
+    NFSDlgFacts::ModifiedDate(kModifiedDate, kModifiedTime),
+    NFSDlgFacts::ModifiedTime(kModifiedTime),
+    NFSDlgFacts::ArchivedDate(kArchivedDate, kArchivedTime, false),
+    NFSDlgFacts::ArchivedTime(kArchivedTime, false),
 };
 
 constexpr NFSDlgFacts::Person kPeople[] = {
-    {kOwner, kOwnerBrowse, [](NModelFSEntry& e) { return e.OwnerID(); },
-     [](NModelFSEntry& e, ObjectId id) { e.SetOwnerID(id); }, true, str::kDirectoryOwnerGone, 137,
-     128},
-    {kArchiver, kArchiverBrowse, [](NModelFSEntry& e) { return e.LastArchiverID(); },
-     [](NModelFSEntry& e, ObjectId id) { e.SetLastArchiverID(id); }, false,
-     str::kDirectoryArchiverGone, 138, 129},
+    NFSDlgFacts::Owner(kOwner, kOwnerBrowse, str::kDirectoryOwnerGone, 137, 128),
+    NFSDlgFacts::Archiver(kArchiver, kArchiverBrowse, str::kDirectoryArchiverGone, 138, 129),
 };
 
-constexpr NFSDlgFacts::Messages kMessages{str::kCannotInitDirectoryFacts,
-                                          str::kCannotSaveDirectoryFacts,
-                                          str::kDirectoryUnreadable,
-                                          str::kNoModifyRightsOnDirectory,
-                                          13,
-                                          133,
-                                          true};
+constexpr NFSDlgFacts::Messages kMessages{
+    str::kCannotInitDirectoryFacts,
+    {str::kDirectoryUnreadable, str::kNoModifyRightsOnDirectory, str::kCannotSaveDirectoryFacts,
+     133},
+    13,
+    true};
 
 }  // namespace
 

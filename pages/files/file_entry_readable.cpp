@@ -1,5 +1,6 @@
 #include "pages/files/file_entry_readable.h"
 
+#include "framework/fatal_message_dialog.h"
 #include "framework/messages.h"
 #include "fsmodel/entry_model.h"
 #include "resources/shared_strings.h"
@@ -18,6 +19,21 @@ bool MayShowDetails(NModelFSEntry& entry, int unreadable) {
         return false;
     }
     return true;
+}
+
+FileRights ReportFailedWrite(NModelFSEntry& entry, ServerResult result,
+                             const WriteMessages& messages, FileRights rights) {
+    if (result == kErrBadDirectoryHandle) {
+        ShowInformation(messages.unreadable);
+        return 0;
+    }
+    if (result == kErrNoModifyRights) {
+        ShowInformation(messages.noModifyRight);
+        FileRights now = 0;
+        return entry.GetEffectiveRights(now) == kSuccess ? now : 0;
+    }
+    NFatalMsgDlg::Display(str::kFileSystemModule, messages.cannotSave, messages.place, result);
+    return rights;
 }
 
 std::string EntryCaption(const NModelFSEntry& entry, const std::string& name) {

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "client/common/file_records.h"
+#include "client/common/results.h"
+
 class NModelFSEntry;
 
 namespace qxpagesc {
@@ -9,6 +12,19 @@ namespace qxpagesc {
 /// Whether the user may see the entry's details; if not, the user has been told why.
 /// `unreadable` says that the entry cannot be read at all.
 bool MayShowDetails(NModelFSEntry& entry, int unreadable);
+/// What a page tells the user when it cannot write the entry.
+struct WriteMessages {
+    int unreadable;
+    int noModifyRight;
+    /// Of an unexpected failure, with its place.
+    int cannotSave;
+    int place;
+};
+
+/// Tells the user why the entry was not written, and answers the rights that the user still has
+/// to it: none when it has gone.
+FileRights ReportFailedWrite(NModelFSEntry& entry, ServerResult result,
+                             const WriteMessages& messages, FileRights rights);
 /// The caption of a details window: the class, and `name`.
 std::string EntryCaption(const NModelFSEntry& entry, const std::string& name);
 

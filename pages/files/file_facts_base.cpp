@@ -53,10 +53,6 @@ void NFSDlgFacts::Report(int message, int place, long code) const {
     NFatalMsgDlg::Display(str::kFileSystemModule, message, place, code);
 }
 
-void NFSDlgFacts::ReadRights() {
-    if (model.GetEffectiveRights(rights) != kSuccess) rights = 0;
-}
-
 void NFSDlgFacts::SetupWindow() {
     MpewDialog::SetupWindow();
     const WaitCursor wait;
@@ -169,7 +165,7 @@ bool NFSDlgFacts::StorePeople() {
         const std::string name = edit.Text();
         const int result = name.empty() ? 0 : names.IdOf(name, id);
         if (result) {
-            Report(messages.cannotSave, people[index].placeStore, result);
+            Report(messages.write.cannotSave, people[index].placeStore, result);
             stored = !messages.nameRefuses && stored;
             continue;
         }
@@ -189,15 +185,7 @@ bool NFSDlgFacts::CanClose() {
 
     const ServerResult result = model.Write();
     if (result == kSuccess) return true;
-    if (result == kErrBadDirectoryHandle) {
-        ShowInformation(messages.unreadable);
-        rights = 0;
-    } else if (result == kErrNoModifyRights) {
-        ShowInformation(messages.noModifyRight);
-        ReadRights();
-    } else {
-        Report(messages.cannotSave, messages.placeWrite, result);
-    }
+    rights = ReportFailedWrite(model, result, messages.write, rights);
     EnableControls();
     return false;
 }

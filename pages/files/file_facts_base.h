@@ -10,9 +10,9 @@
 #include "controls/buttons/browse_button.h"
 #include "controls/details/mpew_dialog.h"
 #include "controls/spin/spin_control.h"
+#include "fsmodel/entry_model.h"
+#include "pages/files/file_entry_readable.h"
 #include "platform/classes/edit.h"
-
-class NModelFSEntry;
 
 namespace qxpagesc {
 
@@ -46,14 +46,80 @@ public:
     /// What the user is told when reading or writing fails.
     struct Messages {
         int cannotInit;
-        int cannotSave;
-        int unreadable;
-        int noModifyRight;
+        /// Also of a name that cannot be stored.
+        WriteMessages write;
         int placeRights;
-        int placeWrite;
         /// Whether a name that cannot be stored keeps the page open.
         bool nameRefuses;
     };
+
+    // The rows that both pages have. An archiving that needs the supervisor needs it for both.
+
+    static constexpr Stamp CreatedDate(int control) {
+        return {control,
+                false,
+                [](NModelFSEntry& e) { return e.CreationDate(); },
+                [](NModelFSEntry& e, std::uint16_t v) { e.SetCreationDate(v); },
+                false,
+                true};
+    }
+    static constexpr Stamp CreatedTime(int control) {
+        return {control,
+                true,
+                [](NModelFSEntry& e) { return e.CreationTime(); },
+                [](NModelFSEntry& e, std::uint16_t v) { e.SetCreationTime(v); },
+                false,
+                true};
+    }
+    static constexpr Stamp ModifiedDate(int control, int time) {
+        return {control,
+                false,
+                [](NModelFSEntry& e) { return e.ModifyDate(); },
+                [](NModelFSEntry& e, std::uint16_t v) { e.SetModifyDate(v); },
+                false,
+                false,
+                time};
+    }
+    static constexpr Stamp ModifiedTime(int control) {
+        return {control, true, [](NModelFSEntry& e) { return e.ModifyTime(); },
+                [](NModelFSEntry& e, std::uint16_t v) { e.SetModifyTime(v); }, false};
+    }
+    static constexpr Stamp ArchivedDate(int control, int time, bool needsSupervisor) {
+        return {control,
+                false,
+                [](NModelFSEntry& e) { return e.LastArchivedDate(); },
+                [](NModelFSEntry& e, std::uint16_t v) { e.SetLastArchivedDate(v); },
+                needsSupervisor,
+                false,
+                time};
+    }
+    static constexpr Stamp ArchivedTime(int control, bool needsSupervisor) {
+        return {control, true, [](NModelFSEntry& e) { return e.LastArchivedTime(); },
+                [](NModelFSEntry& e, std::uint16_t v) { e.SetLastArchivedTime(v); },
+                needsSupervisor};
+    }
+    static constexpr Person Owner(int edit, int browse, int missing, int placeRead,
+                                  int placeStore) {
+        return {edit,
+                browse,
+                [](NModelFSEntry& e) { return e.OwnerID(); },
+                [](NModelFSEntry& e, ObjectId id) { e.SetOwnerID(id); },
+                true,
+                missing,
+                placeRead,
+                placeStore};
+    }
+    static constexpr Person Archiver(int edit, int browse, int missing, int placeRead,
+                                     int placeStore) {
+        return {edit,
+                browse,
+                [](NModelFSEntry& e) { return e.LastArchiverID(); },
+                [](NModelFSEntry& e, ObjectId id) { e.SetLastArchiverID(id); },
+                false,
+                missing,
+                placeRead,
+                placeStore};
+    }
 
     bool CanClose() override;
 
@@ -87,7 +153,6 @@ private:
     void Browse(const Person& person);
     bool StoreStamps();
     bool StorePeople();
-    void ReadRights();
 
     std::span<const Stamp> stamps;
     std::span<const Person> people;

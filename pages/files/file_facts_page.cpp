@@ -18,41 +18,29 @@ NModelFSPlainFile& Of(NModelFSEntry& entry) {
 }
 
 constexpr NFSDlgFacts::Stamp kStamps[] = {
-    {kCreatedDate, false, [](NModelFSEntry& e) { return e.CreationDate(); },
-     [](NModelFSEntry& e, std::uint16_t v) { e.SetCreationDate(v); }, false, true},
-    {kCreatedTime, true, [](NModelFSEntry& e) { return e.CreationTime(); },
-     [](NModelFSEntry& e, std::uint16_t v) { e.SetCreationTime(v); }, false, true},
-    {kModifiedDate, false, [](NModelFSEntry& e) { return e.ModifyDate(); },
-     [](NModelFSEntry& e, std::uint16_t v) { e.SetModifyDate(v); }, false, false, kModifiedTime},
-    {kModifiedTime, true, [](NModelFSEntry& e) { return e.ModifyTime(); },
-     [](NModelFSEntry& e, std::uint16_t v) { e.SetModifyTime(v); }, false},
+    NFSDlgFacts::CreatedDate(kCreatedDate),
+    NFSDlgFacts::CreatedTime(kCreatedTime),
+    NFSDlgFacts::ModifiedDate(kModifiedDate, kModifiedTime),
+    NFSDlgFacts::ModifiedTime(kModifiedTime),
     {kAccessedDate, false, [](NModelFSEntry& e) { return e.LastAccessDate(); },
      [](NModelFSEntry& e, std::uint16_t v) { Of(e).SetLastAccessDate(v); }, false},
-    {kArchivedDate, false, [](NModelFSEntry& e) { return e.LastArchivedDate(); },
-     [](NModelFSEntry& e, std::uint16_t v) { e.SetLastArchivedDate(v); }, true, false,
-     kArchivedTime},
-    {kArchivedTime, true, [](NModelFSEntry& e) { return e.LastArchivedTime(); },
-     [](NModelFSEntry& e, std::uint16_t v) { e.SetLastArchivedTime(v); }, true},
+    NFSDlgFacts::ArchivedDate(kArchivedDate, kArchivedTime, true),
+    NFSDlgFacts::ArchivedTime(kArchivedTime, true),
 };
 
 constexpr NFSDlgFacts::Person kPeople[] = {
-    {kOwner, kOwnerBrowse, [](NModelFSEntry& e) { return e.OwnerID(); },
-     [](NModelFSEntry& e, ObjectId id) { e.SetOwnerID(id); }, true, str::kFileOwnerGone, 173, 165},
+    NFSDlgFacts::Owner(kOwner, kOwnerBrowse, str::kFileOwnerGone, 173, 165),
     {kModifier, kModifierBrowse, [](NModelFSEntry& e) { return e.LastModifierID(); },
      [](NModelFSEntry& e, ObjectId id) { Of(e).SetLastModifierID(id); }, false,
      str::kFileModifierGone, 174, 166},
-    {kArchiver, kArchiverBrowse, [](NModelFSEntry& e) { return e.LastArchiverID(); },
-     [](NModelFSEntry& e, ObjectId id) { e.SetLastArchiverID(id); }, false, str::kFileArchiverGone,
-     172, 167},
+    NFSDlgFacts::Archiver(kArchiver, kArchiverBrowse, str::kFileArchiverGone, 172, 167),
 };
 
-constexpr NFSDlgFacts::Messages kMessages{str::kCannotInitFileFacts,
-                                          str::kCannotSaveFileFacts,
-                                          str::kFileUnreadable,
-                                          str::kNoModifyRightsOnFile,
-                                          169,
-                                          168,
-                                          false};
+constexpr NFSDlgFacts::Messages kMessages{
+    str::kCannotInitFileFacts,
+    {str::kFileUnreadable, str::kNoModifyRightsOnFile, str::kCannotSaveFileFacts, 168},
+    169,
+    false};
 
 bool IsProgramName(std::string_view name) {
     return name.find(".EXE") != std::string_view::npos ||

@@ -143,6 +143,14 @@ TEST_F(Details, ADirectoryLimitIsRoundedToBlocksAndCanBeRemoved) {
     console.Click("Cancel");
 }
 
+TEST_F(Details, AVolumeThatCannotTellItsBlocksTakesTheLimitAsTyped) {
+    network.Fail("QXGetExtendedVolumeInfo", kErrNotFound);
+    Open("MAIN_DATA.Acme:SHARED").Page("Facts");
+    EXPECT_EQ(console.Text(directory_facts::kIncrements), "(Enter amount in increments of 0 KB.)");
+    console.Click(directory_facts::kRestrict).Fill(directory_facts::kLimit, "10").Click("OK");
+    EXPECT_EQ(network.files.Info("MAIN/DATA:SHARED").maximumSpace, 2U);
+}
+
 TEST_F(Details, OnAnOlderServerTheBinderyPickerChoosesTheOwner) {
     network.Connect("LEDGER");
     Open("LEDGER_SYS.Legacy.Acme:PUBLIC").Page("Facts");
@@ -200,6 +208,11 @@ TEST_F(FewRights, AReaderSeesFieldsHeCannotChange) {
     console.Click("Cancel");
     console.Select("MAIN_DATA.Acme:SALES\\PRICES.CSV").Menu("Object", "Rename...");
     console.Answer("To rename this file you must have Modify rights on it.");
+
+    console.Select("MAIN_DATA.Acme:SALES").Press("Insert");
+    console.Type("mine").Click("Create").Answer("Insufficient Rights on Directory.");
+    console.Click("Cancel");
+    EXPECT_FALSE(network.files.Exists("MAIN/DATA:SALES/MINE"));
 }
 
 }  // namespace
