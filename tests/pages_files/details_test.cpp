@@ -143,6 +143,17 @@ TEST_F(Details, ADirectoryLimitIsRoundedToBlocksAndCanBeRemoved) {
     console.Click("Cancel");
 }
 
+TEST_F(Details, AnOwnerThatIsGoneLeavesTheFieldEmpty) {
+    network.files.Change("MAIN/DATA:SHARED", kChangeOwner,
+                         {.ownerID = network.IdOf("Carla.Sales.Acme")});
+    network.Remove("Carla.Sales.Acme");
+    Open("MAIN_DATA.Acme:SHARED").Page("Facts");
+    console.Answer("The object assigned as the owner of this directory no longer exists.");
+    EXPECT_EQ(console.Text(directory_facts::kOwner), "");
+    console.Click(directory_facts::kOwnerBrowse).Pick("Dan.Engineering.Acme").Click("OK");
+    EXPECT_EQ(network.files.Info("MAIN/DATA:SHARED").ownerID, network.IdOf("Dan.Engineering.Acme"));
+}
+
 TEST_F(Details, AVolumeThatCannotTellItsBlocksTakesTheLimitAsTyped) {
     network.Fail("QXGetExtendedVolumeInfo", kErrNotFound);
     Open("MAIN_DATA.Acme:SHARED").Page("Facts");
