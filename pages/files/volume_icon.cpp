@@ -1,5 +1,9 @@
 #include "pages/files/volume_icon.h"
 
+#include "fsmodel/volume_model.h"
+#include "pages/files/copy_fs_entry_dialog.h"
+#include "schema/models/volume.h"
+
 namespace qxpagesc {
 
 bool NVisIconDSVolume::Copy(const NSelection& objects, NVis* /*target*/) {
@@ -11,11 +15,11 @@ bool NVisIconDSVolume::CopyAndDelete(const NSelection& objects, NVis* target) {
     return CopyIntoRoot(objects, /*move=*/true);
 }
 
-bool NVisIconDSVolume::CopyIntoRoot([[maybe_unused]] const NSelection& objects,
-                                    [[maybe_unused]] bool move) {
-    // Here the copy and move dialog of files and directories takes the objects into the volume's
-    // root, NModelDSVolume::GetFSModel of this icon's model. Until it stands nothing is copied.
-    return false;
+bool NVisIconDSVolume::CopyIntoRoot(const NSelection& objects, bool move) {
+    auto* const volume = dynamic_cast<NModelDSVolume*>(GetModel());
+    NModelFSVolume* const root = volume ? volume->GetFSModel() : nullptr;
+    if (!GetView() || !root) return false;  // Reading the volume has said why.
+    return RunCopyDialog(*GetView(), objects, move, root);
 }
 
 }  // namespace qxpagesc

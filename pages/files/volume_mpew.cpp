@@ -49,7 +49,7 @@ void MyVolumeMpew::AddVolumePages(NModelFSVolume& files) {
     }
     // The root directory's own pages come here, one line each, on `files`:
     //   its trustees, titled str::kRootTrusteesPage;
-    //   its attributes, titled str::kAttributesPage, on servers of kServerType310 and later.
+    //   its attributes, titled str::kRootAttributesPage, on servers of kServerType310 and later.
 }
 
 }  // namespace qxpagesc

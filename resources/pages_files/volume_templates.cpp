@@ -168,7 +168,7 @@ const Strings kStrings{
     {str::kDatesPage, "Dates and Times"},
     {str::kSpaceLimitsPage, "User Space Limits"},
     {str::kRootTrusteesPage, "Trustees of the Root Directory"},
-    {str::kAttributesPage, "Attributes"},
+    {str::kRootAttributesPage, "Attributes"},
     {str::kInvalidRestriction,
      "The restriction limit is invalid.\nRestriction Limit must be "
      "entered and be between 0 and 268,435,455 KB."},

@@ -78,6 +78,20 @@ TEST_F(Copying, ADroppedTreeIsCopiedAndWithCtrlMovedAndEveryBrowserFollows) {
     EXPECT_THAT(console.Rows(), IsSupersetOf({"  REPORTS", "  PRICES.CSV"}));
 }
 
+TEST_F(Copying, AFileDroppedOntoAVolumeGoesIntoItsRoot) {
+    console.Expand("MAIN_DATA.Acme:SALES").Select(kPrices).Drag(kPrices, "MAIN_DATA.Acme").Drop();
+    EXPECT_EQ(console.Title(), "Move/Copy");
+    EXPECT_TRUE(console.IsChecked("Copy"));
+    console.Click("OK");
+    EXPECT_EQ(network.files.Read("MAIN/DATA:PRICES.CSV"), network.files.Read(kPricesPath));
+
+    console.Select(kPrices).Drag(kPrices, "MAIN_DATA.Acme", {.control = true}).Drop();
+    EXPECT_TRUE(console.IsChecked("Move"));
+    console.Click("OK").Answer("PRICES.CSV exists in the destination directory", "Yes");
+    EXPECT_FALSE(network.files.Exists(kPricesPath));
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:PRICES.CSV"));
+}
+
 TEST_F(Copying, TheKeyboardMovesFilesAndTreesAcrossServers) {
     network.Connect("LEDGER");
     console.Select(kPrices);
