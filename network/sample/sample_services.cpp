@@ -39,7 +39,7 @@ void AddMessagingServer(Directory& directory, const std::string& host, const std
                   {{"Host Device", {host + "." + unit}},
                    {"Messaging Database Location", {Path_T{.volumeName = host + "_SYS." + unit}}},
                    {"Message Routing Group", {route}},
-                   {"Supported Gateway", {"SMTP:acme.example"}},
+                   {"Supported Gateway", {"SMTP/ACMEMAIL"}},
                    {"Version", {"KVB 4.10"}},
                    {"Status", {kStatusUp}}});
     directory.Put(directory.IdOf(route), "Member", name);

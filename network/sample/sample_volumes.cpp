@@ -79,20 +79,34 @@ VolumeSession As(VolumeSession session, ObjectId owner) {
     return session;
 }
 
+std::string LogEntry(const Server& server, int days, std::string_view text) {
+    const std::tm when = DaysAgo(days);
+    return Format("%04d-%02d-%02d %02d:%02d:%02d  %s\r\n     %s\r\n\r\n", when.tm_year + 1900,
+                  when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec,
+                  server.name, text);
+}
+
+/// MAIN has run for long, and its log is longer than the console shows at once.
 std::string ErrorLog(const Server& server) {
+    std::string log;
+    if (server.name == "MAIN") {
+        constexpr std::string_view kRoutine[] = {
+            "The backup of volume DATA was completed, and 14 files that were open were skipped.",
+            "User GUS.Finance.Acme exceeded the space limit of directory DATA:FINANCE.",
+            "The connection of a station was cleared, as it had not answered for 15 minutes.",
+            "Volume DATA is almost full: 4 percent of its space is free.",
+        };
+        for (int entry = 0; entry < 560; ++entry) {
+            log += LogEntry(server, 400 - entry * 2 / 3, kRoutine[entry % std::size(kRoutine)]);
+        }
+    }
     const std::pair<int, std::string> entries[] = {
         {21, "Volume SYS was mounted."},
         {21, "Server " + server.name + " was started."},
         {9, "The power supply reported a drop in voltage, and ran on its battery for 40 seconds."},
         {2, "The connection of station 14 was cleared, as it no longer answered."},
     };
-    std::string log;
-    for (const auto& [days, text] : entries) {
-        const std::tm when = DaysAgo(days);
-        log += Format("%04d-%02d-%02d %02d:%02d:%02d  %s\r\n     %s\r\n\r\n", when.tm_year + 1900,
-                      when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec,
-                      server.name, text);
-    }
+    for (const auto& [days, text] : entries) log += LogEntry(server, days, text);
     return log;
 }
 

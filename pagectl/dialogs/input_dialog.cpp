@@ -6,12 +6,7 @@
 
 using namespace input_dialog;
 
-namespace {
-
-constexpr int kChoiceLength = 64;
-constexpr int kTextLength = 1025;
-
-}  // namespace
+namespace {}  // namespace
 
 QXInputDialog::QXInputDialog(TWindowsObject* parent, const UiText& caption, std::string& result,
                              EditMode mode, int textLength)
@@ -35,13 +30,13 @@ bool QXInputDialog::CanClose() {
 QXInputComboDialog::QXInputComboDialog(TWindowsObject* parent, ResourceName name,
                                        const UiText& caption, char separator,
                                        std::string_view choices, std::string& result,
-                                       TModule* module)
+                                       TModule* module, int textLength, int choiceLength)
     : NDialog(parent, std::move(name), module),
       separator(separator),
       choices(choices),
       result(result),
-      edit(this, kText, kTextLength),
-      combo(this, kChoice, kChoiceLength) {
+      edit(this, kText, textLength),
+      combo(this, kChoice, choiceLength) {
     SetCaption(caption.Text());
     BindHelp(kHelp, help::kAddText);
     OnChild(kText, EN_CHANGE, [this] { HandleChange(); });

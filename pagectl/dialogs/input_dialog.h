@@ -27,12 +27,16 @@ private:
 /// Asks for a choice and a text, on a template with the controls of `input_dialog`.
 class QX_API QXInputComboDialog : public NDialog {
 public:
+    static constexpr int kDefaultTextLength = 1025;
+    static constexpr int kDefaultChoiceLength = 64;
+
     /// `choices` has the form "/first/second/", with the separator for "/". OK puts the choice, the
     /// separator and the text in `result`. The template is the resource library's unless another
-    /// module is given.
+    /// module is given. The lengths are a TEdit's.
     QXInputComboDialog(TWindowsObject* parent, ResourceName name, const UiText& caption,
                        char separator, std::string_view choices, std::string& result,
-                       TModule* module = nullptr);
+                       TModule* module = nullptr, int textLength = kDefaultTextLength,
+                       int choiceLength = kDefaultChoiceLength);
 
     bool CanClose() override;
 

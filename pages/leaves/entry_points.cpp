@@ -1,12 +1,16 @@
 #include "dircore/classes.h"
 #include "framework/version_export.h"
 #include "pages/leaves/computer.h"
+#include "pages/leaves/file_server.h"
+#include "pages/leaves/messaging_server.h"
 #include "pages/leaves/snapin_icon.h"
 
 using namespace qxpagesa;
 
 QX_ENTRY void INITSNAPIN() {
     NVisIconDSComputer::Register(classes::kComputer);
+    NVisIconDSJWR_Server::Register(classes::kServer);
+    NVisIconDSMSG_Server::Register(classes::kMessagingServer);
 }
 
 // The framework registers these two for each class that only an outside snap-in knows.

@@ -31,6 +31,8 @@ public:
     bool ReadChargeRates();
     /// 0 while there is no connection.
     ConnectionHandle ConnID() const;
+    /// Null until ReadChargeRates or InstallAccounting has tried to connect.
+    const NConnectionID* Connection() const { return connection ? &*connection : nullptr; }
     bool IsAccInstalled() const;
     bool IsInstalled() const { return installed; }
 

@@ -98,6 +98,10 @@ public:
     void DeleteChargeRate(std::size_t index);
     void RemoveUnusedChargeRates();
 
+    /// The rates and the half hours as they are now, and as they were at such a moment.
+    const ChargeRateTable& Table() const { return table; }
+    void SetTable(const ChargeRateTable& earlier) { table = earlier; }
+
     /// Writes the property if it has changed, and removes it if nothing is charged any more. False
     /// after a failure, which has been reported; the table is left as it was, and so is the
     /// property.

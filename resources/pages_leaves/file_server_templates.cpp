@@ -1,0 +1,42 @@
+#include "platform/resources/define.h"
+#include "resources/pagectl/elements.h"
+#include "resources/pages_leaves/file_server.h"
+
+using namespace res;
+using namespace server_pages;
+
+namespace file_server {
+namespace {
+
+const Dialog kCreate{
+    kCreateTemplate, "Create Tessark Server",
+    CreationLayout({Form{{"Server &Name:", NewNameEdit()}}}, "Create &Another Tessark Server")};
+
+const Page kIdentify{kIdentifyTemplate,
+                     Form{
+                         {"Name:", ObjectNameValue()},
+                         {"Other &Name:", MultiValuedEdit(kOtherName)},
+                         {"&Description:", DescriptionEdit(kDescription)},
+                         {"&Location:", MultiValuedEdit(kLocation)},
+                         {"De&partment:", MultiValuedEdit(kDepartment)},
+                         {"&Organization:", MultiValuedEdit(kOrganization)},
+                         {"Net&work Address:",
+                          Joined{Edit{kNetworkAddress}.ReadOnly(), Spin{SpinOf(kNetworkAddress)}}},
+                         {"Status:", Value{kStatus}},
+                         {"Version:", Value{kVersion}},
+                     }};
+
+const Page kSupportedServices{kSupportedServicesTemplate, ValueListLayout("&Supported Services:")};
+
+const Strings kStrings{
+    {str::kInstallAccountingQuestion, "Do you want to install accounting?"},
+    {str::kRemoveAccountingQuestion, "Do you want to remove accounting?"},
+    {str::kAccountingButton, "Accounting"},
+    {str::kCannotRemoveAccountingPages,
+     "An error occurred during an attempt to remove accounting."},
+    {str::kNoBinderyContext,
+     "Unable to install accounting, the bindery context is not set on the server."},
+};
+
+}  // namespace
+}  // namespace file_server

@@ -1,0 +1,47 @@
+#include "platform/resources/define.h"
+#include "resources/pagectl/elements.h"
+#include "resources/pages_leaves/messaging_server.h"
+
+using namespace res;
+using namespace server_pages;
+
+namespace messaging_server {
+namespace {
+
+const Dialog kCreate{kCreateTemplate, "Create Messaging Server",
+                     CreationLayout({Form{{"Messaging Server &Name:", NewNameEdit()}}},
+                                    "Create &Another Messaging Server")};
+
+const Page kIdentify{kIdentifyTemplate, Form{
+                                            {"Name:", ObjectNameValue()},
+                                            {"Other &Name:", MultiValuedEdit(kOtherName)},
+                                            {"&Description:", DescriptionEdit(kDescription)},
+                                            {"&Location:", MultiValuedEdit(kLocation)},
+                                            {"De&partment:", MultiValuedEdit(kDepartment)},
+                                            {"&Organization:", MultiValuedEdit(kOrganization)},
+                                            {"Tessark Server:", Value{kHostServer}},
+                                            {"Database Location:", Value{kDatabaseLocation}},
+                                            {"Status:", Value{kStatus}},
+                                            {"Version:", Value{kVersion}},
+                                        }};
+
+const Page kRoutingGroups{kRoutingGroupsTemplate, ValueListLayout("&Message Routing Groups:")};
+const Page kGateways{kGatewaysTemplate, ValueListLayout("&Supported Gateways:")};
+const Page kPostmasters{kPostmastersTemplate, ValueListLayout("&Postmasters:")};
+
+const Dialog kGatewayEntry{kGatewayEntryTemplate, "Supported Gateway",
+                           Column{
+                               Form{{"&Name:", Edit{input_dialog::kText}.Chars(12)},
+                                    {"&Type:", ComboBox{input_dialog::kChoice}.With(CBS_SORT)}},
+                               Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"},
+                                       Button{input_dialog::kHelp, "&Help"}},
+                           }};
+
+const Strings kStrings{
+    {str::kSupportedGatewaysPage, "Supported Gateways"},
+    {str::kRoutingGroupsPage, "Message Routing Groups"},
+    {str::kPostmastersPage, "Postmasters"},
+};
+
+}  // namespace
+}  // namespace messaging_server
