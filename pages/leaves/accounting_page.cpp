@@ -26,10 +26,16 @@ constexpr Color kPool[] = {
 };
 static_assert(std::size(kPool) == ChargeRateTable::kMaxRates);
 
-/// Room for the widest rate that a list's column shows.
-constexpr char kWidestRate[] = "000/000  00/00";
-/// And for the swatch before it.
-constexpr char kSwatchRoom[] = "MMM";
+/// Room for the widest rate that a list's column shows, and for the swatch before it.
+constexpr char kWidestRate[] = "MM 000/000  00/00";
+
+/// A rate in the list, behind a small swatch of its colour.
+class RateItem : public NColorTextItem {
+public:
+    RateItem(std::string_view text, Color color) : NColorTextItem(text, text, color) {}
+
+    Size PictureSize() const override { return {12, 12}; }
+};
 
 std::string TextOf(Rate rate) {
     if (rate.multiplier == 0) return ResourceString(str::kNoCharge);
@@ -130,8 +136,7 @@ void NAccDialog::SetupWindow() {
     NTimeGridDialog::SetupWindow();
     {
         const DeviceContext dc(rates.Handle());
-        rates.Send(LB_SETCOLUMNWIDTH,
-                   dc.TextExtent(kWidestRate).width + dc.TextExtent(kSwatchRoom).width);
+        rates.Send(LB_SETCOLUMNWIDTH, dc.TextExtent(kWidestRate).width);
     }
     FillList();
     if (!supervisor) {
@@ -146,7 +151,7 @@ void NAccDialog::FillList() {
     for (const Rate& each : rate.GetChargeRates()) {
         if (!each.IsUsed()) break;
         const Color color = colors.CreateNewColor(each.multiplier == 0);
-        Choose(rates.AddString(TextOf(each), TextOf(each), color));
+        Choose(rates.AddString(std::make_unique<RateItem>(TextOf(each), color)));
     }
     grid.Invalidate();
 }
@@ -191,7 +196,8 @@ bool NAccDialog::AddRate(unsigned multiplier, unsigned divisor) {
     if (!added) return true;
     const Rate entered = rate.GetChargeRate(index);
     const Color color = colors.CreateNewColor(entered.multiplier == 0);
-    const int at = rates.InsertString(index, TextOf(entered), TextOf(entered), color);
+    const int at = rates.NOwnerDrawListBox::InsertString(
+        std::make_unique<RateItem>(TextOf(entered), color), index);
     if (at < 0) {
         Tell(str::kCannotAddChargeRate);
         return true;
