@@ -32,7 +32,8 @@ void AddPrinting(Directory& directory) {
     directory.Put(directory.IdOf(queue), "Device", printer);
 }
 
-void AddMessagingServer(Directory& directory, const std::string& host, const std::string& unit) {
+void AddMessagingServer(Directory& directory, const std::string& host, const std::string& unit,
+                        std::int32_t status) {
     const std::string name = host + "_MSG." + unit;
     const std::string route = "Mail Route.Services.Acme";
     directory.Add(name, "Messaging Server",
@@ -41,15 +42,15 @@ void AddMessagingServer(Directory& directory, const std::string& host, const std
                    {"Message Routing Group", {route}},
                    {"Supported Gateway", {"SMTP/ACMEMAIL"}},
                    {"Version", {"KVB 4.10"}},
-                   {"Status", {kStatusUp}}});
+                   {"Status", {status}}});
     directory.Put(directory.IdOf(route), "Member", name);
     directory.Put(directory.IdOf(host + "." + unit), "Messaging Server", name);
 }
 
 void AddMessaging(Directory& directory) {
     directory.Add("Mail Route.Services.Acme", "Message Routing Group", {{"Owner", {"Admin.Acme"}}});
-    AddMessagingServer(directory, "MAIN", "Acme");
-    AddMessagingServer(directory, "LAB", "Engineering.Acme");
+    AddMessagingServer(directory, "MAIN", "Acme", kStatusUp);
+    AddMessagingServer(directory, "LAB", "Engineering.Acme", kStatusDown);
     directory.Add("Supplier.Services.Acme", "External Entity",
                   {{"External Name", {Octet_String_T{"Globex Purchasing"}}},
                    {"EMail Address", {EMail_Address_T{.address = "SMTP:orders@globex.example"}}}});

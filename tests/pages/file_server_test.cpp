@@ -4,6 +4,7 @@
 #include "platform/system/files.h"
 #include "resources/browser/dialogs.h"
 #include "resources/pagectl/fields.h"
+#include "resources/pages_leaves/accounting.h"
 #include "resources/pages_leaves/error_log.h"
 #include "tests/pages/server_test.h"
 
@@ -135,6 +136,39 @@ TEST_F(FileServer, AnAliasShowsAndClearsTheLogOfTheServerThatItStandsFor) {
     EXPECT_FALSE(network.files.Exists(kLabLog));
     EXPECT_TRUE(network.files.Exists(kMainLog));
     console.Press("Esc");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileServer, EveryPageAndDialogHasItsOwnHelp) {
+    console.Select(kMain).Press("Enter").Click("Accounting").Answer("install accounting", "Yes");
+    const std::pair<const char*, HelpContext> pages[] = {
+        {"Identification", help::kFileServerIdentification},
+        {"Supported Services", help::kSupportedServices},
+        {"Resource", help::kResource},
+        {"Users", help::kFileServerUsers},
+        {"Blocks Read", help::kBlocksRead},
+        {"Blocks Written", help::kBlocksWritten},
+        {"Connect Time", help::kConnectTime},
+        {"Disk Storage", help::kDiskStorage},
+        {"Service Requests", help::kServiceRequests},
+    };
+    for (const auto& [title, help] : pages) {
+        console.Page(title).Press("F1");
+        EXPECT_EQ(console.TakeHelp(), help.number) << title;
+    }
+    console.Page("Error Log").Answer("unable to display").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kErrorLog.number);
+    console.Page("Blocks Read").Click("Add Charge Rate...").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kAddChargeRate.number);
+    console.Click("Cancel").Press("Esc");
+
+    console.Select("Legacy.Acme").Press("Insert");
+    console.Choose(add_dialog::kClasses, "Tessark Server").Click("OK").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kCreateFileServer.number);
+    console.Click("Cancel");
 }
 
 }  // namespace
