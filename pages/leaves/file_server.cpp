@@ -28,24 +28,12 @@ using namespace server_pages;
 /// What a supervisor's connection is granted in the bindery.
 constexpr std::uint8_t kSupervisorAccess = 0x33;
 
-constexpr Field kIdentification[] = {
-    MultiValued("CN", kOtherName),
-    SingleValued("Description", kDescription, {.maxLength = 1024}),
-    MultiValued("L", kLocation, {.maxLength = 128}),
-    MultiValued("OU", kDepartment),
-    MultiValued("O", kOrganization),
-    // The server keeps its addresses itself: they can only be looked at.
-    {"Network Address",
-     kNetworkAddress,
-     SpinOf(kNetworkAddress),
-     kNoId,
-     {.maxLength = 0, .mode = EditMode::kReadOnly}},
-};
-
 class MyJWR_ServerIdentificationDialog : public IdentificationPage {
 public:
     MyJWR_ServerIdentificationDialog(TWindowsObject* window, NModelDSDetails& model)
-        : IdentificationPage(window, kIdentifyTemplate, model, kIdentification) {}
+        : IdentificationPage(window, kIdentifyTemplate, model, kIdentification) {
+        for (const Field& field : kAddressFields) AddField(field);
+    }
 
 protected:
     void SetupWindow() override {

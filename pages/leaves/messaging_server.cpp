@@ -17,14 +17,6 @@ namespace {
 using namespace messaging_server;
 using namespace server_pages;
 
-constexpr Field kIdentification[] = {
-    MultiValued("CN", kOtherName),
-    SingleValued("Description", kDescription, {.maxLength = 1024}),
-    MultiValued("L", kLocation, {.maxLength = 128}),
-    MultiValued("OU", kDepartment),
-    MultiValued("O", kOrganization),
-};
-
 class MyMSG_ServerIdentificationDialog : public IdentificationPage {
 public:
     MyMSG_ServerIdentificationDialog(TWindowsObject* window, NModelDSDetails& model)

@@ -33,6 +33,9 @@ inline Element ObjectNameValue() {
 
 /// The control that a row of a page's table shows.
 inline Element FieldControl(const Field& field) {
+    if (field.IsMultiValued() && field.buttonId == kNoId) {
+        return Joined{Edit{field.editId}.ReadOnly(), Spin{field.spinId}};
+    }
     if (field.IsMultiValued()) return MultiValuedEdit(field.editId);
     if (field.holdsNames) return BrowsableEdit(field.editId, field.buttonId);
     if (field.multiLine) return DescriptionEdit(field.editId);

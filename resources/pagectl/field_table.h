@@ -82,6 +82,14 @@ constexpr Field MultiValued(const char* label, std::string_view attribute, int e
     return {label, attribute, edit, SpinOf(edit), ValueListButtonOf(edit), options};
 }
 
+/// Values that can only be looked at, one at a time: an edit with arrows, and no list.
+constexpr Field SteppedValues(const char* label, std::string_view attribute, int edit,
+                              FieldOptions options = {}) {
+    options.maxLength = 0;
+    options.mode = EditMode::kReadOnly;
+    return {label, attribute, edit, SpinOf(edit), kNoId, options};
+}
+
 /// The name of one object, with a button that browses for it.
 constexpr Field ObjectName(const char* label, std::string_view attribute, int edit, int button,
                            const ClassFilter& classes = {}) {

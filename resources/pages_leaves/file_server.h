@@ -10,8 +10,10 @@ inline constexpr char kCreateTemplate[] = "DIALOGJWR_SERVER";
 inline constexpr char kIdentifyTemplate[] = "JWR_SERVERIDENTIFY";
 inline constexpr char kSupportedServicesTemplate[] = "SUPPORTED_SERVICES";
 
-/// Its arrows follow it; it has no value list.
-inline constexpr int kNetworkAddress = 240;
+/// After those that the user describes. The server keeps its addresses itself: they are shown.
+inline constexpr Field kAddressFields[] = {
+    SteppedValues("Net&work Address:", "Network Address", 240, {.syntax = Syntax::kNetAddress}),
+};
 /// The button of the details window that installs or removes accounting.
 inline constexpr int kAccounting = 502;
 

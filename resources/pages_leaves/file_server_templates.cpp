@@ -12,19 +12,14 @@ const Dialog kCreate{
     kCreateTemplate, "Create Tessark Server",
     CreationLayout({Form{{"Server &Name:", NewNameEdit()}}}, "Create &Another Tessark Server")};
 
-const Page kIdentify{kIdentifyTemplate,
-                     Form{
-                         {"Name:", ObjectNameValue()},
-                         {"Other &Name:", MultiValuedEdit(kOtherName)},
-                         {"&Description:", DescriptionEdit(kDescription)},
-                         {"&Location:", MultiValuedEdit(kLocation)},
-                         {"De&partment:", MultiValuedEdit(kDepartment)},
-                         {"&Organization:", MultiValuedEdit(kOrganization)},
-                         {"Net&work Address:",
-                          Joined{Edit{kNetworkAddress}.ReadOnly(), Spin{SpinOf(kNetworkAddress)}}},
-                         {"Status:", Value{kStatus}},
-                         {"Version:", Value{kVersion}},
-                     }};
+Element IdentifyLayout() {
+    Element form = FieldLayout(kAddressFields, IdentificationLayout(kIdentification));
+    form.children.push_back(Row{"Status:", Value{kStatus}});
+    form.children.push_back(Row{"Version:", Value{kVersion}});
+    return form;
+}
+
+const Page kIdentify{kIdentifyTemplate, IdentifyLayout()};
 
 const Page kSupportedServices{kSupportedServicesTemplate, ValueListLayout("&Supported Services:")};
 

@@ -12,18 +12,16 @@ const Dialog kCreate{kCreateTemplate, "Create Messaging Server",
                      CreationLayout({Form{{"Messaging Server &Name:", NewNameEdit()}}},
                                     "Create &Another Messaging Server")};
 
-const Page kIdentify{kIdentifyTemplate, Form{
-                                            {"Name:", ObjectNameValue()},
-                                            {"Other &Name:", MultiValuedEdit(kOtherName)},
-                                            {"&Description:", DescriptionEdit(kDescription)},
-                                            {"&Location:", MultiValuedEdit(kLocation)},
-                                            {"De&partment:", MultiValuedEdit(kDepartment)},
-                                            {"&Organization:", MultiValuedEdit(kOrganization)},
-                                            {"Tessark Server:", Value{kHostServer}},
-                                            {"Database Location:", Value{kDatabaseLocation}},
-                                            {"Status:", Value{kStatus}},
-                                            {"Version:", Value{kVersion}},
-                                        }};
+Element IdentifyLayout() {
+    Element form = IdentificationLayout(kIdentification);
+    form.children.push_back(Row{"Tessark Server:", Value{kHostServer}});
+    form.children.push_back(Row{"Database Location:", Value{kDatabaseLocation}});
+    form.children.push_back(Row{"Status:", Value{kStatus}});
+    form.children.push_back(Row{"Version:", Value{kVersion}});
+    return form;
+}
+
+const Page kIdentify{kIdentifyTemplate, IdentifyLayout()};
 
 const Page kRoutingGroups{kRoutingGroupsTemplate, ValueListLayout("&Message Routing Groups:")};
 const Page kGateways{kGatewaysTemplate, ValueListLayout("&Supported Gateways:")};

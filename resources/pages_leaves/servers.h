@@ -3,15 +3,20 @@
 // What the details windows of file servers and messaging servers have alike.
 
 #include "resources/help_context.h"
+#include "resources/pagectl/field_table.h"
 
 namespace server_pages {
 
-// Each multi-valued edit takes three ids, from its own on.
-inline constexpr int kOtherName = 201;
-inline constexpr int kDescription = 204;
-inline constexpr int kLocation = 207;
-inline constexpr int kDepartment = 210;
-inline constexpr int kOrganization = 213;
+/// What the identification page lets the user describe.
+inline constexpr Field kIdentification[] = {
+    MultiValued("Other &Name:", "CN", 201),
+    Description("&Description:", "Description", 204, {.maxLength = 1024}),
+    MultiValued("&Location:", "L", 207, {.maxLength = 128}),
+    MultiValued("De&partment:", "OU", 210),
+    MultiValued("&Organization:", "O", 213),
+};
+
+// What it shows of the server's own state.
 inline constexpr int kVersion = 216;
 inline constexpr int kStatus = 217;
 

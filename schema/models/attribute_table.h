@@ -52,6 +52,7 @@ constexpr AttributeRow RowOf(const Field& field) {
     if (field.holdsNames) return Kept<DistList>(name, single);
     if (name == "CN") return Kept<NameList>(name, single);
     if (field.options.syntax == Syntax::kFaxNumber) return Kept<FaxList>(name, single);
+    if (field.options.syntax == Syntax::kNetAddress) return Kept<NetList>(name, single);
     if (field.options.syntax != Syntax::kUnknown) {
         return Kept<StrList>(name, single, field.options.syntax);
     }

@@ -1,6 +1,7 @@
 #include "schema/models/messaging_server.h"
 
 #include "framework/messages.h"
+#include "resources/pages_leaves/servers.h"
 #include "resources/schema/class_strings.h"
 #include "resources/schema/mail_strings.h"
 #include "resources/schema/model_strings.h"
@@ -14,14 +15,10 @@ using namespace qxschema;
 constexpr std::int32_t kStatusUp = 2;
 constexpr std::string_view kVersion = "KVB 4.10";
 
-constexpr AttributeRow kAttributes[] = {
-    Multi<NameList>("CN"),
+/// Besides those that the identification page describes.
+constexpr AttributeRow kOthers[] = {
     Multi<DistList>("Operator"),
     Multi<CiList>("Supported Gateway"),
-    Multi<CiList>("Description"),
-    Multi<CiList>("L"),
-    Multi<CiList>("OU"),
-    Multi<CiList>("O"),
     Multi<DistList>("Resource"),
     Multi<DistList>("See Also"),
     Single<IntList>("Status"),
@@ -33,6 +30,8 @@ constexpr AttributeRow kAttributes[] = {
     Multi<MSPipeList>("Message Routing Group"),
     Multi<PMasterList>("Postmaster"),
 };
+
+constexpr auto kAttributes = WithFields(server_pages::kIdentification, kOthers);
 
 bool Ask(int question) {
     return ShowMessage(question, MB_YESNO | MB_ICONEXCLAMATION, str::kConsoleName) == IDYES;

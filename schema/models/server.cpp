@@ -2,6 +2,7 @@
 
 #include "dirhelpers/attributes.h"
 #include "platform/system/text.h"
+#include "resources/pages_leaves/servers.h"
 #include "resources/schema/class_strings.h"
 #include "resources/schema/model_strings.h"
 #include "schema/messages.h"
@@ -11,21 +12,14 @@ namespace {
 
 using namespace qxschema;
 
-constexpr AttributeRow kAttributes[] = {
-    Multi<NameList>("CN"),
-    Multi<DistList>("Operator"),
-    Multi<CiList>("Supported Services"),
-    Multi<CiList>("Description"),
-    Multi<CiList>("L"),
-    Multi<CiList>("OU"),
-    Multi<CiList>("O"),
-    Multi<DistList>("Resource"),
-    Multi<DistList>("See Also"),
-    Single<IntList>("Status"),
-    Multi<DistList>("User"),
-    Single<CiList>("Version"),
-    Multi<NetList>("Network Address"),
+/// Besides those that the identification page describes.
+constexpr AttributeRow kOthers[] = {
+    Multi<DistList>("Operator"), Multi<CiList>("Supported Services"), Multi<DistList>("Resource"),
+    Multi<DistList>("See Also"), Single<IntList>("Status"),           Multi<DistList>("User"),
+    Single<CiList>("Version"),   Multi<NetList>("Network Address"),
 };
+
+constexpr auto kAttributes = WithFields(server_pages::kIdentification, kOthers);
 
 /// A "Version" that marks a server of the directory, whose object only the partitions may drop.
 constexpr std::string_view kDirectoryServerMark = "[DS]";

@@ -25,8 +25,9 @@ TEST_F(FileServer, ShowsItsStatusAndVersionAndKeepsWhatIsChanged) {
                                           "Supported Services", "Resource", "See Also", "Users"));
     EXPECT_EQ(console.Text(server_pages::kStatus), "Up");
     EXPECT_EQ(console.Text(server_pages::kVersion), network.Value(kMain, "Version"));
-    EXPECT_THAT(console.Text(file_server::kNetworkAddress), StartsWith("IPX: "));
-    EXPECT_TRUE(GetWindowStyle(console.Find(file_server::kNetworkAddress)) & ES_READONLY);
+    const int address = IdOf(file_server::kAddressFields, "Network Address");
+    EXPECT_THAT(console.Text(address), StartsWith("IPX: "));
+    EXPECT_TRUE(GetWindowStyle(console.Find(address)) & ES_READONLY);
 
     console.Fill("Department", "Head office");
     console.Page("Supported Services").Click("Add...").Type("Backup").Click("OK");

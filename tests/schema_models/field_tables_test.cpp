@@ -9,6 +9,7 @@
 #include "resources/pages_accounts/group.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "resources/pages_leaves/computer.h"
+#include "resources/pages_leaves/file_server.h"
 #include "schema/models/attribute_table.h"
 #include "tests/schema/schema_test.h"
 
@@ -23,6 +24,8 @@ const Table kTables[] = {
     {"computer", computer::kIdentification},
     {"group", group::kIdentification},
     {"user", user_identify::kFields},
+    {"server", server_pages::kIdentification},
+    {"file server", file_server::kAddressFields},
 };
 
 /// What the network's schema says of every attribute.
