@@ -20,6 +20,7 @@ inline constexpr int kDatabaseLocation = 222;
 
 namespace str {
 
+/// The display name of "Supported Gateway".
 inline constexpr int kSupportedGatewaysPage = 236;
 inline constexpr int kRoutingGroupsPage = 657;
 inline constexpr int kPostmastersPage = 658;

@@ -36,7 +36,6 @@ const Dialog kGatewayEntry{kGatewayEntryTemplate, "Supported Gateway",
                            }};
 
 const Strings kStrings{
-    {str::kSupportedGatewaysPage, "Supported Gateways"},
     {str::kRoutingGroupsPage, "Message Routing Groups"},
     {str::kPostmastersPage, "Postmasters"},
 };

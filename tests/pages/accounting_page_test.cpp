@@ -194,6 +194,7 @@ TEST_F(ChargeRatePages, ShowsAUserWithoutTheRightWhatIsChargedButLetsHimChangeNo
     Install().Press("Esc");
     network.LogInAs("Ann.Sales.Acme");
     console.Restart().Select(kMain).Press("Enter");
+    EXPECT_TRUE(GetWindowStyle(console.Find("Location")) & ES_READONLY);
     EXPECT_FALSE(console.IsEnabled("Accounting"));
     console.Page("Blocks Read").Screenshot("accounting_read_only");
     EXPECT_THAT(console.Items(accounting_page::kRates), ElementsAre("No Charge"));

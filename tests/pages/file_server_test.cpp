@@ -113,6 +113,13 @@ TEST_F(FileServer, ShowsAShortLogWholeAndLinesEndedByLineFeedsAlone) {
     console.Press("Enter").Page("Error Log");
     EXPECT_EQ(console.Text(error_log::kText), "first second\r\nthird ");
     console.Press("Esc");
+
+    // An empty log is no failure.
+    network.files.Write(kLabLog, "");
+    console.Press("Enter").Page("Error Log");
+    EXPECT_EQ(console.Text(error_log::kText), "");
+    EXPECT_TRUE(console.IsEnabled("Clear Error Log"));
+    console.Press("Esc");
 }
 
 TEST_F(FileServer, KeepsALogThatAnotherProgramHoldsOpen) {

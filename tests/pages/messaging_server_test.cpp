@@ -1,5 +1,6 @@
 #include "resources/pages_leaves/messaging_server.h"
 
+#include "framework/console_window.h"
 #include "resources/pagectl/fields.h"
 #include "tests/pages/server_test.h"
 
@@ -48,6 +49,16 @@ TEST_F(MessagingServer, AddsAGatewayOfATypeAndAName) {
     console.Click("OK");
     EXPECT_THAT(network.Values(kMainMail, "Supported Gateway"),
                 UnorderedElementsAre("SMTP/ACMEMAIL", "X400/HUB"));
+}
+
+TEST_F(MessagingServer, CancelAsksAndDiscards) {
+    const std::string before = network.Snapshot();
+    console.Select(kMainMail).Press("Enter").Fill("Location", "Basement");
+    console.Page("Supported Gateways").Click("Add...").Choose(input_dialog::kChoice, "SMTP");
+    console.Fill(input_dialog::kText, "HUB").Click("OK");
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
+    EXPECT_EQ(network.Snapshot(), before);
 }
 
 TEST_F(MessagingServer, NamesItsPostmastersAmongTheUsers) {
