@@ -116,6 +116,8 @@ Color NAccTimes::GetBrushColor(int value) const {
 
 void NAccTimes::UpdateBitmap(TimeCell cell, int value) {
     rate.SetChargeEntry(cell.day, cell.halfHour, static_cast<std::uint8_t>(value));
+    // The cell that was marked last is the one that is pointed at.
+    page.ShowRate(value);
 }
 
 NAccDialog::NAccDialog(TWindowsObject* window, NMChargeRate& rate, bool supervisor)

@@ -66,6 +66,8 @@ public:
     /// is not one.
     bool AddRate(unsigned multiplier, unsigned divisor);
     void Restore();
+    /// Under the grid, as the rate of the half hour that is pointed at.
+    void ShowRate(int index) { SetCurrValue(index); }
 
 protected:
     void SetupWindow() override;

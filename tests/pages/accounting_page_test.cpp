@@ -162,6 +162,19 @@ TEST_F(ChargeRatePages, ARateInUseStaysAndADeletedNoChargeLeavesTheColoursAsThey
     console.Press("Esc").Answer("Discard", "Yes");
 }
 
+TEST_F(ChargeRatePages, ResetBringsBackTheRatesWithTheirHalfHours) {
+    Install().Page("Blocks Written");
+    AddRate("1", "3");
+    Paint(kMonday, 2, 5);
+    AddRate("1", "4");
+    console.Click("Reset");
+    EXPECT_THAT(console.Items(accounting_page::kRates), ElementsAre("No Charge"));
+    EXPECT_EQ(ColorOf(kMonday, 3), kWhite);
+    EXPECT_FALSE(console.IsEnabled("Reset"));
+    console.Click("OK");
+    EXPECT_EQ(Stored("BLOCKS_WRITTEN"), std::nullopt);
+}
+
 TEST_F(ChargeRatePages, RemovingTakesThePagesAwayAndShowsTheFirst) {
     Install().Page("Service Requests").Click("Accounting");
     console.Answer("Do you want to remove accounting?", "Yes");
