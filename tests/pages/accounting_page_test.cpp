@@ -196,6 +196,17 @@ TEST_F(ChargeRatePages, AFailedRemovalKeepsThePagesWhileTheServerStillCharges) {
     console.Press("Esc");
 }
 
+TEST_F(ChargeRatePages, OnAServerOutsideTheTreeOnlyItsSupervisorMayChangeThem) {
+    network.Connect("LEDGER", "FAY");
+    console.Select("LEDGER.Legacy.Acme").Press("Enter");
+    EXPECT_FALSE(console.IsEnabled("Accounting"));
+    console.Press("Esc");
+    network.Connect("LEDGER", "SUPERVISOR");
+    console.Press("Enter");
+    EXPECT_TRUE(console.IsEnabled("Accounting"));
+    console.Press("Esc");
+}
+
 TEST_F(ChargeRatePages, AServerWithoutABinderyContextIsRefused) {
     console.Select("LAB.Engineering.Acme").Press("Enter").Click("Accounting");
     console.Answer("the bindery context is not set on the server");
