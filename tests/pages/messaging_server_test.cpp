@@ -1,6 +1,8 @@
 #include "resources/pages_leaves/messaging_server.h"
 
+#include "dircore/model_ds.h"
 #include "framework/console_window.h"
+#include "framework/snapins/snapin.h"
 #include "resources/pagectl/fields.h"
 #include "tests/pages/server_test.h"
 
@@ -59,6 +61,22 @@ TEST_F(MessagingServer, CancelAsksAndDiscards) {
     console.Press("Esc").Answer("Discard all changes?", "Yes");
     EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
     EXPECT_EQ(network.Snapshot(), before);
+}
+
+// The browser's list of classes leaves it out; a program may still ask for one.
+TEST_F(MessagingServer, IsCreatedAsTheBrowserAsksForAnObjectOfItsClass) {
+    console.Start([] {
+        const Use<NModelDS> container = NModelDS::Open("Services.Acme");
+        NSnapin::CallSnapinFunc(kAddObject, {classes::kMessagingServer, *container, nullptr});
+    });
+    EXPECT_EQ(console.Title(), "Create Messaging Server");
+    console.Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kCreateMessagingServer.number);
+    console.Type("FAX_MSG").Click("Define Additional Properties").Click("Create");
+    EXPECT_EQ(console.Title(), "Messaging Server : FAX_MSG");
+    EXPECT_EQ(console.Text(server_pages::kVersion), "KVB 4.10");
+    console.Press("Esc");
+    EXPECT_EQ(network.ClassOf("FAX_MSG.Services.Acme"), "Messaging Server");
 }
 
 TEST_F(MessagingServer, NamesItsPostmastersAmongTheUsers) {
