@@ -9,7 +9,6 @@
 #include "pages/leaves/accounting_page.h"
 #include "pages/leaves/error_log_page.h"
 #include "pages/leaves/server_pages.h"
-#include "platform/windows/input.h"
 #include "resources/pagectl/field_help_contexts.h"
 #include "resources/pagectl/field_strings.h"
 #include "resources/pages_leaves/accounting.h"
