@@ -1,6 +1,8 @@
 #include "framework/vis_icon.h"
 
+#include "framework/messages.h"
 #include "platform/windows/control_messages.h"
+#include "resources/framework/core_strings.h"
 
 namespace {
 
@@ -20,7 +22,9 @@ Point PictureCorner(const Rect& row, Size picture) {
 
 NVisIconInit::~NVisIconInit() = default;
 
-void NVisIcon::Details() {}
+void NVisIcon::Details() {
+    ShowMessage(str::kNoDetails, MB_OK | MB_ICONINFORMATION);
+}
 
 Rect NVisIcon::Bounds(const DeviceContext& context, const Rect& row) const {
     const int textWidth = context.TextExtent(GetText()).width;

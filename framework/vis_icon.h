@@ -25,6 +25,7 @@ class QX_API NVisIcon : public NVis {
 public:
     using NVis::NVis;
 
+    /// Says that the class has no details to show.
     void Details() override;
     void Draw(DeviceContext& context, const Rect& row, unsigned action, unsigned state,
               bool active) override;

@@ -10,6 +10,7 @@ const res::Strings kStrings{
      "Your login name, %s, is no longer valid.  It has changed or a container's name within your "
      "complete name has changed.  Exit the Tessark Administrator and Windows and then log in "
      "again."},
+    {str::kNoDetails, "There are no details to show for an object of this class."},
 };
 
 }  // namespace
