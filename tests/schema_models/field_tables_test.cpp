@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "client/qxnet/schema.h"
+#include "resources/pages_accounts/container.h"
 #include "resources/pages_accounts/group.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "resources/pages_leaves/computer.h"
@@ -22,6 +23,8 @@ struct Table {
 
 const Table kTables[] = {
     {"computer", computer::kIdentification},
+    {"organizational unit", container::kUnitIdentification},
+    {"organization", container::kOrganizationIdentification},
     {"group", group::kIdentification},
     {"user", user_identify::kFields},
     {"server", server_pages::kIdentification},

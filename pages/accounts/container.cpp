@@ -1,0 +1,131 @@
+#include "pages/accounts/container.h"
+
+#include <ranges>
+
+#include "pagectl/files/trustee_paths_page.h"
+#include "pages/accounts/intruder_limit.h"
+#include "pages/accounts/print_jobs_page.h"
+#include "pages/accounts/user_mpew.h"
+#include "resources/pagectl/files.h"
+#include "resources/pages_accounts/container.h"
+#include "resources/pages_accounts/intruder.h"
+#include "schema/models/containers.h"
+
+namespace qxpagesb {
+
+using namespace container;
+
+/// What tells the two classes apart.
+struct ContainerKind {
+    std::string_view className;
+    const char* createTemplate;
+    HelpContext createHelp;
+    const char* identifyTemplate;
+    HelpContext identifyHelp;
+    std::span<const Field> identification;
+    Use<NModel> (*add)(std::string_view container, std::string_view name);
+};
+
+namespace {
+
+template <typename Model>
+Use<NModel> Add(std::string_view container, std::string_view name) {
+    return Model::AddObject(container, name);
+}
+
+enum Kinds : unsigned { kUnit = 1, kOrganization = 2, kBoth = kUnit | kOrganization };
+
+const ContainerKind kKinds[] = {
+    {classes::kOrganizationalUnit, kCreateUnitTemplate, help::kCreateUnit, kIdentifyUnitTemplate,
+     help::kUnitIdentification, kUnitIdentification, Add<ModelDSORGANIZATIONAL_UNIT>},
+    {classes::kOrganization, kCreateOrganizationTemplate, help::kCreateOrganization,
+     kIdentifyOrganizationTemplate, help::kOrganizationIdentification, kOrganizationIdentification,
+     Add<ModelDSORGANIZATION>},
+};
+
+const ContainerKind& KindOf(std::string_view className) {
+    const auto found = std::ranges::find(kKinds, className, &ContainerKind::className);
+    return found == std::end(kKinds) ? kKinds[0] : *found;
+}
+
+/// Opens the details of the container's user template, which is made first if there is none.
+/// Whatever fails has been reported.
+void OpenUserTemplate(const NBrowserAddInit& request) {
+    auto* const container = dynamic_cast<NModelDSDetails*>(&request.Container());
+    if (!container) return;
+    const Use<NModelDSDetails> userTemplate = container->ModifyUserTemplate();
+    OpenDetails<MyUserMpew>(userTemplate.Get());
+}
+
+}  // namespace
+
+void MyContainerMpew::Register() {
+    for (const ContainerKind& kind : kKinds) {
+        NVisIconDSClass<MyContainerMpew, AddContainerDlg>::Register(kind.className);
+        NSnapin::RegisterSnapinFuncs({{kOpenDefault, kind.className, OpenUserTemplate}});
+    }
+}
+
+void MyContainerMpew::AddPages() {
+    struct Row {
+        void (MyContainerMpew::*add)();
+        unsigned kinds = kBoth;
+    };
+    // The printer forms, print devices and print layout pages are to come, as rows of this table.
+    static constexpr Row kPages[] = {
+        {&MyContainerMpew::AddIdentity},       {&MyContainerMpew::AddPostalAddress},
+        {&MyContainerMpew::AddMailPages},      {&MyContainerMpew::AddPrintJobs},
+        {&MyContainerMpew::AddRightsToFiles},  {&MyContainerMpew::AddSeeAlso},
+        {&MyContainerMpew::AddOwnLoginScript}, {&MyContainerMpew::AddIntruderDetection},
+    };
+    const unsigned kind = &Kind() == &kKinds[0] ? kUnit : kOrganization;
+    for (const Row& row : kPages) {
+        if (row.kinds & kind) (this->*row.add)();
+    }
+}
+
+const ContainerKind& MyContainerMpew::Kind() const {
+    return KindOf(Model().BaseClass());
+}
+
+void MyContainerMpew::AddIdentity() {
+    AddIdentification(Kind().identifyTemplate, Kind().identifyHelp, Kind().identification);
+}
+
+void MyContainerMpew::AddPrintJobs() {
+    AddPrintJobConfigPage(*this, Model());
+}
+
+void MyContainerMpew::AddRightsToFiles() {
+    AddPage<NDlgUserGroupTrusteePaths>(str::kRightsToFilesPage, help::kRightsToFiles, Model());
+}
+
+void MyContainerMpew::AddOwnLoginScript() {
+    AddLoginScript(help::kContainerLoginScript);
+}
+
+void MyContainerMpew::AddIntruderDetection() {
+    AddPage<IntruderLimit>(str::kIntruderDetectionPage, help::kIntruderDetection, Model());
+}
+
+AddContainerDlg::AddContainerDlg(AddLoopRecord& loop)
+    : NAddObjectDlg(loop, KindOf(loop.request.GetClass()).createTemplate,
+                    KindOf(loop.request.GetClass()).createHelp),
+      kind(KindOf(loop.request.GetClass())) {}
+
+// The template's window does not open, and a template that could not be made keeps nothing
+// from closing: the container is there.
+bool AddContainerDlg::CanClose() {
+    if (!NAddObjectDlg::CanClose()) return false;
+    if (!IsItemChecked(kUserDefaults)) return true;
+    if (auto* const made = dynamic_cast<NModelDSDetails*>(loop.newModel.Get())) {
+        made->ModifyUserTemplate();
+    }
+    return true;
+}
+
+Use<NModel> AddContainerDlg::AddObject() {
+    return kind.add(ContainerName(), Name());
+}
+
+}  // namespace qxpagesb

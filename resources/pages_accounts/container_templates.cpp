@@ -1,0 +1,26 @@
+#include "platform/resources/define.h"
+#include "resources/pagectl/elements.h"
+#include "resources/pages_accounts/container.h"
+
+using namespace res;
+
+namespace container {
+namespace {
+
+Element Creation(const char* nameLabel, const char* createAnother) {
+    return CreationLayout({Form{{nameLabel, NewNameEdit()}}}, createAnother,
+                          {CheckBox{kUserDefaults, "Define &User Defaults"}});
+}
+
+const Dialog kCreateUnit{
+    kCreateUnitTemplate, "Create Organizational Unit",
+    Creation("Organizational Unit &Name:", "Create &Another Organizational Unit")};
+const Dialog kCreateOrganization{kCreateOrganizationTemplate, "Create Organization",
+                                 Creation("Organization &Name:", "Create &Another Organization")};
+
+const Page kIdentifyUnit{kIdentifyUnitTemplate, IdentificationLayout(kUnitIdentification)};
+const Page kIdentifyOrganization{kIdentifyOrganizationTemplate,
+                                 IdentificationLayout(kOrganizationIdentification)};
+
+}  // namespace
+}  // namespace container

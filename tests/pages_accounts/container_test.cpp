@@ -1,0 +1,178 @@
+#include "resources/pages_accounts/container.h"
+
+#include <gmock/gmock.h>
+
+#include "controls/details/mpew_window.h"
+#include "framework/console_window.h"
+#include "resources/browser/dialogs.h"
+#include "resources/pagectl/fields.h"
+#include "resources/pagectl/mail.h"
+#include "resources/pages_accounts/user_resources.h"
+#include "tests/support/console/console_test.h"
+
+namespace {
+
+using namespace testing;
+
+constexpr char kQuestion[] =
+    "Do you want to copy the properties of the user template from this container:";
+
+class Containers : public ConsoleTest {
+protected:
+    Console& CreateUnit(std::string_view container) {
+        return console.Expand(container)
+            .Press("Insert")
+            .Choose(add_dialog::kClasses, "Organizational Unit")
+            .Click("OK");
+    }
+    std::vector<std::string> PageTitles() const {
+        return console.Items(GetDlgItem(console.ActiveWindow(), MpewWindow::kPageList));
+    }
+    Console& AddName(std::string_view page, std::string_view object) {
+        return console.Page(page).Click("Add...").Pick(object);
+    }
+};
+
+TEST_F(Containers, AUnitIsCreatedWithItsUserTemplateIfAskedFor) {
+    CreateUnit("Acme");
+    EXPECT_EQ(console.Title(), "Create Organizational Unit");
+    console.Screenshot("create_unit");
+    // No template stands above Acme, so there is nothing to ask.
+    console.Type("Audit").Click(container::kUserDefaults).Click(create_object::kCreateAnother);
+    console.Click("Create");
+    EXPECT_TRUE(console.IsChecked(create_object::kCreateAnother));
+    EXPECT_FALSE(console.IsChecked(container::kUserDefaults));
+    console.Type("Kiosk").Click("Create");
+    EXPECT_EQ(console.Title(), "Create Organizational Unit");
+    console.Click("Cancel");
+
+    EXPECT_EQ(network.ClassOf("Audit.Acme"), "Organizational Unit");
+    EXPECT_EQ(network.ClassOf("USER_TEMPLATE.Audit.Acme"), "User");
+    EXPECT_EQ(network.Value("USER_TEMPLATE.Audit.Acme", "Surname"), "template");
+    EXPECT_EQ(network.ClassOf("Kiosk.Acme"), "Organizational Unit");
+    EXPECT_FALSE(network.Exists("USER_TEMPLATE.Kiosk.Acme"));
+}
+
+TEST_F(Containers, ANewUnitsTemplateCopiesTheOneAboveOnlyIfTheUserSays) {
+    constexpr std::pair<const char*, const char*> kAnswers[] = {{"Payroll", "Yes"}, {"Tax", "No"}};
+    for (const auto& [unit, answer] : kAnswers) {
+        SCOPED_TRACE(unit);
+        CreateUnit("Finance.Acme").Type(unit).Click(container::kUserDefaults);
+        console.Click("Define Additional Properties").Click("Create").Answer(kQuestion, answer);
+        // The window that opens is the container's, not its template's.
+        EXPECT_EQ(console.Title(), std::string("Organizational Unit : ") + unit);
+        console.Press("Esc");
+    }
+    EXPECT_EQ(network.Value("USER_TEMPLATE.Payroll.Finance.Acme", "L"), "Portland");
+    EXPECT_EQ(network.Value("USER_TEMPLATE.Payroll.Finance.Acme", "Password Minimum Length"), "8");
+    EXPECT_TRUE(network.Exists("USER_TEMPLATE.Tax.Finance.Acme"));
+    EXPECT_THAT(network.Values("USER_TEMPLATE.Tax.Finance.Acme", "L"), IsEmpty());
+}
+
+TEST_F(Containers, AnOrganizationIsCreatedAtTheTopOfTheTree) {
+    console.Expand("[Root]")
+        .Press("Insert")
+        .Choose(add_dialog::kClasses, "Organization")
+        .Click("OK");
+    EXPECT_EQ(console.Title(), "Create Organization");
+    console.Type("Globex").Click("Define Additional Properties").Click("Create");
+    EXPECT_EQ(console.Title(), "Organization : Globex");
+    console.Press("Esc");
+    EXPECT_EQ(network.ClassOf("Globex"), "Organization");
+}
+
+TEST_F(Containers, TheUserTemplateCommandOpensTheTemplateAndMakesItIfNeeded) {
+    console.Select("Finance.Acme").Menu("Object", "User Template...");
+    EXPECT_EQ(console.Title(), "User : USER_TEMPLATE");
+    console.Press("Esc");
+
+    console.Expand("Sales.Acme").Menu("Object", "User Template...");
+    EXPECT_EQ(console.Title(), "User : USER_TEMPLATE");
+    EXPECT_EQ(network.ClassOf("USER_TEMPLATE.Sales.Acme"), "User");
+    console.Fill(IdOf(user_identify::kFields, "Title"), "Clerk").Click("OK");
+    EXPECT_THAT(console.Rows(), Contains("    USER_TEMPLATE"));
+
+    // A user created there now starts with the template's values.
+    console.Press("Insert").Choose(add_dialog::kClasses, "User").Click("OK");
+    EXPECT_TRUE(console.IsChecked(user_create::kUseTemplate));
+    console.Fill(create_object::kName, "Zed").Fill(user_create::kLastName, "Zulu");
+    if (console.IsChecked(user_create::kCreateHome)) console.Click(user_create::kCreateHome);
+    console.Click("Create");
+    EXPECT_EQ(network.Value("Zed.Sales.Acme", "Title"), "Clerk");
+
+    network.Add("Tax.Finance.Acme", "Organizational Unit");
+    console.Select("Tax.Finance.Acme").Menu("Object", "User Template...").Answer(kQuestion, "Yes");
+    EXPECT_EQ(console.Title(), "User : USER_TEMPLATE");
+    console.Press("Esc");
+    EXPECT_EQ(network.Value("USER_TEMPLATE.Tax.Finance.Acme", "L"), "Portland");
+}
+
+TEST_F(Containers, AUnitsAndAnOrganizationsPagesComeInTheirOrder) {
+    const std::string before = network.DirectorySnapshot();
+    const std::vector<std::string> kPages = {"Identification",
+                                             "Postal Address",
+                                             "Mailbox",
+                                             "Foreign EMail Address",
+                                             "Print Job Configuration",
+                                             "Rights to Files and Directories",
+                                             "See Also",
+                                             "Login Script",
+                                             "Intruder Detection"};
+    for (const char* container : {"Sales.Acme", "Acme"}) {
+        SCOPED_TRACE(container);
+        console.Select(container).Press("Enter");
+        EXPECT_THAT(PageTitles(), ElementsAreArray(kPages));
+        for (const std::string& page : PageTitles()) {
+            console.Page(page).Screenshot(std::string(container) + "_" + page);
+        }
+        EXPECT_FALSE(console.IsEnabled("OK"));
+        console.Press("Esc");
+    }
+    EXPECT_EQ(network.DirectorySnapshot(), before);
+}
+
+TEST_F(Containers, AChangeOnEveryPageIsThereAfterOkAndARestart) {
+    constexpr char kSales[] = "Sales.Acme";
+    console.Select(kSales).Press("Enter");
+    EXPECT_EQ(console.Title(), "Organizational Unit : Sales");
+    console.Fill("Other Name", "Selling")
+        .Fill("Description", "Sells")
+        .Fill("Location", "Floor 1")
+        .Fill("Telephone", "503-555-0100")
+        .Fill("Fax Number", "503-555-0101");
+    console.Page("Postal Address").Fill(postal_address::kStreet, "1 Main St");
+    console.Page("Mailbox").Click(mailbox_page::kBrowse).Pick("MAIN_MSG.Acme");
+    AddName("See Also", "Staff.Acme");
+    console.Page("Login Script").Fill(stream_page::kText, "MAP H:=MAIN/DATA:SALES");
+    console.Page("Intruder Detection").Click("Detect Intruders");
+    console.Click("OK");
+
+    const auto stored = [&] {
+        EXPECT_THAT(network.Values(kSales, "OU"), UnorderedElementsAre("Sales", "Selling"));
+        EXPECT_EQ(network.Value(kSales, "Description"), "Sells");
+        EXPECT_EQ(network.Value(kSales, "L"), "Floor 1");
+        EXPECT_EQ(network.Value(kSales, "Telephone Number"), "503-555-0100");
+        EXPECT_EQ(network.Value(kSales, "Facsimile Telephone Number"), "503-555-0101");
+        EXPECT_THAT(network.Value(kSales, "SA"), "1 Main St");
+        EXPECT_EQ(network.Value(kSales, "Mailbox Location"), "MAIN_MSG.Acme");
+        EXPECT_EQ(network.Value(kSales, "See Also"), "Staff.Acme");
+        EXPECT_EQ(network.Value(kSales, "Login Script"), "MAP H:=MAIN/DATA:SALES");
+        EXPECT_EQ(network.Value(kSales, "Detect Intruder"), "true");
+    };
+    stored();
+    console.Restart().Select(kSales).Press("Enter");
+    EXPECT_EQ(console.Text("Location"), "Floor 1");
+    console.Page("Login Script");
+    EXPECT_EQ(console.Text(stream_page::kText), "MAP H:=MAIN/DATA:SALES");
+    console.Press("Esc");
+    stored();
+}
+
+TEST_F(Containers, DetailsOfAClassWithoutAWindowSaySo) {
+    // Printers have no details window yet.
+    console.Select("Laser.Services.Acme").Press("Enter");
+    console.Answer("There are no details to show for an object of this class.");
+    EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
+}
+
+}  // namespace
