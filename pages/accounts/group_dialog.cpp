@@ -13,58 +13,71 @@ namespace qxpagesb {
 
 using namespace list_page;
 
-GroupDialog::GroupDialog(TWindowsObject* window, ResourceName name, NModelDSDetails& object,
-                         std::string_view attribute, const ClassFilter& classes)
-    : MyListDialog(window, std::move(name), object.List<PairList>(attribute),
-                   ValueSource::Objects(object.GetParentContextString(), classes)),
-      pairs(object.List<PairList>(attribute)) {
-    OnMessage(WM_SHOWWINDOW, &GroupDialog::WMShowWindow);
+LiveListDialog::LiveListDialog(TWindowsObject* window, ResourceName name, AttrList& list,
+                               ValueSource source)
+    : MyListDialog(window, std::move(name), list, std::move(source)) {
+    OnMessage(WM_SHOWWINDOW, &LiveListDialog::WMShowWindow);
 }
 
-void GroupDialog::HandleAdd() {
+void LiveListDialog::HandleAdd() {
     const std::vector<std::string> names = source.Ask(this);
     const WaitCursor wait;
     for (const std::string& name : names) {
-        if (!name.empty() && values.FindExactString(name) < 0) Add(name);
+        if (name.empty() || values.FindExactString(name) >= 0 || !AddName(name)) continue;
+        values.Add({name});
+        SetChanged();
     }
 }
 
-void GroupDialog::Add(const std::string& name) {
-    if (!pairs.CanAdd(name)) {
-        ShowError(ResourceString(str::kCannotAddName) + name, str::kErrorCaption);
-        return;
-    }
-    pairs.AddPair(name);
-    values.Add({name});
-    SetChanged();
-}
-
-void GroupDialog::HandleDelete() {
+void LiveListDialog::HandleDelete() {
     {
         const WaitCursor wait;
-        for (const int index : values.GetSelIndexes() | std::views::reverse) Delete(index);
+        for (const int index : values.GetSelIndexes() | std::views::reverse) {
+            if (!DeleteName(values.GetString(index))) continue;
+            values.DeleteString(index);
+            SetChanged();
+        }
     }
     EnableItem(kDelete, false);
     values.Focus();
 }
 
-void GroupDialog::Delete(int index) {
-    const std::string name = values.GetString(index);
-    if (!pairs.CanDelete(name)) {
-        ShowError(ResourceString(str::kCannotDeleteName) + name, str::kErrorCaption);
-        return;
-    }
-    pairs.DeletePair(name);
-    values.DeleteString(index);
-    SetChanged();
+bool LiveListDialog::AddName(const std::string& name) {
+    return list.Add(name);
 }
 
-void GroupDialog::WMShowWindow(TMessage& message) {
+bool LiveListDialog::DeleteName(const std::string& name) {
+    return list.DeleteAttr(name);
+}
+
+void LiveListDialog::WMShowWindow(TMessage& message) {
     DefWndProc(message);
-    if (!message.wParam || !pairs.IsChanged()) return;
+    if (!message.wParam || !list.IsChanged()) return;
     values.ClearList();
-    values.Add(pairs.Strings());
+    values.Add(list.Strings());
     EnableItem(kDelete, false);
+}
+
+GroupDialog::GroupDialog(TWindowsObject* window, ResourceName name, NModelDSDetails& object,
+                         std::string_view attribute, const ClassFilter& classes)
+    : LiveListDialog(window, std::move(name), object.List<PairList>(attribute),
+                     ValueSource::Objects(object.GetParentContextString(), classes)),
+      pairs(object.List<PairList>(attribute)) {}
+
+bool GroupDialog::AddName(const std::string& name) {
+    if (!pairs.CanAdd(name)) {
+        ShowError(ResourceString(str::kCannotAddName) + name, str::kErrorCaption);
+        return false;
+    }
+    return pairs.AddPair(name);
+}
+
+bool GroupDialog::DeleteName(const std::string& name) {
+    if (!pairs.CanDelete(name)) {
+        ShowError(ResourceString(str::kCannotDeleteName) + name, str::kErrorCaption);
+        return false;
+    }
+    return pairs.DeletePair(name);
 }
 
 }  // namespace qxpagesb

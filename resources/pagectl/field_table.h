@@ -26,7 +26,7 @@ inline constexpr int kMaxOwnNameLength = 64;
 inline constexpr int kMaxFullNameLength = 256;
 
 /// The classes that browsing offers; none means all.
-using ClassFilter = std::array<std::string_view, 6>;
+using ClassFilter = std::array<std::string_view, 8>;
 
 struct FieldOptions {
     /// The characters that can be typed; 0 for any number.

@@ -1,5 +1,6 @@
 #include "schema/models/distribution_list.h"
 
+#include "resources/pages_accounts/distribution_list.h"
 #include "schema/file_names.h"
 #include "schema/models/attribute_table.h"
 
@@ -7,20 +8,20 @@ namespace {
 
 using namespace qxschema;
 
-constexpr AttributeRow kAttributes[] = {
+/// Besides those of the identification page.
+constexpr AttributeRow kOthers[] = {
     Multi<NameList>("CN"),
     Multi<CiList>("L"),
     Multi<CiList>("OU"),
     Multi<CiList>("O"),
-    Single<CiList>("Full Name"),
-    Multi<DistList>("Owner"),
-    Multi<CiList>("Description"),
     Multi<EmailList>("EMail Address"),
     MailboxId(),
     MailboxLocation(),
     Multi<DistList>("Member"),
     Multi<DistList>("See Also"),
 };
+
+constexpr auto kAttributes = WithFields(distribution_list::kIdentification, kOthers);
 
 }  // namespace
 

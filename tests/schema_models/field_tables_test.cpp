@@ -7,7 +7,10 @@
 
 #include "client/qxnet/schema.h"
 #include "resources/pages_accounts/container.h"
+#include "resources/pages_accounts/distribution_list.h"
+#include "resources/pages_accounts/external_entity.h"
 #include "resources/pages_accounts/group.h"
+#include "resources/pages_accounts/routing_group.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "resources/pages_leaves/computer.h"
 #include "resources/pages_leaves/file_server.h"
@@ -25,7 +28,10 @@ const Table kTables[] = {
     {"computer", computer::kIdentification},
     {"organizational unit", container::kUnitIdentification},
     {"organization", container::kOrganizationIdentification},
+    {"distribution list", distribution_list::kIdentification},
+    {"external entity", external_entity::kIdentification},
     {"group", group::kIdentification},
+    {"routing group", routing_group::kIdentification},
     {"user", user_identify::kFields},
     {"server", server_pages::kIdentification},
     {"file server", file_server::kAddressFields},

@@ -1,0 +1,17 @@
+#include "platform/resources/define.h"
+#include "resources/pagectl/elements.h"
+#include "resources/pages_accounts/external_entity.h"
+
+using namespace res;
+
+namespace external_entity {
+namespace {
+
+const Dialog kCreate{kCreateTemplate, "Create External Entity",
+                     CreationLayout({Form{{"External Entity &Name:", NewNameEdit()}}},
+                                    "Create &Another External Entity")};
+
+const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+
+}  // namespace
+}  // namespace external_entity
