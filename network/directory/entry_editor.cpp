@@ -17,6 +17,28 @@ bool Adds(ChangeType type) {
            type == ChangeType::kOverwriteValue;
 }
 
+constexpr std::string_view kMember = "Member";
+
+/// What the members of a routing group and of a distribution list may be. A group takes any.
+struct MemberRule {
+    std::string_view ofClass;
+    std::span<const std::string_view> memberClasses;
+};
+
+constexpr std::string_view kRoutingGroupMembers[] = {"Messaging Server"};
+constexpr std::string_view kListMembers[] = {"User",
+                                             "External Entity",
+                                             "Group",
+                                             "List",
+                                             "Organization",
+                                             "Organizational Role",
+                                             "Organizational Unit"};
+
+constexpr MemberRule kMemberRules[] = {
+    {"Message Routing Group", kRoutingGroupMembers},
+    {"List", kListMembers},
+};
+
 bool AreDistinct(const std::vector<StoredValue>& values) {
     if (values.size() < 2) return true;
     std::set<std::pair<EntryId, std::string_view>> seen;
@@ -133,12 +155,25 @@ void EntryEditor::CheckRights(const AttributeDefinition& attribute, const Change
 
 void EntryEditor::CheckTargets(const AttributeDefinition& attribute,
                                const std::vector<StoredValue>& values) const {
+    if (attribute.name == kMember) return CheckMembers(values);
     if (attribute.name != kSecurityEquals) return;
     // Whoever hands out an object's rights must be in charge of that object.
     const std::vector<EntryId> present = directory.References(entry.id, kSecurityEquals);
     for (const StoredValue& value : values) {
         if (std::ranges::count(present, value.reference)) continue;
         directory.RequireRights(value.reference, kAcl, kAttrWrite);
+    }
+}
+
+void EntryEditor::CheckMembers(const std::vector<StoredValue>& values) const {
+    const auto rule =
+        std::ranges::find(kMemberRules, entry.objectClass->name, &MemberRule::ofClass);
+    if (rule == std::end(kMemberRules)) return;
+    for (const StoredValue& value : values) {
+        const ObjectClass& member = *directory.Get(value.reference).objectClass;
+        Require(std::ranges::any_of(rule->memberClasses,
+                                    [&](std::string_view name) { return member.IsA(name); }),
+                kErrSyntaxViolation);
     }
 }
 

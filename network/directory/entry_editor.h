@@ -27,6 +27,8 @@ private:
                      const std::vector<StoredValue>& values) const;
     void CheckTargets(const AttributeDefinition& attribute,
                       const std::vector<StoredValue>& values) const;
+    /// Refuses a member of a class that the object's class does not take.
+    void CheckMembers(const std::vector<StoredValue>& values) const;
     bool CountsAsPresent(const AttributeDefinition& attribute) const;
     bool Has(std::string_view attribute) const;
     bool TryInsert(std::string_view attribute, const StoredValue& value);

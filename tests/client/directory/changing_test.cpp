@@ -77,6 +77,34 @@ TEST_F(Changing, AModifyIsRefusedAsAWhole) {
     EXPECT_THAT(TextsOf(kAnn, "CN"), ElementsAre("Ann"));
 }
 
+TEST_F(Changing, ARoutingGroupsAndAListsMembersAreOfTheirClasses) {
+    ASSERT_EQ(Add("Mail.Acme", "Messaging Server"), kSuccess);
+    ASSERT_EQ(Add("Route.Acme", "Message Routing Group", {{"Owner", {kAnn}}}), kSuccess);
+    ASSERT_EQ(Add("News.Acme", "List"), kSuccess);
+    ASSERT_EQ(Add("Lab.Acme", "Computer"), kSuccess);
+    const struct {
+        const char* object;
+        std::string member;
+        int code;
+    } cases[] = {
+        {"Route.Acme", "Mail.Acme", kSuccess},
+        {"Route.Acme", kAnn, kErrSyntaxViolation},
+        {"Route.Acme", "Sales.Acme", kErrSyntaxViolation},
+        {"News.Acme", kAnn, kSuccess},
+        {"News.Acme", "Staff.Acme", kSuccess},
+        {"News.Acme", "Sales.Acme", kSuccess},
+        {"News.Acme", "Route.Acme", kSuccess},
+        {"News.Acme", "Lab.Acme", kErrSyntaxViolation},
+        {"News.Acme", "Mail.Acme", kErrSyntaxViolation},
+        // A group takes any object.
+        {"Staff.Acme", "Lab.Acme", kSuccess},
+    };
+    for (const auto& [object, member, code] : cases) {
+        EXPECT_EQ(Modify(object, {{kAddValue, "Member", {member}}}), code) << object << member;
+    }
+    EXPECT_THAT(TextsOf("Route.Acme", "Member"), ElementsAre("Mail.Acme"));
+}
+
 TEST_F(Changing, ChangesApplyInOrderAndSomeForgive) {
     EXPECT_EQ(Modify(kAnn, {}), kSuccess);
     ASSERT_EQ(Modify(kAnn, {{kRemoveAttribute, "CN"},
