@@ -112,6 +112,7 @@ bool CheckAdded(DsResult result) {
                      {kErrEntryAlreadyExists, str::kObjectNameTaken},
                      {kErrDnTooLong, str::kFullNameTooLong},
                      {kErrRdnTooLong, str::kFullNameTooLong},
+                     {kErrNoAccess, str::kInsufficientRights},
                  });
 }
 

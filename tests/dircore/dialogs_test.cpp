@@ -306,7 +306,7 @@ TEST_F(MovingAContainer, LeavesAnAliasThatThoseWhoBrowsedItMayBrowse) {
 
 TEST_F(MovingAContainer, StandsWhenNoAliasCanBeMade) {
     network.Fail("QXDSAddObject", kErrNoAccess);
-    console.Click(move_objects::kLeaveAlias).Click("OK").Answer("could not be created");
+    console.Click(move_objects::kLeaveAlias).Click("OK").Answer("sufficient rights");
     EXPECT_FALSE(network.Exists("R\\.D.Acme"));
 }
 

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "controls/details/mpew_window.h"
+#include "dircore/model_ds.h"
 #include "framework/console_window.h"
+#include "framework/snapins/snapin.h"
 #include "resources/browser/dialogs.h"
 #include "resources/pagectl/fields.h"
 #include "resources/pagectl/mail.h"
@@ -43,6 +45,8 @@ TEST_F(Containers, AUnitIsCreatedWithItsUserTemplateIfAskedFor) {
     EXPECT_TRUE(console.IsChecked(create_object::kCreateAnother));
     EXPECT_FALSE(console.IsChecked(container::kUserDefaults));
     console.Type("Kiosk").Click("Create");
+    EXPECT_EQ(console.Title(), "Create Organizational Unit");
+    console.Type("Sales").Click("Create").Answer("already");
     EXPECT_EQ(console.Title(), "Create Organizational Unit");
     console.Click("Cancel");
 
@@ -166,6 +170,26 @@ TEST_F(Containers, AChangeOnEveryPageIsThereAfterOkAndARestart) {
     EXPECT_EQ(console.Text(stream_page::kText), "MAP H:=MAIN/DATA:SALES");
     console.Press("Esc");
     stored();
+}
+
+TEST_F(Containers, WithoutABrowserTheDialogsBelongToTheConsole) {
+    const auto call = [this](const char* container, auto operation) {
+        console.Start([=] {
+            const Use<NModelDS> model = NModelDS::Open(container);
+            NSnapin::CallSnapinFunc(operation, {classes::kOrganizationalUnit, *model, nullptr});
+        });
+    };
+    call("Finance.Acme", kOpenDefault);
+    EXPECT_EQ(console.Title(), "User : USER_TEMPLATE");
+    console.Press("Esc");
+    call("Finance.Acme", kAddObject);
+    EXPECT_EQ(console.Title(), "Create Organizational Unit");
+    console.Type("Audit").Click("Create");
+    EXPECT_EQ(network.ClassOf("Audit.Finance.Acme"), "Organizational Unit");
+    // A locality has no user template: there is nothing to open, and nothing is made.
+    call("Europe.Acme", kOpenDefault);
+    EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
+    EXPECT_FALSE(network.Exists("USER_TEMPLATE.Europe.Acme"));
 }
 
 TEST_F(Containers, DetailsOfAClassWithoutAWindowSaySo) {

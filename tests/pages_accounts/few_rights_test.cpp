@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "resources/pagectl/fields.h"
+#include "resources/pages_accounts/container.h"
+#include "resources/pages_accounts/intruder.h"
+#include "tests/support/console/console_test.h"
+
+namespace {
+
+using namespace testing;
+
+constexpr char kBob[] = "Bob.Sales.Acme";
+
+bool IsReadOnly(const Console& console, int id) {
+    return (GetWindowStyle(console.Find(id)) & ES_READONLY) != 0;
+}
+
+class AccountsWithFewRights : public LaunchTest {
+protected:
+    void SetUp() override {
+        for (const char* object : {"Sales.Acme", "Mail Route.Services.Acme",
+                                   "Newsletter.Services.Acme", "Supplier.Services.Acme"}) {
+            network.Grant(object, kBob, kAttrRead, kAllAttributesName);
+        }
+        network.LogInAs(kBob);
+        console.Launch();
+    }
+};
+
+TEST_F(AccountsWithFewRights, SeeReadOnlyFieldsAndDisabledButtonsAndAreRefusedClearly) {
+    console.Select("Sales.Acme").Press("Enter");
+    EXPECT_TRUE(IsReadOnly(console, IdOf(container::kUnitIdentification, "L")));
+    console.Page("Intruder Detection");
+    for (const int id : {intruder_limits::kDetect, intruder_limits::kLockout,
+                         intruder_limits::kAttempts, intruder_limits::kAttemptMinutes}) {
+        EXPECT_FALSE(console.IsEnabled(id)) << id;
+    }
+    console.Page("Login Script");
+    EXPECT_TRUE(IsReadOnly(console, stream_page::kText));
+    console.Page("See Also");
+    EXPECT_FALSE(console.IsEnabled("Add..."));
+    console.Press("Esc");
+
+    console.Select("Mail Route.Services.Acme").Press("Enter").Page("Messaging Servers");
+    EXPECT_FALSE(console.IsEnabled("Add..."));
+    EXPECT_FALSE(console.IsEnabled(list_page::kValues));
+    console.Press("Esc");
+    console.Select("Newsletter.Services.Acme").Press("Enter").Page("Members");
+    EXPECT_FALSE(console.IsEnabled("Add..."));
+    console.Press("Esc");
+
+    // Neither a template nor a unit can be made where Bob may only read.
+    console.Select("Sales.Acme").Menu("Object", "User Template...");
+    console.Answer("You do not have sufficient rights to complete this operation.");
+    EXPECT_FALSE(network.Exists("USER_TEMPLATE.Sales.Acme"));
+    console.Press("Insert").Answer("You must have Object Create rights on Sales.Acme");
+}
+
+}  // namespace
