@@ -99,6 +99,7 @@ TEST_F(MailObjects, AnExternalEntityHasItsTwoPages) {
     console.Select(kSupplier).Press("Enter");
     EXPECT_THAT(PageTitles(), ElementsAre("Identification", "Foreign EMail Address"));
     EXPECT_EQ(console.Text(kExternalName), "Globex Purchasing");
+    console.Screenshot("external_entity_identification");
     console.Type(std::string(300, 'x'));
     EXPECT_EQ(console.Text(kExternalName).size(), 254u);
     console.Fill(kExternalName, "Globex Buying").Fill(kEntityDescription, "Orders go here");
@@ -136,8 +137,8 @@ TEST_F(MailObjects, AListsMembersAreObjectsOfItsSevenClasses) {
                                           "Members", "See Also"));
     EXPECT_EQ(console.Text(IdOf(distribution_list::kIdentification, "Full Name")),
               "Monthly newsletter");
-    console.Fill("Owner", "Bob.Sales.Acme");
-    console.Page("Members");
+    console.Screenshot("list_identification").Fill("Owner", "Bob.Sales.Acme");
+    console.Page("Members").Screenshot("list_members");
     EXPECT_THAT(Listed(), ElementsAre("Ann.Sales.Acme", kSupplier));
     console.Click("Add...").Pick("Staff.Acme");
     SelectListed({"Ann.Sales.Acme"}).Click("Delete");
