@@ -1,20 +1,28 @@
 #include "resources/pages_accounts/container.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <gmock/gmock.h>
 
+#include "client/common/file_records.h"
 #include "controls/details/mpew_window.h"
 #include "dircore/model_ds.h"
 #include "framework/console_window.h"
 #include "framework/snapins/snapin.h"
 #include "resources/browser/dialogs.h"
+#include "resources/dircore/dialogs.h"
 #include "resources/pagectl/fields.h"
 #include "resources/pagectl/mail.h"
+#include "resources/pages_accounts/intruder.h"
+#include "resources/pages_accounts/print_jobs.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
 
 using namespace testing;
+using Texts = TestNetwork::Texts;
 
 constexpr char kQuestion[] =
     "Do you want to copy the properties of the user template from this container:";
@@ -135,41 +143,104 @@ TEST_F(Containers, AUnitsAndAnOrganizationsPagesComeInTheirOrder) {
     EXPECT_EQ(network.DirectorySnapshot(), before);
 }
 
-TEST_F(Containers, AChangeOnEveryPageIsThereAfterOkAndARestart) {
-    constexpr char kSales[] = "Sales.Acme";
-    console.Select(kSales).Press("Enter");
-    EXPECT_EQ(console.Title(), "Organizational Unit : Sales");
-    console.Fill("Other Name", "Selling")
-        .Fill("Description", "Sells")
-        .Fill("Location", "Floor 1")
-        .Fill("Telephone", "503-555-0100")
-        .Fill("Fax Number", "503-555-0101");
-    console.Page("Postal Address").Fill(postal_address::kStreet, "1 Main St");
-    console.Page("Mailbox").Click(mailbox_page::kBrowse).Pick("MAIN_MSG.Acme");
-    AddName("See Also", "Staff.Acme");
-    console.Page("Login Script").Fill(stream_page::kText, "MAP H:=MAIN/DATA:SALES");
-    console.Page("Intruder Detection").Click("Detect Intruders");
-    console.Click("OK");
+/// What one page changes, through the user's input, and where the network keeps it.
+struct PageChange {
+    const char* page;
+    std::function<void(Console&)> change;
+    /// Of the container.
+    std::function<Texts(const TestNetwork&, const std::string&)> stored;
+    Matcher<Texts> expected;
+};
 
-    const auto stored = [&] {
-        EXPECT_THAT(network.Values(kSales, "OU"), UnorderedElementsAre("Sales", "Selling"));
-        EXPECT_EQ(network.Value(kSales, "Description"), "Sells");
-        EXPECT_EQ(network.Value(kSales, "L"), "Floor 1");
-        EXPECT_EQ(network.Value(kSales, "Telephone Number"), "503-555-0100");
-        EXPECT_EQ(network.Value(kSales, "Facsimile Telephone Number"), "503-555-0101");
-        EXPECT_THAT(network.Value(kSales, "SA"), "1 Main St");
-        EXPECT_EQ(network.Value(kSales, "Mailbox Location"), "MAIN_MSG.Acme");
-        EXPECT_EQ(network.Value(kSales, "See Also"), "Staff.Acme");
-        EXPECT_EQ(network.Value(kSales, "Login Script"), "MAP H:=MAIN/DATA:SALES");
-        EXPECT_EQ(network.Value(kSales, "Detect Intruder"), "true");
+auto Attribute(const char* attribute) {
+    return [attribute](const TestNetwork& network, const std::string& container) {
+        return network.Values(container, attribute);
     };
-    stored();
-    console.Restart().Select(kSales).Press("Enter");
-    EXPECT_EQ(console.Text("Location"), "Floor 1");
-    console.Page("Login Script");
-    EXPECT_EQ(console.Text(stream_page::kText), "MAP H:=MAIN/DATA:SALES");
-    console.Press("Esc");
-    stored();
+}
+
+TEST_F(Containers, AChangeOnEveryPageIsThereAfterOkAndARestart) {
+    using namespace select_object;
+    const PageChange changes[] = {
+        {"Identification",
+         [](Console& ui) {
+             ui.Fill("Description", "Sells")
+                 .Fill("Location", "Floor 1")
+                 .Fill("Telephone", "503-555-0100")
+                 .Fill("Fax Number", "503-555-0101");
+         },
+         Attribute("L"), ElementsAre("Floor 1")},
+        {"Postal Address", [](Console& ui) { ui.Fill(postal_address::kStreet, "1 Main St"); },
+         Attribute("SA"), ElementsAre("1 Main St")},
+        {"Mailbox", [](Console& ui) { ui.Click(mailbox_page::kBrowse).Pick("MAIN_MSG.Acme"); },
+         Attribute("Mailbox Location"), ElementsAre("MAIN_MSG.Acme")},
+        {"Foreign EMail Address",
+         [](Console& ui) {
+             ui.Click("Add...").Fill("Address", "office@acme.example").Fill("Type", "SMTP");
+             ui.Click("OK");
+         },
+         Attribute("EMail Address"), Contains(HasSubstr("SMTP:office@acme.example"))},
+        {"Print Job Configuration",
+         [](Console& ui) {
+             ui.Click("New...").Fill(print_job_editor::kName, "Reports");
+             ui.Fill(print_job_editor::kDestination, "Laser.Services.Acme").Click("OK");
+         },
+         Attribute("Print Job Configuration"), ElementsAre(HasSubstr("Reports"))},
+        {"Rights to Files and Directories",
+         [](Console& ui) {
+             // Browsing starts in the container above, the root for Acme.
+             ui.Click("Add...");
+             if (!std::ranges::count(ui.Items(kNavigation), "MAIN_DATA")) {
+                 ui.Open(kNavigation, "Acme");
+             }
+             ui.Open(kNavigation, "MAIN_DATA");
+             ui.Open(kNavigation, "FINANCE").Choose(kObjects, "PAYROLL").Click("OK");
+         },
+         [](const TestNetwork& network, const std::string& container) {
+             const auto trustees = network.files.Trustees("MAIN/DATA:FINANCE/PAYROLL");
+             const auto found = trustees.find(network.IdOf(container));
+             if (found == trustees.end()) return Texts{};
+             return Texts{std::to_string(found->second)};
+         },
+         ElementsAre(std::to_string(kFileRightRead | kFileRightFileScan))},
+        {"See Also", [](Console& ui) { ui.Click("Add...").Pick("Staff.Acme"); },
+         Attribute("See Also"), ElementsAre("Staff.Acme")},
+        {"Login Script", [](Console& ui) { ui.Fill(stream_page::kText, "MAP H:=MAIN/DATA:SALES"); },
+         Attribute("Login Script"), ElementsAre("MAP H:=MAIN/DATA:SALES")},
+        {"Intruder Detection",
+         [](Console& ui) {
+             if (!ui.IsChecked("Detect Intruders")) ui.Click("Detect Intruders");
+             ui.Fill(intruder_limits::kAttempts, "4");
+         },
+         Attribute("Login Intruder Limit"), ElementsAre("4")},
+    };
+    for (const std::string container : {"Sales.Acme", "Acme"}) {
+        SCOPED_TRACE(container);
+        std::vector<Texts> before;
+        for (const PageChange& change : changes)
+            before.push_back(change.stored(network, container));
+
+        console.Select(container).Press("Enter");
+        for (const PageChange& change : changes) {
+            SCOPED_TRACE(change.page);
+            console.Page(change.page);
+            change.change(console);
+        }
+        console.Click("OK");
+        console.Restart();
+        for (std::size_t i = 0; i < std::size(changes); ++i) {
+            SCOPED_TRACE(changes[i].page);
+            const Texts stored = changes[i].stored(network, container);
+            EXPECT_NE(stored, before[i]);
+            EXPECT_THAT(stored, changes[i].expected);
+        }
+        EXPECT_EQ(network.Value(container, "Telephone Number"), "503-555-0100");
+        EXPECT_EQ(network.Value(container, "Facsimile Telephone Number"), "503-555-0101");
+        console.Select(container).Press("Enter");
+        EXPECT_EQ(console.Text("Location"), "Floor 1");
+        console.Page("Login Script");
+        EXPECT_EQ(console.Text(stream_page::kText), "MAP H:=MAIN/DATA:SALES");
+        console.Press("Esc");
+    }
 }
 
 TEST_F(Containers, WithoutABrowserTheDialogsBelongToTheConsole) {
