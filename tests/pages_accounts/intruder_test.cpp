@@ -103,6 +103,15 @@ TEST_F(IntruderDetection, AnIntervalKeepsItsOddSecondUnlessItsFieldsAreTypedIn) 
               std::to_string(kOddInterval - 1));
 }
 
+// A blank limit would count as none, and lock an account at its first wrong password.
+TEST_F(IntruderDetection, ABlankLimitKeepsTheWindowOpen) {
+    Open(kFinance);
+    console.Fill(kAttempts, "").Click("OK").Answer("The entry contains invalid characters");
+    EXPECT_THAT(console.Title(), HasSubstr("Finance"));
+    console.Fill(kAttempts, "0").Click("OK");
+    EXPECT_EQ(network.Value(kFinance, "Login Intruder Limit"), "0");
+}
+
 TEST_F(IntruderDetection, ALockedAccountIsRefusedForTheStoredTime) {
     constexpr char kAnn[] = "Ann.Sales.Acme";
     network.SetPassword(kAnn, "Tangerine-7");
