@@ -109,9 +109,10 @@ void MyContainerMpew::AddIntruderDetection() {
 }
 
 AddContainerDlg::AddContainerDlg(AddLoopRecord& loop)
-    : NAddObjectDlg(loop, KindOf(loop.request.GetClass()).createTemplate,
-                    KindOf(loop.request.GetClass()).createHelp),
-      kind(KindOf(loop.request.GetClass())) {}
+    : AddContainerDlg(loop, KindOf(loop.request.GetClass())) {}
+
+AddContainerDlg::AddContainerDlg(AddLoopRecord& loop, const ContainerKind& kind)
+    : NAddObjectDlg(loop, kind.createTemplate, kind.createHelp), kind(kind) {}
 
 // The template's window does not open, and a template that could not be made keeps nothing
 // from closing: the container is there.

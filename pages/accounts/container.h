@@ -40,6 +40,8 @@ protected:
     Use<NModel> AddObject() override;
 
 private:
+    AddContainerDlg(AddLoopRecord& loop, const ContainerKind& kind);
+
     const ContainerKind& kind;
 };
 
