@@ -29,12 +29,12 @@ inline constexpr int kPostmastersPage = 658;
 
 namespace help {
 
-inline constexpr HelpContext kCreateMessagingServer{16007};
+inline constexpr HelpContext kCreateMessagingServer{10810};
 inline constexpr HelpContext kMessagingServerIdentification{16006};
 inline constexpr HelpContext kMessagingServerRoutingGroups{16008};
 inline constexpr HelpContext kSupportedGateways{16009};
 inline constexpr HelpContext kPostmasters{16010};
 inline constexpr HelpContext kMessagingServerUsers{16011};
-inline constexpr HelpContext kGatewayEntry{16013};
+inline constexpr HelpContext kGatewayEntry{10811};
 
 }  // namespace help
