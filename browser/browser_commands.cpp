@@ -7,7 +7,6 @@
 #include "dircore/model_ds.h"
 #include "dircore/rights/launch.h"
 #include "dircore/servers/connection_id.h"
-#include "dircore/servers/volume_name_proc.h"
 #include "framework/messages.h"
 #include "framework/snapins/snapin.h"
 #include "framework/who_am_i.h"
@@ -17,16 +16,9 @@
 
 namespace {
 
-/// Empty when the library of the models cannot tell.
-std::string AskModelLibrary(std::string_view entry, NModel& model) {
-    const Library library("QXSCHEMA.DLL");
-    auto* const ask = library.Find<VolumeNameProc>(entry);
-    return ask ? ask(model) : "";
-}
-
 /// The connection reports its own failures.
 bool IsServerReachable(NModel& volume) {
-    const std::string server = AskModelLibrary("GETDSSERVERNAME", volume);
+    const std::string server = NSnapin::CallSnapinFunc(kServerObjectName, NModelQueryInit(volume));
     return !server.empty() && NConnectionID(server).IsValid();
 }
 
@@ -172,7 +164,8 @@ void NBrowser::User_Default() {
 void NBrowser::AskForContext() {
     NModel* root = list->GetRoot() ? list->GetRoot()->GetModel() : nullptr;
     const bool onVolume = root && root->BaseClass() == classes::kDirectory;
-    const std::string volume = onVolume ? AskModelLibrary("GETDSVOLUMENAME", *root) : "";
+    const std::string volume =
+        onVolume ? NSnapin::CallSnapinFunc(kVolumeObjectName, NModelQueryInit(*root)) : "";
     if (const auto chosen = qxtree::ChooseContext(this, volume.empty() ? Context() : volume)) {
         SetContext(*chosen);
     }

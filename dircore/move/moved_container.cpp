@@ -6,17 +6,15 @@
 #include "client/qxnet/objects.h"
 #include "dircore/errors.h"
 #include "dircore/move/alias_trustees.h"
-#include "dircore/move/create_alias_proc.h"
 #include "framework/cancel_operation_dialog.h"
 #include "framework/messages.h"
+#include "framework/snapins/snapin.h"
 #include "framework/spinning_cursor.h"
-#include "platform/system/library.h"
 #include "resources/dircore/strings.h"
 
 namespace qxdirkit {
 namespace {
 
-constexpr std::string_view kSchemaLibrary = "QXSCHEMA.DLL";
 constexpr std::chrono::milliseconds kPollInterval{20};
 
 bool IsMissing(std::string_view name) {
@@ -37,14 +35,12 @@ MovedContainer::MovedContainer(NModel& container, bool wantsAlias)
 void MovedContainer::LeaveAlias(TWindowsObject& dialog, std::string_view destination,
                                 const std::string& user) const {
     if (!wantsAlias) return;
-    const Library schema(kSchemaLibrary);
-    auto* const createAlias = schema.Find<CreateAliasProc>("CREATEALIASPROC");
-    if (!createAlias) return ShowError({str::kLibraryMissing, kSchemaLibrary});
-
     const std::string ownName = MakeShortName(oldName);
     const std::string newName = JoinName(ownName, destination);
     if (!WaitForMove(dialog, newName)) return;
-    const Use<NModelDS> alias = createAlias(ParentName(oldName), ownName, newName).As<NModelDS>();
+    const Use<NModelDS> alias =
+        NSnapin::CallSnapinFunc(kCreateAlias, NAliasInit(ParentName(oldName), ownName, newName))
+            .As<NModelDS>();
     if (!alias) return;
 
     SetAliasACL(*alias, oldName, trustees, user);

@@ -8,23 +8,11 @@
 #include "dircore/rights/trustee_paths_dialog.h"
 #include "framework/console_window.h"
 #include "framework/messages.h"
+#include "framework/snapins/snapin.h"
 #include "framework/vis.h"
 #include "framework/who_am_i.h"
 
 using namespace qxdirkit;
-
-namespace {
-
-constexpr std::string_view kFilePagesLibrary = "QXPAGESC.DLL";
-
-void LaunchFileTrustees(NVis& icon, const std::vector<std::string>& trustees) {
-    const Library pages(kFilePagesLibrary);
-    if (auto* const show = pages.Find<FsTrusteeMenuAction>("FSTRUSTEEMENUACTION")) {
-        show(icon, trustees);
-    }
-}
-
-}  // namespace
 
 bool USERHASRIGHTSTOLAUNCHACL(const NModel& model) {
     const DsContext context = MakeTrusteeContext();
@@ -40,7 +28,7 @@ bool ACLLAUNCHDIALOG(NVis& icon, const std::vector<std::string>& trustees) {
     const Use<NModel> model(icon.GetModel());
     if (!model) return false;
     if (model->ModelType() != NModelDS::kModelType) {
-        LaunchFileTrustees(icon, trustees);
+        NSnapin::CallSnapinFunc(kAddTrustees, NTrusteeDropInit(icon, model->BaseClass(), trustees));
         return false;
     }
     if (!USERHASRIGHTSTOLAUNCHACL(*model)) ShowInformation(str::kNoRightToReadTrustees);

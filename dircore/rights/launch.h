@@ -14,10 +14,8 @@ class NVis;
 QX_ENTRY bool USERHASRIGHTSTOLAUNCHACL(const NModel& model);
 
 /// The trustees of the icon's object, with the named objects added. Answers whether the dialog for
-/// a directory object was shown; any other object is passed on to FSTRUSTEEMENUACTION.
+/// a directory object was shown; any other object goes to its class's kAddTrustees.
 QX_ENTRY bool ACLLAUNCHDIALOG(NVis& icon, const std::vector<std::string>& trustees);
-/// The export FSTRUSTEEMENUACTION of qxpagesc.
-using FsTrusteeMenuAction = bool(NVis& icon, const std::vector<std::string>& trustees);
 
 /// Asks where to search, then shows the rights of the icon's object to others, with the named
 /// objects added. False unless the icon is that of a directory object that still exists.

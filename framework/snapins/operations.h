@@ -3,6 +3,7 @@
 // What a snap-in can do for a class, and the function that does it.
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -28,6 +29,17 @@ inline constexpr SnapinOperation<std::unique_ptr<NVisIcon>, NVisIconInit> kNewIc
 inline constexpr SnapinOperation<Use<NModel>, NBrowserAddInit> kAddObject{"VisIcon", "Add"};
 /// Opens the details of a container's user template.
 inline constexpr SnapinOperation<void, NBrowserAddInit> kOpenDefault{"VisIcon", "Default"};
+/// Lets the user make the dropped objects trustees of the icon's object. Answers whether it was
+/// an object of the class's kind.
+inline constexpr SnapinOperation<bool, NTrusteeDropInit> kAddTrustees{"VisIcon", "Trustees"};
+/// Makes an alias. It shows its own failure, and then answers no model.
+inline constexpr SnapinOperation<Use<NModel>, NAliasInit> kCreateAlias{"Model", "Alias"};
+/// The full name of the directory object of a volume's server; empty when it cannot tell.
+inline constexpr SnapinOperation<std::string, NModelQueryInit> kServerObjectName{"Model",
+                                                                                 "ServerObject"};
+/// The full name of the Volume object on which an entry lies; empty when it cannot tell.
+inline constexpr SnapinOperation<std::string, NModelQueryInit> kVolumeObjectName{"Model",
+                                                                                 "VolumeObject"};
 
 /// A function for kNewModel. It makes nothing from a record that is not a `Record`.
 template <typename Model, typename Record = NModelInit>

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kModelLibrary = "QXSCHEMA.DLL";
-constexpr std::string_view kIconLibrary = "QXPAGESA.DLL";
-
 struct Registry {
     NHash<NSnapinItem::AnyFunction*> functions;
     NHashedList<NSInitMenu> consoleItems;
@@ -33,17 +30,11 @@ NXList<const T> Elements(const NHashedList<T>& list) {
     return elements;
 }
 
-/// Gives a class that has no function for the operation a library's export.
-template <typename Operation>
-void RegisterSnapinFunc(Operation operation, std::string_view className, std::string_view library,
-                        std::string_view exportName) {
+/// Gives a class that has no function for the operation the one that serves outside snap-ins.
+template <typename Result, typename Record>
+void LendOutsideFunction(SnapinOperation<Result, Record> operation, std::string_view className) {
     if (NSnapin::GetSnapinFunc(operation, className)) return;
-    const HINSTANCE handle = NSnapin::GetLib(library);
-    if (!handle) {
-        return NFatalMsgDlg::Display(str::kConsoleModule, str::kLibraryMissing,
-                                     ResourceString(str::kLibraryMissing, library));
-    }
-    auto* const function = GetProc<typename Operation::Function>(handle, exportName);
+    auto* const function = NSnapin::GetSnapinFunc(operation, NSnapin::kOutsideClass);
     if (!function) return NFatalMsgDlg::Display(str::kConsoleModule, str::kSnapinFunctionMissing);
     NSnapin::RegisterSnapinFuncs({{operation, className, function}});
 }
@@ -93,9 +84,9 @@ bool NSnapin::RegisterSnapinEx(std::string_view type, std::string_view className
     const std::string key = Key(type, className);
     if (!registry.outsideClasses.LookUp(key)) {
         const bool hadModel = GetSnapinFunc(kNewModel, className);
-        RegisterSnapinFunc(kNewModel, className, kModelLibrary, "NewModelDSSnapin");
-        RegisterSnapinFunc(kNewIcon, className, kIconLibrary, "NewVisIconDSSnapin");
-        RegisterSnapinFunc(kAddObject, className, kIconLibrary, "AddVisIconDSSnapin");
+        LendOutsideFunction(kNewModel, className);
+        LendOutsideFunction(kNewIcon, className);
+        LendOutsideFunction(kAddObject, className);
         registry.outsideClasses.AddEntry(key,
                                          {std::string(type), std::string(className), hadModel});
     }

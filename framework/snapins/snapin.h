@@ -35,6 +35,8 @@ public:
     static constexpr std::string_view kBrowserLibrary = "QXTREE.DLL";
     /// The class whose functions serve every class that has none of its own.
     static constexpr std::string_view kUnknownClass = "Unknown";
+    /// The class whose functions serve the classes that only an outside snap-in knows.
+    static constexpr std::string_view kOutsideClass = "[Outside Snap-in]";
 
     NSnapin() = delete;
 
@@ -87,8 +89,7 @@ public:
     // Classes of outside snap-ins.
 
     /// Adds a procedure to a class, unless it refuses. A class without a model or an icon gets the
-    /// generic ones: the exports NewModelDSSnapin of qxschema, and NewVisIconDSSnapin and
-    /// AddVisIconDSSnapin of qxpagesa.
+    /// generic ones, those of kOutsideClass.
     static bool RegisterSnapinEx(std::string_view type, std::string_view className,
                                  NSnapinInfoEx procedure);
     static const NSnapinItemEx* GetSnapinItemEx(std::string_view type, std::string_view className);

@@ -1,5 +1,7 @@
 #include "framework/snapins/snapin_init.h"
 
+#include "framework/model.h"
+
 NSnapinInit::~NSnapinInit() = default;
 
 std::string_view NModelInit::GetTitle() const {
@@ -7,3 +9,12 @@ std::string_view NModelInit::GetTitle() const {
 }
 
 NBrowserAddInit::~NBrowserAddInit() = default;
+
+NModelQueryInit::NModelQueryInit(NModel& model)
+    : NSnapinInit(model.ObjectName(), model.BaseClass()), model(model) {}
+
+NModelQueryInit::~NModelQueryInit() = default;
+
+NAliasInit::~NAliasInit() = default;
+
+NTrusteeDropInit::~NTrusteeDropInit() = default;

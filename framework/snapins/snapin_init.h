@@ -2,12 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/system/export.h"
 
 class NModel;
 class NUpdate;
 class NView;
+class NVis;
 
 /// The record that a snap-in's function is called with. Its class selects the function.
 class QX_API NSnapinInit {
@@ -59,4 +61,50 @@ public:
 private:
     NModel& container;
     NView* browser;
+};
+
+/// Asks the class of a model what it knows of that model.
+class QX_API NModelQueryInit : public NSnapinInit {
+public:
+    explicit NModelQueryInit(NModel& model);
+    ~NModelQueryInit() override;
+
+    NModel& Model() const { return model; }
+
+private:
+    NModel& model;
+};
+
+/// Asks for an alias of an object: its name and the container to make it in.
+class QX_API NAliasInit : public NSnapinInit {
+public:
+    static constexpr std::string_view kClass = "Alias";
+
+    NAliasInit(std::string_view container, std::string_view name, std::string_view aliasedObject)
+        : NSnapinInit(name, kClass), container(container), aliasedObject(aliasedObject) {}
+    ~NAliasInit() override;
+
+    const std::string& Container() const { return container; }
+    const std::string& AliasedObject() const { return aliasedObject; }
+
+private:
+    std::string container;
+    std::string aliasedObject;
+};
+
+/// Objects dropped on an icon, to become trustees of its object. The icon's class selects the
+/// function.
+class QX_API NTrusteeDropInit : public NSnapinInit {
+public:
+    NTrusteeDropInit(NVis& icon, std::string_view className, std::vector<std::string> trustees)
+        : NSnapinInit({}, className), icon(icon), trustees(std::move(trustees)) {}
+    ~NTrusteeDropInit() override;
+
+    NVis& Icon() const { return icon; }
+    /// Full names.
+    const std::vector<std::string>& Trustees() const { return trustees; }
+
+private:
+    NVis& icon;
+    std::vector<std::string> trustees;
 };

@@ -2,10 +2,9 @@
 
 #include "client/qxnet/rights.h"
 #include "dircore/move/alias_trustees.h"
-#include "dircore/move/create_alias_proc.h"
 #include "framework/messages.h"
+#include "framework/snapins/snapin.h"
 #include "framework/who_am_i.h"
-#include "platform/system/library.h"
 #include "platform/windows/input.h"
 #include "resources/pagectl/field_help_contexts.h"
 #include "resources/pagectl/field_strings.h"
@@ -16,7 +15,6 @@ using namespace rename_object;
 
 namespace {
 
-constexpr std::string_view kSchemaLibrary = "QXSCHEMA.DLL";
 constexpr int kCountryNameLength = 2;
 
 bool IsCountry(const NModelDS& object) {
@@ -92,13 +90,11 @@ bool NRenDialog::CanClose() {
 
 /// The rename stands whatever becomes of the alias.
 void NRenDialog::LeaveAlias(const std::string& oldName, const AclList& trustees) const {
-    const Library schema(kSchemaLibrary);
-    auto* const createAlias = schema.Find<CreateAliasProc>("CREATEALIASPROC");
-    if (!createAlias) return ShowError({str::kLibraryMissing, kSchemaLibrary});
-
     const std::string parent = ParentName(oldName);
     const std::string ownName = MakeShortName(oldName);
-    const Use<NModelDS> alias = createAlias(parent, ownName, object->ObjectName()).As<NModelDS>();
+    const Use<NModelDS> alias =
+        NSnapin::CallSnapinFunc(kCreateAlias, NAliasInit(parent, ownName, object->ObjectName()))
+            .As<NModelDS>();
     if (!alias) return;
     if (const auto container = NModelDS::Open(parent))
         container->AnnounceSubordinate(ownName, object->BaseClass());

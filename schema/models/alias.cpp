@@ -1,6 +1,5 @@
 #include "schema/models/alias.h"
 
-#include "dircore/move/create_alias_proc.h"
 #include "schema/messages.h"
 #include "schema/models/attribute_table.h"
 
@@ -40,11 +39,3 @@ bool ModelDSALIAS::GetClassName(std::string_view object, std::string& className)
     className = info.baseClass;
     return true;
 }
-
-/// For the move dialog, which finds it by name.
-QX_ENTRY Use<NModel> CREATEALIASPROC(std::string_view container, std::string_view name,
-                                     std::string_view aliasedObject) {
-    return ModelDSALIAS::AddObject(container, name, aliasedObject);
-}
-
-static_assert(std::is_same_v<decltype(CREATEALIASPROC), CreateAliasProc>);

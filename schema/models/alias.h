@@ -12,6 +12,10 @@ public:
     /// Takes the name as it is given. Empty after a failure, which has been reported.
     static Use<ModelDSALIAS> AddObject(std::string_view container, std::string_view name,
                                        std::string_view aliasedObject);
+    /// The same, for other libraries through the registry.
+    static Use<NModel> AddObject(const NAliasInit& request) {
+        return AddObject(request.Container(), request.GetName(), request.AliasedObject());
+    }
 
     /// The class of the object that a name stands for. After a failure, which is reported, it is
     /// "Alias" and the answer false.

@@ -1,7 +1,6 @@
 #include "schema/models/volume.h"
 
 #include "dircore/fs_init.h"
-#include "dircore/servers/volume_name_proc.h"
 #include "framework/snapins/snapin.h"
 #include "fsmodel/entry_model.h"
 #include "fsmodel/volume_model.h"
@@ -115,16 +114,13 @@ std::string MakeDSServerName(std::string_view name, std::string_view context) {
     return std::string(name).append(context);
 }
 
-QX_ENTRY std::string GETDSSERVERNAME(NModel& model) {
-    auto* const volume = dynamic_cast<NModelDSVolume*>(&model);
+std::string NModelDSVolume::ServerObjectName(const NModelQueryInit& ask) {
+    auto* const volume = dynamic_cast<NModelDSVolume*>(&ask.Model());
     NModelFSVolume* const files = volume ? volume->GetFSModel() : nullptr;
     return files ? files->DSServerName() : std::string();
 }
 
-QX_ENTRY std::string GETDSVOLUMENAME(NModel& model) {
-    auto* const entry = dynamic_cast<NModelFSEntry*>(&model);
+std::string NModelDSVolume::VolumeObjectName(const NModelQueryInit& ask) {
+    auto* const entry = dynamic_cast<NModelFSEntry*>(&ask.Model());
     return entry ? entry->DSVolumeName() : std::string();
 }
-
-static_assert(std::is_same_v<decltype(GETDSSERVERNAME), VolumeNameProc>);
-static_assert(std::is_same_v<decltype(GETDSVOLUMENAME), VolumeNameProc>);

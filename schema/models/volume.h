@@ -26,6 +26,13 @@ public:
     static Use<NModelFSVolume> GetFSModel(std::string_view volumeObject,
                                           NUpdate* dependent = nullptr);
 
+    // For other libraries, through the registry.
+
+    /// That of the server of a volume object.
+    static std::string ServerObjectName(const NModelQueryInit& ask);
+    /// That of the volume object on which a file or directory lies.
+    static std::string VolumeObjectName(const NModelQueryInit& ask);
+
     bool ReadDetails(AttributeNames names = {}) override;
     /// Also lets go of the volume's model.
     void DeleteDetails() override;

@@ -163,7 +163,8 @@ TEST_F(Framework, OutsideProceduresAreAskedBeforeTheyAreRegisteredAndToldOfTheEn
         {kAddObject, "Robot", [](const NBrowserAddInit&) { return Use<NModel>(); }},
     });
     ui.Start([] { NSnapin::RegisterSnapinEx("DS", "Robot", {"first", 0, ObjectProc<0>}); });
-    ui.Answer("QXPAGESA.DLL cannot be located");
+    // Nothing has lent an icon to the classes of outside snap-ins.
+    ui.Answer("A snapin procedure cannot be located");
     EXPECT_TRUE(NSnapin::RegisterSnapinEx("DS", "ROBOT", {"second", 0, ObjectProc<0>}));
     EXPECT_EQ(NSnapin::GetSnapinFuncEx("DS", "robot")->name, "first");
     EXPECT_TRUE(NSnapin::GetSnapinItemEx("DS", "Robot")->hadModel);

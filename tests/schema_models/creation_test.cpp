@@ -1,6 +1,5 @@
 #include "client/qxnet/objects.h"
-#include "dircore/move/create_alias_proc.h"
-#include "platform/system/library.h"
+#include "framework/snapins/snapin.h"
 #include "schema/lists/typed_lists.h"
 #include "schema/models/afp_server.h"
 #include "schema/models/alias.h"
@@ -59,12 +58,10 @@ TEST_F(Creation, AContainersTemplateIsMadeOnceAndAnnounced) {
 TEST_F(Creation, AnAliasStandsInTheOldPlaceOfAMovedObject) {
     ASSERT_EQ(QXDSMoveObject(NModelDS::context, "Carla.Sales.Acme", "Finance.Acme", "Carla"),
               kSuccess);
-    const Library schema("QXSCHEMA.DLL");
-    auto* const createAlias = schema.Find<CreateAliasProc>("CREATEALIASPROC");
-    ASSERT_TRUE(createAlias);
     Use<NModel> alias;
     Try([&] {
-        alias = createAlias("Sales.Acme", "Carla", "Carla.Finance.Acme");
+        alias = NSnapin::CallSnapinFunc(kCreateAlias,
+                                        NAliasInit("Sales.Acme", "Carla", "Carla.Finance.Acme"));
         return static_cast<bool>(alias);
     });
     EXPECT_TRUE(Succeeded());

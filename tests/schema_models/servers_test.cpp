@@ -1,6 +1,5 @@
-#include "dircore/servers/volume_name_proc.h"
+#include "framework/snapins/snapin.h"
 #include "fsmodel/volume_model.h"
-#include "platform/system/library.h"
 #include "schema/models/server.h"
 #include "schema/models/user.h"
 #include "schema/models/volume.h"
@@ -31,10 +30,11 @@ TEST_F(Volumes, AVolumesObjectLeadsToTheVolumeOfItsHost) {
 
     network.Fail("QXDSRead", kErrSystemFailure);
     EXPECT_EQ(data->GetFSModel(), volume);
-    const Library schema("QXSCHEMA.DLL");
-    EXPECT_EQ(schema.Find<VolumeNameProc>("GETDSSERVERNAME")(*data), "MAIN.Acme");
-    EXPECT_EQ(schema.Find<VolumeNameProc>("GETDSVOLUMENAME")(*volume), "MAIN_DATA.Acme");
-    EXPECT_EQ(schema.Find<VolumeNameProc>("GETDSVOLUMENAME")(*data), "");
+    // What the other libraries ask of it.
+    EXPECT_EQ(NSnapin::CallSnapinFunc(kServerObjectName, NModelQueryInit(*data)), "MAIN.Acme");
+    EXPECT_EQ(NSnapin::CallSnapinFunc(kVolumeObjectName, NModelQueryInit(*volume)),
+              "MAIN_DATA.Acme");
+    EXPECT_EQ(NModelDSVolume::VolumeObjectName(NModelQueryInit(*data)), "");
 }
 
 TEST_F(Volumes, AnObjectFindsWhatItIsATrusteeOfOnAVolume) {
