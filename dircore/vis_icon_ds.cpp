@@ -61,6 +61,11 @@ Drop DropOn(const NModel* target, DragKind kind, const NSelection& objects) {
         const bool movable = HoldsObjects(target) && std::ranges::none_of(models, HoldsObjects);
         return movable ? Drop::kMoveObjects : Drop::kNothing;
     }
+    // Directory objects dropped on a directory of a volume become its trustees.
+    if (target->GetBaseClassType() == class_types::kDirectory && kind == DragKind::kPlain &&
+        std::ranges::all_of(models, IsDirectoryObject)) {
+        return Drop::kMakeTrustees;
+    }
     if (HoldsFiles(target) && std::ranges::none_of(models, IsDirectoryObject)) {
         if (kind == DragKind::kPlain) return Drop::kCopyFiles;
         if (kind == DragKind::kControl) return Drop::kMoveFiles;

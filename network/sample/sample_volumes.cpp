@@ -217,6 +217,11 @@ void AddDataVolume(Network& network, const Server& main) {
     const VolumeSession data = SystemSession(network, main, "DATA", directory.IdOf("Admin.Acme"));
     AddHomes(data, directory);
     AddSalesFiles(data, directory);
+    // A trustee whose object has gone since stays, under an ID that is never given again.
+    const EntryId gone =
+        network.GetDirectory().Add("Hal.Sales.Acme", "User", {{"Surname", {std::string("Hall")}}});
+    Allow(data, "SALES\\REPORTS", gone, kMayRead);
+    network.GetDirectory().Remove(gone);
     AddFinanceFiles(data, directory);
     AddDesignFiles(data, directory);
     Allow(data, "SHARED", directory.IdOf("Everyone.Acme"), kMayWork);

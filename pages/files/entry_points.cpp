@@ -2,6 +2,7 @@
 #include "framework/snapins/snapin.h"
 #include "framework/version_export.h"
 #include "pages/files/file_entry_icons.h"
+#include "pages/files/rights_commands.h"
 #include "pages/files/volume_icon.h"
 
 using namespace qxpagesc;
@@ -30,4 +31,5 @@ QX_ENTRY void INITSNAPIN() {
         {kAddObject, classes::kFile, ADDVISICONFSPLAINFILE},
     });
     NVisIconDSVolume::Register();
+    RegisterRightsCommands();
 }

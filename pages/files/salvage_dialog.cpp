@@ -1,0 +1,544 @@
+#include "pages/files/salvage_dialog.h"
+
+#include <algorithm>
+
+#include "client/common/ds_constants.h"
+#include "client/qxcalls/bindery.h"
+#include "client/qxlocale/locale.h"
+#include "client/qxnet/names.h"
+#include "client/qxnet/rights.h"
+#include "client/qxnet/servers.h"
+#include "dircore/classes.h"
+#include "dircore/fs_init.h"
+#include "dircore/model_ds.h"
+#include "framework/messages.h"
+#include "framework/snapins/snapin.h"
+#include "framework/spinning_cursor.h"
+#include "framework/who_am_i.h"
+#include "pagectl/files/same_tree.h"
+#include "pages/files/file_rights.h"
+#include "pages/files/salvage_name_dialog.h"
+#include "platform/classes/combo_box.h"
+#include "platform/classes/edit.h"
+#include "platform/system/text.h"
+#include "platform/system/time.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/input.h"
+#include "resources/fsmodel/strings.h"
+#include "resources/pages_files/salvage.h"
+#include "resources/shared_strings.h"
+
+using namespace salvage;
+
+namespace qxpagesc {
+namespace {
+
+enum Place {
+    kPlaceShow = 233,
+    kPlaceName = 237,
+    kPlaceRow = 245,
+    kPlaceList = 246,
+    kPlaceSalvageName = 249,
+    kPlaceSalvage = 250,
+    kPlaceSalvagedRow = 251,
+    kPlacePurgeAll = 254,
+    kPlacePurge = 257,
+    kPlaceServerName = 263,
+    kPlaceUserName = 261,
+    kPlaceServerRights = 260,
+    kPlaceAccessLevel = 265,
+};
+
+enum Column {
+    kNameColumn,
+    kDeletedDateColumn,
+    kDeletedTimeColumn,
+    kSizeColumn,
+    kDeletorColumn,
+    kUpdateDateColumn,
+    kUpdateTimeColumn,
+    kUpdaterColumn,
+    kCreationDateColumn,
+    kCreationTimeColumn,
+    kOwnerColumn,
+    kArchiveDateColumn,
+    kArchiveTimeColumn,
+    kArchiverColumn,
+    kAccessDateColumn,
+    kColumnCount,
+};
+
+constexpr int kRowsPerCount = 20;
+
+constexpr std::pair<int, SalvageSortKey> kSortKeys[] = {
+    {str::kSortByFileType, SalvageSortKey::kFileType},
+    {str::kSortByDeletor, SalvageSortKey::kDeletor},
+    {str::kSortByDeletionDate, SalvageSortKey::kDeletionDate},
+    {str::kSortByFileSize, SalvageSortKey::kFileSize},
+    {str::kSortByFileName, SalvageSortKey::kFileName},
+};
+constexpr std::pair<int, NSalvage::Source> kSources[] = {
+    {str::kFromDeletedDirectories, NSalvage::Source::kDeletedDirectories},
+    {str::kFromCurrentDirectory, NSalvage::Source::kCurrentDirectory},
+};
+
+/// The message on an object of that column that no longer exists.
+int MissingObjectMessage(int column) {
+    switch (column) {
+    case kDeletorColumn: return str::kDeletorGone;
+    case kUpdaterColumn: return str::kUpdaterGone;
+    case kOwnerColumn: return str::kOwnerGone;
+    default: return str::kArchiverGone;
+    }
+}
+
+std::string ChildName(std::string_view directory, std::string_view name) {
+    std::string path(directory);
+    if (!path.ends_with('\\')) path += '\\';
+    return path.append(name);
+}
+
+/// A packed date of 0 is shown as the first day that it can hold.
+std::tm Unpacked(std::uint16_t date, std::uint16_t time) {
+    std::tm when = UnpackDateTime({date, time});
+    if (when.tm_mday == 0) when.tm_mday = 1;
+    when.tm_mon = std::max(when.tm_mon, 0);
+    return when;
+}
+
+TComboBox& ComboOf(const TWindowsObject& dialog, int id) {
+    return *dynamic_cast<TComboBox*>(dialog.ChildWithId(id));
+}
+
+}  // namespace
+
+NSalvage::NSalvage(TWindowsObject* parent, NModelFSDirectory& directory)
+    : NDialog(parent, kTemplate),
+      directory(&directory),
+      volumeName(directory.DSVolumeName()),
+      serverType(directory.ServerType()),
+      grid(this, LBS_EXTENDEDSEL | LBS_NOTIFY, kGrid, kColumnCount, kGrid) {
+    MakeChild<TEdit>(kPattern, kPatternLength);
+    MakeChild<TComboBox>(kSortKey);
+    MakeChild<TComboBox>(kSource);
+    OnChild(kGrid, LBN_SELCHANGE, &NSalvage::EnableControls);
+    OnCommand(kSalvage, &NSalvage::SalvageButtonProc);
+    OnCommand(kPurge, &NSalvage::PurgeButtonProc);
+    OnChild(kSortKey, CBN_SELCHANGE, &NSalvage::SortComboProc);
+    OnChild(kSource, CBN_SELCHANGE, &NSalvage::FromComboProc);
+    OnCommand(kList, &NSalvage::FetchButtonProc);
+    BindHelp(kHelp, help::kSalvage);
+}
+
+NSalvage::~NSalvage() = default;
+
+void NSalvage::SetupWindow() {
+    NDialog::SetupWindow();
+    SetCaption(ResourceString(str::kSalvageFilesOn, directory->ObjectName()));
+    SetItemText(kPattern, "*.*");
+    ShowItem(kFound, false);
+    ShowItem(kFoundLabel, false);
+    deletedDirectoriesAllowed = IsSupervisor();
+
+    const TComboBox& sortList = ComboOf(*this, kSortKey);
+    for (const auto& [text, key] : kSortKeys) {
+        sortList.SetItemData(sortList.AddString(ResourceString(text)), static_cast<LPARAM>(key));
+    }
+    sortList.SetText(ResourceString(str::kSortByFileName));
+    const TComboBox& sourceList = ComboOf(*this, kSource);
+    for (const auto& [text, from] : kSources) {
+        sourceList.SetItemData(sourceList.AddString(ResourceString(text)),
+                               static_cast<LPARAM>(from));
+    }
+    sourceList.SetText(ResourceString(str::kFromCurrentDirectory));
+    EnableControls();
+}
+
+/// A supervisor of the server: one who may write all the attributes of its object, or on a server
+/// outside the tree, one of the bindery's supervisors.
+bool NSalvage::IsSupervisor() const {
+    const NConnectionID connection = directory->Connect();
+    if (!connection.IsValid()) return false;
+    if (!volumeName.empty() && IsInSameTree(volumeName)) {
+        const ContextHandle context = NModelDS::context;
+        std::string server;
+        if (const DsResult result = QXDSGetServerDN(context, connection, server)) {
+            ReportFileError(kPlaceServerName, str::kCannotStartSalvage, result);
+            return false;
+        }
+        std::string user;
+        if (const DsResult result = OURQXDSWHOAMI(context, user)) {
+            if (result != kErrNoSuchEntry) {
+                ReportFileError(kPlaceUserName, str::kCannotStartSalvage, result);
+            }
+            return false;
+        }
+        std::uint32_t rights = 0;
+        if (const DsResult result =
+                QXDSGetEffectiveRights(context, user, server, kAllAttributesName, rights)) {
+            ReportFileError(kPlaceServerRights, str::kCannotStartSalvage, result);
+            return false;
+        }
+        return rights & kAttrWrite;
+    }
+    std::uint8_t level = 0;
+    if (const ServerResult result = QXGetBinderyAccessLevel(connection, level)) {
+        ReportFileError(kPlaceAccessLevel, str::kCannotStartSalvage, result);
+        return false;
+    }
+    return (level & kAccessSupervisor) == kAccessSupervisor;
+}
+
+void NSalvage::EnableControls() const {
+    EnableItem(kSalvage, grid.CountRows() > 0 && grid.CountSelects() > 0);
+    EnableItem(kSource, deletedDirectoriesAllowed);
+}
+
+std::string NSalvage::Pattern() const {
+    const std::string text = ItemText(kPattern);
+    return text.substr(0, text.find(' '));
+}
+
+NMFSDeletedFile* NSalvage::FileOfRow(int row) const {
+    return FromParam<NMFSDeletedFile>(grid.GetRowItemData(row));
+}
+
+void NSalvage::ShowCount() const {
+    SetItemText(kFound, std::to_string(grid.CountRows()));
+}
+
+// Progress.
+
+void NSalvage::OpenProgress(const std::string& text) {
+    if (cancelled) return;
+    if (progress) return progress->SetText(text);
+    progress.emplace(this, ResourceString(str::kSalvageCaption), text, cancelled);
+    progress->Create();
+}
+
+void NSalvage::CloseProgress() {
+    if (progress && !cancelled) progress->CloseWindow();
+    progress.reset();
+    cancelled = false;
+}
+
+bool NSalvage::Yield() {
+    if (progress && !cancelled) progress->Yield();
+    return !cancelled;
+}
+
+// Listing.
+
+void NSalvage::FetchButtonProc() {
+    ShowItem(kFound);
+    ShowItem(kFoundLabel);
+    FillClub(true);
+    EnableControls();
+}
+
+bool NSalvage::GetDeletedFileList(std::string_view pattern) {
+    files.clear();
+    const ServerResult result =
+        source == Source::kCurrentDirectory
+            ? directory->GetDeletedFiles(files, pattern, this)
+            : directory->GetDeletedFilesFromDeletedDirect(files, pattern, this);
+    if (result) ReportFileError(kPlaceList, str::kCannotListSalvageable, result);
+    return result == kSuccess;
+}
+
+void NSalvage::FillClub(bool fetch) {
+    const std::string pattern = Pattern();
+    missingObjectShown = false;
+    grid.Clear();
+    ShowCount();
+    grid.DisableUpdate();
+    const auto finish = [this] {
+        grid.EnableUpdate();
+        CloseProgress();
+    };
+    if (fetch) {
+        if (!GetDeletedFileList(pattern)) return finish();
+        Sort();
+    }
+    if (!files.empty()) {
+        OpenProgress(ResourceString(str::kShowingSalvageable, files.size()));
+        for (const File& file : files) {
+            if (!cancelled) {
+                const int row = grid.CountRows();
+                if (grid.AddRow() < 0 || !FillRow(row, *file)) {
+                    ReportFileError(kPlaceRow, str::kCannotShowSalvageable);
+                    break;
+                }
+                if (grid.CountRows() % kRowsPerCount == 0) ShowCount();
+                Yield();
+            }
+        }
+    }
+    ShowCount();
+    CloseProgress();
+    grid.EnableUpdate();
+    if (grid.CountRows() == 0) {
+        ShowMessage(str::kNoSalvageableFiles, MB_OK | MB_ICONEXCLAMATION, str::kSalvageTitle);
+    }
+}
+
+bool NSalvage::FillRow(int row, NMFSDeletedFile& file) {
+    grid.SetRowItemData(row, ToParam(&file));
+    if (grid.AddString(file.ObjectTitle(), row, kNameColumn) < 0) return false;
+    TransferDateTime(file.DeletedDate(), file.DeletedTime(), row, kDeletedDateColumn);
+    grid.AddString(std::to_string(file.FileSize()), row, kSizeColumn);
+    SetIDField(file.DeletorID(), row, kDeletorColumn);
+    TransferDateTime(file.ModifyDate(), file.ModifyTime(), row, kUpdateDateColumn);
+    SetIDField(file.ModifierID(), row, kUpdaterColumn);
+    TransferDateTime(file.CreationDate(), file.CreationTime(), row, kCreationDateColumn);
+    SetIDField(file.OwnerID(), row, kOwnerColumn);
+    if (file.LastArchiverID() != 0) {
+        TransferDateTime(file.LastArchivedDate(), file.LastArchivedTime(), row, kArchiveDateColumn);
+        SetIDField(file.LastArchiverID(), row, kArchiverColumn);
+    }
+    TransferDateTime(file.LastAccessDate(), std::nullopt, row, kAccessDateColumn);
+    return true;
+}
+
+void NSalvage::TransferDateTime(std::uint16_t date, std::optional<std::uint16_t> time, int row,
+                                int dateColumn) {
+    const std::tm when = Unpacked(date, time.value_or(0));
+    grid.AddString(QXLStrftime("%x", when), row, dateColumn);
+    if (time) grid.AddString(QXLStrftime("%X", when), row, dateColumn + 1);
+}
+
+/// A name that cannot be found leaves the cell empty, after one message for each filling.
+void NSalvage::SetIDField(ObjectId id, int row, int column) {
+    if (id == 0) return;
+    const NConnectionID connection = directory->Connect();
+    std::string name;
+    int result = kSuccess;
+    bool missing = false;
+    if (serverType >= kServerTypeDirectory) {
+        result = QXDSMapIDToName(NModelDS::context, connection, id, name);
+        missing = result == kErrNoSuchEntry;
+    } else {
+        result = QXGetObjectName(connection, id, name);
+        missing = result == kErrNoSuchObject;
+        name = OemToAnsi(name);
+    }
+    if (result == kSuccess) return static_cast<void>(grid.AddString(name, row, column));
+    if (missingObjectShown) return;
+    missingObjectShown = true;
+    if (missing) {
+        ShowInformation(MissingObjectMessage(column));
+    } else {
+        ReportFileError(kPlaceName, str::kCannotShowSalvageable, result);
+    }
+}
+
+// Sorting.
+
+void NSalvage::SortComboProc() {
+    const WaitCursor wait;
+    const TComboBox& sortList = ComboOf(*this, kSortKey);
+    sortKey = static_cast<SalvageSortKey>(sortList.GetItemData(sortList.GetSelIndex()));
+    if (!files.empty()) {
+        Sort();
+        FillClub(false);
+    } else {
+        ShowItem(kFound, false);
+        ShowItem(kFoundLabel, false);
+    }
+}
+
+const std::string& NSalvage::DeletorOf(NMFSDeletedFile& file) {
+    const ObjectId id = file.DeletorID();
+    if (const auto known = deletors.find(id); known != deletors.end()) return known->second;
+    std::string name;
+    if (id != 0) {
+        const NConnectionID connection = directory->Connect();
+        const bool found =
+            serverType >= kServerTypeDirectory
+                ? QXDSMapIDToName(NModelDS::context, connection, id, name) == kSuccess
+                : QXGetObjectName(connection, id, name) == kSuccess;
+        if (!found && !missingObjectShown) {
+            missingObjectShown = true;
+            ShowInformation(str::kDeletorGone);
+        }
+        name = found ? OemToAnsi(name) : "";
+    }
+    return deletors.emplace(id, std::move(name)).first->second;
+}
+
+/// Only the files that are still listed are sorted; one without a deletor, or whose deletor is
+/// gone, sorts as one with an empty name.
+void NSalvage::Sort() {
+    if (files.empty()) return;
+    missingObjectShown = false;
+    deletors.clear();
+    OpenProgress(ResourceString(str::kSortingSalvageable, files.size()));
+    std::vector<std::pair<DeletedFileFacts, File>> facts;
+    facts.reserve(files.size());
+    for (File& file : files) {
+        DeletedFileFacts fact{.name = file->ObjectTitle(),
+                              .deletedDate = file->DeletedDate(),
+                              .deletedTime = file->DeletedTime(),
+                              .size = file->FileSize()};
+        if (sortKey == SalvageSortKey::kDeletor) fact.deletor = DeletorOf(*file);
+        facts.emplace_back(std::move(fact), std::move(file));
+    }
+    ShellSort(
+        std::span(facts),
+        [this](const auto& a, const auto& b) {
+            return CompareDeletedFiles(a.first, b.first, sortKey) < 0;
+        },
+        [this] { return Yield(); });
+    files.clear();
+    for (auto& [fact, file] : facts) files.push_back(std::move(file));
+    CloseProgress();
+}
+
+void NSalvage::FromComboProc() {
+    const TComboBox& sourceList = ComboOf(*this, kSource);
+    const auto chosen = static_cast<Source>(sourceList.GetItemData(sourceList.GetSelIndex()));
+    if (chosen == source) return;
+    source = chosen;
+    if (source == Source::kDeletedDirectories) {
+        const std::string& name = directory->ObjectName();
+        const std::string volume =
+            !volumeName.empty() ? volumeName : name.substr(0, name.find(':'));
+        ShowInformation(volume.empty() ? UiText(str::kSalvageToDeletedHere)
+                                       : UiText(str::kSalvageToDeletedOf, volume));
+    }
+    ShowItem(kFound, false);
+    ShowItem(kFoundLabel, false);
+    grid.Clear();
+    ShowCount();
+    files.clear();
+    EnableControls();
+}
+
+// Salvaging and purging.
+
+void NSalvage::Forget(int row) {
+    NMFSDeletedFile* file = FileOfRow(row);
+    grid.DeleteRow(row);
+    std::erase_if(files, [file](const File& listed) { return listed.Get() == file; });
+    ShowCount();
+}
+
+void NSalvage::Announce(std::string_view name) {
+    if (source == Source::kCurrentDirectory) {
+        return directory->NotifyDependents(
+            NUPDATE_MODIFIED, ChildName(directory->ObjectName(), name), classes::kFile);
+    }
+    const std::string& path = directory->ObjectName();
+    const std::string shelter =
+        ChildName(path.substr(0, path.find(':') + 1), kDeletedFilesDirectory);
+    if (!deletedFilesDirectory) {
+        deletedFilesDirectory = NSnapin::CallSnapinFunc(
+            kNewModel, NMFSEntryInfoInit(shelter, classes::kDirectory,
+                                         {.volumeObject = directory->DSVolumeName(),
+                                          .serverObject = directory->DSServerName(),
+                                          .titleOffset = shelter.rfind('\\') + 1}));
+    }
+    if (deletedFilesDirectory) {
+        deletedFilesDirectory->NotifyDependents(NUPDATE_MODIFIED, ChildName(shelter, name),
+                                                classes::kFile);
+    }
+}
+
+bool NSalvage::Salvage(int row, NMFSDeletedFile& file) {
+    std::string name = file.ObjectTitle();
+    for (;;) {
+        const ServerResult result = file.UnDeleteEntry(AnsiToOem(name));
+        if (result == kSuccess) break;
+        if (result == kErrOutOfDiskSpace) {
+            ShowMessage({str::kNoRoomToSalvage, name}, MB_OK);
+            return false;
+        }
+        if (result != kErrSalvageNameTaken) {
+            ReportFileError(kPlaceSalvage, str::kCannotSalvage, result);
+            return false;
+        }
+        std::optional<std::string> other = NSalvageName::Ask(this, name);
+        if (!other) {
+            ShowMessage({str::kFileNotRestored, name}, MB_OK | MB_ICONEXCLAMATION,
+                        str::kSalvageTitle);
+            return false;
+        }
+        name = std::move(*other);
+    }
+    Forget(row);
+    Announce(name);
+    return true;
+}
+
+void NSalvage::SalvageButtonProc() {
+    const std::vector<int> selected = grid.SelectedRows();
+    if (selected.empty()) return;
+    grid.DisableUpdate();
+    {
+        NSpinningCursor spinning;
+        // Each row that is salvaged moves those below it up by one.
+        int salvaged = 0;
+        for (const int selectedRow : selected) {
+            spinning.Spin();
+            const int row = selectedRow - salvaged;
+            NMFSDeletedFile* file = FileOfRow(row);
+            if (!file) continue;
+            if (!Salvage(row, *file)) break;
+            ++salvaged;
+        }
+    }
+    grid.EnableUpdate();
+    EnableControls();
+}
+
+void NSalvage::PurgeButtonProc() {
+    const std::vector<int> selected = grid.SelectedRows();
+    const bool here = source == Source::kCurrentDirectory;
+    grid.DisableUpdate();
+    const auto finish = [this] {
+        CloseProgress();
+        grid.EnableUpdate();
+        EnableControls();
+    };
+    // A purge of all files needs no listing first.
+    if (files.empty() && !GetDeletedFileList(Pattern())) return finish();
+    const std::string text =
+        ResourceString(here ? str::kPurgingHere : str::kPurgingDeletedDirectories);
+    if (!selected.empty()) {
+        if (!Confirm(here ? str::kPurgeSelectedHere : str::kPurgeSelectedDeletedDirectories,
+                     str::kSalvageCaption)) {
+            return finish();
+        }
+        OpenProgress(text);
+        for (auto row = selected.rbegin(); row != selected.rend() && !cancelled; ++row) {
+            NMFSDeletedFile* file = FileOfRow(*row);
+            if (!file) continue;
+            if (const ServerResult result = file->PurgeDeletedFile()) {
+                ReportFileError(kPlacePurge, str::kCannotPurge, result);
+                break;
+            }
+            Forget(*row);
+            Yield();
+        }
+        return finish();
+    }
+    if (!Confirm(here ? str::kPurgeAllHere : str::kPurgeAllDeletedDirectories,
+                 str::kSalvageCaption)) {
+        return finish();
+    }
+    if (!files.empty()) OpenProgress(text);
+    for (const File& file : files) {
+        if (cancelled) break;
+        if (const ServerResult result = file->PurgeDeletedFile()) {
+            ReportFileError(kPlacePurgeAll, str::kCannotPurge, result);
+            break;
+        }
+        Yield();
+    }
+    grid.Clear();
+    ShowCount();
+    files.clear();
+    finish();
+}
+
+}  // namespace qxpagesc

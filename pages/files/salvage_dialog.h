@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/grid/club.h"
+#include "framework/cancel_operation_dialog.h"
+#include "framework/dialog.h"
+#include "framework/use.h"
+#include "fsmodel/deleted_file_model.h"
+#include "fsmodel/directory_model.h"
+#include "pages/files/salvage_sort.h"
+
+namespace qxpagesc {
+
+/// Lists the salvageable files of a directory or of a volume's root, sorted by a key, and
+/// salvages or purges them. A supervisor of the server may also list the files of deleted
+/// directories, which are salvaged into DELETED.SAV at the volume's root.
+class QX_API NSalvage : public NDialog {
+public:
+    enum class Source { kCurrentDirectory = 0, kDeletedDirectories = 1 };
+
+    /// `directory` is a directory's model, or a volume's root.
+    NSalvage(TWindowsObject* parent, NModelFSDirectory& directory);
+    ~NSalvage() override;
+
+protected:
+    void SetupWindow() override;
+
+private:
+    using File = Use<NMFSDeletedFile>;
+
+    void FetchButtonProc();
+    void SalvageButtonProc();
+    void PurgeButtonProc();
+    void SortComboProc();
+    void FromComboProc();
+
+    /// False after a failure, which has been shown.
+    bool GetDeletedFileList(std::string_view pattern);
+    void FillClub(bool fetch);
+    bool FillRow(int row, NMFSDeletedFile& file);
+    void SetIDField(ObjectId id, int row, int column);
+    void TransferDateTime(std::uint16_t date, std::optional<std::uint16_t> time, int row,
+                          int dateColumn);
+    void Sort();
+    /// The name of a file's deletor, looked up once for each sort.
+    const std::string& DeletorOf(NMFSDeletedFile& file);
+    /// Restores the file of the row, asking for another name while the server refuses its own.
+    /// False when the salvage ends there.
+    bool Salvage(int row, NMFSDeletedFile& file);
+    void Announce(std::string_view name);
+    /// Takes a salvaged or purged file out of the list and the grid.
+    void Forget(int row);
+    void ShowCount() const;
+    void EnableControls() const;
+    bool IsSupervisor() const;
+    std::string Pattern() const;
+    NMFSDeletedFile* FileOfRow(int row) const;
+    void OpenProgress(const std::string& text);
+    void CloseProgress();
+    /// Whether the user has not cancelled.
+    bool Yield();
+
+    Use<NModelFSDirectory> directory;
+    /// The name of the volume's object, or its server and name.
+    std::string volumeName;
+    int serverType;
+    std::vector<File> files;
+    Source source = Source::kCurrentDirectory;
+    SalvageSortKey sortKey = SalvageSortKey::kFileName;
+    bool deletedDirectoriesAllowed = false;
+    /// Only one of the messages on objects that no longer exist each time the grid is filled.
+    bool missingObjectShown = false;
+    std::map<ObjectId, std::string> deletors;
+    Use<NModel> deletedFilesDirectory;
+    std::optional<NCancelOperationDialog> progress;
+    bool cancelled = false;
+    NClub grid;
+};
+
+}  // namespace qxpagesc

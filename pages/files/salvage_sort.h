@@ -1,0 +1,55 @@
+#pragma once
+
+// The orders of the list of salvageable files.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/system/export.h"
+
+namespace qxpagesc {
+
+/// The item data of the entries of the sort list.
+enum class SalvageSortKey {
+    kFileName = 0,
+    kDeletor = 1,
+    kDeletionDate = 2,
+    kFileSize = 3,
+    kFileType = 4,
+};
+
+/// What the orders look at of a deleted file.
+struct DeletedFileFacts {
+    std::string name;
+    /// Empty when the file has no deletor, or one that no longer exists.
+    std::string deletor;
+    std::uint16_t deletedDate = 0;
+    std::uint16_t deletedTime = 0;
+    std::uint32_t size = 0;
+};
+
+/// Negative when `a` comes first. Each key ends with the time of deletion, the latest first.
+QX_API int CompareDeletedFiles(const DeletedFileFacts& a, const DeletedFileFacts& b,
+                               SalvageSortKey key);
+
+/// The gaps of the sort: 1, 4, 13, 40 and so on, each three times the last and one.
+QX_API std::size_t StartGap(std::size_t count);
+
+/// Sorts in place with those gaps. `onGap` is asked after each gap, and stops the sort when it
+/// answers false; the list stays partly sorted then.
+template <typename T, typename Less>
+void ShellSort(std::span<T> items, Less less, const std::function<bool()>& onGap = {}) {
+    for (std::size_t gap = StartGap(items.size()); gap > 0; gap /= 3) {
+        for (std::size_t next = gap; next < items.size(); ++next) {
+            for (std::size_t at = next; at >= gap && less(items[at], items[at - gap]); at -= gap) {
+                std::swap(items[at], items[at - gap]);
+            }
+        }
+        if (onGap && !onGap()) return;
+    }
+}
+
+}  // namespace qxpagesc

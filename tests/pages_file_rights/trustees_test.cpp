@@ -1,0 +1,188 @@
+#include "client/qxcalls/files/trustees.h"
+
+#include "controls/details/mpew_window.h"
+#include "dircore/classes.h"
+#include "framework/console_window.h"
+#include "framework/snapins/snapin.h"
+#include "fsmodel/volume_model.h"
+#include "pages/files/effective_rights_page.h"
+#include "pages/files/trustee_page.h"
+#include "platform/classes/module.h"
+#include "platform/windows/control_messages.h"
+#include "resources/dircore/dialogs.h"
+#include "resources/pages_files/trustees.h"
+#include "schema/models/volume.h"
+#include "tests/support/console/console_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+using namespace qxpagesc;
+
+namespace {
+
+using Trustees = std::map<ObjectId, FileRights>;
+
+constexpr char kData[] = "MAIN_DATA.Acme";
+constexpr char kSales[] = "MAIN/DATA:SALES";
+constexpr char kTeam[] = "Sales Team.Sales.Acme";
+constexpr char kFinance[] = "Finance.Acme";
+constexpr char kAnn[] = "Ann.Sales.Acme";
+
+constexpr int kList = fs_trustees::kTrustees;
+constexpr int kObjects = select_object::kObjects;
+constexpr int kNavigation = select_object::kNavigation;
+constexpr int kSupervisorBox = fs_trustees::kRights[0].control;
+constexpr int kReadBox = fs_trustees::kRights[1].control;
+constexpr int kWriteBox = fs_trustees::kRights[2].control;
+constexpr int kEraseBox = fs_trustees::kRights[4].control;
+constexpr int kScanBox = fs_trustees::kRights[6].control;
+constexpr int kFilterWrite = fs_trustees::kFilter[0].control;
+
+/// The page alone in a details window of the test's own.
+class FileTrustees : public ConsoleTest {
+protected:
+    void OpenPage(std::string_view path, EntryKind kind = EntryKind::kDirectory,
+                  std::string_view volume = kData) {
+        console.Start([this, path = std::string(path), kind, volume = std::string(volume)] {
+            root = NModelDSVolume::GetFSModel(volume);
+            ASSERT_TRUE(root) << volume;
+            const std::string_view className =
+                kind == EntryKind::kFile ? classes::kFile : classes::kDirectory;
+            entry = NSnapin::CallSnapinFunc(kNewModel, root->ChildRecord(path, className))
+                        .As<NModelFSEntry>();
+            ASSERT_TRUE(entry) << path;
+            auto window = std::make_unique<MpewWindow>(GETCONSOLEWINDOW(), entry->ObjectName());
+            window->AddPage<NDlgTrustee>("Trustees", help::kFileTrusteesPage, *entry, kind,
+                                         /*standAlone=*/false);
+            TModule::MakeWindow(std::move(window));
+        });
+    }
+    int State(int box) const {
+        return static_cast<int>(SendMessage(console.Find(box), BM_GETCHECK, 0, 0));
+    }
+    Trustees On(std::string_view path) const { return network.files.Trustees(path); }
+    ObjectId Id(std::string_view object) const { return network.IdOf(object); }
+
+    Use<NModelFSVolume> root;
+    Use<NModelFSEntry> entry;
+};
+
+TEST_F(FileTrustees, SeveralTrusteesShareABoxThatOneClickSetsForAll) {
+    const Trustees before = On(kSales);
+    OpenPage("SALES");
+    EXPECT_THAT(console.Items(kList), ElementsAre(kFinance, kTeam));
+    // None selected: nothing to show, nothing to change.
+    EXPECT_EQ(State(kReadBox), BF_GRAYED);
+    EXPECT_FALSE(console.IsEnabled(kReadBox));
+
+    console.Choose(kList, kFinance).Choose(kList, kTeam, {.control = true});
+    EXPECT_EQ(State(kReadBox), BF_CHECKED);
+    EXPECT_EQ(State(kEraseBox), BF_GRAYED);
+    EXPECT_EQ(State(kSupervisorBox), BF_UNCHECKED);
+    EXPECT_FALSE(console.IsEnabled("Effective Rights..."));
+    console.Click(kEraseBox).Screenshot("file_trustees");
+    EXPECT_EQ(State(kEraseBox), BF_CHECKED);
+    console.Click(kEraseBox).Click(kEraseBox);
+    EXPECT_EQ(On(kSales), before);
+    console.Click("OK");
+    EXPECT_THAT(On(kSales),
+                UnorderedElementsAre(Pair(Id(kFinance), before.at(Id(kFinance)) | kFileRightErase),
+                                     Pair(Id(kTeam), before.at(Id(kTeam)) | kFileRightErase)));
+}
+
+TEST_F(FileTrustees, AddedAndDeletedTrusteesAndTheFilterAreWrittenOnOk) {
+    OpenPage("SALES");
+    console.Click("Add Trustee...").Open(kNavigation, "Sales").Choose(kObjects, "Ann");
+    console.Click("OK");
+    EXPECT_THAT(console.Items(kList), ElementsAre(kAnn, kFinance, kTeam));
+    EXPECT_EQ(State(kReadBox), BF_CHECKED);
+    EXPECT_EQ(State(kScanBox), BF_CHECKED);
+    EXPECT_EQ(State(kWriteBox), BF_UNCHECKED);
+
+    // The browser starts where it was left, and an object is a trustee once.
+    console.Click("Add Trustee...").Choose(kObjects, "Ann").Click("OK");
+    console.Answer("This object is already a trustee:  Ann.Sales.Acme");
+
+    console.Choose(kList, kFinance)
+        .Click("Delete Trustee")
+        .Answer("Delete selected trustee?", "Yes");
+    EXPECT_THAT(console.Items(kList), ElementsAre(kAnn, kTeam));
+    EXPECT_EQ(State(kFilterWrite), BF_CHECKED);
+    console.Click(kFilterWrite);
+    EXPECT_EQ(State(kFilterWrite), BF_UNCHECKED);
+    console.Click("OK");
+
+    EXPECT_THAT(On(kSales),
+                UnorderedElementsAre(Pair(Id(kAnn), kFileRightRead | kFileRightFileScan),
+                                     Pair(Id(kTeam), testing::_)));
+    EXPECT_FALSE(network.files.Info(kSales).inheritedRightsMask & kFileRightWrite);
+}
+
+TEST_F(FileTrustees, TheRightsThatAreWrittenDecideWhatTheUserMayDo) {
+    const auto rightsOfAnn = [this] {
+        network.LogInAs(kAnn);
+        FileRights rights = 0;
+        EXPECT_EQ(QXGetEffectiveRightsOfEntry(network.Connect("MAIN"), kNoDirectoryHandle,
+                                              "DATA:FINANCE\\BUDGET.XLS", rights),
+                  kSuccess);
+        network.LogInAs("Admin.Acme");
+        return rights;
+    };
+    EXPECT_EQ(rightsOfAnn(), 0);
+    OpenPage("FINANCE");
+    console.Click("Add Trustee...").Open(kNavigation, "Sales");
+    console.Choose(kObjects, "Ann").Click("OK").Click(kWriteBox).Click("OK");
+    EXPECT_EQ(rightsOfAnn(), kFileRightRead | kFileRightFileScan | kFileRightWrite);
+}
+
+TEST_F(FileTrustees, ATrusteeWhoseObjectIsGoneIsNamedAndKept) {
+    const Trustees before = On("MAIN/DATA:SALES\\REPORTS");
+    ASSERT_EQ(before.size(), 1u);
+    OpenPage("SALES\\REPORTS");
+    console.Answer("An object assigned as a trustee of this directory no longer exists.");
+    EXPECT_THAT(console.Items(kList), IsEmpty());
+    console.Click(kFilterWrite).Click("OK");
+    EXPECT_EQ(On("MAIN/DATA:SALES\\REPORTS"), before);
+}
+
+TEST_F(FileTrustees, AUserWithoutAccessControlSeesAnEmptyPageThatChangesNothing) {
+    network.LogInAs(kAnn);
+    console.Restart();
+    OpenPage("SALES");
+    console.Answer("You do not have sufficient rights to read or modify the trustee list");
+    EXPECT_THAT(console.Items(kList), IsEmpty());
+    EXPECT_FALSE(console.IsEnabled("Add Trustee..."));
+    EXPECT_FALSE(console.IsEnabled(kFilterWrite));
+}
+
+TEST_F(FileTrustees, ARefusalOfTheServerKeepsThePageOpen) {
+    OpenPage("SALES");
+    console.Choose(kList, kTeam).Click(kWriteBox);
+    network.Fail("QXAddTrustee", kErrNotFound);
+    console.Click("OK").Answer("You no longer have access control rights on this directory.");
+    network.StopFailing();
+    console.Click("OK");
+    EXPECT_FALSE(On(kSales).at(Id(kTeam)) & kFileRightWrite);
+}
+
+TEST_F(FileTrustees, DroppingUsersOnADirectoryOpensTheDialogWithThemAdded) {
+    console.Expand("Sales.Acme");
+    console.Select(kAnn).Select("Bob.Sales.Acme", {.control = true});
+    console.Drag(kAnn, "MAIN_DATA.Acme:FINANCE").Drop();
+    EXPECT_EQ(console.Title(), "MAIN/DATA:\\FINANCE");
+    EXPECT_THAT(console.Items(kList), ElementsAre(kAnn, "Bob.Sales.Acme", kFinance));
+    console.Screenshot("file_trustees_dialog").Click("OK");
+    EXPECT_EQ(On("MAIN/DATA:FINANCE").at(Id(kAnn)), kFileRightRead | kFileRightFileScan);
+    EXPECT_EQ(On("MAIN/DATA:FINANCE").at(Id("Bob.Sales.Acme")),
+              kFileRightRead | kFileRightFileScan);
+}
+
+TEST_F(FileTrustees, F1OpensTheTopicOfThePage) {
+    OpenPage("SALES");
+    console.Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kFileTrusteesPage.number);
+}
+
+}  // namespace
