@@ -23,6 +23,7 @@
 #include "platform/system/text.h"
 #include "platform/system/time.h"
 #include "platform/windows/control_messages.h"
+#include "platform/windows/drawing.h"
 #include "platform/windows/input.h"
 #include "resources/fsmodel/strings.h"
 #include "resources/pages_files/salvage.h"
@@ -69,6 +70,8 @@ enum Column {
 };
 
 constexpr int kRowsPerCount = 20;
+/// Enough to see how wide the columns had better be.
+constexpr int kRowsToFit = 200;
 
 constexpr std::pair<int, SalvageSortKey> kSortKeys[] = {
     {str::kSortByFileType, SalvageSortKey::kFileType},
@@ -276,9 +279,24 @@ void NSalvage::FillClub(bool fetch) {
     }
     ShowCount();
     CloseProgress();
+    FitColumns();
     grid.EnableUpdate();
     if (grid.CountRows() == 0) {
         ShowMessage(str::kNoSalvageableFiles, MB_OK | MB_ICONEXCLAMATION, str::kSalvageTitle);
+    }
+}
+
+/// No column is narrower than its title.
+void NSalvage::FitColumns() {
+    DeviceContext dc;
+    const int padding = 2 * dc.GetTextMetrics().averageCharWidth;
+    const int rows = std::min(grid.CountRows(), kRowsToFit);
+    for (int column = 0; column < kColumnCount; ++column) {
+        int width = dc.TextExtent(grid.GetTitle(column).value_or("")).width;
+        for (int row = 0; row < rows; ++row) {
+            width = std::max(width, dc.TextExtent(grid.GetString(row, column).value_or("")).width);
+        }
+        grid.SetColWidth(column, width + padding);
     }
 }
 

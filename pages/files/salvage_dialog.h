@@ -42,6 +42,7 @@ private:
     bool GetDeletedFileList(std::string_view pattern);
     void FillClub(bool fetch);
     bool FillRow(int row, NMFSDeletedFile& file);
+    void FitColumns();
     void SetIDField(ObjectId id, int row, int column);
     void TransferDateTime(std::uint16_t date, std::optional<std::uint16_t> time, int row,
                           int dateColumn);

@@ -179,6 +179,59 @@ TEST_F(FileTrustees, DroppingUsersOnADirectoryOpensTheDialogWithThemAdded) {
               kFileRightRead | kFileRightFileScan);
 }
 
+// Effective rights.
+
+constexpr int kTrustee = fs_effective_rights::kTrustee;
+constexpr int kBrowse = fs_effective_rights::kBrowse;
+constexpr int kShownRead = fs_effective_rights::kRights[1].control;
+constexpr int kShownWrite = fs_effective_rights::kRights[2].control;
+constexpr int kShownScan = fs_effective_rights::kRights[6].control;
+constexpr int kShownSupervisor = fs_effective_rights::kRights[0].control;
+
+TEST_F(FileTrustees, EffectiveRightsAreThoseOfTheSelectedTrusteeOrOfAnotherOne) {
+    OpenPage("SALES");
+    console.Choose(kList, kFinance).Click("Effective Rights...");
+    EXPECT_EQ(console.Title(), "Effective Rights");
+    EXPECT_EQ(console.Text(kTrustee), kFinance);
+    EXPECT_TRUE(console.IsEnabled(kShownRead));
+    EXPECT_TRUE(console.IsEnabled(kShownScan));
+    EXPECT_FALSE(console.IsEnabled(kShownWrite));
+    console.Screenshot("file_effective_rights");
+
+    // Ann has them through her group, the Sales Team.
+    console.Click(kBrowse).Open(kNavigation, "Sales").Choose(kObjects, "Ann").Click("OK");
+    EXPECT_EQ(console.Text(kTrustee), kAnn);
+    EXPECT_TRUE(console.IsEnabled(kShownWrite));
+    EXPECT_FALSE(console.IsEnabled(kShownSupervisor));
+    console.Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kFileEffectiveRights.number);
+    console.Click("Close").Click("Cancel");
+}
+
+TEST_F(FileTrustees, AUserWhoDoesNotManageTheServerSeesItsOwnEffectiveRights) {
+    network.LogInAs(kAnn);
+    console.Restart();
+    OpenPage("USERS\\ANN");
+    EXPECT_THAT(console.Items(kList), ElementsAre(kAnn));
+    console.Click("Effective Rights...");
+    EXPECT_EQ(console.Text(kTrustee), kAnn);
+    EXPECT_TRUE(console.IsEnabled(kShownWrite));
+    EXPECT_FALSE(console.IsEnabled(kShownSupervisor));
+    console.Click("Close");
+}
+
+TEST_F(FileTrustees, OnABinderyServerTheUserLoggedInThereIsShown) {
+    network.Connect("LEDGER");
+    OpenPage("ACCOUNTS", EntryKind::kDirectory, "LEDGER_SYS.Legacy.Acme");
+    EXPECT_THAT(console.Items(kList), ElementsAre("ACCOUNTS"));
+    EXPECT_FALSE(console.IsEnabled("Add Trustee..."));
+    console.Click("Effective Rights...");
+    EXPECT_EQ(console.Text(kTrustee), "SUPERVISOR");
+    EXPECT_TRUE(console.IsEnabled(kShownSupervisor));
+    EXPECT_FALSE(console.IsEnabled(kBrowse));
+    console.Click("Close");
+}
+
 TEST_F(FileTrustees, F1OpensTheTopicOfThePage) {
     OpenPage("SALES");
     console.Press("F1");

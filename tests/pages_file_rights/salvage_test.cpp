@@ -1,0 +1,196 @@
+#include "resources/pages_files/salvage.h"
+
+#include "controls/grid/club.h"
+#include "pages/files/salvage_sort.h"
+#include "platform/windows/control_messages.h"
+#include "tests/support/console/console_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using namespace qxpagesc;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using enum SalvageSortKey;
+
+// The order.
+
+DeletedFileFacts Facts(std::string name, std::uint16_t date, std::uint32_t size = 0,
+                       std::string deletor = {}) {
+    return {
+        .name = std::move(name), .deletor = std::move(deletor), .deletedDate = date, .size = size};
+}
+
+TEST(SalvageOrder, EachKeyEndsWithTheLatestDeletionFirst) {
+    struct Case {
+        SalvageSortKey key;
+        DeletedFileFacts first;
+        DeletedFileFacts second;
+    };
+    const Case cases[] = {
+        {kFileName, Facts("A.TXT", 5), Facts("B.TXT", 9)},
+        {kFileName, Facts("A.TXT", 9), Facts("A.TXT", 5)},
+        {kDeletionDate, Facts("Z.TXT", 9), Facts("A.TXT", 5)},
+        {kFileSize, Facts("Z.TXT", 1, 10), Facts("A.TXT", 1, 9000)},
+        {kFileSize, Facts("A.TXT", 1, 10), Facts("B.TXT", 1, 10)},
+        {kFileType, Facts("ZED", 1), Facts("A.DOC", 1)},
+        {kFileType, Facts("Z.DOC", 1), Facts("A.TXT", 1)},
+        {kFileType, Facts("A.TXT", 1), Facts("B.TXT", 1)},
+        {kDeletor, Facts("Z.TXT", 1, 0, "Ann"), Facts("A.TXT", 1, 0, "Bob")},
+        {kDeletor, Facts("A.TXT", 1, 0, "Bob"), Facts("B.TXT", 1, 0, "Bob")},
+        // One without a deletor, or whose deletor is gone, has an empty name.
+        {kDeletor, Facts("Z.TXT", 1), Facts("A.TXT", 1, 0, "Ann")},
+    };
+    for (const auto& [key, first, second] : cases) {
+        SCOPED_TRACE(first.name + " before " + second.name);
+        EXPECT_LT(CompareDeletedFiles(first, second, key), 0);
+        EXPECT_GT(CompareDeletedFiles(second, first, key), 0);
+    }
+    EXPECT_EQ(CompareDeletedFiles(Facts("A", 3), Facts("A", 3), kFileType), 0);
+}
+
+TEST(SalvageOrder, TheSortStartsWithTheLargestGapBelowTheCount) {
+    const std::pair<std::size_t, std::size_t> gaps[] = {
+        {0, 1}, {1, 1}, {4, 1}, {5, 4}, {13, 4}, {14, 13}, {40, 13}, {41, 40}, {256, 121},
+    };
+    for (const auto& [count, gap] : gaps) EXPECT_EQ(StartGap(count), gap) << count;
+
+    std::vector<int> numbers(300);
+    for (int index = 0; index < 300; ++index) numbers[index] = index * 7919 % 300;
+    ShellSort(std::span(numbers), std::less<>());
+    EXPECT_TRUE(std::ranges::is_sorted(numbers));
+}
+
+// The dialog.
+
+constexpr int kGrid = salvage::kGrid;
+constexpr int kSortKey = salvage::kSortKey;
+constexpr int kSource = salvage::kSource;
+constexpr char kSales[] = "MAIN/DATA:SALES";
+
+class Salvage : public ConsoleTest {
+protected:
+    Console& Open(std::string_view object = "MAIN_DATA.Acme:SALES") {
+        return console.Select(object).Menu("Tools", "Salvage...");
+    }
+    const NClub& Grid() const {
+        return *dynamic_cast<NClub*>(TWindowsObject::FromHandle(console.Find(kGrid)));
+    }
+    Texts Column(int column) const {
+        Texts texts;
+        for (int row = 0; row < Grid().CountRows(); ++row) {
+            texts.push_back(Grid().GetString(row, column).value_or(""));
+        }
+        return texts;
+    }
+    Texts Names() const { return Column(0); }
+    Console& SelectRow(int row, Mouse mouse = {}) {
+        const Rect bounds = Grid().GetRowRect(row).value();
+        return console.Click(kGrid, {bounds.left + 4, bounds.Center().y}, mouse);
+    }
+};
+
+TEST_F(Salvage, ListsTheDeletedFilesOfADirectoryInEachOrder) {
+    Open();
+    EXPECT_EQ(console.Title(), "Salvage Files on MAIN/DATA:\\SALES");
+    EXPECT_FALSE(console.IsEnabled("Salvage"));
+    console.Click("List");
+    EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS", "OFFER.TXT", "OFFER.TXT"));
+    EXPECT_EQ(console.Text(salvage::kFound), "3");
+    EXPECT_THAT(Column(4), ElementsAre("Ann.Sales.Acme", "Bob.Sales.Acme", "Bob.Sales.Acme"));
+    EXPECT_THAT(Column(3), ElementsAre("2412544", "35", "34"));
+    // The second draft was deleted last, and comes first.
+    EXPECT_GT(Column(1)[1] + Column(2)[1], "");
+    console.Screenshot("salvage");
+
+    console.Choose(kSortKey, "Sort by File Size");
+    EXPECT_THAT(Column(3), ElementsAre("34", "35", "2412544"));
+    console.Choose(kSortKey, "Sort by Deletor");
+    EXPECT_THAT(Column(4), ElementsAre("Ann.Sales.Acme", "Bob.Sales.Acme", "Bob.Sales.Acme"));
+    console.Choose(kSortKey, "Sort by File Type");
+    EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "OFFER.TXT", "FORECAST.XLS"));
+    console.Choose(kSortKey, "Sort by Deletion Date");
+    EXPECT_THAT(Column(3), ElementsAre("2412544", "35", "34"));
+    console.Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kSalvage.number);
+}
+
+TEST_F(Salvage, ARestoredFileWhoseNameIsTakenAsksForAnotherUntilOneIsFree) {
+    Open().Click("List");
+    SelectRow(1).Click("Salvage");
+    EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS", "OFFER.TXT"));
+    EXPECT_EQ(network.files.Read("MAIN/DATA:SALES\\OFFER.TXT"),
+              "An offer to Globex, second draft.\r\n");
+
+    SelectRow(1).Click("Salvage");
+    EXPECT_EQ(console.Title(), "File OFFER.TXT Already Exists");
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Screenshot("salvage_name");
+    console.Fill(salvage_name::kName, "PRICES.CSV").Click("OK");
+    EXPECT_EQ(console.Title(), "File PRICES.CSV Already Exists");
+    console.Fill(salvage_name::kName, "OFFER1.TXT").Click("OK");
+    EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS"));
+    EXPECT_EQ(network.files.Read("MAIN/DATA:SALES\\OFFER1.TXT"),
+              "An offer to Globex, first draft.\r\n");
+    EXPECT_THAT(network.files.Deleted(kSales), ElementsAre("FORECAST.XLS"));
+
+    // A later sort orders what is left, and the browser shows what came back.
+    console.Choose(kSortKey, "Sort by File Size");
+    EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS"));
+    console.Click("Close").Expand("MAIN_DATA.Acme:SALES");
+    EXPECT_THAT(console.Rows(), testing::Contains(testing::HasSubstr("OFFER1.TXT")));
+}
+
+TEST_F(Salvage, CancellingTheNewNameLeavesTheFileDeleted) {
+    network.files.Write("MAIN/DATA:SALES\\FORECAST.XLS", "Again");
+    Open().Click("List");
+    SelectRow(0).Click("Salvage").Click("Cancel");
+    console.Answer("File FORECAST.XLS was not restored.");
+    EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS", "OFFER.TXT", "OFFER.TXT"));
+}
+
+TEST_F(Salvage, PurgeTakesTheSelectedFilesOrAllOfThemWithoutAListing) {
+    Open().Click("List");
+    SelectRow(0).Click("Purge").Answer("Purge selected files from this directory?", "Yes");
+    EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "OFFER.TXT"));
+    EXPECT_THAT(network.files.Deleted(kSales), ElementsAre("OFFER.TXT", "OFFER.TXT"));
+    console.Click("Close");
+
+    Open().Click("Purge").Answer("Purge all files from this directory?", "Yes");
+    EXPECT_THAT(network.files.Deleted(kSales), IsEmpty());
+    console.Click("List").Answer("No salvageable files were found.");
+    EXPECT_FALSE(console.IsEnabled("Salvage"));
+}
+
+TEST_F(Salvage, ASupervisorSalvagesTheFilesOfDeletedDirectoriesIntoTheirShelter) {
+    Open();
+    EXPECT_TRUE(console.IsEnabled(kSource));
+    console.Choose(kSource, "Get From Deleted Directories");
+    console.Answer(
+        "restored to the DELETED.SAV directory at the root of the MAIN_DATA.Acme volume.");
+    console.Click("List");
+    EXPECT_THAT(Names(), ElementsAre("STANDS.TXT"));
+    SelectRow(0).Click("Salvage");
+    EXPECT_EQ(network.files.Read("MAIN/DATA:DELETED.SAV\\STANDS.TXT"), "Hall 2, stand 41.\r\n");
+}
+
+TEST_F(Salvage, OthersMayNotListDeletedDirectoriesAndSeeTheServersRefusals) {
+    // Fay of Finance may read in SALES, but not erase.
+    network.LogInAs("Fay.Finance.Acme");
+    console.Restart();
+    Open();
+    EXPECT_FALSE(console.IsEnabled(kSource));
+    console.Click("List");
+    SelectRow(0).Click("Purge").Answer("Purge selected files from this directory?", "Yes");
+    console.Answer("An error occurred during an attempt to purge files.");
+    EXPECT_EQ(network.files.Deleted(kSales).size(), 3u);
+}
+
+TEST_F(Salvage, AVolumeObjectOffersTheDeletedFilesOfItsRoot) {
+    console.Select("MAIN_DATA.Acme").Menu("Tools", "Salvage...");
+    EXPECT_EQ(console.Title(), "Salvage Files on MAIN/DATA:");
+    console.Click("List").Answer("No salvageable files were found.");
+}
+
+}  // namespace
