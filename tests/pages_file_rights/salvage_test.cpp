@@ -123,7 +123,10 @@ TEST_F(Salvage, ARestoredFileWhoseNameIsTakenAsksForAnotherUntilOneIsFree) {
     EXPECT_EQ(network.files.Read("MAIN/DATA:SALES\\OFFER.TXT"),
               "An offer to Globex, second draft.\r\n");
 
-    SelectRow(1).Click("Salvage");
+    // A sort after a salvage orders what is left, and only that.
+    console.Choose(kSortKey, "Sort by File Size");
+    EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "FORECAST.XLS"));
+    SelectRow(0).Click("Salvage");
     EXPECT_EQ(console.Title(), "File OFFER.TXT Already Exists");
     EXPECT_FALSE(console.IsEnabled("OK"));
     console.Screenshot("salvage_name");
@@ -135,9 +138,7 @@ TEST_F(Salvage, ARestoredFileWhoseNameIsTakenAsksForAnotherUntilOneIsFree) {
               "An offer to Globex, first draft.\r\n");
     EXPECT_THAT(network.files.Deleted(kSales), ElementsAre("FORECAST.XLS"));
 
-    // A later sort orders what is left, and the browser shows what came back.
-    console.Choose(kSortKey, "Sort by File Size");
-    EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS"));
+    // The browser shows what came back.
     console.Click("Close").Expand("MAIN_DATA.Acme:SALES");
     EXPECT_THAT(console.Rows(), testing::Contains(testing::HasSubstr("OFFER1.TXT")));
 }

@@ -179,6 +179,25 @@ TEST_F(FileTrustees, DroppingUsersOnADirectoryOpensTheDialogWithThemAdded) {
               kFileRightRead | kFileRightFileScan);
 }
 
+TEST_F(FileTrustees, TheOldestServersHaveTheirOwnRightsOnTheSameBoxes) {
+    network.Connect("ARCHIVE");
+    OpenPage("PUBLIC", EntryKind::kDirectory, "ARCHIVE_SYS.Legacy.Acme");
+    EXPECT_EQ(console.Text(kSupervisorBox), "Read");
+    EXPECT_EQ(console.Text(kWriteBox), "Open");
+    EXPECT_EQ(console.Text(fs_trustees::kFilterGroup), "Maximum Rights Filter");
+    console.Choose(kList, "EVERYONE");
+    // Read, Open and Search, as such a server stores them.
+    EXPECT_EQ(State(kSupervisorBox), BF_CHECKED);
+    EXPECT_EQ(State(kWriteBox), BF_CHECKED);
+    EXPECT_EQ(State(kScanBox), BF_CHECKED);
+    EXPECT_EQ(State(kReadBox), BF_UNCHECKED);
+    EXPECT_EQ(State(fs_trustees::kFilterSupervisor), BF_CHECKED);
+    EXPECT_FALSE(console.IsEnabled(fs_trustees::kFilterSupervisor));
+    console.Click(kReadBox).Screenshot("file_trustees_old").Click("OK");
+    EXPECT_EQ(On("ARCHIVE/SYS:PUBLIC").begin()->second,
+              kFileRightRead | kFileRightWrite | kFileRightOpen | kFileRightFileScan);
+}
+
 // Effective rights.
 
 constexpr int kTrustee = fs_effective_rights::kTrustee;
