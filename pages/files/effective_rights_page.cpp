@@ -45,12 +45,10 @@ bool ManagesServer(const NConnectionID& connection) {
 
 }  // namespace
 
-NDlgFSEffRights::NDlgFSEffRights(TWindowsObject* parent, NModelFSEntry& entry, EntryKind kind,
-                                 bool standAlone, std::string_view trustee, BinderyType type)
+NDlgFSEffRights::NDlgFSEffRights(TWindowsObject* parent, NModelFSEntry& entry, bool standAlone,
+                                 std::string_view trustee, BinderyType type)
     : MpewDialog(parent, standAlone ? kDialogTemplate : kPageTemplate, nullptr, standAlone),
       entry(&entry),
-      kind(kind),
-      standAlone(standAlone),
       trustee(trustee),
       trusteeType(type),
       browseButton(this, kBrowse) {

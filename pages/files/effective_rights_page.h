@@ -19,7 +19,7 @@ namespace qxpagesc {
 class QX_API NDlgFSEffRights : public MpewDialog {
 public:
     /// `trustee` may be empty. Only the bindery route uses `type`.
-    NDlgFSEffRights(TWindowsObject* parent, NModelFSEntry& entry, EntryKind kind, bool standAlone,
+    NDlgFSEffRights(TWindowsObject* parent, NModelFSEntry& entry, bool standAlone,
                     std::string_view trustee = {}, BinderyType type = BinderyType::kAny);
     ~NDlgFSEffRights() override;
 
@@ -38,8 +38,6 @@ private:
     bool UserRights(FileRights mask) const { return (userRights & mask) != 0; }
 
     Use<NModelFSEntry> entry;
-    const EntryKind kind;
-    const bool standAlone;
     std::string trustee;
     BinderyType trusteeType;
     std::string browseContext;

@@ -259,9 +259,9 @@ void NDlgTrustee::AddNewTrustees() {
     }
 }
 
+/// Only on the directory route: the button stays disabled on the bindery's.
 void NDlgTrustee::AddButtonProc() {
     if (directoryRoute) AddFromDirectory();
-    // The bindery's users and groups come from their picker, which the file pages share.
     CheckBoxes();
     EnableControls();
     FocusItem(kAdd);
@@ -408,7 +408,7 @@ void NDlgTrustee::EffRightsButtonProc() {
         trustee = OemToAnsi(user.name);
         type = user.type;
     }
-    NDlgFSEffRights(this, *entry, kind, /*standAlone=*/true, trustee, type).Execute();
+    NDlgFSEffRights(this, *entry, /*standAlone=*/true, trustee, type).Execute();
     FocusItem(kEffectiveRights);
 }
 

@@ -129,7 +129,8 @@ TEST_F(Salvage, ARestoredFileWhoseNameIsTakenAsksForAnotherUntilOneIsFree) {
     SelectRow(0).Click("Salvage");
     EXPECT_EQ(console.Title(), "File OFFER.TXT Already Exists");
     EXPECT_FALSE(console.IsEnabled("OK"));
-    console.Screenshot("salvage_name");
+    console.Screenshot("salvage_name").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kSalvageName.number);
     console.Fill(salvage_name::kName, "PRICES.CSV").Click("OK");
     EXPECT_EQ(console.Title(), "File PRICES.CSV Already Exists");
     console.Fill(salvage_name::kName, "OFFER1.TXT").Click("OK");
@@ -186,6 +187,16 @@ TEST_F(Salvage, OthersMayNotListDeletedDirectoriesAndSeeTheServersRefusals) {
     SelectRow(0).Click("Purge").Answer("Purge selected files from this directory?", "Yes");
     console.Answer("An error occurred during an attempt to purge files.");
     EXPECT_EQ(network.files.Deleted(kSales).size(), 3u);
+}
+
+TEST_F(Salvage, OnlyOneDirectoryOrVolumeOnAServerThatKeepsDeletedFilesIsOffered) {
+    console.Select("MAIN_DATA.Acme:SALES");
+    EXPECT_THAT(console.ItemsOfMenu("Tools"), testing::Contains("Salvage..."));
+    console.Select("MAIN_DATA.Acme:SALES\\PRICES.CSV");
+    EXPECT_THAT(console.ItemsOfMenu("Tools"), testing::Contains("(Salvage...)"));
+    network.Connect("ARCHIVE");
+    console.Select("ARCHIVE_SYS.Legacy.Acme");
+    EXPECT_THAT(console.ItemsOfMenu("Tools"), testing::Contains("(Salvage...)"));
 }
 
 TEST_F(Salvage, AVolumeObjectOffersTheDeletedFilesOfItsRoot) {

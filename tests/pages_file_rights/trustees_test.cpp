@@ -45,7 +45,14 @@ class FileTrustees : public ConsoleTest {
 protected:
     void OpenPage(std::string_view path, EntryKind kind = EntryKind::kDirectory,
                   std::string_view volume = kData) {
-        console.Start([this, path = std::string(path), kind, volume = std::string(volume)] {
+        Open(path, kind, volume, [this, kind](MpewWindow& window) {
+            window.AddPage<NDlgTrustee>("Trustees", help::kFileTrusteesPage, *entry, kind,
+                                        /*standAlone=*/false);
+        });
+    }
+    void Open(std::string_view path, EntryKind kind, std::string_view volume,
+              std::function<void(MpewWindow&)> addPage) {
+        console.Start([=, this, path = std::string(path), volume = std::string(volume)] {
             root = NModelDSVolume::GetFSModel(volume);
             ASSERT_TRUE(root) << volume;
             const std::string_view className =
@@ -54,8 +61,7 @@ protected:
                         .As<NModelFSEntry>();
             ASSERT_TRUE(entry) << path;
             auto window = std::make_unique<MpewWindow>(GETCONSOLEWINDOW(), entry->ObjectName());
-            window->AddPage<NDlgTrustee>("Trustees", help::kFileTrusteesPage, *entry, kind,
-                                         /*standAlone=*/false);
+            addPage(*window);
             TModule::MakeWindow(std::move(window));
         });
     }
@@ -173,7 +179,9 @@ TEST_F(FileTrustees, DroppingUsersOnADirectoryOpensTheDialogWithThemAdded) {
     console.Drag(kAnn, "MAIN_DATA.Acme:FINANCE").Drop();
     EXPECT_EQ(console.Title(), "MAIN/DATA:\\FINANCE");
     EXPECT_THAT(console.Items(kList), ElementsAre(kAnn, "Bob.Sales.Acme", kFinance));
-    console.Screenshot("file_trustees_dialog").Click("OK");
+    console.Screenshot("file_trustees_dialog").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kFileTrusteesDialog.number);
+    console.Click("OK");
     EXPECT_EQ(On("MAIN/DATA:FINANCE").at(Id(kAnn)), kFileRightRead | kFileRightFileScan);
     EXPECT_EQ(On("MAIN/DATA:FINANCE").at(Id("Bob.Sales.Acme")),
               kFileRightRead | kFileRightFileScan);
@@ -249,6 +257,22 @@ TEST_F(FileTrustees, OnABinderyServerTheUserLoggedInThereIsShown) {
     EXPECT_TRUE(console.IsEnabled(kShownSupervisor));
     EXPECT_FALSE(console.IsEnabled(kBrowse));
     console.Click("Close");
+}
+
+TEST_F(FileTrustees, OnTheOldestServersAFilesPageShowsTheUsersOwnRights) {
+    network.Connect("ARCHIVE");
+    Open("PUBLIC\\README.TXT", EntryKind::kFile, "ARCHIVE_SYS.Legacy.Acme",
+         [this](MpewWindow& window) {
+             window.AddPage<NDlgFSEffRights>("Effective Rights", help::kFileEffectiveRights, *entry,
+                                             /*standAlone=*/false);
+         });
+    EXPECT_EQ(console.Text(kShownSupervisor), "Read");
+    EXPECT_EQ(console.Text(kShownWrite), "Open");
+    // The supervisor has every right.
+    for (const fs_rights::Right& right : fs_effective_rights::kRights) {
+        EXPECT_TRUE(console.IsEnabled(right.control)) << right.control;
+    }
+    EXPECT_FALSE(console.IsEnabled(kBrowse));
 }
 
 TEST_F(FileTrustees, F1OpensTheTopicOfThePage) {
