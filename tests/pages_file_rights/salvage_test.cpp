@@ -114,6 +114,10 @@ TEST_F(Salvage, ListsTheDeletedFilesOfADirectoryInEachOrder) {
     EXPECT_THAT(Column(3), ElementsAre("2412544", "35", "34"));
     console.Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kSalvage.number);
+
+    // The pattern ends at its first blank.
+    console.Fill(salvage::kPattern, "OFFER.* and more").Click("List");
+    EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "OFFER.TXT"));
 }
 
 TEST_F(Salvage, ARestoredFileWhoseNameIsTakenAsksForAnotherUntilOneIsFree) {
