@@ -1,6 +1,8 @@
 #include "pages/files/volume_mpew.h"
 
 #include "framework/messages.h"
+#include "pages/files/attributes_pages.h"
+#include "pages/files/trustee_page.h"
 #include "pages/files/volume_dates_page.h"
 #include "pages/files/volume_identification.h"
 #include "pages/files/volume_space_page.h"
@@ -47,9 +49,15 @@ void MyVolumeMpew::AddVolumePages(NModelFSVolume& files) {
             AddPage<MyVolumeSpaceDialog>(str::kSpaceLimitsPage, help::kVolumeSpaceBindery, files);
         }
     }
-    // The root directory's own pages come here, one line each, on `files`:
-    //   its trustees, titled str::kRootTrusteesPage;
-    //   its attributes, titled str::kRootAttributesPage, on servers of kServerType310 and later.
+    AddPage<NDlgTrustee>(str::kRootTrusteesPage, help::kFileTrusteesPage, files, EntryKind::kVolume,
+                         /*standAlone=*/false);
+    if (type >= kServerTypeDirectory) {
+        AddPage<NFSDlgDirAttrs>(str::kRootAttributesPage, help::kNewDirectoryAttributes,
+                                entry_attributes::kNewDirectoryTemplate, files);
+    } else if (type >= kServerType310) {
+        AddPage<NFSDlgDirAttrs>(str::kRootAttributesPage, help::kDirectoryAttributes,
+                                entry_attributes::kDirectoryTemplate, files);
+    }
 }
 
 }  // namespace qxpagesc

@@ -275,6 +275,13 @@ TEST_F(FileTrustees, OnTheOldestServersAFilesPageShowsTheUsersOwnRights) {
     EXPECT_FALSE(console.IsEnabled(kBrowse));
 }
 
+TEST_F(FileTrustees, AVolumesWindowEditsTheTrusteesOfItsRoot) {
+    console.Select(kData).Menu("Object", "Details...").Page("Trustees of the Root Directory");
+    console.Click("Add Trustee...").Open(kNavigation, "Sales").Choose(kObjects, "Ann");
+    console.Click("OK").Click("OK");
+    EXPECT_EQ(On("MAIN/DATA:").at(Id(kAnn)), kFileRightRead | kFileRightFileScan);
+}
+
 TEST_F(FileTrustees, F1OpensTheTopicOfThePage) {
     OpenPage("SALES");
     console.Press("F1");

@@ -148,20 +148,25 @@ TEST_F(VolumeWindow, OffersThePagesThatTheServerCanFill) {
         Texts pages;
     } cases[] = {
         {kData,
-         {"Identification", "Statistics", "Dates and Times", "User Space Limits", "See Also"}},
+         {"Identification", "Statistics", "Dates and Times", "User Space Limits",
+          "Trustees of the Root Directory", "See Also"}},
         {kLedger,
-         {"Identification", "Statistics", "Dates and Times", "User Space Limits", "See Also"}},
+         {"Identification", "Statistics", "Dates and Times", "User Space Limits",
+          "Trustees of the Root Directory", "See Also"}},
         {"HOSTED_SYS.Legacy.Acme",
-         {"Identification", "Statistics", "Dates and Times", "User Space Limits", "See Also"}},
+         {"Identification", "Statistics", "Dates and Times", "User Space Limits",
+          "Trustees of the Root Directory", "See Also"}},
         {"RECORDS_SYS.Legacy.Acme",
-         {"Identification", "Statistics", "Dates and Times", "User Space Limits", "See Also"}},
-        {"ARCHIVE_SYS.Legacy.Acme", {"Identification", "Statistics", "See Also"}},
+         {"Identification", "Statistics", "Dates and Times", "User Space Limits",
+          "Trustees of the Root Directory", "See Also"}},
+        {"ARCHIVE_SYS.Legacy.Acme",
+         {"Identification", "Statistics", "Trustees of the Root Directory", "See Also"}},
     };
     for (const auto& [volume, pages] : cases) {
         SCOPED_TRACE(volume);
         Open(volume);
         EXPECT_EQ(Pages(), pages);
-        if (pages.size() > 3) {
+        if (pages.size() > 4) {
             console.Page("User Space Limits");
             // Only the directory's users are found in a context.
             EXPECT_EQ(console.TryFind(volume_space::kSearchContext) != 0, volume == kData);
