@@ -7,6 +7,7 @@
 #include "pages/files/file_entry_readable.h"
 #include "pages/files/file_identification_page.h"
 #include "pages/files/nfs_page.h"
+#include "pages/files/trustee_page.h"
 #include "platform/classes/module.h"
 #include "platform/windows/input.h"
 #include "resources/pages_files/file_pages.h"
@@ -33,7 +34,8 @@ void DirDetailsMpew::AddPages() {
                                  model, kDirectory);
     }
     AddPage<NFSDlgDirFacts>(str::kFactsPage, help::kDirectoryFacts, model);
-    // Trustees of this Directory: its page takes this place.
+    AddPage<NDlgTrustee>(str::kTrusteesOfDirectoryPage, help::kFileTrusteesPage, model,
+                         EntryKind::kDirectory, /*standAlone=*/false);
     if (known && type < kServerTypeDirectory) {
         AddPage<NFSDlgDirAttrs>(str::kAttributesPage, help::kDirectoryAttributes,
                                 entry_attributes::kDirectoryTemplate, model);

@@ -12,6 +12,7 @@
 #include "framework/who_am_i.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
+#include "resources/pages_files/file_pages.h"
 #include "resources/shared_strings.h"
 
 using namespace fs_effective_rights;
@@ -68,7 +69,7 @@ void NDlgFSEffRights::SetupWindow() {
             connection.IsValid() ? IsDirectoryRoute(connection) : std::nullopt) {
         directoryRoute = *route;
         if (const ServerResult result = entry->GetEffectiveRights(userRights)) {
-            ReportFileError(kPlaceOwnRights, str::kCannotGetOwnFileRights, result);
+            ReportFileError(kPlaceOwnRights, str::kCannotGetEntryRights, result);
             Post(WM_CLOSE);
             return;
         }

@@ -3,10 +3,12 @@
 #include "framework/console_window.h"
 #include "fsmodel/plain_file_model.h"
 #include "pages/files/attributes_pages.h"
+#include "pages/files/effective_rights_page.h"
 #include "pages/files/file_entry_readable.h"
 #include "pages/files/file_facts_page.h"
 #include "pages/files/file_identification_page.h"
 #include "pages/files/nfs_page.h"
+#include "pages/files/trustee_page.h"
 #include "platform/classes/module.h"
 #include "platform/windows/input.h"
 #include "resources/pages_files/file_pages.h"
@@ -34,7 +36,13 @@ void FileDetailsMpew::AddPages() {
                                  kFile);
     }
     AddPage<NFSDlgFileFacts>(str::kFactsPage, help::kFileFacts, model);
-    // Trustees of this File, or Effective Rights on the oldest servers: its page takes this place.
+    if (type != kServerType2x) {
+        AddPage<NDlgTrustee>(str::kTrusteesOfFilePage, help::kFileTrusteesPage, model,
+                             EntryKind::kFile, /*standAlone=*/false);
+    } else {
+        AddPage<NDlgFSEffRights>(str::kEffectiveRightsPage, help::kFileEffectiveRights, model,
+                                 /*standAlone=*/false);
+    }
     if (!known || type >= kServerTypeDirectory) {
         AddPage<NFSDlgFileAttrs>(str::kAttributesPage, help::kNewFileAttributes, kNewFileTemplate,
                                  model);

@@ -16,6 +16,7 @@
 #include "platform/windows/control_messages.h"
 #include "platform/windows/drawing.h"
 #include "platform/windows/input.h"
+#include "resources/pages_files/file_pages.h"
 #include "resources/pictures/pictures.h"
 #include "resources/shared_strings.h"
 
@@ -123,7 +124,7 @@ void NDlgTrustee::SetupWindow() {
         const int place = kind == EntryKind::kDirectory ? kPlaceOwnRightsOfDirectory
                           : kind == EntryKind::kFile    ? kPlaceOwnRightsOfFile
                                                         : kPlaceOwnRightsOfVolume;
-        ReportFileError(place, str::kCannotGetOwnFileRights, error);
+        ReportFileError(place, str::kCannotGetEntryRights, error);
         failed = true;
         Post(WM_CLOSE);
         return;

@@ -128,8 +128,6 @@ const Strings kStrings{
     {str::kCannotGetFileEffectiveRights,
      "An error occurred during an attempt to get the effective rights."},
     {str::kCannotSaveFileTrustees, "An error occurred during an attempt to save Trustee changes."},
-    {str::kCannotGetOwnFileRights,
-     "An error occurred during an attempt to get the object's effective rights."},
     {str::kCannotDeleteFileTrustee, "An error occurred during an attempt to delete a trustee."},
     {str::kCannotSetFileTrusteeRights,
      "An error occurred during an attempt to set the trustee rights."},
@@ -145,12 +143,6 @@ const Strings kStrings{
      "One of the trustees you are attempting to delete has already been deleted at another "
      "station since you opened the dialog. Choose Cancel and re-open the dialog to get the new "
      "trustee list."},
-    {str::kFileUnreadable,
-     "The file could not be read.  The file may have been deleted or the file path may be too "
-     "long."},
-    {str::kDirectoryUnreadable,
-     "The directory could not be read.  The directory may have been deleted or the directory "
-     "path may be too long."},
     {str::kNoLongerFileAccessControl, "You no longer have access control rights on this file."},
     {str::kNoLongerDirectoryAccessControl,
      "You no longer have access control rights on this directory."},

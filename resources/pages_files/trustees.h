@@ -79,7 +79,6 @@ inline constexpr int kCannotGetFileTrusteeRights = 492;
 inline constexpr int kCannotOpenFileEffectiveRights = 493;
 inline constexpr int kCannotGetFileEffectiveRights = 494;
 inline constexpr int kCannotSaveFileTrustees = 496;
-inline constexpr int kCannotGetOwnFileRights = 498;
 inline constexpr int kCannotDeleteFileTrustee = 501;
 inline constexpr int kCannotSetFileTrusteeRights = 502;
 inline constexpr int kCannotReadFileTrustees = 504;
@@ -87,8 +86,6 @@ inline constexpr int kMaximumRightsFilter = 528;
 inline constexpr int kFileTrusteeGone = 534;
 inline constexpr int kDirectoryTrusteeGone = 535;
 inline constexpr int kTrusteeDeletedElsewhere = 540;
-inline constexpr int kFileUnreadable = 541;
-inline constexpr int kDirectoryUnreadable = 542;
 inline constexpr int kNoLongerFileAccessControl = 545;
 inline constexpr int kNoLongerDirectoryAccessControl = 546;
 

@@ -28,24 +28,25 @@ struct Generation {
 
 class DetailsOnServers : public Details, public WithParamInterface<Generation> {};
 
-INSTANTIATE_TEST_SUITE_P(EveryVersion, DetailsOnServers,
-                         Values(Generation{"MAIN",
-                                           "MAIN_SYS.Acme",
-                                           {"Identification", "Facts", "Attributes"},
-                                           {"Identification", "Facts", "Attributes"}},
-                                Generation{"LEDGER",
-                                           "LEDGER_SYS.Legacy.Acme",
-                                           {"Identification", "Facts", "Attributes"},
-                                           {"Identification", "Facts", "Attributes"}},
-                                Generation{"RECORDS",
-                                           "RECORDS_SYS.Legacy.Acme",
-                                           {"Facts", "Attributes"},
-                                           {"Facts", "Attributes"}},
-                                Generation{"ARCHIVE",
-                                           "ARCHIVE_SYS.Legacy.Acme",
-                                           {"Facts", "Attributes"},
-                                           {"Facts", "Attributes"}}),
-                         [](const auto& info) { return std::string(info.param.server); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryVersion, DetailsOnServers,
+    Values(Generation{"MAIN",
+                      "MAIN_SYS.Acme",
+                      {"Identification", "Facts", "Trustees of this Directory", "Attributes"},
+                      {"Identification", "Facts", "Trustees of this File", "Attributes"}},
+           Generation{"LEDGER",
+                      "LEDGER_SYS.Legacy.Acme",
+                      {"Identification", "Facts", "Trustees of this Directory", "Attributes"},
+                      {"Identification", "Facts", "Trustees of this File", "Attributes"}},
+           Generation{"RECORDS",
+                      "RECORDS_SYS.Legacy.Acme",
+                      {"Facts", "Trustees of this Directory", "Attributes"},
+                      {"Facts", "Trustees of this File", "Attributes"}},
+           Generation{"ARCHIVE",
+                      "ARCHIVE_SYS.Legacy.Acme",
+                      {"Facts", "Trustees of this Directory", "Attributes"},
+                      {"Facts", "Effective Rights", "Attributes"}}),
+    [](const auto& info) { return std::string(info.param.server); });
 
 TEST_P(DetailsOnServers, ShowThePagesOfTheServersGeneration) {
     const Generation& generation = GetParam();

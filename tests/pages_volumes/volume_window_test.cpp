@@ -149,16 +149,16 @@ TEST_F(VolumeWindow, OffersThePagesThatTheServerCanFill) {
     } cases[] = {
         {kData,
          {"Identification", "Statistics", "Dates and Times", "User Space Limits",
-          "Trustees of the Root Directory", "See Also"}},
+          "Trustees of the Root Directory", "Attributes", "See Also"}},
         {kLedger,
          {"Identification", "Statistics", "Dates and Times", "User Space Limits",
-          "Trustees of the Root Directory", "See Also"}},
+          "Trustees of the Root Directory", "Attributes", "See Also"}},
         {"HOSTED_SYS.Legacy.Acme",
          {"Identification", "Statistics", "Dates and Times", "User Space Limits",
-          "Trustees of the Root Directory", "See Also"}},
+          "Trustees of the Root Directory", "Attributes", "See Also"}},
         {"RECORDS_SYS.Legacy.Acme",
          {"Identification", "Statistics", "Dates and Times", "User Space Limits",
-          "Trustees of the Root Directory", "See Also"}},
+          "Trustees of the Root Directory", "Attributes", "See Also"}},
         {"ARCHIVE_SYS.Legacy.Acme",
          {"Identification", "Statistics", "Trustees of the Root Directory", "See Also"}},
     };
@@ -166,7 +166,7 @@ TEST_F(VolumeWindow, OffersThePagesThatTheServerCanFill) {
         SCOPED_TRACE(volume);
         Open(volume);
         EXPECT_EQ(Pages(), pages);
-        if (pages.size() > 4) {
+        if (pages.size() > 5) {
             console.Page("User Space Limits");
             // Only the directory's users are found in a context.
             EXPECT_EQ(console.TryFind(volume_space::kSearchContext) != 0, volume == kData);
