@@ -125,6 +125,7 @@ bool AddVolumeDlg::ValidHostResourceName() {
                   typedVolume,
               str::kVolumeLabel);
     volumeBox.Focus();
+    volumeBox.SelectAll();
     return false;
 }
 

@@ -15,6 +15,8 @@ public:
     /// otherwise left empty.
     void SetText(std::string_view text) const { SetWindowText(Handle(), text); }
     void ShowList(bool show = true) const { Send(CB_SHOWDROPDOWN, show); }
+    /// Of the typed text, which the user then types over.
+    void SelectAll() const { Send(EM_SETSEL, 0, -1); }
 
 protected:
     void SetupWindow() override;

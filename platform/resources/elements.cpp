@@ -20,8 +20,8 @@ Element Control(const char* className, int id, WindowStyle style, const char* te
     return control;
 }
 
-Element Field(const char* className, int id, WindowStyle style) {
-    return Control(className, id, kField | style).Chars(kFieldChars).Wide();
+Element Field(const char* className, int id, WindowStyle style, const char* text = "") {
+    return Control(className, id, kField | style, text).Chars(kFieldChars).Wide();
 }
 
 Element Arrangement(Element::Kind kind, Elements children) {
@@ -90,7 +90,8 @@ MultiLineEdit::MultiLineEdit(int id)
 ListBox::ListBox(int id)
     : Element(Field(kListBoxClass, id, LBS_NOTIFY | WS_VSCROLL).Lines(kListLines).Tall()) {}
 DropList::DropList(int id) : Element(Field(kComboBoxClass, id, CBS_DROPDOWNLIST)) {}
-ComboBox::ComboBox(int id) : Element(Field(kComboBoxClass, id, CBS_DROPDOWN)) {}
+ComboBox::ComboBox(int id, const char* text)
+    : Element(Field(kComboBoxClass, id, CBS_DROPDOWN, text)) {}
 ScrollBar::ScrollBar(int id) : Element(Control(kScrollBarClass, id, SBS_VERT)) {}
 Spin::Spin(int id) : Element(Control(kSpinClass, id, 0)) {}
 

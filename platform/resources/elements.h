@@ -81,9 +81,9 @@ struct QX_API Edit : Element { explicit Edit(int id); };
 struct QX_API MultiLineEdit : Element { explicit MultiLineEdit(int id); };
 /// Notifies, and is unsorted unless it has LBS_SORT.
 struct QX_API ListBox : Element { explicit ListBox(int id); };
-/// A choice from a list; a ComboBox also takes typed text.
+/// A choice from a list; a ComboBox also takes typed text, and starts with `text` typed.
 struct QX_API DropList : Element { explicit DropList(int id); };
-struct QX_API ComboBox : Element { explicit ComboBox(int id); };
+struct QX_API ComboBox : Element { explicit ComboBox(int id, const char* text = ""); };
 struct QX_API ScrollBar : Element { explicit ScrollBar(int id); };
 /// The two small arrows beside an edit.
 struct QX_API Spin : Element { explicit Spin(int id); };

@@ -23,7 +23,7 @@ const Dialog kCreate{
     CreationLayout({Form{
                        {"Volume &Name:", NewNameEdit()},
                        {"Host &Server:", BrowsableEdit(kHostServer, kBrowseServer)},
-                       {"&Physical Volume:", ComboBox{kPhysicalVolume}.Chars(20)},
+                       {"&Physical Volume:", ComboBox{kPhysicalVolume, "SYS"}.Chars(20)},
                    }},
                    "Create &Another Volume")};
 

@@ -90,9 +90,11 @@ protected:
 TEST_F(VolumeWindow, CreatesTheObjectOfAServersVolumeWhateverItsCase) {
     Create("Engineering.Acme");
     EXPECT_EQ(console.Title(), "Create Volume");
-    console.Fill(create_object::kName, "Manuals")
-        .Fill(volume_create::kHostServer, "LAB.Engineering.Acme");
+    EXPECT_EQ(console.Text(volume_create::kPhysicalVolume), "SYS");
+    console.Fill(create_object::kName, "Manuals");
     EXPECT_FALSE(console.IsEnabled("Create"));
+    console.Fill(volume_create::kHostServer, "LAB.Engineering.Acme");
+    EXPECT_TRUE(console.IsEnabled("Create"));
     console.Click(volume_create::kPhysicalVolume).Press("Alt+Down");
     // Not SCRATCH, which is not mounted.
     EXPECT_THAT(console.Items(volume_create::kPhysicalVolume),
@@ -121,13 +123,14 @@ TEST_F(VolumeWindow, AnUnknownHostOrVolumeIsNamedAndSelected) {
     EXPECT_THAT(console.BoxText().value_or(""), HasSubstr("Reception.Acme"));
     EXPECT_THAT(console.BoxText().value_or(""), HasSubstr("Host Server is down"));
     console.Answer("Reception.Acme", "OK");
-    EXPECT_TRUE(console.HasFocus(volume_create::kHostServer));
+    EXPECT_EQ(console.Type("LAB").Text(volume_create::kHostServer), "LAB");
 
     console.Fill(volume_create::kHostServer, "LAB.Engineering.Acme")
         .Fill(volume_create::kPhysicalVolume, "SCRATCH")
         .Click("Create")
         .Answer("The following entries are invalid:\nSCRATCH", "OK");
-    EXPECT_TRUE(console.HasFocus(volume_create::kPhysicalVolume));
+    // The whole name is selected, so that it is typed over.
+    EXPECT_EQ(console.Type("MEDIA").Text(volume_create::kPhysicalVolume), "MEDIA");
     console.Click("Cancel");
     EXPECT_TRUE(network.DirectorySnapshot() == before) << "nothing is made";
 }

@@ -113,6 +113,7 @@ private:
             combo->setCompleter(nullptr);
             combo->setInsertPolicy(QComboBox::NoInsert);
             field = TextField::On(*combo->lineEdit(), [this] { Defer([this] { Edited(); }); });
+            field->SetText(Text());
         }
         return combo;
     }

@@ -230,6 +230,24 @@ TEST_F(ComboBoxes, TypedTextIsLimitedAndOutlastsARefillOnDroppingDown) {
     EXPECT_EQ(ui.Choose(kFirst, "plum").Text(kFirst), "plum");
 }
 
+TEST_F(ComboBoxes, StartWithTheTextOfTheirTemplateWhichTheUserCanTypeOver) {
+    ui.Start([&] {
+        CreateWindow({.className = kComboBoxClass,
+                      .text = "SYS",
+                      .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | CBS_DROPDOWN,
+                      .bounds = Rect::At({10, 100}, kField),
+                      .parent = host.Handle(),
+                      .id = kSecond});
+    });
+    EXPECT_EQ(ui.Text(kSecond), "SYS");
+    EXPECT_THAT(host.Heard(), IsEmpty());
+
+    TComboBox& combo = AddCombo(CBS_DROPDOWN);
+    combo.SetText("fig");
+    ui.Start([&] { combo.SelectAll(); }).Type("plum");
+    EXPECT_EQ(combo.Text(), "plum");
+}
+
 using Spinners = ControlTest;
 
 TEST_F(Spinners, AScrollBarWithoutARangeStillSteps) {
