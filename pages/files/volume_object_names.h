@@ -15,6 +15,8 @@ public:
     explicit VolumeObjectNames(const NConnectionID& connection);
 
     bool ThroughDirectory() const { return throughDirectory; }
+    /// Through the directory: in which names are full and without types.
+    ContextHandle Context() const { return context; }
     /// Whether names can be looked up at all.
     bool IsValid() const { return !throughDirectory || context.IsValid(); }
     /// Empty for no object, and for one that cannot be found.

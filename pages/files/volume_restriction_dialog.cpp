@@ -1,9 +1,10 @@
 #include "pages/files/volume_restriction_dialog.h"
 
+#include <charconv>
+
 #include "client/qxlocale/locale.h"
 #include "framework/messages.h"
 #include "fsmodel/restriction_info.h"
-#include "pages/files/volume_space_page.h"
 #include "resources/pages_files/volume.h"
 
 namespace qxpagesc {
@@ -12,8 +13,19 @@ namespace {
 using namespace volume_restriction;
 
 constexpr int kLimitLength = 33;
+constexpr std::uint32_t kLargestLimit = 268'435'455;
 
 }  // namespace
+
+std::optional<std::uint32_t> ParseSpaceLimit(std::string_view text) {
+    std::uint32_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value > kLargestLimit) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 NModifyVolumeRestriction::NModifyVolumeRestriction(TWindowsObject* parent,
                                                    NMFSObjectRestrictionInfo& entry,

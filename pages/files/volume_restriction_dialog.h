@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "framework/dialog.h"
 #include "platform/classes/button.h"
 #include "platform/classes/edit.h"
@@ -7,6 +10,9 @@
 class NMFSObjectRestrictionInfo;
 
 namespace qxpagesc {
+
+/// What a user may type as a limit in KB: a whole number below 268,435,456, without separators.
+QX_API std::optional<std::uint32_t> ParseSpaceLimit(std::string_view text);
 
 /// Sets or removes one user's limit on a volume. The limit waits in its entry until the details
 /// window is closed with OK.

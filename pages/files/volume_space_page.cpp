@@ -1,16 +1,12 @@
 #include "pages/files/volume_space_page.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "client/qxlocale/locale.h"
-#include "client/qxnet/names.h"
 #include "dircore/classes.h"
 #include "dircore/listing.h"
-#include "dircore/model_ds.h"
 #include "dircore/select/select_object.h"
 #include "framework/messages.h"
-#include "framework/resources.h"
 #include "fsmodel/volume_model.h"
 #include "pages/files/volume_object_names.h"
 #include "pages/files/volume_restriction_dialog.h"
@@ -28,7 +24,6 @@ using namespace volume_space;
 enum Column { kNameColumn, kLimitColumn, kInUseColumn, kAvailableColumn, kColumnCount };
 constexpr int kColumnShares[kColumnCount] = {36, 17, 22, 25};
 
-constexpr std::uint32_t kLargestLimit = 268'435'455;
 constexpr char kPublicName[] = "[Public]";
 
 std::string Kilobytes(std::uint64_t value) {
@@ -36,16 +31,6 @@ std::string Kilobytes(std::uint64_t value) {
 }
 
 }  // namespace
-
-std::optional<std::uint32_t> ParseSpaceLimit(std::string_view text) {
-    std::uint32_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value > kLargestLimit) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 // The bindery's users.
 
@@ -93,16 +78,14 @@ void MyVolumeSpaceDialog::FillList() {
     NList<NMFSObjectRestrictionInfo> users;
     if (volume.VolumeUsers(users) != kSuccess) return;
     restrictions = std::move(users);
-    AddRows(false);
+    AddRows(VolumeObjectNames(volume.Connect()));
 }
 
-void MyVolumeSpaceDialog::AddRows(bool throughDirectory) {
-    const NConnectionID connection = volume.Connect();
-    const VolumeObjectNames names(connection);
+void MyVolumeSpaceDialog::AddRows(const VolumeObjectNames& names) {
     grid.DisableUpdate();
     for (const Entry& entry : restrictions) {
         const std::string name = names.NameOf(entry->ObjectID());
-        if (name.empty() || (throughDirectory && name == kPublicName)) continue;
+        if (name.empty() || (names.ThroughDirectory() && name == kPublicName)) continue;
         grid.AddRow();
         grid.SetRowItemData(grid.CountRows() - 1, ToParam(entry.get()));
         grid.AddBitmap(userPicture);
@@ -190,24 +173,19 @@ void MyVolumeSpaceZRTDialog::FillList() {
     }
     restrictions.clear();
 
-    const NConnectionID connection = volume.Connect();
-    const DsContext context;
-    if (!connection.IsValid() || !context.IsValid() ||
-        ChangeContextFlags(context, kContextTypelessNames | kContextTranslateStrings,
-                           kContextRelativeNames) != kSuccess) {
-        return;
-    }
+    const VolumeObjectNames names(volume.Connect());
+    if (!names.ThroughDirectory() || !names.IsValid()) return;
     // Without a context of the user's, the users beside the volume's object are listed.
     if (searchContext.IsEmpty()) searchContext.SetText(objectContext);
-    const std::string base = searchContext.Text();
     std::vector<std::string> users;
-    FindObjectsOfClass(context, base, IsItemChecked(kSubtree), classes::kUser, users);
+    FindObjectsOfClass(names.Context(), searchContext.Text(), IsItemChecked(kSubtree),
+                       classes::kUser, users);
     for (const std::string& user : users) {
         ObjectId id = 0;
-        if (QXDSMapNameToID(context, connection, user, id) != kSuccess) continue;
+        if (!names.FindId(user, id)) continue;
         restrictions.push_back(std::make_unique<NMFSObjectRestrictionInfo>(volume, id));
     }
-    AddRows(true);
+    AddRows(names);
 }
 
 bool MyVolumeSpaceZRTDialog::WriteEntries() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "controls/buttons/browse_button.h"
@@ -15,8 +14,7 @@ class NModelFSVolume;
 
 namespace qxpagesc {
 
-/// What a user may type as a limit in KB: a whole number below 268,435,456, without separators.
-QX_API std::optional<std::uint32_t> ParseSpaceLimit(std::string_view text);
+class VolumeObjectNames;
 
 /// The users of a volume's server with the space that each may fill on the volume, fills and has
 /// left. A user with the right to modify the root changes their limits, which OK writes. This one
@@ -36,8 +34,8 @@ protected:
     /// The right that changing the limits takes.
     virtual FileRights NeededRight() const;
     virtual void FillList();
-    /// Lists them with the names that the server gives their IDs.
-    void AddRows(bool throughDirectory);
+    /// Lists them under the names that their IDs have.
+    void AddRows(const VolumeObjectNames& names);
     void RefreshList();
     void Relist();
     /// The changed ones first.

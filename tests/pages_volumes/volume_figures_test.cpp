@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "pages/files/volume_pie_graph.h"
-#include "pages/files/volume_space_page.h"
+#include "pages/files/volume_restriction_dialog.h"
 #include "pages/files/volume_statistics_page.h"
 
 namespace {
