@@ -1,5 +1,7 @@
 #include "pages/files/volume_add_dialog.h"
 
+#include <algorithm>
+
 #include "client/qxcalls/files/volumes.h"
 #include "client/qxcalls/server_info.h"
 #include "client/qxnet/objects.h"
@@ -103,30 +105,30 @@ bool AddVolumeDlg::ValidHostResourceName() {
         volumeBox.Focus();
         return false;
     }
-    bool hostFound = true;
-    {
+    const ServerVolumes found = [this] {
         NSpinningCursor spinning;
-        const ServerVolumes found = ReadServerVolumes(hostEdit.Text(), spinning);
-        hostFound = found.fault != Fault::kHost && found.fault != Fault::kServerInformation;
-        for (const std::string& name : found.names) {
-            if (!EqualsIgnoringCase(name, typedVolume)) continue;
-            hostServer = found.server;
-            physicalVolume = name;
-            return true;
-        }
-    }
-    if (!hostFound) {
+        return ReadServerVolumes(hostEdit.Text(), spinning);
+    }();
+    if (found.fault == Fault::kHost || found.fault == Fault::kServerInformation) {
         ReportHost();
         hostEdit.Focus();
         hostEdit.SelectAll();
         return false;
     }
-    ShowError(ResourceString(str::kPropertyNeedsObject) + ResourceString(str::kInvalidEntries) +
-                  typedVolume,
-              str::kVolumeLabel);
-    volumeBox.Focus();
-    volumeBox.SelectAll();
-    return false;
+    const auto match = std::ranges::find_if(found.names, [&](const std::string& name) {
+        return EqualsIgnoringCase(name, typedVolume);
+    });
+    if (match == found.names.end()) {
+        ShowError(ResourceString(str::kPropertyNeedsObject) + ResourceString(str::kInvalidEntries) +
+                      typedVolume,
+                  str::kVolumeLabel);
+        volumeBox.Focus();
+        volumeBox.SelectAll();
+        return false;
+    }
+    hostServer = found.server;
+    physicalVolume = *match;
+    return true;
 }
 
 Use<NModel> AddVolumeDlg::AddObject() {

@@ -361,6 +361,7 @@ TEST_F(VolumeWindow, ALimitSetChangedAndRemovedIsWhatTheVolumeEnforces) {
     EXPECT_EQ(console.Text(volume_restriction::kLimit), "47400");
     console.Click(volume_restriction::kLimited);
     EXPECT_FALSE(console.IsEnabled(volume_restriction::kLimit));
+    EXPECT_EQ(console.Text(volume_restriction::kLimit), "");
     console.Click("OK").Click("OK");
     EXPECT_EQ(network.files.Limit("MAIN/DATA:", ann), kNoObjectLimit);
     network.LogInAs(kAnn);
@@ -373,8 +374,10 @@ TEST_F(VolumeWindow, AChangeWaitsThroughAnotherSearchAndARefusedOneKeepsTheWindo
     SelectUser(kAnn).Click("Modify...").Click(volume_restriction::kLimited);
     console.Fill(volume_restriction::kLimit, "400").Click("OK");
     // The new listing shows what the server has, and the change still waits.
-    console.Click(kSubtree).Click(kSubtree);
-    EXPECT_THAT(Rows(), Contains(StartsWith("Ann.Sales.Acme|Unlimited|")));
+    console.Click(kBrowseContext).Pick("Sales.Acme");
+    EXPECT_EQ(console.Text(kSearchContext), "Sales.Acme");
+    EXPECT_THAT(Rows(), AllOf(Contains(StartsWith("Ann.Sales.Acme|Unlimited|")),
+                              Not(Contains(StartsWith("Admin.Acme|")))));
 
     network.Fail("QXSetObjectVolumeRestriction", kErrNoModifyRights);
     console.Click("OK").Answer("An error occurred during an attempt to write a property value.",
