@@ -68,7 +68,7 @@ bool NModifyVolumeRestriction::CanClose() {
     }
     const std::optional<std::uint32_t> limit = ParseSpaceLimit(limitEdit.Text());
     if (!limit) {
-        ShowWarning(str::kInvalidRestriction, "");
+        ShowWarning(str::kInvalidRestriction);
         limitEdit.Focus();
         limitEdit.SelectAll();
         return false;

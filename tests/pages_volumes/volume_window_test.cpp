@@ -339,6 +339,7 @@ TEST_F(VolumeWindow, ALimitSetChangedAndRemovedIsWhatTheVolumeEnforces) {
     console.Click(volume_restriction::kLimited);
     for (const char* wrong : {"abc", "10,000", "268435456", ""}) {
         console.Fill(volume_restriction::kLimit, wrong).Click("OK");
+        EXPECT_EQ(console.Title(), "Tessark Administrator");
         console.Answer("The restriction limit is invalid.", "OK");
     }
     // Ann has 47,296 KB in use; this leaves her 104 KB.
