@@ -281,13 +281,18 @@ TEST_F(VolumeWindow, DatesOwnerAndArchiverAreWrittenAndLast) {
     console.Press("Esc");
 }
 
-TEST_F(VolumeWindow, AnOwnerThatTheDirectoryLacksKeepsTheWindowOpenButTheRestIsWritten) {
+TEST_F(VolumeWindow, AnUnknownOwnerOrARefusedWriteKeepsTheWindowOpenButTheRestIsWritten) {
     using namespace volume_dates;
     Open(kData).Page("Dates and Times");
     console.Fill(kOwner, "Nobody.Acme").Fill(kArchiver, "Ann.Sales.Acme").Click("OK");
     console.Answer("Nobody.Acme is not a valid object name.", "OK");
     EXPECT_EQ(network.files.Info("MAIN/DATA:").archiverID, network.IdOf(kAnn));
-    console.Fill(kOwner, "Bob.Sales.Acme").Click("OK");
+    network.Fail("QXModifyEntryInfo", kErrNoModifyRights, {.times = 1});
+    console.Fill(kOwner, "Bob.Sales.Acme")
+        .Click("OK")
+        .Answer("An error occurred during an attempt to write a property value.", "OK");
+    EXPECT_NE(network.files.Info("MAIN/DATA:").ownerID, network.IdOf("Bob.Sales.Acme"));
+    console.Click("OK");
     EXPECT_EQ(network.files.Info("MAIN/DATA:").ownerID, network.IdOf("Bob.Sales.Acme"));
 }
 
