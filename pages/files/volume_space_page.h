@@ -38,7 +38,7 @@ protected:
     void AddRows(const VolumeObjectNames& names);
     void RefreshList();
     void Relist();
-    /// The changed ones first.
+    /// Sends the changed limits; false at the first that the volume refuses.
     virtual bool WriteEntries();
     static bool Write(std::vector<Entry>& entries);
 
@@ -63,6 +63,7 @@ public:
 protected:
     FileRights NeededRight() const override;
     void FillList() override;
+    /// Those of earlier listings first, so that a later change of the same user wins.
     bool WriteEntries() override;
 
 private:

@@ -374,16 +374,25 @@ TEST_F(VolumeWindow, ALimitSetChangedAndRemovedIsWhatTheVolumeEnforces) {
     EXPECT_FALSE(WriteAs(home + "BIG.DAT", 200));
 }
 
-TEST_F(VolumeWindow, AChangeWaitsThroughAnotherSearchAndARefusedOneKeepsTheWindowOpen) {
+TEST_F(VolumeWindow, ChangesWaitThroughAnotherSearchAndARefusedOneKeepsTheWindowOpen) {
     using namespace volume_space;
+    const auto setLimit = [&](const char* user, const char* kilobytes) {
+        SelectUser(user).Click("Modify...");
+        if (!console.IsChecked(volume_restriction::kLimited)) {
+            console.Click(volume_restriction::kLimited);
+        }
+        console.Fill(volume_restriction::kLimit, kilobytes).Click("OK");
+    };
     Open(kData).Page("User Space Limits").Click(kSubtree);
-    SelectUser(kAnn).Click("Modify...").Click(volume_restriction::kLimited);
-    console.Fill(volume_restriction::kLimit, "400").Click("OK");
-    // The new listing shows what the server has, and the change still waits.
+    setLimit(kAnn, "400");
+    setLimit("Carla.Sales.Acme", "800");
+    // The new listing shows what the server has, and the changes still wait.
     console.Click(kBrowseContext).Pick("Sales.Acme");
     EXPECT_EQ(console.Text(kSearchContext), "Sales.Acme");
     EXPECT_THAT(Rows(), AllOf(Contains(StartsWith("Ann.Sales.Acme|Unlimited|")),
                               Not(Contains(StartsWith("Admin.Acme|")))));
+    // The later change of a user wins.
+    setLimit(kAnn, "1200");
 
     network.Fail("QXSetObjectVolumeRestriction", kErrNoModifyRights);
     console.Click("OK").Answer("An error occurred during an attempt to write a property value.",
@@ -391,7 +400,8 @@ TEST_F(VolumeWindow, AChangeWaitsThroughAnotherSearchAndARefusedOneKeepsTheWindo
     EXPECT_EQ(network.files.Limit("MAIN/DATA:", network.IdOf(kAnn)), kNoObjectLimit);
     network.StopFailing();
     console.Click("OK");
-    EXPECT_EQ(network.files.Limit("MAIN/DATA:", network.IdOf(kAnn)), 100u);
+    EXPECT_EQ(network.files.Limit("MAIN/DATA:", network.IdOf(kAnn)), 300u);
+    EXPECT_EQ(network.files.Limit("MAIN/DATA:", network.IdOf("Carla.Sales.Acme")), 200u);
 }
 
 TEST_F(VolumeWindow, TheBinderyVariantListsTheServersUsers) {
