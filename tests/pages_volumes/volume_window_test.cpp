@@ -192,6 +192,15 @@ TEST_F(VolumeWindow, AVolumeThatIsNotMountedIsSaidSo) {
     console.Press("Esc");
 }
 
+TEST_F(VolumeWindow, AnObjectThatNamesNoVolumeStandsForSys) {
+    network.Add("LAB_FIRST.Engineering.Acme", "Volume",
+                {{"Host Server", {std::string("LAB.Engineering.Acme")}}});
+    Open("LAB_FIRST.Engineering.Acme");
+    EXPECT_EQ(console.Text(volume_identification::kHostVolume), "SYS");
+    EXPECT_THAT(Pages(), Contains("Statistics"));
+    console.Press("Esc");
+}
+
 TEST_F(VolumeWindow, IdentificationNamesTheHostAndKeepsItsEdits) {
     Open(kData);
     EXPECT_EQ(console.Text(volume_identification::kHostServer), "MAIN.Acme");
