@@ -3,6 +3,7 @@
 #include "dircore/select/select_object.h"
 #include "framework/messages.h"
 #include "fsmodel/volume_model.h"
+#include "pages/files/bindery_picker.h"
 #include "pages/files/volume_object_names.h"
 #include "platform/windows/input.h"
 #include "resources/pages_files/volume.h"
@@ -60,10 +61,8 @@ void MyVolumeDatesDialog::EnableControls() {
     archiver.SetReadOnly(!canModify);
     archivedOn.Enable(canModify);
     archivedAt.Enable(canModify);
-    // Only the directory's browser is at hand; in a bindery the user types the name.
-    const bool canBrowse = canModify && volume.IsServerOfAtLeast(kServerTypeDirectory);
-    browseOwner.Enable(canBrowse);
-    browseArchiver.Enable(canBrowse);
+    browseOwner.Enable(canModify);
+    browseArchiver.Enable(canModify);
 }
 
 void MyVolumeDatesDialog::ShowNames(const VolumeObjectNames& names) {
@@ -73,12 +72,22 @@ void MyVolumeDatesDialog::ShowNames(const VolumeObjectNames& names) {
     archiver.ClearModify();
 }
 
-void MyVolumeDatesDialog::Browse(TEdit& edit, const NBrowseButton& button) {
+/// The directory's objects on a server of the directory; a bindery's users and groups elsewhere.
+std::string MyVolumeDatesDialog::PickName() {
+    if (!volume.IsServerOfAtLeast(kServerTypeDirectory)) {
+        NDlgBindUserGroup picker(this, volume, /*multiple=*/false, /*includeSupervisor=*/true);
+        if (picker.Execute() != IDOK || picker.Chosen().empty()) return {};
+        return picker.Chosen().front().name;
+    }
     const NFlatBrowserXfer chosen = SelectObjects(
         this, {.context = browseContext, .showRoot = true, .showPublic = true}, false);
     if (!chosen.context.empty()) browseContext = chosen.context;
-    if (!chosen.names.empty()) {
-        edit.SetText(chosen.names.front());
+    return chosen.names.empty() ? std::string() : chosen.names.front();
+}
+
+void MyVolumeDatesDialog::Browse(TEdit& edit, const NBrowseButton& button) {
+    if (const std::string name = PickName(); !name.empty()) {
+        edit.SetText(name);
         edit.SetModified();
         SetChanged();
     }

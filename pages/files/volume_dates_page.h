@@ -30,6 +30,7 @@ protected:
 private:
     void EnableControls();
     void ShowNames(const VolumeObjectNames& names);
+    std::string PickName();
     void Browse(TEdit& edit, const NBrowseButton& button);
     void StoreDates();
     /// False when the name was not found; the user has been told.

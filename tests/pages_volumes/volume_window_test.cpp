@@ -10,6 +10,7 @@
 #include "resources/browser/dialogs.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/pagectl/fields.h"
+#include "resources/pages_files/bindery_picker.h"
 #include "resources/pages_files/volume.h"
 #include "tests/support/console/console_test.h"
 
@@ -317,6 +318,16 @@ TEST_F(VolumeWindow, InABinderyAGroupCanOwnTheRootAndAnUnknownNameWritesNothing)
     const QXENTRY_INFO root = network.files.Info("LEDGER/SYS:");
     EXPECT_EQ(root.ownerID, BinderyId("LEDGER", "ACCOUNTS", BinderyType::kGroup));
     EXPECT_EQ(root.archiverID, BinderyId("LEDGER", "FAY", BinderyType::kUser));
+}
+
+TEST_F(VolumeWindow, InABinderyThePickerChoosesTheOwner) {
+    using namespace volume_dates;
+    Open(kLedger).Page("Dates and Times").Click(kBrowseOwner);
+    console.Choose(bindery_picker::kList, "ACCOUNTS").Click("OK");
+    EXPECT_EQ(console.Text(kOwner), "ACCOUNTS");
+    console.Click("OK");
+    EXPECT_EQ(network.files.Info("LEDGER/SYS:").ownerID,
+              BinderyId("LEDGER", "ACCOUNTS", BinderyType::kGroup));
 }
 
 TEST_F(VolumeWindow, AUserWithoutTheModifyRightSeesTheDatesAndLimitsReadOnly) {
