@@ -1,26 +1,19 @@
 #include "schema/models/afp_server.h"
 
+#include "resources/pages_leaves/afp_server.h"
 #include "schema/models/attribute_table.h"
 
 namespace {
 
 using namespace qxschema;
 
-constexpr AttributeRow kAttributes[] = {
-    Multi<NameList>("CN"),
-    Multi<CiList>("Description"),
-    Multi<CiList>("L"),
-    Multi<CiList>("OU"),
-    Multi<CiList>("O"),
-    Multi<DistList>("Resource"),
-    Multi<DistList>("See Also"),
-    Single<IntList>("Status"),
-    Multi<DistList>("User"),
-    Single<CiList>("Version"),
-    Multi<NetList>("Network Address"),
-    Multi<StrList>("Serial Number"),
-    Single<IntList>("Supported Connections"),
+/// Besides those of the identification page.
+constexpr AttributeRow kOthers[] = {
+    Multi<DistList>("Resource"), Multi<DistList>("See Also"),       Single<IntList>("Status"),
+    Multi<DistList>("User"),     Multi<NetList>("Network Address"),
 };
+
+constexpr auto kAttributes = WithFields(afp_server::kIdentification, kOthers);
 
 }  // namespace
 

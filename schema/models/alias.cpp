@@ -1,5 +1,7 @@
 #include "schema/models/alias.h"
 
+#include "dircore/contexts.h"
+#include "resources/pages_leaves/alias.h"
 #include "schema/messages.h"
 #include "schema/models/attribute_table.h"
 
@@ -9,7 +11,7 @@ using namespace qxschema;
 
 enum Location { kReadClass = 1205 };
 
-constexpr AttributeRow kAttributes[] = {Single<DistList>("Aliased Object Name")};
+constexpr auto kAttributes = WithFields(alias::kIdentification);
 
 }  // namespace
 
@@ -38,4 +40,9 @@ bool ModelDSALIAS::GetClassName(std::string_view object, std::string& className)
     }
     className = info.baseClass;
     return true;
+}
+
+bool ModelDSALIAS::ReadDetails(AttributeNames names) {
+    const auto aliasItself = ScopedContextSetting::StopAtAliases(context);
+    return NModelDSDetails::ReadDetails(names);
 }

@@ -20,4 +20,7 @@ public:
     /// The class of the object that a name stands for. After a failure, which is reported, it is
     /// "Alias" and the answer false.
     static bool GetClassName(std::string_view object, std::string& className);
+
+    /// The alias itself, not the object that it stands for.
+    bool ReadDetails(AttributeNames names = {}) override;
 };

@@ -43,16 +43,19 @@ constexpr AttributeRow Kept(std::string_view name, bool single, Syntax syntax = 
     return single ? Single<List>(name, syntax) : Multi<List>(name, syntax);
 }
 
-/// How the model keeps what a page's field shows: names of objects, the naming attribute, strings
-/// of the syntax that the field names or its characters imply, else case-ignore strings. A field of
-/// one line edits a single value; the others, and a description, are kept as several.
+/// How the model keeps what a page's field shows: names of objects (a role's occupants in pairs),
+/// the naming attribute, numbers, strings of the syntax that the field names or its characters
+/// imply, else case-ignore strings. A field of one line edits a single value; the others, and a
+/// description, are kept as several.
 constexpr AttributeRow RowOf(const Field& field) {
     const std::string_view name = field.attribute;
     const bool single = !field.IsMultiValued() && !field.multiLine;
+    if (name == "Role Occupant") return Kept<RoleList>(name, single);
     if (field.holdsNames) return Kept<DistList>(name, single);
     if (name == "CN") return Kept<NameList>(name, single);
     if (field.options.syntax == Syntax::kFaxNumber) return Kept<FaxList>(name, single);
     if (field.options.syntax == Syntax::kNetAddress) return Kept<NetList>(name, single);
+    if (field.options.syntax == Syntax::kInteger) return Kept<IntList>(name, single);
     if (field.options.syntax != Syntax::kUnknown) {
         return Kept<StrList>(name, single, field.options.syntax);
     }
@@ -68,6 +71,14 @@ constexpr std::array<AttributeRow, kFields + kOthers> WithFields(
     std::size_t next = 0;
     for (const Field& field : fields) rows[next++] = RowOf(field);
     for (const AttributeRow& row : others) rows[next++] = row;
+    return rows;
+}
+
+/// The table of a class that has only the attributes of a page's fields.
+template <std::size_t kFields>
+constexpr std::array<AttributeRow, kFields> WithFields(const Field (&fields)[kFields]) {
+    std::array<AttributeRow, kFields> rows{};
+    for (std::size_t next = 0; next < kFields; ++next) rows[next] = RowOf(fields[next]);
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "resources/pages_leaves/country.h"
 #include "schema/models/attribute_table.h"
 #include "schema/models/user.h"
 
@@ -38,10 +39,9 @@ constexpr std::array<AttributeRow, 21> ContainerAttributes(std::string_view nami
 constexpr auto kUnitAttributes = ContainerAttributes("OU");
 constexpr auto kOrganizationAttributes = ContainerAttributes("O");
 
-constexpr AttributeRow kCountryAttributes[] = {
-    Single<NameList>("C", Syntax::kCaseExactString),
-    Multi<CiList>("Description"),
-};
+constexpr AttributeRow kCountryName[] = {Single<NameList>("C", Syntax::kCaseExactString)};
+
+constexpr auto kCountryAttributes = WithFields(country::kIdentification, kCountryName);
 
 /// The surname that a template user is created with.
 constexpr std::string_view kTemplateSurname = "template";

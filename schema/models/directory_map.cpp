@@ -1,16 +1,19 @@
 #include "schema/models/directory_map.h"
 
+#include "resources/pages_leaves/directory_map.h"
 #include "schema/models/attribute_table.h"
 
 namespace {
 
 using namespace qxschema;
 
-constexpr AttributeRow kAttributes[] = {
-    Multi<NameList>("CN"),       Single<PathList>("Path"), Multi<CiList>("Description"),
-    Multi<CiList>("L"),          Multi<CiList>("OU"),      Multi<CiList>("O"),
+/// Besides those of the identification page's table.
+constexpr AttributeRow kOthers[] = {
+    Single<PathList>("Path"),
     Multi<DistList>("See Also"),
 };
+
+constexpr auto kAttributes = WithFields(directory_map::kIdentification, kOthers);
 
 }  // namespace
 

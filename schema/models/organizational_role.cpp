@@ -1,5 +1,6 @@
 #include "schema/models/organizational_role.h"
 
+#include "resources/pages_leaves/role.h"
 #include "schema/models/attribute_table.h"
 #include "schema/requests.h"
 
@@ -7,25 +8,21 @@ namespace {
 
 using namespace qxschema;
 
-constexpr AttributeRow kAttributes[] = {
-    Multi<NameList>("CN"),
-    Multi<CiList>("Description"),
-    Multi<FaxList>("Facsimile Telephone Number"),
-    Multi<CiList>("L"),
+/// Besides those of the identification page.
+constexpr AttributeRow kOthers[] = {
     Multi<EmailList>("EMail Address"),
     MailboxId(),
     MailboxLocation(),
-    Multi<CiList>("OU"),
     Multi<CiList>("Physical Delivery Office Name"),
     Multi<PostList>("Postal Address"),
     Multi<CiList>("Postal Code"),
     Multi<CiList>("Postal Office Box"),
-    Multi<RoleList>("Role Occupant"),
     Multi<DistList>("See Also"),
     Multi<CiList>("S"),
     Multi<CiList>("SA"),
-    Multi<StrList>("Telephone Number", Syntax::kTelephoneNumber),
 };
+
+constexpr auto kAttributes = WithFields(role::kIdentification, kOthers);
 
 }  // namespace
 

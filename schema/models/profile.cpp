@@ -1,17 +1,19 @@
 #include "schema/models/profile.h"
 
+#include "resources/pages_leaves/profile.h"
 #include "schema/models/attribute_table.h"
 
 namespace {
 
 using namespace qxschema;
 
-constexpr AttributeRow kAttributes[] = {
-    Multi<NameList>("CN"),        Single<StreamList>("Login Script"),
-    Multi<CiList>("Description"), Multi<CiList>("L"),
-    Multi<CiList>("OU"),          Multi<CiList>("O"),
+/// Besides those of the identification page.
+constexpr AttributeRow kOthers[] = {
+    Single<StreamList>("Login Script"),
     Multi<DistList>("See Also"),
 };
+
+constexpr auto kAttributes = WithFields(profile::kIdentification, kOthers);
 
 }  // namespace
 

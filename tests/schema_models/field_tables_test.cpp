@@ -12,8 +12,14 @@
 #include "resources/pages_accounts/group.h"
 #include "resources/pages_accounts/routing_group.h"
 #include "resources/pages_accounts/user_resources.h"
+#include "resources/pages_leaves/afp_server.h"
+#include "resources/pages_leaves/alias.h"
 #include "resources/pages_leaves/computer.h"
+#include "resources/pages_leaves/country.h"
+#include "resources/pages_leaves/directory_map.h"
 #include "resources/pages_leaves/file_server.h"
+#include "resources/pages_leaves/profile.h"
+#include "resources/pages_leaves/role.h"
 #include "schema/models/attribute_table.h"
 #include "tests/schema/schema_test.h"
 
@@ -25,11 +31,17 @@ struct Table {
 };
 
 const Table kTables[] = {
+    {"alias", alias::kIdentification},
+    {"AFP server", afp_server::kIdentification},
     {"computer", computer::kIdentification},
     {"organizational unit", container::kUnitIdentification},
     {"organization", container::kOrganizationIdentification},
     {"distribution list", distribution_list::kIdentification},
     {"external entity", external_entity::kIdentification},
+    {"country", country::kIdentification},
+    {"directory map", directory_map::kIdentification},
+    {"profile", profile::kIdentification},
+    {"role", role::kIdentification},
     {"group", group::kIdentification},
     {"routing group", routing_group::kIdentification},
     {"user", user_identify::kFields},

@@ -1,0 +1,17 @@
+#include "platform/resources/define.h"
+#include "resources/pagectl/elements.h"
+#include "resources/pages_leaves/afp_server.h"
+
+using namespace res;
+
+namespace afp_server {
+namespace {
+
+const Dialog kCreate{
+    kCreateTemplate, "Create AFP Server",
+    CreationLayout({Form{{"AFP Server &Name:", NewNameEdit()}}}, "Create &Another AFP Server")};
+
+const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+
+}  // namespace
+}  // namespace afp_server

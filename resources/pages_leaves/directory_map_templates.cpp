@@ -1,0 +1,33 @@
+#include "platform/resources/define.h"
+#include "resources/pagectl/elements.h"
+#include "resources/pages_leaves/directory_map.h"
+
+using namespace res;
+
+namespace directory_map {
+namespace {
+
+Row VolumeRow() {
+    return {"&Volume:", Edit{kVolume}};
+}
+
+Row PathRow() {
+    return {"Pa&th:", BrowsableEdit(kPath, kBrowse)};
+}
+
+Element IdentifyLayout() {
+    Element form = IdentificationLayout(kIdentification);
+    form.children.push_back(VolumeRow());
+    form.children.push_back(PathRow());
+    return form;
+}
+
+const Dialog kCreate{
+    kCreateTemplate, "Create Directory Map",
+    CreationLayout({Form{{"Directory Map &Name:", NewNameEdit()}, VolumeRow(), PathRow()}},
+                   "Create &Another Directory Map")};
+
+const Page kIdentify{kIdentifyTemplate, IdentifyLayout()};
+
+}  // namespace
+}  // namespace directory_map

@@ -1,0 +1,17 @@
+#include "platform/resources/define.h"
+#include "resources/pagectl/elements.h"
+#include "resources/pages_leaves/profile.h"
+
+using namespace res;
+
+namespace profile {
+namespace {
+
+const Dialog kCreate{
+    kCreateTemplate, "Create Profile",
+    CreationLayout({Form{{"Profile &Name:", NewNameEdit()}}}, "Create &Another Profile")};
+
+const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+
+}  // namespace
+}  // namespace profile
