@@ -40,7 +40,7 @@ bool NAddObjectDlg::CanClose() {
     loop.repeat = IsItemChecked(kCreateAnother);
     loop.openDetails = IsItemChecked(kDefineProperties);
     if (auto* const container = dynamic_cast<NModelDS*>(&Container()))
-        container->AnnounceSubordinate(MakeShortName(made->ObjectName()), made->BaseClass());
+        container->AnnounceSubordinate(MakeShortName(made->ObjectName()), AnnouncedClass(*made));
     loop.newModel = std::move(made);
     return true;
 }

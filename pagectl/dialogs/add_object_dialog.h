@@ -35,6 +35,9 @@ protected:
     /// Asked whenever an edit changes; Create is enabled from the first yes on.
     virtual bool IsFilledIn() const;
 
+    /// The class under which the browsers are told of the new object.
+    virtual std::string AnnouncedClass(NModel& made) const { return made.BaseClass(); }
+
     /// Whether there is such an object. If not, the user has been told.
     static bool CheckObject(const UiText& caption, std::string_view object);
 

@@ -7,25 +7,48 @@ struct ClassCase {
     const char* className;
     /// Its creation dialog's box.
     const char* createAnother;
-    /// An object of the sample network, in Acme.
+    /// An object of the sample network.
     const char* sample;
     /// A page that lists names.
     const char* namesPage;
+    /// Whether its creation dialog asks for a name alone.
+    bool createdByName = true;
 };
 
 inline const ClassCase kClasses[] = {
     {"Computer", "Create Another Computer", "Reception.Acme", "See Also"},
     {"Group", "Create Another Group", "Staff.Acme", "Members"},
+    {"AFP Server", "Create Another AFP Server", "Studio.Services.Acme", "Users"},
+    {"Directory Map", "Create Another Directory Map", "Programs.Acme", "See Also", false},
+    {"Organizational Role", "Create Another Organizational Role", "Helpdesk.Acme", "See Also"},
+    {"Profile", "Create Another Profile", "Standard.Acme", "See Also"},
 };
+
+/// Those of kClasses whose creation dialog asks for a name alone.
+inline std::vector<ClassCase> CreatedByName() {
+    std::vector<ClassCase> cases;
+    for (const ClassCase& item : kClasses) {
+        if (item.createdByName) cases.push_back(item);
+    }
+    return cases;
+}
+
+/// For the name of a test.
+inline std::string NameOf(const ClassCase& item) {
+    std::string name = item.className;
+    std::erase(name, ' ');
+    return name;
+}
 
 inline void PrintTo(const ClassCase& item, std::ostream* out) {
     *out << item.className;
 }
 
 /// For every class: INSTANTIATE_CLASS_TESTS(Suite).
-#define INSTANTIATE_CLASS_TESTS(suite)                                    \
-    INSTANTIATE_TEST_SUITE_P(Classes, suite, testing::ValuesIn(kClasses), \
-                             [](const auto& info) { return std::string(info.param.className); })
+#define INSTANTIATE_CLASS_TESTS(suite) INSTANTIATE_CLASS_TESTS_OF(suite, kClasses)
+#define INSTANTIATE_CLASS_TESTS_OF(suite, cases)                       \
+    INSTANTIATE_TEST_SUITE_P(Classes, suite, testing::ValuesIn(cases), \
+                             [](const auto& info) { return NameOf(info.param); })
 
 inline bool IsReadOnly(const Console& console, const char* field) {
     return (GetWindowStyle(console.Find(field)) & ES_READONLY) != 0;

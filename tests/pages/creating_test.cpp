@@ -8,7 +8,7 @@ using Texts = std::vector<std::string>;
 
 class Creating : public ClassTest {};
 
-INSTANTIATE_CLASS_TESTS(Creating);
+INSTANTIATE_CLASS_TESTS_OF(Creating, CreatedByName());
 
 TEST_P(Creating, MakesAsManyAsAskedAndEveryBrowserShowsThem) {
     const std::string className = GetParam().className;

@@ -11,7 +11,8 @@ class TreeChanges : public ClassTest {};
 INSTANTIATE_CLASS_TESTS(TreeChanges);
 
 TEST_P(TreeChanges, RenameMoveAndDeleteFromTheBrowser) {
-    const std::string renamed = "Renamed.Acme";
+    const std::string sample = GetParam().sample;
+    const std::string renamed = "Renamed" + sample.substr(sample.find('.'));
     console.Select(GetParam().sample).Menu("Object", "Rename...");
     console.Fill(rename_object::kName, "Renamed").Click("OK");
     EXPECT_TRUE(network.Exists(renamed));
