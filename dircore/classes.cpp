@@ -29,6 +29,7 @@ constexpr KnownClass kKnownClasses[] = {
     {classes::kOrganizationalRole, class_types::kOrganizationalRole},
     {classes::kDirectoryMap, class_types::kDirectoryMap},
     {classes::kBinderyObject, class_types::kBinderyObject},
+    {classes::kBinderyQueue, class_types::kBinderyQueue},
     {classes::kAlias, class_types::kAlias},
     {classes::kMessageRoutingGroup, class_types::kMessageRoutingGroup},
     {classes::kMessagingServer, class_types::kMessagingServer},

@@ -29,6 +29,7 @@ inline constexpr std::uint32_t kComputer = 0x8000;
 inline constexpr std::uint32_t kOrganizationalRole = 0x10000;
 inline constexpr std::uint32_t kDirectoryMap = 0x20000;
 inline constexpr std::uint32_t kBinderyObject = 0x40000;
+inline constexpr std::uint32_t kBinderyQueue = 0x80000;
 inline constexpr std::uint32_t kAlias = 0x100000;
 /// Any class without a model of its own.
 inline constexpr std::uint32_t kUnknown = 0x200000;

@@ -7,6 +7,8 @@ QX_ENTRY void INITSNAPIN() {
     NSnapin::RegisterSnapinFuncs({
         {kNewIcon, classes::kUnknown, NewIcon<NVisIconDSUnknown>},
         {kNewModel, classes::kUnknown, NewModel<NModelDSUnknown>},
+        {kNewModel, classes::kBinderyObject, NewModel<NModelDSBindery>},
+        {kNewModel, classes::kBinderyQueue, NewModel<NModelDSBindery>},
         {kNewIcon, classes::kTop, NewIcon<NVisIconDSTop>},
         {kNewModel, classes::kTop, NewModel<NModelDSTop>},
     });

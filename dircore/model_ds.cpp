@@ -124,6 +124,10 @@ NModelDSUnknown::NModelDSUnknown(const NModelInit& init) : NModelDS(init) {
     SetBaseClassType(class_types::kUnknown);
 }
 
+NModelDSBindery::NModelDSBindery(const NModelInit& init) : NModelDS(init) {
+    SetBaseClassType(BaseClassTypeOf(init.GetClass()));
+}
+
 NModelDSTop::NModelDSTop(const NModelInit& init) : NModelDS(init) {
     SetContainer(true);
 }

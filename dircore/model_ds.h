@@ -99,6 +99,13 @@ public:
     explicit NModelDSUnknown(const NModelInit& init);
 };
 
+/// An object that a server's bindery services have put into the tree, which the console shows
+/// but does not edit.
+class QX_API NModelDSBindery : public NModelDS {
+public:
+    explicit NModelDSBindery(const NModelInit& init);
+};
+
 /// The root of the tree.
 class QX_API NModelDSTop : public NModelDS {
 public:

@@ -25,6 +25,7 @@ inline constexpr std::string_view kComputer = "Computer";
 inline constexpr std::string_view kOrganizationalRole = "Organizational Role";
 inline constexpr std::string_view kDirectoryMap = "Directory Map";
 inline constexpr std::string_view kBinderyObject = "Bindery Object";
+inline constexpr std::string_view kBinderyQueue = "Bindery Queue";
 inline constexpr std::string_view kAlias = "Alias";
 inline constexpr std::string_view kMessageRoutingGroup = "Message Routing Group";
 inline constexpr std::string_view kMessagingServer = "Messaging Server";

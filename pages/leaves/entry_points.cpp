@@ -3,6 +3,7 @@
 #include "framework/version_export.h"
 #include "pages/leaves/afp_server.h"
 #include "pages/leaves/alias.h"
+#include "pages/leaves/bindery.h"
 #include "pages/leaves/computer.h"
 #include "pages/leaves/country.h"
 #include "pages/leaves/directory_map.h"
@@ -19,6 +20,11 @@ QX_ENTRY void INITSNAPIN() {
     NVisIconDSComputer::Register(classes::kComputer);
     NVisIconDSAlias::Register(classes::kAlias);
     NVisIconDSAFP_Server::Register(classes::kAfpServer);
+    // Neither can be created here.
+    NSnapin::RegisterSnapinFuncs({
+        {kNewIcon, classes::kBinderyObject, NewIcon<NVisIconDSBindery_Object>},
+        {kNewIcon, classes::kBinderyQueue, NewIcon<NVisIconDSBindery_Queue>},
+    });
     NVisIconDSDirectory_Map::Register(classes::kDirectoryMap);
     NVisIconDSOrganizational_Role::Register(classes::kOrganizationalRole);
     NVisIconDSJWR_Server::Register(classes::kServer);

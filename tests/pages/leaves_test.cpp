@@ -18,6 +18,7 @@
 #include "resources/pagectl/mail.h"
 #include "resources/pages_leaves/afp_server.h"
 #include "resources/pages_leaves/alias.h"
+#include "resources/pages_leaves/bindery.h"
 #include "resources/pages_leaves/country.h"
 #include "resources/pages_leaves/directory_map.h"
 #include "resources/pages_leaves/file_server.h"
@@ -276,6 +277,35 @@ TEST_F(Leaves, ACountryIsNamedByTwoCharactersAtTheTopOfTheTree) {
     console.Restart().Select("US").Menu("Object", "Details...");
     EXPECT_EQ(console.Text("Description"), "United States");
     console.Press("Esc");
+}
+
+// Bindery objects.
+
+TEST_F(Leaves, BinderyObjectsAreOnlyShownAndNeitherRenamedNorCreated) {
+    const std::string before = network.Snapshot();
+    console.Select("FAX_GATEWAY.Legacy.Acme").Press("Enter");
+    EXPECT_EQ(console.Title(), "Bindery Object");
+    console.Screenshot("bindery_object").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kBinderyObject.number);
+    console.Click("OK");
+    console.Select("FAX_QUEUE.Legacy.Acme").Press("Enter");
+    EXPECT_EQ(console.Title(), "Bindery Queue");
+    console.Click("Help");
+    EXPECT_EQ(console.TakeHelp(), help::kBinderyQueue.number);
+    console.Click("OK");
+
+    bool renamed = true;
+    ByIcon("FAX_QUEUE.Legacy.Acme", "Bindery Queue",
+           [&renamed](NVisIcon& icon) { renamed = icon.Rename(); });
+    EXPECT_EQ(console.Title(), "Bindery Queue");
+    console.Click("OK");
+    EXPECT_FALSE(renamed);
+
+    console.Select("Legacy.Acme").Press("Insert");
+    EXPECT_THAT(console.Items(add_dialog::kClasses),
+                AllOf(Not(Contains("Bindery Object")), Not(Contains("Bindery Queue"))));
+    console.Click("Cancel");
+    EXPECT_EQ(network.Snapshot(), before);
 }
 
 // Help.
