@@ -18,6 +18,9 @@ constexpr int kParts = OUTSIDE_SNAPIN_PARTS;
 /// Of the browser's mask: the trustee commands, Details and Delete.
 constexpr std::intptr_t kTrustees = 0x1;
 constexpr std::intptr_t kDetails = 0x8;
+constexpr std::intptr_t kMove = 0x10;
+constexpr std::intptr_t kCopy = 0x20;
+constexpr std::intptr_t kRename = 0x40;
 constexpr std::intptr_t kDelete = 0x80;
 
 /// What the snap-in answers to each QXA_CREATE, and how many objects it has made.
@@ -88,6 +91,23 @@ TEST_F(SnapinClass, ItsObjectsOpenWithTheSnapinsPagesAndOfferWhatItAllows) {
     console.Fill(kParts, "Axle").Click("OK");
     EXPECT_EQ(seen.closing, QXA_CLOSED);
     EXPECT_EQ(seen.closeQuestions, 1);
+}
+
+TEST_F(SnapinClass, ItsObjectsAreRenamedMovedAndCopiedOnlyAsTheSnapinAllows) {
+    struct Case {
+        std::intptr_t operations;
+        std::vector<std::string> items;
+    };
+    const Case cases[] = {
+        {kTrustees | kRename, {"Rename...", "(Move...)", "(Copy...)", "(Details...)"}},
+        {kTrustees | kMove | kCopy, {"(Rename...)", "Move...", "Copy...", "(Delete)"}},
+    };
+    for (const Case& item : cases) {
+        Answer({.create = CreateRobot, .rename = 1, .operations = item.operations});
+        console.Select(kSample);
+        const std::vector<std::string> menu = console.ItemsOfMenu("Object");
+        for (const std::string& expected : item.items) EXPECT_THAT(menu, Contains(expected));
+    }
 }
 
 TEST_F(SnapinClass, InsertLetsTheSnapinCreateAsOftenAsItAsksAndOpensTheOneItNames) {
