@@ -53,6 +53,19 @@ TEST_P(Editing, CancelAsksAndDiscards) {
     EXPECT_EQ(network.Snapshot(), before);
 }
 
+TEST_P(Editing, AChangeOnTheIdentificationAndTheNamesPageIsThereAfterARestart) {
+    const char* sample = GetParam().sample;
+    Open(sample).Fill("Location", "Floor 2");
+    AddName(GetParam().namesPage, "Ann.Sales.Acme").Click("OK");
+    console.Restart();
+    Open(sample);
+    EXPECT_EQ(console.Text("Location"), "Floor 2");
+    console.Page(GetParam().namesPage);
+    EXPECT_THAT(Listed(), Contains("Ann.Sales.Acme"));
+    console.Press("Esc");
+    EXPECT_EQ(network.Value(sample, "L"), "Floor 2");
+}
+
 TEST_P(Editing, DetailsThatCannotBeReadOpenNoWindow) {
     console.Select(GetParam().sample);
     network.Fail("QXDSRead", kErrSystemFailure);

@@ -256,6 +256,19 @@ TEST_F(Leaves, AProfilesLoginScriptIsEditedAndANewOneHasNone) {
     EXPECT_EQ(network.Value("Night Shift.Acme", "Login Script"), "");
 }
 
+TEST_F(Leaves, AProfileIsGrantedRightsToADirectory) {
+    const auto rights = [this] {
+        const std::map<ObjectId, FileRights> trustees = network.files.Trustees("MAIN/DATA:SHARED");
+        const auto found = trustees.find(network.IdOf(kProfile));
+        return found == trustees.end() ? FileRights{0} : found->second;
+    };
+    ASSERT_EQ(rights(), 0);
+    console.Select(kProfile).Press("Enter").Page("Rights to Files and Directories");
+    console.Click("Add...").Open(kNavigation, "MAIN_DATA").Choose(kObjects, "SHARED");
+    console.Click("OK").Click("OK");
+    EXPECT_EQ(rights(), kFileRightRead | kFileRightFileScan);
+}
+
 // Countries.
 
 TEST_F(Leaves, ACountryIsNamedByTwoCharactersAtTheTopOfTheTree) {
