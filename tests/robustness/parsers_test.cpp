@@ -187,7 +187,7 @@ TEST(MutatedCriteriaFiles, ReadBackAsTheyWereRead) {
 TEST(MutatedCommandLines, SplitIntoWordsThatQuotingGivesBack) {
     Mutations mutations(1207);
     const std::vector<std::string> samples = {R"(xterm -e "telnet main" 'a b')",
-                                              "  rconsole\tMAIN  ", R"(sh -c 'echo "$HOME"' '')"};
+                                              "  qxremote-term\tMAIN  ", R"(sh -c 'echo "$HOME"' '')"};
     for (int round = 0; round < kRounds; ++round) {
         const std::string line = mutations.Mutate(mutations.Pick(samples));
         SCOPED_TRACE(mutations.Trace(line));
