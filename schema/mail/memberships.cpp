@@ -18,6 +18,21 @@ namespace mail {
 namespace {
 
 constexpr FileRights kDeliveryRights = 0xCB;
+
+// Where a failure arose, as its report names it: one code for each place.
+namespace at {
+constexpr int kPostmasterInfo = 2950;
+constexpr int kPostmasterApply = 2952;
+constexpr int kPipelineApply = 2956;
+constexpr int kPipelineOwnerApply = 2959;
+constexpr int kPipelineDatabase = 2961;
+constexpr int kPipelineGroupId = 2963;
+constexpr int kPipelineMtaInRights = 2964;
+constexpr int kPipelineParcelRights = 2965;
+constexpr int kUserInfo = 2967;
+constexpr int kUserDatabase = 2968;
+constexpr int kUserApply = 2972;
+}  // namespace at
 constexpr std::string_view kTemplateName = "USER_TEMPLATE";
 constexpr std::string_view kMailboxAttributes[] = {"Mailbox Location", "Mailbox ID",
                                                    "EMail Address"};
@@ -70,7 +85,7 @@ int ModifyMSPostmasterMembership(LinkChange change, std::string_view postmaster,
     DsResult result = kSuccess;
     const std::optional<std::string> postmasterClass = ClassOf(postmaster, result);
     if (!postmasterClass) {
-        Report(str::kCannotReadValue, 2950);
+        Report(str::kCannotReadValue, at::kPostmasterInfo);
         return result;
     }
     ChangeList changes;
@@ -89,24 +104,28 @@ int ModifyMSPostmasterMembership(LinkChange change, std::string_view postmaster,
         changes.Add(postmaster, change, NameValue("Security Equals", group));
     }
     changes.Add(messagingServer, change, NameValue("Postmaster", postmaster));
-    return Apply(changes, 2952);
+    return Apply(changes, at::kPostmasterApply);
 }
 
 int GrantPipelineRightsToMSFiles(std::string_view routingGroup, std::string_view messagingServer,
                                  LinkChange change, ConnectionHandle host) {
     const std::optional<MailBase> base = ReadMailBase(messagingServer);
     if (!base) {
-        Report(str::kCannotReadValue, 2961);
+        Report(str::kCannotReadValue, at::kPipelineDatabase);
         return -1;
     }
     ObjectId group = 0;
     if (const DsResult result = QXDSMapNameToID(NModelDS::context, host, routingGroup, group)) {
-        Report(str::kInvalidName, 2963);
+        Report(str::kInvalidName, at::kPipelineGroupId);
         return result;
     }
-    int code = 2964;
-    for (const char* folder : {"MTA_IN", "PARCEL"}) {
-        const std::string path = base->Mail(folder);
+    struct Folder {
+        const char* name;
+        int failure;
+    };
+    for (const Folder folder : {Folder{"MTA_IN", at::kPipelineMtaInRights},
+                                Folder{"PARCEL", at::kPipelineParcelRights}}) {
+        const std::string path = base->Mail(folder.name);
         const FileRights rights = GetObjectsFileRights(host, path, group);
         const FileRights kept = rights & ~kDeliveryRights;
         ServerResult result = kSuccess;
@@ -118,10 +137,9 @@ int GrantPipelineRightsToMSFiles(std::string_view routingGroup, std::string_view
             result = QXDeleteTrustee(host, kNoDirectoryHandle, path, group);
         }
         if (result != kSuccess) {
-            Report(str::kInsufficientRights, code);
+            Report(str::kInsufficientRights, folder.failure);
             return result;
         }
-        ++code;
     }
     return kSuccess;
 }
@@ -137,7 +155,7 @@ int ModifyMSPipelineMembership(LinkChange change, std::string_view routingGroup,
     changes.Add(messagingServer, change, Acl(kEntryRightsName, routingGroup, kEntryBrowse));
     changes.Add(messagingServer, change, NameValue("Message Routing Group", routingGroup));
     changes.Add(routingGroup, change, NameValue("Member", messagingServer));
-    return Apply(changes, 2956);
+    return Apply(changes, at::kPipelineApply);
 }
 
 int ModifyPipelineOwnerMembership(LinkChange change, std::string_view routingGroup,
@@ -149,7 +167,7 @@ int ModifyPipelineOwnerMembership(LinkChange change, std::string_view routingGro
         changes.Add(server, change, Acl(kAllAttributesName, owner, kAttrRead));
     }
     changes.Add(routingGroup, change, NameValue("Owner", owner));
-    return Apply(changes, 2972);
+    return Apply(changes, at::kPipelineOwnerApply);
 }
 
 int ModifyMSUserMembership(const MailboxRequest& request, ConnectionHandle host, MailPolicy& policy,
@@ -161,7 +179,7 @@ int ModifyMSUserMembership(const MailboxRequest& request, ConnectionHandle host,
     DsResult result = kSuccess;
     const std::optional<std::string> userClass = ClassOf(user, result);
     if (!userClass) {
-        Report(str::kInvalidName, 2967);
+        Report(str::kInvalidName, at::kUserInfo);
         return result;
     }
     const bool isTemplate = DNstricmp(MakeShortName(user), kTemplateName);
@@ -174,7 +192,7 @@ int ModifyMSUserMembership(const MailboxRequest& request, ConnectionHandle host,
     std::string id = request.mailboxId;
     if (id.empty()) id = FirstText(user, "Mailbox ID");
     if (id.empty()) {
-        id = CreateHomeDirName(user);
+        id = CreateHomeDirName(user, LetterCase::kUpper);
         newId = true;
     }
     if (!isTemplate && !IsValidMailboxId(id)) {
@@ -186,7 +204,7 @@ int ModifyMSUserMembership(const MailboxRequest& request, ConnectionHandle host,
     if (hasMailbox) {
         base = ReadMailBase(server);
         if (!base) {
-            Report(str::kCannotReadValue, 2961);
+            Report(str::kCannotReadValue, at::kUserDatabase);
             return -1;
         }
     }
@@ -250,7 +268,7 @@ int ModifyMSUserMembership(const MailboxRequest& request, ConnectionHandle host,
 
     const ChangeList::Outcome outcome = changes.Apply();
     if (outcome.error != kSuccess) {
-        Report(str::kChangesMayFail, 2972);
+        Report(str::kChangesMayFail, at::kUserApply);
         if (made) {
             MailPolicy discard = MailPolicy::kDelete;
             DeleteMailDirs(user, id, *base, host, discard);
