@@ -5,7 +5,7 @@
 namespace {
 
 constexpr std::size_t kMaxNameBytes = 8;
-constexpr std::string_view kForbidden = " :;*?,[]/\\=|<>+\"";
+constexpr std::string_view kForbidden = " :;*?,~^[]/\\=|<>+\"";
 
 bool IsDigit(char character) {
     return character >= '0' && character <= '9';
@@ -27,14 +27,15 @@ void CountUp(std::string& name) {
 
 }  // namespace
 
-std::string CreateHomeDirName(std::string_view objectName) {
+std::string CreateHomeDirName(std::string_view objectName, LetterCase letters) {
     objectName = objectName.substr(0, objectName.find('.'));
     if (const auto type = objectName.find('='); type != std::string_view::npos) {
         objectName.remove_prefix(type + 1);
     }
     std::string name(objectName);
     std::erase_if(name, [](char byte) { return kForbidden.find(byte) != std::string_view::npos; });
-    return ToUpper(FirstBytes(name, kMaxNameBytes));
+    if (letters == LetterCase::kUpper) name = ToUpper(name);
+    return std::string(FirstBytes(name, kMaxNameBytes));
 }
 
 bool IncrementFileName(std::string& path) {

@@ -68,7 +68,7 @@ void MyMailboxInfoDialog::HandleFlatBrw() {
     if (!server) return;
     location.Enter(*server);
     if (nameList.GetString().empty() && !name.IsModified() && !IsTemplate()) {
-        name.Enter(CreateHomeDirName(model.ObjectTitle()));
+        name.Enter(CreateHomeDirName(model.ObjectTitle(), LetterCase::kUpper));
     }
 }
 
@@ -97,7 +97,7 @@ std::optional<std::string> MyMailboxInfoDialog::ChooseName() const {
         name.Focus();
         return std::nullopt;
     }
-    if (chosen.empty()) chosen = CreateHomeDirName(model.ObjectTitle());
+    if (chosen.empty()) chosen = CreateHomeDirName(model.ObjectTitle(), LetterCase::kUpper);
     const std::string server = location.Text();
     // The object's own mailbox is no other's.
     if (chosen.empty() || server.empty() ||

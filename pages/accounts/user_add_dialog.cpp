@@ -15,6 +15,7 @@
 #include "resources/pages_accounts/user_resources.h"
 #include "resources/schema/model_strings.h"
 #include "resources/shared_strings.h"
+#include "schema/file_names.h"
 #include "schema/lists/typed_lists.h"
 #include "schema/models/user.h"
 
@@ -24,16 +25,7 @@ namespace {
 using namespace user_create;
 
 constexpr int kHomeNameBytes = 8;
-constexpr std::string_view kSkipped = " :;*?,~^[]/\\=";
 constexpr std::uint32_t kMasterReplica = 2;
-
-std::size_t SequenceLength(char lead) {
-    const auto byte = static_cast<unsigned char>(lead);
-    if (byte >= 0xF0) return 4;
-    if (byte >= 0xE0) return 3;
-    if (byte >= 0xC0) return 2;
-    return 1;
-}
 
 bool UsesMaster() {
     return EqualsIgnoringCase(Profile("QXSHELL.INI").GetString("User Creation", "Use Master"),
@@ -41,26 +33,6 @@ bool UsesMaster() {
 }
 
 }  // namespace
-
-std::string AddUserDlg::CreateHomeDirName(std::string_view loginName) {
-    if (const std::size_t equals = loginName.find('='); equals != std::string_view::npos) {
-        loginName.remove_prefix(equals + 1);
-    }
-    std::string name;
-    for (std::size_t i = 0; i < loginName.size() && loginName[i] != '.';) {
-        const std::size_t length = std::min(SequenceLength(loginName[i]), loginName.size() - i);
-        const std::string_view character = loginName.substr(i, length);
-        i += length;
-        if (length == 1 && kSkipped.find(character[0]) != std::string_view::npos) continue;
-        if (name.size() + character.size() > kHomeNameBytes) {
-            if (length == 1) break;
-            continue;
-        }
-        name += character;
-        if (name.size() == kHomeNameBytes) break;
-    }
-    return name;
-}
 
 bool AddUserDlg::IsPlainComponent(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
@@ -121,7 +93,7 @@ void AddUserDlg::SetPathText() {
 
 void AddUserDlg::SetHomeDirectoryName() {
     if (!home.IsEnabled() || home.IsModified()) return;
-    home.SetText(CreateHomeDirName(Name()));
+    home.SetText(CreateHomeDirName(Name(), LetterCase::kAsTyped));
     home.ClearModify();
     EnableItem(IDOK, IsFilledIn());
 }

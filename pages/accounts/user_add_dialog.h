@@ -14,9 +14,6 @@ class AddUserDlg : public NAddObjectDlg {
 public:
     explicit AddUserDlg(AddLoopRecord& loop);
 
-    /// At most eight bytes of the login name, without a type prefix, a context or characters that
-    /// a directory name cannot have. Case is kept.
-    QX_API static std::string CreateHomeDirName(std::string_view loginName);
     /// Whether a typed name stays inside the directory that it is made in.
     QX_API static bool IsPlainComponent(std::string_view name);
 

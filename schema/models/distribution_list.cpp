@@ -34,7 +34,7 @@ Use<ModelDSList> ModelDSList::AddObject(std::string_view container, std::string_
 
     std::vector<AttributeValue> mailbox{
         {"Mailbox Location", Syntax::kDistinguishedName, std::string(mailboxLocation)}};
-    if (std::string id = CreateHomeDirName(MakeShortName(name)); !id.empty()) {
+    if (std::string id = CreateHomeDirName(MakeShortName(name), LetterCase::kUpper); !id.empty()) {
         mailbox.push_back({"Mailbox ID", Syntax::kCaseIgnoreString, std::move(id)});
     }
     Use<ModelDSList> list = Create<ModelDSList>(container, name, mailbox);

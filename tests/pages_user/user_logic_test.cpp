@@ -7,20 +7,6 @@ namespace {
 
 using qxpagesb::AddUserDlg;
 
-TEST(HomeDirectoryNames, KeepCaseAndAtMostEightBytesOfTheLoginName) {
-    for (const auto& [login, name] : {std::pair{"CN=Zevaz Idide-Dodari", "ZevazIdi"},
-                                      {"john.smith", "john"},
-                                      {"Ann:Lee", "AnnLee"},
-                                      {"a[b]c*d?e,f~g^h/i\\j", "abcdefgh"},
-                                      {"x=Ann", "Ann"},
-                                      {"日本語の名前", "日本"},
-                                      {"ab日本語", "ab日本"},
-                                      {"ééééé", "éééé"},
-                                      {"", ""}}) {
-        EXPECT_EQ(AddUserDlg::CreateHomeDirName(login), name) << login;
-    }
-}
-
 TEST(HomeDirectoryNames, ThatAreTypedMustStayInTheirDirectory) {
     for (const char* name : {"ANN", "Ann Lee", "a.b", "...x"}) {
         EXPECT_TRUE(AddUserDlg::IsPlainComponent(name)) << name;

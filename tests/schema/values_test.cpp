@@ -92,12 +92,25 @@ TEST(Lists, EditOnlyWhatIsThere) {
 }
 
 TEST(FileNames, AreMadeFromObjectNamesAndCountedUp) {
-    for (const auto& [object, name] : {std::pair{"CN=john_smith.OU=Sales", "JOHN_SMI"},
-                                       {"Ann.OU=Sales", "ANN"},
-                                       {"a b:c*[d]", "ABCD"},
-                                       {"abcdefgä", "ABCDEFG"},
-                                       {"??", ""}}) {
-        EXPECT_EQ(CreateHomeDirName(object), name);
+    struct Case {
+        const char* object;
+        const char* upper;
+        const char* asTyped;
+    };
+    for (const auto& [object, upper, asTyped] :
+         {Case{"CN=john_smith.OU=Sales", "JOHN_SMI", "john_smi"},
+          {"Ann.OU=Sales", "ANN", "Ann"},
+          {"CN=Zevaz Idide-Dodari", "ZEVAZIDI", "ZevazIdi"},
+          {"a b:c*[d]", "ABCD", "abcd"},
+          {"a[b]c*d?e,f~g^h/i\\j", "ABCDEFGH", "abcdefgh"},
+          {"p|q<r>s+t\"u;v", "PQRSTUV", "pqrstuv"},
+          {"abcdefgä", "ABCDEFG", "abcdefg"},
+          {"ab日本語", "AB日本", "ab日本"},
+          {"ééééé", "ÉÉÉÉ", "éééé"},
+          {"??", "", ""},
+          {"", "", ""}}) {
+        EXPECT_EQ(CreateHomeDirName(object, LetterCase::kUpper), upper) << object;
+        EXPECT_EQ(CreateHomeDirName(object, LetterCase::kAsTyped), asTyped) << object;
     }
     for (const auto& [from, to] : {std::pair{"USERS\\CARLA", "USERS\\CARLA0"},
                                    {"ABCDEFGH", "ABCDEFG0"},
