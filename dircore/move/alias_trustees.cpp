@@ -6,6 +6,7 @@
 #include "dircore/contexts.h"
 #include "dircore/errors.h"
 #include "framework/messages.h"
+#include "framework/snapins/snapin.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ void Grant(NModelDS& alias, const std::string& trustee, std::uint32_t rights) {
     }
 }
 
-}  // namespace
-
 void SetAliasACL(NModelDS& alias, std::string_view oldName, const AclList& trustees,
                  const std::string& user) {
     const auto aliasItself = ScopedContextSetting::StopAtAliases(NModelDS::context);
@@ -44,4 +43,18 @@ void SetAliasACL(NModelDS& alias, std::string_view oldName, const AclList& trust
         if (browses && settled.insert(entry.trusteeName).second)
             Grant(alias, entry.trusteeName, kEntryBrowse);
     }
+}
+
+}  // namespace
+
+void LeaveAlias(const std::string& oldName, std::string_view newName, std::string_view className,
+                const AclList& trustees, const std::string& user) {
+    const std::string parent = ParentName(oldName);
+    const std::string ownName = MakeShortName(oldName);
+    const Use<NModelDS> alias =
+        NSnapin::CallSnapinFunc(kCreateAlias, NAliasInit(parent, ownName, newName)).As<NModelDS>();
+    if (!alias) return;
+    SetAliasACL(*alias, oldName, trustees, user);
+    if (const auto container = NModelDS::Open(parent))
+        container->AnnounceSubordinate(ownName, className);
 }

@@ -4,8 +4,11 @@
 
 #include "dircore/model_ds.h"
 
-/// Lets those browse a new alias who could browse the object that it stands in for, under its old
-/// name, unless everybody can. The user gets all rights to the alias. `trustees` are the object's,
-/// as read while it had that name. Failures are shown, and undo nothing.
-QX_API void SetAliasACL(NModelDS& alias, std::string_view oldName, const AclList& trustees,
-                        const std::string& user);
+/// Leaves an alias under an object's old name, after a rename or a move, for the object under its
+/// new one, and announces it in its container. Those who could browse the object under its old
+/// name may browse the alias, unless everybody can; the user gets all rights to it. `trustees` are
+/// the object's, as read while it had the old name. Failures are shown, and undo nothing: the
+/// rename or move stands whatever becomes of the alias.
+QX_API void LeaveAlias(const std::string& oldName, std::string_view newName,
+                       std::string_view className, const AclList& trustees,
+                       const std::string& user);

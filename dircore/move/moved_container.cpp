@@ -8,7 +8,6 @@
 #include "dircore/move/alias_trustees.h"
 #include "framework/cancel_operation_dialog.h"
 #include "framework/messages.h"
-#include "framework/snapins/snapin.h"
 #include "framework/spinning_cursor.h"
 #include "resources/dircore/strings.h"
 
@@ -35,17 +34,8 @@ MovedContainer::MovedContainer(NModel& container, bool wantsAlias)
 void MovedContainer::LeaveAlias(TWindowsObject& dialog, std::string_view destination,
                                 const std::string& user) const {
     if (!wantsAlias) return;
-    const std::string ownName = MakeShortName(oldName);
-    const std::string newName = JoinName(ownName, destination);
-    if (!WaitForMove(dialog, newName)) return;
-    const Use<NModelDS> alias =
-        NSnapin::CallSnapinFunc(kCreateAlias, NAliasInit(ParentName(oldName), ownName, newName))
-            .As<NModelDS>();
-    if (!alias) return;
-
-    SetAliasACL(*alias, oldName, trustees, user);
-    if (const auto parent = NModelDS::Open(ParentName(oldName)))
-        parent->AnnounceSubordinate(ownName, className);
+    const std::string newName = JoinName(MakeShortName(oldName), destination);
+    if (WaitForMove(dialog, newName)) ::LeaveAlias(oldName, newName, className, trustees, user);
 }
 
 /// Waiting cures only two things: that the object has not arrived yet, and that its old name is

@@ -3,7 +3,6 @@
 #include "client/qxnet/rights.h"
 #include "dircore/move/alias_trustees.h"
 #include "framework/messages.h"
-#include "framework/snapins/snapin.h"
 #include "framework/who_am_i.h"
 #include "platform/windows/input.h"
 #include "resources/pagectl/field_help_contexts.h"
@@ -84,19 +83,6 @@ bool NRenDialog::CanClose() {
         // The model has told the user why, and what was typed stays for another try.
         if (!object->Rename(name, !IsItemChecked(kSaveOldName))) return false;
     }
-    if (wantsAlias) LeaveAlias(oldName, trustees);
+    if (wantsAlias) LeaveAlias(oldName, object->ObjectName(), object->BaseClass(), trustees, user);
     return true;
-}
-
-/// The rename stands whatever becomes of the alias.
-void NRenDialog::LeaveAlias(const std::string& oldName, const AclList& trustees) const {
-    const std::string parent = ParentName(oldName);
-    const std::string ownName = MakeShortName(oldName);
-    const Use<NModelDS> alias =
-        NSnapin::CallSnapinFunc(kCreateAlias, NAliasInit(parent, ownName, object->ObjectName()))
-            .As<NModelDS>();
-    if (!alias) return;
-    if (const auto container = NModelDS::Open(parent))
-        container->AnnounceSubordinate(ownName, object->BaseClass());
-    SetAliasACL(*alias, alias->ObjectName(), trustees, user);
 }

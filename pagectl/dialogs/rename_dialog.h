@@ -19,7 +19,6 @@ protected:
 
 private:
     bool MayRename();
-    void LeaveAlias(const std::string& oldName, const AclList& trustees) const;
 
     Use<NModelDS> object;
     std::string user;

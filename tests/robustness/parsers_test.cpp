@@ -186,8 +186,8 @@ TEST(MutatedCriteriaFiles, ReadBackAsTheyWereRead) {
 /// make a line that splits into the same words.
 TEST(MutatedCommandLines, SplitIntoWordsThatQuotingGivesBack) {
     Mutations mutations(1207);
-    const std::vector<std::string> samples = {R"(xterm -e "telnet main" 'a b')",
-                                              "  qxremote-term\tMAIN  ", R"(sh -c 'echo "$HOME"' '')"};
+    const std::vector<std::string> samples = {
+        R"(xterm -e "telnet main" 'a b')", "  qxremote-term\tMAIN  ", R"(sh -c 'echo "$HOME"' '')"};
     for (int round = 0; round < kRounds; ++round) {
         const std::string line = mutations.Mutate(mutations.Pick(samples));
         SCOPED_TRACE(mutations.Trace(line));
