@@ -7,6 +7,7 @@
 #include "client/qxcalls/version.h"
 #include "client/qxlocale/locale.h"
 #include "client/qxlocale/version.h"
+#include "client/qxnet/context.h"
 #include "client/qxnet/login.h"
 #include "client/qxnet/version.h"
 #include "client/qxpsrv/version.h"
@@ -17,6 +18,7 @@
 #include "platform/system/instance_lock.h"
 #include "platform/system/scope_guard.h"
 #include "resources/framework/console.h"
+#include "resources/framework/core_strings.h"
 
 namespace {
 
@@ -106,6 +108,10 @@ ExitCode RunConsole(std::vector<std::string> arguments) {
 
     if (const std::string problem = QXGetLoginProblem(); !problem.empty()) {
         return Fail(ExitCode::kNoNetwork, StartupMessage::kNoNetwork, problem);
+    }
+    if (QXIsNetworkReadOnly()) {
+        MessageBox(0, LoadString(resources.Handle(), str::kDatabaseReadOnlyAtStart),
+                   TextOf(StartupMessage::kCaption), MB_ICONEXCLAMATION);
     }
 
     const ScopeGuard shutDown(SHUTDOWNCORE);

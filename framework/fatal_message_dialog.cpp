@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "framework/messages.h"
 #include "platform/resources/catalog.h"
 #include "platform/windows/dialog.h"
 #include "resources/framework/fatal_message.h"
@@ -47,6 +48,8 @@ void NFatalMsgDlg::Display(int module, int message, long code, int subCode, HINS
 }
 
 void NFatalMsgDlg::Display(int module, int message, std::string_view text, long code, int subCode) {
+    // Not a fault of the console: the user can do something about it.
+    if (ShowDatabaseFailure(subCode) || ShowDatabaseFailure(static_cast<int>(code))) return;
     namespace ids = fatal_message;
     const ReserveLoan loan;
     const auto procedure = [&](HWND dialog, unsigned event, WPARAM id, LPARAM) -> LRESULT {

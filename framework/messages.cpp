@@ -1,5 +1,9 @@
 #include "framework/messages.h"
 
+#include "client/common/results.h"
+#include "client/qxnet/context.h"
+#include "resources/framework/core_strings.h"
+
 int ShowMessage(const UiText& text, unsigned flags, const UiText& caption) {
     return MessageBox(0, text.Text(), caption.Text(), flags);
 }
@@ -18,4 +22,16 @@ void ShowError(const UiText& text, const UiText& caption) {
 
 bool Confirm(const UiText& question, const UiText& caption) {
     return ShowMessage(question, MB_ICONQUESTION | MB_YESNO, caption) == IDYES;
+}
+
+bool ShowDatabaseFailure(int result) {
+    if (!IsDatabaseFailure(result)) return false;
+    const bool isReadOnly = IsResult(result, kErrDatabaseReadOnly);
+    std::string failure = QXGetNetworkFailure();
+    if (failure.empty()) {
+        failure = isReadOnly ? "The network database is read-only."
+                             : "The network database is locked by another program.";
+    }
+    ShowError({isReadOnly ? str::kDatabaseReadOnly : str::kDatabaseLocked, failure});
+    return true;
 }

@@ -101,6 +101,16 @@ inline constexpr DsResult kErrNotLeafPartition = -686;
 inline constexpr DsResult kErrCannotAbort = -687;
 inline constexpr DsResult kErrReplicaInSync = -698;
 
+// The embedded network's own database, as every call, of the directory or of a server, reports it.
+
+inline constexpr DsResult kErrDatabaseReadOnly = -790;
+inline constexpr DsResult kErrDatabaseLocked = -791;
+
+/// Whether the network's database, not the request, stopped the call.
+constexpr bool IsDatabaseFailure(int result) {
+    return IsResult(result, kErrDatabaseReadOnly) || IsResult(result, kErrDatabaseLocked);
+}
+
 // The workstation's requester.
 
 inline constexpr ServerResult kErrNotAuthenticated = 0x8701;

@@ -161,3 +161,10 @@ DsResult ChangeContextFlags(ContextHandle context, std::uint32_t set, std::uint3
 std::string QXGetNetworkFailure() {
     return network::LastStoreFailure();
 }
+
+bool QXIsNetworkReadOnly() {
+    bool readOnly = false;
+    network::Call(__func__, Access::kRead,
+                  [&](network::Network& network) { readOnly = network.GetStore().IsReadOnly(); });
+    return readOnly;
+}

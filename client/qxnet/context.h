@@ -67,3 +67,5 @@ QX_API DsResult ChangeContextFlags(ContextHandle context, std::uint32_t set,
 
 /// Why the network could not be reached in the latest call, for the user; empty if it could.
 QX_API std::string QXGetNetworkFailure();
+/// Whether the network's database can only be read here, so that nothing can be changed.
+QX_API bool QXIsNetworkReadOnly();

@@ -105,10 +105,16 @@ Query::Statements& Store::IdleStatements(std::string_view sql) {
     return known != statements.end() ? known->second : statements[std::string(sql)];
 }
 
+bool Store::IsReadOnly() const {
+    return sqlite3_db_readonly(database->getHandle(), "main") == 1;
+}
+
 void Store::Fail(int sqliteCode, std::string_view detail) const {
-    switch (sqliteCode) {
+    switch (sqliteCode & 0xFF) {
+    case SQLITE_READONLY:
+        FailWith(kErrDatabaseReadOnly, "is read-only, so nothing can be changed in it");
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: FailWith(kErrDirectoryLocked, "is locked by another program");
+    case SQLITE_LOCKED: FailWith(kErrDatabaseLocked, "is locked by another program");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: FailWith(kErrDamagedDatabase, "is damaged, or is not a network database");
     default: FailWith(kErrSystemFailure, "cannot be used: " + std::string(detail));

@@ -82,6 +82,8 @@ public:
     std::pair<std::int64_t, std::int64_t> Revision();
     /// What is damaged in the file, or broken between its tables: empty for a sound store.
     std::vector<std::string> Problems();
+    /// Whether the file could be opened for reading only, so that every write fails.
+    bool IsReadOnly() const;
     /// Gives back the memory of cached pages, for callers that stream much data through.
     void DropCache();
     /// How many statements have run on this connection: what an operation costs, whatever the

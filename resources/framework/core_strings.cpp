@@ -11,6 +11,18 @@ const res::Strings kStrings{
      "complete name has changed.  Exit the Tessark Administrator and Windows and then log in "
      "again."},
     {str::kNoDetails, "There are no details to show for an object of this class."},
+
+    {str::kDatabaseReadOnly,
+     "%s\n\nNothing was changed. Ask whoever administers this workstation to let you write the "
+     "file, or set TESSARK_NETWORK to a copy that you may write, and start the Tessark "
+     "Administrator again."},
+    {str::kDatabaseLocked,
+     "%s\n\nNothing was changed, and what you entered is kept. Wait until the other program "
+     "is done with the file, or close it, and then try again."},
+    {str::kDatabaseReadOnlyAtStart,
+     "The network database is read-only.\n\nYou can browse the network, but nothing that "
+     "you change can be saved. To change it, ask whoever administers this workstation to let you "
+     "write the file, and start the Tessark Administrator again."},
 };
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(StoreTest, AnotherWriterHoldsUpWritersButNotReaders) {
     const Transaction held(other, Access::kWrite);
     EXPECT_EQ(Call("Any", Access::kRead, [](Network& n) { n.GetDirectory().TreeName(); }),
               kSuccess);
-    EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kErrDirectoryLocked);
+    EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kErrDatabaseLocked);
     EXPECT_THAT(LastStoreFailure(), AllOf(HasSubstr(file.string()), HasSubstr("locked")));
 }
 

@@ -1,6 +1,10 @@
 #include "tests/support/network/test_network.h"
 
 #include <algorithm>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "network/accounts/password.h"
 #include "network/accounts/workstation.h"
@@ -284,6 +288,40 @@ ConnectionHandle TestNetwork::Connect(std::string_view serverName, std::string_v
 
 void TestNetwork::Restart() {
     Network::CloseCurrent();
+}
+
+namespace {
+
+// A privileged process writes whatever the file's mode says; one without this capability, and
+// whatever it starts, obeys it as everybody else does.
+void ObeyFileModes() {
+    if (geteuid() != 0) return;
+    prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, data) != 0) throw std::runtime_error("capget failed");
+    for (const auto set : {&__user_cap_data_struct::effective, &__user_cap_data_struct::permitted,
+                           &__user_cap_data_struct::inheritable}) {
+        data[0].*set &= ~(1u << CAP_DAC_OVERRIDE);
+    }
+    if (syscall(SYS_capset, &header, data) != 0) throw std::runtime_error("capset failed");
+}
+
+}  // namespace
+
+void TestNetwork::MakeReadOnly() {
+    Network::CloseCurrent();
+    using std::filesystem::perms;
+    std::filesystem::permissions(Network::DefaultFile(), perms::owner_read);
+    ObeyFileModes();
+}
+
+std::shared_ptr<void> TestNetwork::LockAsAnotherProgram() const {
+    struct Holder {
+        Store store{Network::DefaultFile()};
+        Transaction transaction{store, Access::kWrite};
+    };
+    return std::make_shared<Holder>();
 }
 
 // Closing the network writes everything into its main file.

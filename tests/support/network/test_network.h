@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 
 #include "client/common/results.h"
 #include "network/directory/entry.h"
@@ -87,6 +88,11 @@ public:
     /// Keeps what is stored now. Rewind goes back to it, as if nothing had happened since.
     void Keep();
     void Rewind();
+    /// Leaves the database a file that this workstation may only read, as a user finds another's,
+    /// even where the tests run with every privilege. For the rest of the test's process.
+    void MakeReadOnly();
+    /// Another program holds the database for writing, for as long as the answer lives.
+    std::shared_ptr<void> LockAsAnotherProgram() const;
 
     /// Makes a client call, such as "QXDSModifyObject", fail with the code until StopFailing.
     const network::Fault& Fail(std::string_view call, int code, network::FaultTiming timing = {});

@@ -3,9 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include "client/qxnet/context.h"
 #include "client/qxnet/login.h"
 #include "client/qxnet/names.h"
 #include "network/directory/schema.h"
+#include "network/network.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
 #include "tests/support/network/test_network.h"
@@ -13,6 +15,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Outcome {
     int exitCode;
@@ -101,6 +104,27 @@ TEST_F(QxNetwork, NoFileIsEverReplaced) {
     ASSERT_FALSE(WriteFile(database.string(), letter));
     EXPECT_THAT(Run("login Admin.Acme"), Ends(1, database.string() + " is damaged"));
     EXPECT_EQ(*ReadFile(database.string()), letter);
+}
+
+/// The network answers each with a code of its own, and says which file, and why, to whoever asks.
+TEST_F(QxNetwork, ADatabaseThatIsLockedOrReadOnlyIsCalledSo) {
+    const auto write = [] {
+        return network::Call("Any", network::Access::kWrite, [](network::Network& network) {
+            network.GetStore().Execute("UPDATE entries SET modified = modified");
+        });
+    };
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        EXPECT_THAT(Run("login Bob.Sales.Acme"), Ends(1, "locked by another program"));
+        EXPECT_EQ(write(), kErrDatabaseLocked);
+        EXPECT_THAT(QXGetNetworkFailure(), HasSubstr(database.string() + " is locked"));
+        EXPECT_FALSE(QXIsNetworkReadOnly());
+    }
+    network.MakeReadOnly();
+    EXPECT_THAT(Run("login Bob.Sales.Acme"), Ends(1, database.string() + " is read-only"));
+    EXPECT_EQ(write(), kErrDatabaseReadOnly);
+    EXPECT_TRUE(QXIsNetworkReadOnly());
+    EXPECT_EQ(WhoAmI(), "Admin.Acme") << "what is stored can still be read";
 }
 
 TEST_F(QxNetwork, LoginFollowsWhatTheConsoleHasSet) {
