@@ -51,6 +51,12 @@ const res::Strings kStrings{
      "You have made too many changes to the property values, reduce the number of changes and try "
      "again.  "},
 
+    {str::kChangedElsewhere,
+     "%s was changed at another workstation after it was read here, so your changes were not "
+     "saved: they would have undone that change.\n\nWhat you entered is still in the window. To "
+     "see what is stored now, choose Cancel and open the object again, then enter your changes "
+     "there."},
+
     {str::kCannotOpenScript, "The login script file could not be opened."},
     {str::kCannotReadScript, "The login script file could not be read."},
     {str::kCannotWriteScript, "The login script file could not be written."},

@@ -39,6 +39,7 @@ inline constexpr int kInvalidEntries = 633;
 inline constexpr int kMandatoryProperty = 723;
 inline constexpr int kNoRightToModifyObject = 725;
 inline constexpr int kTooManyChanges = 983;
+inline constexpr int kChangedElsewhere = 1960;
 
 // Streams.
 inline constexpr int kCannotOpenScript = 624;

@@ -272,10 +272,9 @@ DsResult AttrList::PutDifferences(Buf_T& request) const {
 
     DsResult result = kSuccess;
     if (!removed.empty()) {
-        // Only the values that were read go: another workstation may have added some since.
-        const bool whole = singleValued && removed.size() == asRead.size() && HoldsAllValues();
-        result = whole ? DSPutChange(request, ChangeType::kRemoveAttribute, name, syntax)
-                       : DSPutChange(request, ChangeType::kRemoveValue, name, syntax, removed);
+        // Only the values that were read go: another workstation may have added some since. And
+        // one that it has replaced since is not there to remove, so its value is not lost.
+        result = DSPutChange(request, ChangeType::kRemoveValue, name, syntax, removed);
     }
     if (result != kSuccess || added.empty()) return result;
     return DSPutChange(request, ChangeType::kOverwriteValue, name, syntax, added);

@@ -112,8 +112,6 @@ protected:
     virtual void Fetched(const DsValue& value);
     /// What UpdateAttrVals does, without reporting a failure.
     virtual DsResult PutDifferences(Buf_T& request) const;
-    /// Whether the attribute has no values but those of the list.
-    virtual bool HoldsAllValues() const { return true; }
 
     // For a list that changes the directory itself, so that a second write repeats nothing.
     void RecordAdded(const DsValue& value);

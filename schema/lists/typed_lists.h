@@ -55,7 +55,6 @@ public:
 private:
     std::unique_ptr<AttrElem> MakeElem(const DsValue& value) const override;
     std::unique_ptr<AttrElem> ParseElem(std::string_view text) const override;
-    bool HoldsAllValues() const override { return false; }
     bool IsOwnName(std::string_view text) const;
 };
 

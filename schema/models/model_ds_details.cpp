@@ -176,6 +176,7 @@ void NModelDSDetails::ReportRefusal(DsResult result) {
     switch (result) {
     case kErrDuplicateValue: return ERRORMSG(kDuplicate, str::kDuplicateValue, result);
     case kErrMissingMandatory: return ShowError(str::kMandatoryProperty);
+    case kErrNoSuchValue: return ShowWarning({str::kChangedElsewhere, ObjectTitle()});
     case kErrSyntaxViolation:
         if (!CheckSyntaxErrors()) ERRORMSG(kBadValue, str::kObjectNotModified, result);
         return;

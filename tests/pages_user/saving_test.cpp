@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "resources/pages_accounts/user_resources.h"
+#include "tests/support/console/console_test.h"
+
+namespace {
+
+using namespace testing;
+
+constexpr char kAnn[] = "Ann.Sales.Acme";
+constexpr int kLastName = IdOf(user_identify::kFields, "Surname");
+constexpr int kTelephone = IdOf(user_identify::kFields, "Telephone Number");
+
+using Saving = ConsoleTest;
+using SavingFromTheStart = LaunchTest;
+
+/// Another workstation stores a surname while this one's window is open: the later OK must not
+/// replace it in silence.
+TEST_F(Saving, AValueChangedAtAnotherWorkstationIsNotOverwritten) {
+    console.Select(kAnn).Press("Enter");
+    console.Fill(kLastName, "Mine");
+    network.Set(kAnn, "Surname", {std::string("Theirs")});
+    console.Click("OK").Answer("Ann was changed at another workstation after it was read here");
+    EXPECT_THAT(console.Title(), HasSubstr("Ann"));
+    EXPECT_EQ(console.Text(kLastName), "Mine");
+    EXPECT_EQ(network.Value(kAnn, "Surname"), "Theirs");
+
+    console.Press("Esc").Answer("", "Yes");
+    console.Select(kAnn).Press("Enter");
+    EXPECT_EQ(console.Text(kLastName), "Theirs");
+    console.Fill(kLastName, "Mine").Click("OK");
+    EXPECT_EQ(network.Value(kAnn, "Surname"), "Mine");
+}
+
+TEST_F(Saving, ADatabaseThatAnotherProgramHoldsKeepsWhatWasEntered) {
+    console.Select(kAnn).Press("Enter");
+    console.Fill(kTelephone, "503-555-0199");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("OK").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Text(kTelephone), "503-555-0199");
+    console.Click("OK");
+    EXPECT_EQ(network.Value(kAnn, "Telephone Number"), "503-555-0199");
+}
+
+TEST_F(SavingFromTheStart, AReadOnlyDatabaseIsAnnouncedAndEachSaveSaysWhy) {
+    network.MakeReadOnly();
+    console.Launch().Answer("The network database is read-only.");
+    console.Select(kAnn).Press("Enter");
+    console.Fill(kTelephone, "503-555-0199");
+    console.Click("OK").Answer("is read-only, so nothing can be changed in it");
+    EXPECT_EQ(console.Text(kTelephone), "503-555-0199");
+    EXPECT_EQ(network.Value(kAnn, "Telephone Number"), "503-555-0111");
+}
+
+}  // namespace
