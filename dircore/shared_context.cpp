@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "client/qxnet/names.h"
 #include "client/qxnet/objects.h"
 #include "dircore/model_ds.h"
 #include "framework/fatal_message_dialog.h"
@@ -30,7 +31,10 @@ void NModelDS::GenerateContext() {
     std::string name;
     const DsResult result = LeaveDefaultContext(context, name);
     if (result == kErrNoSuchEntry) {
-        ShowInformation({str::kDefaultContextMissing, name});
+        // As every other message names an object: without types.
+        std::string typeless = name;
+        QXDSRemoveAllTypes(context, name, typeless);
+        ShowInformation({str::kDefaultContextMissing, typeless});
     } else if (result != kSuccess) {
         NFatalMsgDlg::Display(str::kDirectoryModule, str::kNoDefaultContext, 0, result);
     }

@@ -46,7 +46,8 @@ TEST_F(DefaultContext, ThatHasGoneIsReportedAndTheRootServesInstead) {
     network.LogInAs("Tim.Temp.Acme");
     network.Rename("Temp.Acme", "Gone");
 
-    console.Launch().Answer("OU=Temp.O=Acme does not exist");
+    // Named as every other message names an object: without types.
+    console.Launch().Answer("The current context Temp.Acme does not exist");
     EXPECT_EQ(NModelDS::GetContextString(), "");
     EXPECT_EQ(NModelDS::GetDSClass("Acme"), "Organization");
 }
