@@ -58,9 +58,8 @@ void ReportFailedMove(DsResult error, const NModel& object, const NModel& destin
     if (refusal != std::end(kRefusals)) {
         ShowInformation({refusal->message, object.ObjectName()});
     } else if (error == kErrIllegalContainment) {
-        ShowMessage({str::kMoveIllegalContainment, destination.ObjectName(), object.ObjectName(),
-                     destination.BaseClass(), object.BaseClass()},
-                    MB_OK);
+        ShowInformation({str::kMoveIllegalContainment, destination.ObjectName(),
+                         object.ObjectName(), destination.BaseClass(), object.BaseClass()});
     } else {
         ReportDirectoryError(kPlaceMove, error, str::kMoveFailed);
     }

@@ -229,8 +229,12 @@ TEST_F(Moving, ExplainsEachRefusal) {
     EXPECT_FALSE(console.IsEnabled(IDOK));
     MoveTo("Nowhere").Answer("Object Nowhere was not found");
     MoveTo("Sales.Acme").Answer("to a different container");
-    MoveTo("US").Answer("objects of class Country cannot contain objects of class User");
-    MoveTo(deep).Answer("will exceed the maximum");
+    MoveTo("US");
+    EXPECT_EQ(console.BoxIcon(), MB_ICONINFORMATION) << "as every refusal of a move";
+    console.Answer("objects of class Country cannot contain objects of class User");
+    MoveTo(deep);
+    EXPECT_EQ(console.BoxIcon(), MB_ICONINFORMATION);
+    console.Answer("will exceed the maximum");
     for (const auto& [code, text] : {std::pair{kErrMoveInProgress, "previous move is in progress"},
                                      {kErrPartitionBusy, "partition is busy"},
                                      {kErrEntryIsNotLeaf, "not a leaf object"},

@@ -91,6 +91,7 @@ void SetPictures(QMessageBox& box, unsigned flags) {
     }
     const Sign* sign = std::ranges::find(kSigns, flags & kIconMask, &Sign::flag);
     if (sign == std::end(kSigns)) return;
+    box.setProperty("sign", sign->flag);
     if (themed) {
         box.setIcon(sign->icon);
     } else {

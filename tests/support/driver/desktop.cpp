@@ -290,6 +290,19 @@ std::optional<std::string> Desktop::BoxText() const {
     return std::nullopt;
 }
 
+unsigned Desktop::BoxIcon() const {
+    const QMessageBox* box = OpenMessageBox();
+    if (!box) Fail("No message box is open");
+    // Where the desktop has no pictures, the box draws its own and names the sign by its text.
+    switch (box->icon()) {
+    case QMessageBox::Critical: return MB_ICONSTOP;
+    case QMessageBox::Question: return MB_ICONQUESTION;
+    case QMessageBox::Warning: return MB_ICONEXCLAMATION;
+    case QMessageBox::Information: return MB_ICONINFORMATION;
+    default: return box->property("sign").toUInt();
+    }
+}
+
 std::vector<std::string> Desktop::BoxButtons() const {
     std::vector<std::string> texts;
     const QMessageBox* box = OpenMessageBox();

@@ -58,6 +58,8 @@ public:
     std::vector<std::string> Items(const Target& target) const;
     /// Of the open message box, or the error dialog's heading and text, if there is one.
     std::optional<std::string> BoxText() const;
+    /// The MB_ICON flag of the open message box's sign; 0 if it shows none.
+    unsigned BoxIcon() const;
     /// The texts of its buttons, without "&".
     std::vector<std::string> BoxButtons() const;
     /// The items of the open popup: "-" is a separator, "(Text)" is grayed, "*Text" is checked.
