@@ -137,12 +137,17 @@ protected:
 
     /// The full name for a new object; of `name`, only what stands before its first dot counts.
     static std::string NewObjectName(std::string_view container, std::string_view name);
+    /// Creates an object with these values besides its class, and answers its full name as the
+    /// directory stored it, which leaves out the blanks around its own.
+    static std::optional<std::string> AddNamed(std::string_view container, std::string_view name,
+                                               std::string_view className,
+                                               const std::vector<AttributeValue>& values);
     /// Creates an object with these values besides its class, and answers its model.
     template <typename Model>
     static Use<Model> Create(std::string_view container, std::string_view name,
                              const std::vector<AttributeValue>& values = {}) {
-        const std::string object = NewObjectName(container, name);
-        return DSAddObject(object, Model::kClassName, values) ? GetModel<Model>(object) : nullptr;
+        const auto object = AddNamed(container, name, Model::kClassName, values);
+        return object ? GetModel<Model>(*object) : nullptr;
     }
 
     /// Makes the table's lists, once, when the first is needed. An override can then tie them.

@@ -5,6 +5,7 @@
 #include "resources/schema/model_strings.h"
 #include "schema/models/model_ds_details.h"
 #include "schema/outcomes.h"
+#include "schema/requests.h"
 
 using qxschema::Check;
 
@@ -71,6 +72,15 @@ std::string NModelDSDetails::MakeFullName(std::string_view ownName) const {
 
 std::string NModelDSDetails::NewObjectName(std::string_view container, std::string_view name) {
     return JoinName(MakeShortName(name), container);
+}
+
+std::optional<std::string> NModelDSDetails::AddNamed(std::string_view container,
+                                                     std::string_view name,
+                                                     std::string_view className,
+                                                     const std::vector<AttributeValue>& values) {
+    const std::string object = NewObjectName(container, name);
+    if (!DSAddObject(object, className, values)) return std::nullopt;
+    return GetRealObjectName(object);
 }
 
 Use<NModelDSDetails> NModelDSDetails::GetObjectTemplate(std::string_view container) {

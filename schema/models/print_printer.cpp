@@ -51,7 +51,8 @@ Use<ModelDSPRINTER> ModelDSPRINTER::AddObject(std::string_view container, std::s
     std::int32_t number = -1;
     const int result =
         QXPSCfgAddPrinter(PrintConfigMode::kDirectoryObject, context, "", object, number);
-    return CheckPrintObjectAdded(result) ? GetModel<ModelDSPRINTER>(object) : nullptr;
+    return CheckPrintObjectAdded(result) ? GetModel<ModelDSPRINTER>(GetRealObjectName(object))
+                                         : nullptr;
 }
 
 std::string ModelDSPRINTER::PrintServer() const {

@@ -36,5 +36,6 @@ Use<ModelDSQUEUE> ModelDSQUEUE::AddObject(std::string_view container, std::strin
     const std::string object = NewObjectName(container, name);
     const int result =
         QXPSCfgAddPrintQueue(PrintConfigMode::kDirectoryObject, context, object, volume);
-    return CheckPrintObjectAdded(result) ? GetModel<ModelDSQUEUE>(object) : nullptr;
+    return CheckPrintObjectAdded(result) ? GetModel<ModelDSQUEUE>(GetRealObjectName(object))
+                                         : nullptr;
 }

@@ -27,7 +27,8 @@ Use<ModelDSPRINT_SERVER> ModelDSPRINT_SERVER::AddObject(std::string_view contain
                                                         std::string_view name) {
     const std::string object = NewObjectName(container, name);
     const int result = QXPSCfgAddPrintServer(PrintConfigMode::kDirectoryObject, context, object);
-    return CheckPrintObjectAdded(result) ? GetModel<ModelDSPRINT_SERVER>(object) : nullptr;
+    return CheckPrintObjectAdded(result) ? GetModel<ModelDSPRINT_SERVER>(GetRealObjectName(object))
+                                         : nullptr;
 }
 
 void ModelDSPRINT_SERVER::UpdatePairs() {

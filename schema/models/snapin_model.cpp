@@ -8,8 +8,8 @@ NModelDSSnapin::NModelDSSnapin(const NModelInit& init)
 
 Use<NModel> NModelDSSnapin::AddObject(std::string_view container, std::string_view className,
                                       std::string_view name) {
-    const std::string object = NewObjectName(container, name);
-    return DSAddObject(object, className) ? GetSnapinModel(className, object) : nullptr;
+    const auto object = AddNamed(container, name, className, {});
+    return object ? GetSnapinModel(className, *object) : nullptr;
 }
 
 bool NModelDSSnapin::CanDelete() {

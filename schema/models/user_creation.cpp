@@ -75,9 +75,10 @@ Use<ModelDSUSER> ModelDSUSER::AddObject(std::string_view container, std::string_
                                         std::string_view surname,
                                         const std::optional<Path_T>& homeDirectory,
                                         NModelDSDetails* userTemplate) {
-    const std::string object = NewObjectName(container, name);
     const AttributeValue surnameValue{"Surname", Syntax::kCaseIgnoreString, std::string(surname)};
-    if (!DSAddObject(object, kClassName, {surnameValue})) return nullptr;
+    const std::optional<std::string> added = AddNamed(container, name, kClassName, {surnameValue});
+    if (!added) return nullptr;
+    const std::string& object = *added;
     if (!EqualsIgnoringCase(MakeShortName(object), kTemplateName)) {
         if (const DsResult result = QXDSGenerateObjectKeyPair(context, object, "")) {
             ERRORMSG(kKeyPair, str::kKeyPairNotGenerated, result);

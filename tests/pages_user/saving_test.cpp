@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "resources/browser/dialogs.h"
+#include "resources/dircore/dialogs.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "tests/support/console/console_test.h"
 
@@ -30,6 +32,15 @@ TEST_F(Saving, AValueChangedAtAnotherWorkstationIsNotOverwritten) {
     EXPECT_EQ(console.Text(kLastName), "Theirs");
     console.Fill(kLastName, "Mine").Click("OK");
     EXPECT_EQ(network.Value(kAnn, "Surname"), "Mine");
+}
+
+TEST_F(Saving, ANewUserIsShownByTheNameThatWasStored) {
+    console.Expand("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "User").Click("OK");
+    console.Fill(create_object::kName, "  Zed  ").Fill(user_create::kLastName, "Zulu");
+    console.Click("Create");
+    ASSERT_TRUE(network.Exists("Zed.Sales.Acme"));
+    EXPECT_THAT(console.Rows(),
+                AllOf(Contains(EndsWith(" Zed")), Not(Contains(EndsWith("Zed  ")))));
 }
 
 TEST_F(Saving, ADatabaseThatAnotherProgramHoldsKeepsWhatWasEntered) {
