@@ -76,8 +76,9 @@ void Viewport::VScroll(WPARAM code, int thumb) {
     case SB_LINEDOWN: Scroll(1); break;
     case SB_PAGEUP: Scroll(-rows); break;
     case SB_PAGEDOWN: Scroll(rows); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: MoveThumb(thumb, code == SB_THUMBPOSITION); break;
+    // The list moves when the thumb is released, not while it is dragged: each page it passed
+    // would be asked for.
+    case SB_THUMBPOSITION: MoveThumb(thumb); break;
     case SB_TOP:
     case SB_BOTTOM:
         if (code == SB_TOP ? page.LoadFirst() : page.LoadLast()) Refresh();
@@ -85,10 +86,9 @@ void Viewport::VScroll(WPARAM code, int thumb) {
     }
 }
 
-void Viewport::MoveThumb(int thumb, bool released) {
+void Viewport::MoveThumb(int thumb) {
     if (page.IsByData()) {
-        // The thumb's place is a guess, and would jump under the pointer.
-        if (released && page.LoadPosition(thumb)) Refresh();
+        if (page.LoadPosition(thumb)) Refresh();
         return;
     }
     const int top = std::clamp(thumb, 0, page.LastTop());

@@ -35,7 +35,7 @@ public:
     void HScroll(WPARAM code, int thumb);
 
 private:
-    void MoveThumb(int thumb, bool released);
+    void MoveThumb(int thumb);
     int Thumb() const;
     int LastLeft() const;
     void UpdateBars();

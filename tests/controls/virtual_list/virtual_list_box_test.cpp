@@ -156,6 +156,9 @@ TEST_F(VirtualList, AsksForNoMoreThanComesIntoViewOfAMillionRows) {
     EXPECT_EQ(box.GetTopIndex(), kLines);
 
     Scroll(SB_THUMBTRACK, 654'321);
+    EXPECT_EQ(owner->asked, 0) << "the list moves when the thumb is released";
+    EXPECT_EQ(box.GetTopIndex(), kLines);
+    Scroll(SB_THUMBPOSITION, 654'321);
     EXPECT_EQ(owner->asked, kLines);
     EXPECT_EQ(box.GetTopIndex(), 654'321);
     Scroll(SB_LINEUP);
@@ -165,7 +168,9 @@ TEST_F(VirtualList, AsksForNoMoreThanComesIntoViewOfAMillionRows) {
     Scroll(SB_TOP);
     const Point thumb{GetClientRect(box.Handle()).right + 5, GetSystemMetrics(SM_CXVSCROLL) + 8};
     const Point bottom{thumb.x, kLines * kRowHeight - 2};
-    ui.MouseDown(kBox, thumb).MouseMove(kBox, bottom).MouseUp(kBox, bottom);
+    ui.MouseDown(kBox, thumb).MouseMove(kBox, bottom);
+    EXPECT_EQ(box.GetTopIndex(), 0);
+    ui.MouseUp(kBox, bottom);
     EXPECT_EQ(owner->drawn.back(), kMillion - 1);
     Scroll(SB_LINEDOWN);
     EXPECT_EQ(box.GetTopIndex(), kMillion - kLines);
