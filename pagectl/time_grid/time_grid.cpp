@@ -14,6 +14,9 @@ int CellAlong(int offset, int size) {
     return offset <= 0 ? 0 : (offset - 1) / size;
 }
 
+constexpr Color kWhite{255, 255, 255};
+constexpr Color kGrey{128, 128, 128};
+
 }  // namespace
 
 TimeCell NTimeGrid::Drag::First() const {
@@ -75,8 +78,8 @@ TimeCell NTimeGrid::NearestCell(Point point) const {
 }
 
 Color NTimeGrid::GetBrushColor(int value) const {
-    // An hour that may be used is blank, as a field is; one that may not is dark in any palette.
-    return GetSysColor(value != 0 ? COLOR_WINDOW : COLOR_GRAYTEXT);
+    // An hour that may be used is white, one that may not a grey that the band shows on.
+    return value != 0 ? kWhite : kGrey;
 }
 
 void NTimeGrid::UpdateBitmap(TimeCell cell, int value) {
@@ -110,9 +113,20 @@ void NTimeGrid::Paint(PaintContext& dc) {
 }
 
 void NTimeGrid::DrawBand(DeviceContext& dc) const {
-    const Rect first = CellRect(drag->First());
-    const Rect last = CellRect(drag->Last());
-    dc.DrawFocusRect({first.left, first.top, last.right + 1, last.bottom + 1});
+    const Rect band{std::min(drag->from.x, drag->to.x), std::min(drag->from.y, drag->to.y),
+                    std::max(drag->from.x, drag->to.x) + 1, std::max(drag->from.y, drag->to.y) + 1};
+    // Each pixel once, or a corner would be drawn away again.
+    dc.InvertRect({band.left, band.top, band.right, band.top + 1});
+    if (band.Height() == 1) return;
+    dc.InvertRect({band.left, band.bottom - 1, band.right, band.bottom});
+    if (band.Height() == 2) return;
+    dc.InvertRect({band.left, band.top + 1, band.left + 1, band.bottom - 1});
+    if (band.Width() > 1)
+        dc.InvertRect({band.right - 1, band.top + 1, band.right, band.bottom - 1});
+}
+
+Point NTimeGrid::MiddleOf(TimeCell cell) const {
+    return CellRect(cell).Center();
 }
 
 void NTimeGrid::WMLButtonDown(TMessage& message) {
@@ -121,14 +135,14 @@ void NTimeGrid::WMLButtonDown(TMessage& message) {
     // A press beside the grid would reach cells past the week's last.
     if (!IsEnabled() || drag || !IsOnGrid(point)) return;
     SetCapture(Handle());
-    DragStart(NearestCell(point), true);
+    DragStart(NearestCell(point), point, true);
 }
 
 void NTimeGrid::WMMouseMove(TMessage& message) {
     const Point point = PointOf(message.lParam);
     if (!IsOnGrid(point)) return;
     TimeCell cell = NearestCell(point);
-    if (drag && drag->byMouse) cell = DragMove(cell);
+    if (drag && drag->byMouse) cell = DragMove(cell, point);
     page.PointAt(cell);
 }
 
@@ -137,7 +151,7 @@ void NTimeGrid::WMLButtonUp(TMessage& message) {
     ReleaseCapture();
     const Point point = PointOf(message.lParam);
     if (!IsOnGrid(point)) return CancelDrag();
-    const TimeCell end = DragMove(NearestCell(point));
+    const TimeCell end = DragMove(NearestCell(point), point);
     DragEnd();
     MoveCaret(end);
 }
@@ -145,7 +159,8 @@ void NTimeGrid::WMLButtonUp(TMessage& message) {
 void NTimeGrid::WMKeyDown(TMessage& message) {
     const auto key = static_cast<VirtualKey>(message.wParam);
     if (key == VK_SHIFT) {
-        if (!drag) DragStart(caret, false);
+        // The band begins a little before the middle, so that it shows from the first key on.
+        if (!drag) DragStart(caret, MiddleOf(caret) - Point{2, 2}, false);
         return;
     }
     // While one-per-row mode drags, the column stays.
@@ -165,7 +180,7 @@ void NTimeGrid::WMKeyDown(TMessage& message) {
     default: return DefWndProc(message);
     }
     MoveCaret(to);
-    if (drag) DragMove(to);
+    if (drag) DragMove(to, MiddleOf(to));
     page.PointAt(to);
 }
 
@@ -202,8 +217,8 @@ void NTimeGrid::WMKillFocus() {
     DestroyCaret();
 }
 
-void NTimeGrid::DragStart(TimeCell cell, bool byMouse) {
-    drag = Drag{cell, cell, byMouse};
+void NTimeGrid::DragStart(TimeCell cell, Point point, bool byMouse) {
+    drag = Drag{cell, cell, point, point, byMouse};
     const Size size = CellSize();
     const Point corner = ClientToScreen(Handle(), {0, 0});
     Rect area = Rect::At(corner, {size.width * TimeCell::kPerDay, size.height * TimeCell::kDays});
@@ -216,11 +231,12 @@ void NTimeGrid::DragStart(TimeCell cell, bool byMouse) {
     DrawBand(dc);
 }
 
-TimeCell NTimeGrid::DragMove(TimeCell cell) {
+TimeCell NTimeGrid::DragMove(TimeCell cell, Point point) {
     if (onePerRow) cell.halfHour = drag->start.halfHour;
     DeviceContext dc(Handle());
     DrawBand(dc);
     drag->end = cell;
+    drag->to = point;
     DrawBand(dc);
     return cell;
 }

@@ -62,6 +62,9 @@ private:
     struct Drag {
         TimeCell start;
         TimeCell end;
+        /// Where the band was begun and where it reaches, in pixels.
+        Point from;
+        Point to;
         bool byMouse = false;
 
         TimeCell First() const;
@@ -71,8 +74,11 @@ private:
     bool IsOnGrid(Point point) const;
     /// A point on the line between two cells counts for the left or upper one.
     TimeCell NearestCell(Point point) const;
-    /// Around the cells that the drag covers, drawn so that drawing it again takes it away.
+    /// The outline from where the drag began to where it reaches, drawn so that drawing it again
+    /// takes it away.
     void DrawBand(DeviceContext& dc) const;
+    /// Where the keyboard's drag stands in a cell.
+    Point MiddleOf(TimeCell cell) const;
 
     void WMLButtonDown(TMessage& message);
     void WMMouseMove(TMessage& message);
@@ -83,9 +89,9 @@ private:
     void WMSetFocus();
     void WMKillFocus();
 
-    void DragStart(TimeCell cell, bool byMouse);
+    void DragStart(TimeCell cell, Point point, bool byMouse);
     /// Answers the cell that the drag has reached, which one-per-row mode keeps in its column.
-    TimeCell DragMove(TimeCell cell);
+    TimeCell DragMove(TimeCell cell, Point point);
     void DragEnd();
     void CancelDrag();
     void Fill(TimeCell first, TimeCell last);

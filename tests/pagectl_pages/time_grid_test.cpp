@@ -13,10 +13,10 @@ using TimeMap = NTimeRstrDialog::TimeMap;
 constexpr char kTimeMap[] = "Login Allowed Time Map";
 /// How the grid shows a half hour in which one may not log in, and one in which one may.
 Color Grey() {
-    return GetSysColor(COLOR_GRAYTEXT);
+    return {128, 128, 128};
 }
 Color White() {
-    return GetSysColor(COLOR_WINDOW);
+    return {255, 255, 255};
 }
 
 Color Inverted(Color color) {
@@ -182,6 +182,25 @@ TEST_F(LoginTimePage, LinesCountForTheCellBeforeThemAndAnAbandonedDragChangesNot
     EXPECT_EQ(GetCapture(), 0);
     Ok();
     EXPECT_EQ(Stored(), Allowed());
+}
+
+TEST_F(LoginTimePage, ADragOutlinesWhatItCoversUntilItEnds) {
+    const TimeZone utc("UTC0");
+    OpenTimes();
+    const Point from = Centre({1, 2});
+    const Point to = Centre({3, 10});
+    const Point onTopEdge{Centre({1, 6}).x, from.y};
+    const Point onLeftEdge{from.x, Centre({2, 2}).y};
+    const Point inside = Centre({2, 6});
+    ui.MouseDown(time_grid::kGrid, from).MouseMove(time_grid::kGrid, to);
+    EXPECT_EQ(ui.PixelAt(time_grid::kGrid, onTopEdge), Inverted(White()));
+    EXPECT_EQ(ui.PixelAt(time_grid::kGrid, onLeftEdge), Inverted(White()));
+    EXPECT_EQ(ui.PixelAt(time_grid::kGrid, inside), White());
+    ui.Screenshot("login-times-drag");
+    ui.MouseUp(time_grid::kGrid, to);
+    for (const Point point : {onTopEdge, onLeftEdge, inside}) {
+        EXPECT_EQ(ui.PixelAt(time_grid::kGrid, point), Grey());
+    }
 }
 
 TEST_F(LoginTimePage, ResetGoesBackToTheTimesRead) {
