@@ -122,6 +122,48 @@ RunsFromItsInstallation() {
     expect_exit 0
 }
 
+# The top of the frame that the window manager puts round the console's main window.
+frame_top() {
+    local window client extents
+    window=$(frame) || return 1
+    client=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$') || return 1
+    [[ -n $extents ]] || return 1
+    echo $((client - $(cut -d, -f3 <<<"$extents")))
+}
+
+frame_is_on_screen() {
+    local top
+    top=$(frame_top) && ((top >= 0))
+}
+
+# Under a window manager the frame, title bar and all, comes back on the screen, where it was.
+KeepsItsFrameOnTheScreen() {
+    openbox --sm-disable 2>/dev/null &
+    mkdir -p "$TESSARK_HOME"
+    printf '[Snapin View DLLs]\nNBRWS=QXTREE.DLL\n[Miscellaneous]\nConsoleState=0,1,0,0,0,0,40,-300,1240,500\n' \
+        >"$TESSARK_HOME/QXSHELL.INI"
+    start "$bin"
+    wait_until has_frame
+    wait_until frame_is_on_screen
+    local top
+    top=$(frame_top)
+    focus_frame
+    xdotool key alt+o x
+    expect_exit 0
+    grep -q "^ConsoleState=0,1,0,0,0,0,40,$top," "$TESSARK_HOME/QXSHELL.INI" ||
+        fail "the frame's place was not saved: $(grep ConsoleState "$TESSARK_HOME/QXSHELL.INI")"
+
+    start "$bin"
+    wait_until has_frame
+    wait_until frame_is_on_screen
+    sleep 0.5
+    (($(frame_top) == top)) || fail "the frame moved from $top to $(frame_top)"
+    focus_frame
+    xdotool key alt+o x
+    expect_exit 0
+}
+
 SaysHowToGetADisplay() {
     local code=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/qxshell" 2>"$work/errors" || code=$?

@@ -91,8 +91,9 @@ bool FilterClose(const QWidget& widget, QEvent& event) {
 
 void FollowGeometry(const QWidget& widget, QEvent::Type type) {
     Window* window = Window::Of(&widget);
-    if (!window || &widget != (type == QEvent::Resize ? window->Client() : window->Widget()))
-        return;
+    if (!window) return;
+    if (type == QEvent::Move && &widget == window->Widget()) window->SettleFrame(0);
+    if (&widget != (type == QEvent::Resize ? window->Client() : window->Widget())) return;
     window->ReportGeometry();
 }
 

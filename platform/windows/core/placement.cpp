@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include "platform/system/scope_guard.h"
 #include "platform/windows/core/focus.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr qreal kDefaultShare = 0.75;
 constexpr int kPictureSize = 32;
+constexpr int kFramePoll = 20;
 
 QRect WorkAreaAt(QPoint point) {
     const QScreen* screen = QGuiApplication::screenAt(point);
@@ -37,15 +39,34 @@ QRect CenteredOn(QSize size, QPoint center) {
     return OnScreen(bounds, WorkAreaAt(center));
 }
 
+/// What the window manager adds round a top-level window: nothing before it has framed it.
+QMargins FrameMargins(const QWidget& widget) {
+    if (!widget.isWindow()) return {};
+    const QRect frame = widget.frameGeometry();
+    const QRect inner = widget.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+/// A top-level window is placed by its frame, title bar included; a child by itself.
+QRect OuterBounds(const QWidget& widget) {
+    return widget.geometry().marginsAdded(FrameMargins(widget));
+}
+
 QRect ScreenBounds(const QWidget& widget) {
+    if (widget.isWindow()) return OuterBounds(widget);
     return {widget.mapToGlobal(QPoint()), widget.size()};
 }
 
 void SetBounds(Window& window, QRect bounds) {
     bounds.setSize(bounds.size().expandedTo({0, 0}));
     QWidget& widget = *window.Widget();
-    if (!window.Parent() && !window.HasStyle(WS_THICKFRAME)) widget.setFixedSize(bounds.size());
-    widget.setGeometry(bounds);
+    const QMargins margins = FrameMargins(widget);
+    if (widget.isWindow()) window.unframedBounds.reset();
+    if (widget.isWindow() && margins.isNull()) window.unframedBounds = bounds;
+    const QRect inner = bounds.marginsRemoved(margins);
+    if (!window.Parent() && !window.HasStyle(WS_THICKFRAME)) widget.setFixedSize(inner.size());
+    widget.setGeometry(inner);
     window.SyncGeometry();
 }
 
@@ -90,6 +111,25 @@ void PlaceNewWindow(Window& window, const Rect& bounds) {
     }
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     SetBounds(window, CenteredOn(screen.size() * kDefaultShare, screen.center()));
+}
+
+void Window::SettleFrame(int triesLeft) {
+    if (!unframedBounds || !widget->isVisible()) return;
+    // The window manager tells the frame's size a while after the window has been shown.
+    if (FrameMargins(*widget).isNull()) {
+        if (triesLeft > 0) {
+            QTimer::singleShot(kFramePoll, widget,
+                               [this, triesLeft] { SettleFrame(triesLeft - 1); });
+        }
+        return;
+    }
+    const QRect wanted = *std::exchange(unframedBounds, std::nullopt);
+    if (widget->isMaximized() || widget->isMinimized()) return;
+    const QRect room = WorkAreaAt(wanted.center());
+    const QRect settled = OnScreen({wanted.topLeft(), wanted.size().boundedTo(room.size())}, room);
+    if (settled == OuterBounds(*widget)) return;
+    const CallScope scope;
+    SetBounds(*this, settled);
 }
 
 void Window::SyncGeometry() {
@@ -145,7 +185,7 @@ Rect GetWindowRect(HWND window) {
 
 Rect GetWindowBounds(HWND window) {
     const QWidget* widget = WidgetOf(window);
-    return widget ? FromQt(widget->geometry()) : Rect{};
+    return widget ? FromQt(OuterBounds(*widget)) : Rect{};
 }
 
 void MoveWindow(HWND handle, const Rect& bounds) {
@@ -158,7 +198,7 @@ void MoveWindow(HWND handle, const Rect& bounds) {
 void CenterWindow(HWND handle) {
     const Window* window = Window::Find(handle);
     if (!window) return;
-    const QSize size = window->Widget()->size();
+    const QSize size = OuterBounds(*window->Widget()).size();
     if (const Window* parent = window->Parent()) {
         const QRect area = parent->Client()->rect();
         return MoveWindow(
@@ -196,11 +236,12 @@ HWND WindowFromPoint(Point screen) {
 WindowPlacement GetWindowPlacement(HWND window) {
     const QWidget* widget = WidgetOf(window);
     if (!widget) return {};
-    WindowPlacement placement{.normal = FromQt(widget->geometry())};
+    // The frame's place, so that the title bar comes back where it was.
+    WindowPlacement placement{.normal = FromQt(OuterBounds(*widget))};
     if (IsZoomed(window)) placement.show = SW_SHOWMAXIMIZED;
     if (IsIconic(window)) placement.show = SW_SHOWMINIMIZED;
     if (placement.show != SW_SHOWNORMAL && widget->normalGeometry().isValid()) {
-        placement.normal = FromQt(widget->normalGeometry());
+        placement.normal = FromQt(widget->normalGeometry().marginsAdded(FrameMargins(*widget)));
     }
     return placement;
 }

@@ -243,6 +243,7 @@ void Window::Show(ShowCommand command) {
     style = (style | WS_VISIBLE) & ~(WS_MAXIMIZE | WS_MINIMIZE);
     ShowWidget(*widget, IsFramed() ? command : SW_SHOW);
     SyncGeometry();
+    if (changes && !parent) SettleFrame();
     if (changes) InvalidateRect(handle);
     if (!IsAlive() || !IsFramed()) return;
     if (parent) {

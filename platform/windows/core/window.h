@@ -110,6 +110,12 @@ public:
     void SyncGeometry();
     /// Sends WM_MOVE and WM_SIZE for what Qt has changed.
     void ReportGeometry();
+    /// Once the window manager has put its frame round a top-level window, places the frame as it
+    /// was asked to be before its size was known, and wholly on the screen.
+    void SettleFrame(int triesLeft = kFrameTries);
+    static constexpr int kFrameTries = 50;
+    /// Where the frame should lie, asked for before the window manager had framed the window.
+    std::optional<QRect> unframedBounds;
 
     /// The bar that the scroll calls work on, or null. See ReportingScrollBar.
     virtual QScrollBar* ScrollBar(ScrollBarKind) { return nullptr; }
