@@ -7,6 +7,7 @@
 #include "platform/windows/core/focus.h"
 #include "platform/windows/core/message_queue.h"
 #include "platform/windows/core/pointer.h"
+#include "platform/windows/core/window.h"
 #include "platform/windows/dialog.h"
 
 namespace windows {
@@ -68,6 +69,7 @@ void RunModal(QWidget& dialog) {
     const ModalScope modal(0, &dialog);
     // Qt's own blocking would also hit the windows that open above this one.
     dialog.setWindowModality(Qt::NonModal);
+    dialog.setWindowFlags(kDialogFlags);
     dialog.show();
     dialog.activateWindow();
     QApplication::setActiveWindow(&dialog);

@@ -58,12 +58,14 @@ QRect ScreenBounds(const QWidget& widget) {
     return {widget.mapToGlobal(QPoint()), widget.size()};
 }
 
-void SetBounds(Window& window, QRect bounds) {
+/// A top-level window's bounds are its frame's once the window manager has framed it. Before,
+/// only the frame's corner is, and the size is its frame's only if `isFrameSize`.
+void SetBounds(Window& window, QRect bounds, bool isFrameSize = false) {
     bounds.setSize(bounds.size().expandedTo({0, 0}));
     QWidget& widget = *window.Widget();
     const QMargins margins = FrameMargins(widget);
-    if (widget.isWindow()) window.unframedBounds.reset();
-    if (widget.isWindow() && margins.isNull()) window.unframedBounds = bounds;
+    if (widget.isWindow()) window.unframed.reset();
+    if (widget.isWindow() && margins.isNull()) window.unframed = {bounds, isFrameSize};
     const QRect inner = bounds.marginsRemoved(margins);
     if (!window.Parent() && !window.HasStyle(WS_THICKFRAME)) widget.setFixedSize(inner.size());
     widget.setGeometry(inner);
@@ -110,23 +112,25 @@ void PlaceNewWindow(Window& window, const Rect& bounds) {
         return window.SyncGeometry();
     }
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    SetBounds(window, CenteredOn(screen.size() * kDefaultShare, screen.center()));
+    SetBounds(window, CenteredOn(screen.size() * kDefaultShare, screen.center()), true);
 }
 
 void Window::SettleFrame(int triesLeft) {
-    if (!unframedBounds || !widget->isVisible()) return;
+    if (!unframed || !widget->isVisible()) return;
     // The window manager tells the frame's size a while after the window has been shown.
-    if (FrameMargins(*widget).isNull()) {
+    const QMargins margins = FrameMargins(*widget);
+    if (margins.isNull()) {
         if (triesLeft > 0) {
             QTimer::singleShot(kFramePoll, widget,
                                [this, triesLeft] { SettleFrame(triesLeft - 1); });
         }
         return;
     }
-    const QRect wanted = *std::exchange(unframedBounds, std::nullopt);
+    const Unframed wanted = *std::exchange(unframed, std::nullopt);
     if (widget->isMaximized() || widget->isMinimized()) return;
-    const QRect room = WorkAreaAt(wanted.center());
-    const QRect settled = OnScreen({wanted.topLeft(), wanted.size().boundedTo(room.size())}, room);
+    const QSize size = wanted.isFrameSize ? wanted.bounds.size() : widget->size().grownBy(margins);
+    const QRect room = WorkAreaAt(wanted.bounds.center());
+    const QRect settled = OnScreen({wanted.bounds.topLeft(), size.boundedTo(room.size())}, room);
     if (settled == OuterBounds(*widget)) return;
     const CallScope scope;
     SetBounds(*this, settled);
@@ -258,7 +262,8 @@ void SetWindowPlacement(HWND handle, const WindowPlacement& placement) {
             bounds = OnScreen({bounds.topLeft(), bounds.size().boundedTo(room.size())}, room);
         }
         if (IsZoomed(handle) || IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
-        MoveWindow(handle, FromQt(bounds));
+        const CallScope scope;
+        SetBounds(*Window::Find(handle), bounds, true);
     }
     ShowWindow(handle, placement.show);
 }

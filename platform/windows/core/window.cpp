@@ -51,7 +51,7 @@ void RefuseToolkitFocus(QWidget& widget) {
 
 void SetUpTopLevel(QWidget& widget, const Window& window) {
     const bool isDialog = window.Owner() || window.Class().base == kDialogClass;
-    Qt::WindowFlags flags = isDialog ? Qt::Dialog : Qt::Window;
+    Qt::WindowFlags flags = isDialog ? kDialogFlags : Qt::Window;
     if (!window.HasStyle(WS_CAPTION)) flags |= Qt::FramelessWindowHint;
     widget.setWindowFlags(flags);
     widget.setAttribute(Qt::WA_KeyboardFocusChange);

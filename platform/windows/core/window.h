@@ -15,6 +15,11 @@
 #include "platform/windows/core/surface.h"
 #include "platform/windows/window.h"
 
+/// How the desktop should know a dialog: a window of its owner, kept above it, that has a close
+/// button only.
+inline constexpr Qt::WindowFlags kDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 class QMenuBar;
 class QScrollBar;
 
@@ -114,8 +119,13 @@ public:
     /// was asked to be before its size was known, and wholly on the screen.
     void SettleFrame(int triesLeft = kFrameTries);
     static constexpr int kFrameTries = 50;
-    /// Where the frame should lie, asked for before the window manager had framed the window.
-    std::optional<QRect> unframedBounds;
+    /// Where the frame should lie, asked for before the window manager had framed the window:
+    /// the frame's corner, and the frame's size or else the inside's.
+    struct Unframed {
+        QRect bounds;
+        bool isFrameSize = false;
+    };
+    std::optional<Unframed> unframed;
 
     /// The bar that the scroll calls work on, or null. See ReportingScrollBar.
     virtual QScrollBar* ScrollBar(ScrollBarKind) { return nullptr; }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 #include <gmock/gmock.h>
 
 #include "platform/resources/define.h"
@@ -215,6 +216,26 @@ TEST_F(Dialogs, AMessageBoxAnswersItsButtonsAndLeavesTheFocusAlone) {
     ui.Type("on");
     EXPECT_THAT(results, IsEmpty());
     EXPECT_EQ(ui.Text(kName), "on");
+}
+
+/// The desktop gives a dialog of its owner a close button only, and keeps it above the owner.
+TEST_F(Dialogs, DialogsAndMessageBoxesOfferToCloseOnly) {
+    const auto expectDialog = [](const QWidget* window) {
+        ASSERT_TRUE(window);
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    };
+    Open();
+    const QWidget* dialog = QApplication::activeWindow();
+    expectDialog(dialog);
+    ui.Start([&] { MessageBox(0, "Saved", "Order"); });
+    const QWidget* box = QApplication::activeWindow();
+    ASSERT_NE(box, dialog);
+    expectDialog(box);
+    EXPECT_EQ(box->windowHandle()->transientParent(), dialog->windowHandle());
+    ui.Press("Esc");
 }
 
 }  // namespace
