@@ -25,6 +25,10 @@ class QScrollBar;
 
 namespace windows {
 
+/// How wide a window must be for its title bar to show the caption whole, in the font of its
+/// inside.
+QX_API int CaptionRoom(const QString& caption, const QFont& font);
+
 /// A destroyed window loses its handle at once, but the object and its widgets stay until every
 /// call that might be using them has returned. So after sending a message, `this` is still valid:
 /// ask IsAlive() before going on. Whatever outlives a call keeps the handle, not a pointer.

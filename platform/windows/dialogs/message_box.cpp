@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
 #include "platform/windows/core/convert.h"
 #include "platform/windows/core/modal.h"
+#include "platform/windows/core/window.h"
 #include "platform/windows/dialog.h"
 
 using namespace windows;
@@ -17,6 +19,8 @@ constexpr unsigned kIconMask = 0x0F0;
 constexpr unsigned kDefaultMask = 0xF00;
 constexpr int kSignSize = 40;
 constexpr int kGlyphSize = 26;
+/// The window's picture and the buttons that a title bar may hold.
+constexpr int kCaptionButtons = 4;
 
 struct Choice {
     int id;
@@ -99,7 +103,23 @@ void SetPictures(QMessageBox& box, unsigned flags) {
     }
 }
 
+/// The title bar holds the caption beside the window's picture and its close button; a box only
+/// as wide as a short text would cut the caption.
+void MakeRoomForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(CaptionRoom(box.windowTitle(), box.font()), 0), grid->rowCount(),
+                  0, 1, grid->columnCount());
+}
+
 }  // namespace
+
+int windows::CaptionRoom(const QString& caption, const QFont& font) {
+    QFont title = font;
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    return metrics.horizontalAdvance(caption) + kCaptionButtons * 2 * metrics.height();
+}
 
 int MessageBox(HWND, std::string_view text, std::string_view caption, unsigned flags) {
     const auto [offered, wayOut] = ChoicesOf(flags);
@@ -113,6 +133,7 @@ int MessageBox(HWND, std::string_view text, std::string_view caption, unsigned f
     box.setDefaultButton(offered[preferred < offered.size() ? preferred : 0].button);
     box.setEscapeButton(wayOut.button);
     SetPictures(box, flags);
+    MakeRoomForCaption(box);
     RunModal(box);
 
     for (const Choice& choice : offered) {

@@ -5,12 +5,14 @@
 #include <set>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPushButton>
 #include <gmock/gmock.h>
 
 #include "platform/classes/module.h"
 #include "platform/classes/window.h"
 #include "platform/windows/core/window.h"
+#include "platform/windows/dialog.h"
 #include "platform/windows/input.h"
 #include "tests/support/driver/driver.h"
 
@@ -46,9 +48,13 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.Intersection(inner) == inner;
 }
 
-void CheckPlaces(const DialogLayout& layout) {
-    EXPECT_LE(layout.size.width + kSurroundings.width, GetSystemMetrics(SM_CXSCREEN));
-    EXPECT_LE(layout.size.height + kSurroundings.height, GetSystemMetrics(SM_CYSCREEN));
+/// The test's screen is that of a small laptop at scale 1; whoever works at a larger scale has a
+/// larger one.
+void CheckPlaces(const DialogLayout& layout, bool onTheTestScreen) {
+    if (onTheTestScreen) {
+        EXPECT_LE(layout.size.width + kSurroundings.width, GetSystemMetrics(SM_CXSCREEN));
+        EXPECT_LE(layout.size.height + kSurroundings.height, GetSystemMetrics(SM_CYSCREEN));
+    }
     for (auto one = layout.controls.begin(); one != layout.controls.end(); ++one) {
         EXPECT_TRUE(Encloses(Rect::At({}, layout.size), one->bounds)) << Describe(*one);
         for (auto other = one + 1; other != layout.controls.end(); ++other) {
@@ -77,12 +83,19 @@ Size NeededBy(const PlacedControl& control, HWND window) {
     return dc.MeasureText(control.text, control.bounds.Width(), flags);
 }
 
-class Templates : public testing::Test {
+/// The toolkit reads the scale as it starts, which the driver makes it do.
+class Scale {
+public:
+    explicit Scale(const char* factor) { setenv("QT_SCALE_FACTOR", factor, 1); }
+    ~Scale() { unsetenv("QT_SCALE_FACTOR"); }
+};
+
+class Templates : public testing::TestWithParam<const char*> {
 protected:
     void Check(TModule& module, const ResourceName& name) {
         SCOPED_TRACE(module.Name() + ' ' + name.Text());
         const DialogLayout layout = LoadDialogLayout(module.Instance(), name).value();
-        CheckPlaces(layout);
+        CheckPlaces(layout, std::string_view(GetParam()) == "1");
         // The classes of other libraries are tested with those; here they only take their places.
         for (const PlacedControl& control : layout.controls) {
             if (!IsClassRegistered(control.className)) RegisterClass({.name = control.className});
@@ -120,11 +133,34 @@ protected:
         return visited;
     }
 
+    /// The caption and the text of a box that the test opens, whole.
+    void CheckMessageBox(std::string_view text, std::string_view caption) {
+        SCOPED_TRACE(std::string(text));
+        ui.Start([&] { MessageBox(0, text, caption, MB_ICONINFORMATION); });
+        const QWidget* box = QApplication::activeWindow();
+        ASSERT_TRUE(box);
+        const QString title = QString::fromUtf8(caption.data(), caption.size());
+        EXPECT_GE(box->width(), windows::CaptionRoom(title, box->font())) << "cuts its caption";
+        ui.Screenshot("message-box-" + std::to_string(text.size()));
+        ui.Press("Esc");
+    }
+
+    Scale scale{GetParam()};
     Driver ui;
     Library spin{"muscroll.dll"};
 };
 
-TEST_F(Templates, FitTheirTextsAndAreReachedByTab) {
+INSTANTIATE_TEST_SUITE_P(AtScale, Templates, testing::Values("1", "2"));
+
+TEST_P(Templates, MessageBoxesShowTheirCaptionsWhole) {
+    for (const std::string_view text : {"Saved.",
+                                        "A longer text that takes a line of its own, and more "
+                                        "than a line at the larger scale."}) {
+        CheckMessageBox(text, "Tessark Administrator");
+    }
+}
+
+TEST_P(Templates, FitTheirTextsAndAreReachedByTab) {
     for (const std::string_view name : Split(RESOURCE_LIBRARIES, ',')) {
         const Library library(name);
         const ResourceCatalog* catalog = FindResources(library.Handle());
