@@ -29,9 +29,11 @@ const Dialog kDialog{
 namespace select_object {
 namespace {
 
+// The caller may give the labels of the selection and of the lists other texts, so they take the
+// whole width of their column.
 Element Layout(const char* selectionLabel, WindowStyle selectionStyle) {
     return Column{
-        Label{kSelectionLabel, selectionLabel},
+        Label{kSelectionLabel, selectionLabel}.Wide(),
         Edit{kSelection}.ReadOnly(),
         Row{Column{"Current Context:", Space{}}.Fixed(),
             Text{kContext, "<none>"}.With(SS_NOPREFIX).Lines(2).Wide()},
@@ -39,13 +41,13 @@ Element Layout(const char* selectionLabel, WindowStyle selectionStyle) {
             Column{
                 Label{kNameFilterLabel, "&Name Filter:"},
                 Edit{kNameFilter},
-                Label{kObjectsLabel, "&Objects:"},
+                Label{kObjectsLabel, "&Objects:"}.Wide(),
                 ListBox{kObjects}.With(kIconList | selectionStyle).Chars(36).Lines(14),
             },
             Column{
                 Label{kContextFilterLabel, "Directory Context &Filter:"},
                 Edit{kContextFilter},
-                Label{kNavigationLabel, "&Directory Context:"},
+                Label{kNavigationLabel, "&Directory Context:"}.Wide(),
                 ListBox{kNavigation}.With(kIconList).Chars(36).Lines(14),
             },
         },

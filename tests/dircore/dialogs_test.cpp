@@ -46,6 +46,25 @@ TEST_F(Selecting, WalksTheTreeAndReturnsSeveralObjects) {
     EXPECT_EQ(chosen.context, "Sales.Acme");
 }
 
+/// A caller's own labels take the room of the template's.
+TEST_F(Selecting, ShowsTheLabelsThatItIsGivenWhole) {
+    const SelectOptions options{.selectionLabel = "Selected Objects:",
+                                .objectsLabel = "Files and Directories of the Volume:",
+                                .navigationLabel = "Directories and Their Contexts:"};
+    Browse(options, false);
+    DeviceContext dc;
+    dc.SetFont(Font::kNormal);
+    for (const auto& [label, text] :
+         {std::pair{select_object::kSelectionLabel, options.selectionLabel},
+          {select_object::kObjectsLabel, options.objectsLabel},
+          {select_object::kNavigationLabel, options.navigationLabel}}) {
+        EXPECT_EQ(console.Text(label), text);
+        EXPECT_GE(GetClientRect(console.Find(label)).Width(), dc.MeasureText(text, 10'000, 0).width)
+            << text << " is cut";
+    }
+    console.Screenshot("select_object_labels").Click("Cancel");
+}
+
 TEST_F(Selecting, FiltersEachListByItsOwnPattern) {
     Browse({.classes = {"Group"}, .showContainers = true}, false).Choose(kObjects, "Finance");
     console.Fill(select_object::kNameFilter, "s*")
