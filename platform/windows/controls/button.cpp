@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include "platform/windows/controls/control.h"
 #include "platform/windows/dialogs/navigation.h"
@@ -9,6 +11,26 @@
 
 namespace windows {
 namespace {
+
+/// The style outlines a default button as it outlines a focused one, so the focus gets the
+/// style's own mark inside as well: a keyboard user sees which of OK and Cancel has it.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QStyleOptionButton button;
+        initStyleOption(&button);
+        QStyleOptionFocusRect mark;
+        mark.QStyleOption::operator=(button);
+        mark.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+    }
+};
 
 /// Every kind of button. The widget only shows the state, which changes here.
 class ButtonWindow : public Window {
@@ -61,7 +83,7 @@ private:
             return group;
         }
         if (IsPush()) {
-            button = push = new QPushButton(parentWidget);
+            button = push = new PushButton(parentWidget);
             push->setAutoDefault(false);
         } else if (IsRadio()) {
             button = new QRadioButton(parentWidget);

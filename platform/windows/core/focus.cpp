@@ -36,6 +36,12 @@ void MirrorFocus() {
     QWidget* widget = window->FocusWidget();
     while (widget->focusProxy()) widget = widget->focusProxy();
     if (widget->window()->focusWidget() != widget) widget->setFocus(Qt::OtherFocusReason);
+    // The toolkit's style marks the focus only where it thinks the keyboard moved it, which it
+    // never does here.
+    if (!widget->window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        widget->update();
+    }
 }
 
 void MirrorActivation() {

@@ -335,6 +335,20 @@ Color Desktop::PixelAt(const Target& target, Point point) const {
             static_cast<std::uint8_t>(qBlue(pixel))};
 }
 
+std::vector<std::uint32_t> Desktop::Picture(const Target& target) const {
+    QWidget* widget = windows::WidgetOf(Find(target));
+    const QImage image = widget->window()
+                             ->grab({widget->mapTo(widget->window(), QPoint()), widget->size()})
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        pixels.insert(pixels.end(), row, row + image.width());
+    }
+    return pixels;
+}
+
 void Desktop::Start(std::function<void()> task) {
     ExpectNoBox();
     state->Run(std::move(task));

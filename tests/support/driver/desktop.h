@@ -66,6 +66,8 @@ public:
     std::vector<std::string> MenuItems() const;
     /// As it is on the screen, at a point of the client area.
     Color PixelAt(const Target& target, Point point) const;
+    /// Every pixel of the window as it is on the screen, row by row: equal pictures look alike.
+    std::vector<std::uint32_t> Picture(const Target& target) const;
 
     /// Ends every message loop. The destructor does it too.
     void Stop();

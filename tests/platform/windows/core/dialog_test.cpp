@@ -2,6 +2,8 @@
 
 #include "platform/windows/dialog.h"
 
+#include <map>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -216,6 +218,21 @@ TEST_F(Dialogs, AMessageBoxAnswersItsButtonsAndLeavesTheFocusAlone) {
     ui.Type("on");
     EXPECT_THAT(results, IsEmpty());
     EXPECT_EQ(ui.Text(kName), "on");
+}
+
+/// A keyboard user sees where the focus is.
+TEST_F(Dialogs, EachControlThatTakesTheFocusShowsIt) {
+    const int controls[] = {kUrgent, kMore, kSave, IDCANCEL};
+    Open();
+    std::map<int, std::vector<std::uint32_t>> unfocused;
+    for (const int id : controls) unfocused[id] = ui.Picture(id);
+    for (const int id : controls) {
+        for (int presses = 0; presses < 10 && !ui.HasFocus(id); ++presses) ui.Press("Tab");
+        ASSERT_TRUE(ui.HasFocus(id));
+        EXPECT_NE(ui.Picture(id), unfocused[id]) << id << " looks the same with the focus";
+        ui.Screenshot("focus-" + std::to_string(id));
+    }
+    ui.Press("Esc");
 }
 
 /// The desktop gives a dialog of its owner a close button only, and keeps it above the owner.
