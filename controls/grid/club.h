@@ -176,6 +176,8 @@ private:
     int LastVisibleRow() const;
     /// The top row at which this one is the last that is shown whole.
     int TopRowEndingWith(int row) const;
+    /// The first column from which the rest fit the width: as far as scrolling sideways goes.
+    int LastFirstColumn() const;
     void SetScrollRange();
     void ScrollTo(int position, int row);
     void RedrawRow(int row) const;

@@ -1,5 +1,7 @@
 // Where the grid's rows and columns lie, and how they are painted.
 
+#include <algorithm>
+
 #include "controls/grid/club.h"
 #include "controls/grid/club_trace.h"
 #include "platform/classes/scroller.h"
@@ -64,8 +66,18 @@ std::optional<Rect> NClub::GetTitleRect(int position) const {
     return Rect{left, 0, left + WidthAt(position), CalcTitleHeight()};
 }
 
+int NClub::LastFirstColumn() const {
+    int room = GetClientRect(Handle()).right;
+    int column = columnsInUse;
+    while (column > 0 && (room -= WidthAt(column - 1)) >= 0) --column;
+    return std::clamp(column, 0, std::max(columnsInUse - 1, 0));
+}
+
+// Scrolling ends where the last row and the last column have come into view, so a grid whose
+// rows and columns fit shows no scroll bar.
 void NClub::SetScrollRange() {
-    Scroller()->SetRange({columnsInUse - 1, CountRows() - 1});
+    const int lastTopRow = CountRows() > 0 ? TopRowEndingWith(CountRows() - 1) : 0;
+    Scroller()->SetRange({LastFirstColumn(), lastTopRow});
     Scroller()->SetPageSize({1, LastVisibleRow() - TopRow() + 1});
 }
 

@@ -33,10 +33,10 @@ public:
 
 class Grid : public testing::Test {
 protected:
-    NClub& Open(WindowStyle style = 0) {
+    NClub& Open(WindowStyle style = 0, int rows = kRows) {
         NClub& grid = dialog.emplace(module, style).grid;
         ui.Start([&] { dialog->Execute(); });
-        for (int row = 0; row < kRows; ++row) {
+        for (int row = 0; row < rows; ++row) {
             grid.AddRow();
             grid.SetMultiMode(true);
             grid.AddBitmap(LoadBitmap(resources.Handle(), "FileSmall"));
@@ -83,6 +83,18 @@ TEST_F(Grid, FillsCellByCellAndRefusesWhatIsOutOfRange) {
     EXPECT_EQ(grid.Send(CLB_GETCOUNT), MakeLong(kRows, 3));
 }
 
+TEST_F(Grid, ScrollsOnlyAsFarAsTheLastRowAndColumnComeIntoView) {
+    const HWND many = Open().Handle();
+    const ScrollRange rows = GetScrollRange(many, SB_VERT);
+    EXPECT_EQ(rows.max + rows.page, kRows) << "the last page ends with the last row";
+    EXPECT_EQ(GetScrollRange(many, SB_HORZ).max, 0) << "the three columns fit";
+    ui.Press("Esc");
+
+    const HWND few = Open(0, 3).Handle();
+    EXPECT_EQ(GetScrollRange(few, SB_VERT).max, 0) << "three rows fit";
+    ui.Screenshot("grid-of-three-rows");
+}
+
 TEST_F(Grid, TheSelectionStaysOnItsRow) {
     NClub& grid = Open();
     ui.DoubleClick(kGrid, At(3)).Screenshot("grid");
@@ -108,6 +120,8 @@ TEST_F(Grid, KeysAndTheWheelScroll) {
     EXPECT_EQ(grid.GetSelect(), page);
     ui.Press("End Right");
     EXPECT_TRUE(grid.GetRowRect(kRows - 1));
+    EXPECT_TRUE(grid.GetTitleRect(0)) << "the columns fit, so nothing scrolls sideways";
+    ui.Start([&] { grid.SetColWidth(2, 10 * kWidth); }).Press("Right");
     EXPECT_FALSE(grid.GetTitleRect(0));
     ui.Press("Home").Wheel(kGrid, -1);
     EXPECT_FALSE(grid.GetRowRect(0));
