@@ -15,8 +15,16 @@ namespace qxpagesb {
 
 using namespace container;
 
+namespace {
+
+/// Which of the two classes a page belongs to.
+enum Kinds : unsigned { kUnit = 1, kOrganization = 2, kBoth = kUnit | kOrganization };
+
+}  // namespace
+
 /// What tells the two classes apart.
 struct ContainerKind {
+    unsigned kind;
     std::string_view className;
     const char* createTemplate;
     HelpContext createHelp;
@@ -33,12 +41,11 @@ Use<NModel> Add(std::string_view container, std::string_view name) {
     return Model::AddObject(container, name);
 }
 
-enum Kinds : unsigned { kUnit = 1, kOrganization = 2, kBoth = kUnit | kOrganization };
-
 const ContainerKind kKinds[] = {
-    {classes::kOrganizationalUnit, kCreateUnitTemplate, help::kCreateUnit, kIdentifyUnitTemplate,
-     help::kUnitIdentification, kUnitIdentification, Add<ModelDSORGANIZATIONAL_UNIT>},
-    {classes::kOrganization, kCreateOrganizationTemplate, help::kCreateOrganization,
+    {kUnit, classes::kOrganizationalUnit, kCreateUnitTemplate, help::kCreateUnit,
+     kIdentifyUnitTemplate, help::kUnitIdentification, kUnitIdentification,
+     Add<ModelDSORGANIZATIONAL_UNIT>},
+    {kOrganization, classes::kOrganization, kCreateOrganizationTemplate, help::kCreateOrganization,
      kIdentifyOrganizationTemplate, help::kOrganizationIdentification, kOrganizationIdentification,
      Add<ModelDSORGANIZATION>},
 };
@@ -78,9 +85,8 @@ void MyContainerMpew::AddPages() {
         {&MyContainerMpew::AddRightsToFiles},  {&MyContainerMpew::AddSeeAlso},
         {&MyContainerMpew::AddOwnLoginScript}, {&MyContainerMpew::AddIntruderDetection},
     };
-    const unsigned kind = &Kind() == &kKinds[0] ? kUnit : kOrganization;
     for (const Row& row : kPages) {
-        if (row.kinds & kind) (this->*row.add)();
+        if (row.kinds & Kind().kind) (this->*row.add)();
     }
 }
 

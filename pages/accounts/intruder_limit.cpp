@@ -86,25 +86,27 @@ void IntruderLimit::EnableAll(bool on) {
 }
 
 void IntruderLimit::EnableDependents() {
-    attempts.Enable();
-    attemptInterval.Enable(true);
-    for (const DSLStatic* label : {&attemptsLabel, &attemptIntervalLabel, &attemptDaysLabel,
-                                   &attemptHoursLabel, &attemptMinutesLabel}) {
-        label->Enable();
-    }
+    EnableAttempts(true);
     EnableLockout(lockout.IsChecked());
 }
 
 void IntruderLimit::DisableDependents() {
-    attempts.SetText("");
-    attempts.Enable(false);
-    attemptInterval.Clear();
-    attemptInterval.Enable(false);
+    EnableAttempts(false);
+    EnableLockout(false);
+}
+
+// A field that is switched off shows nothing; one switched on again shows its value again.
+void IntruderLimit::EnableAttempts(bool on) {
     for (const DSLStatic* label : {&attemptsLabel, &attemptIntervalLabel, &attemptDaysLabel,
                                    &attemptHoursLabel, &attemptMinutesLabel}) {
-        label->Enable(false);
+        label->Enable(on);
     }
-    EnableLockout(false);
+    if (!on) {
+        attempts.SetText("");
+        attemptInterval.Clear();
+    }
+    attempts.Enable(on);
+    attemptInterval.Enable(on);
 }
 
 void IntruderLimit::EnableLockout(bool on) {

@@ -38,6 +38,7 @@ private:
     void EnableAll(bool on);
     void EnableDependents();
     void DisableDependents();
+    void EnableAttempts(bool on);
     void EnableLockout(bool on);
 
     IntList& limit;
