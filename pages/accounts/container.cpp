@@ -2,10 +2,12 @@
 
 #include <ranges>
 
+#include "framework/messages.h"
 #include "pagectl/files/trustee_paths_page.h"
 #include "pages/accounts/intruder_limit.h"
 #include "pages/accounts/print_jobs_page.h"
 #include "pages/accounts/user_mpew.h"
+#include "resources/browser/browser_strings.h"
 #include "resources/pagectl/files.h"
 #include "resources/pages_accounts/container.h"
 #include "resources/pages_accounts/intruder.h"
@@ -55,11 +57,18 @@ const ContainerKind& KindOf(std::string_view className) {
     return found == std::end(kKinds) ? kKinds[0] : *found;
 }
 
-/// Opens the details of the container's user template, which is made first if there is none.
-/// Whatever fails has been reported.
+bool IsContainerKind(std::string_view className) {
+    return std::ranges::find(kKinds, className, &ContainerKind::className) != std::end(kKinds);
+}
+
+/// Opens the details of the container's user template, which is made first if there is none. A
+/// template that cannot be had has been reported.
 void OpenUserTemplate(const NBrowserAddInit& request) {
     auto* const container = dynamic_cast<NModelDSDetails*>(&request.Container());
-    if (!container) return;
+    if (!container || !IsContainerKind(container->BaseClass())) {
+        ShowError(str::kNoUserDefaultsHere);
+        return;
+    }
     const Use<NModelDSDetails> userTemplate = container->ModifyUserTemplate();
     OpenDetails<MyUserMpew>(userTemplate.Get());
 }

@@ -257,8 +257,9 @@ TEST_F(Containers, WithoutABrowserTheDialogsBelongToTheConsole) {
     EXPECT_EQ(console.Title(), "Create Organizational Unit");
     console.Type("Audit").Click("Create");
     EXPECT_EQ(network.ClassOf("Audit.Finance.Acme"), "Organizational Unit");
-    // A locality has no user template: there is nothing to open, and nothing is made.
+    // A locality has no user template: nothing opens, nothing is made, and the user is told.
     call("Europe.Acme", kOpenDefault);
+    console.Answer("User defaults can only be defined for Organizations and Organizational Units");
     EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
     EXPECT_FALSE(network.Exists("USER_TEMPLATE.Europe.Acme"));
 }
