@@ -161,6 +161,7 @@ inline constexpr ServerResult kErrEARefused = 0xDC;
 inline constexpr ServerResult kErrNoAccountBalance = 0x89C1;
 inline constexpr ServerResult kErrCreditLimitExceeded = 0x89C2;
 inline constexpr ServerResult kErrIntruderLockout = 0x89C5;
+inline constexpr ServerResult kErrNoSuchQueue = 0x89D1;
 inline constexpr ServerResult kErrNoQueueRights = 0x89D3;
 inline constexpr ServerResult kErrNoQueueJob = 0x89D5;
 inline constexpr ServerResult kErrNoJobRights = 0x89D6;

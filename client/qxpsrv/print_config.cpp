@@ -139,3 +139,51 @@ int QXPSCfgAddPrintQueue(PrintConfigMode mode, ContextHandle context, std::strin
     }
     return result;
 }
+
+namespace {
+
+std::string_view AttributeName(PrintQueueAttribute attribute) {
+    switch (attribute) {
+    case PrintQueueAttribute::kServerAndQueue: return "Host Resource Name";
+    case PrintQueueAttribute::kHostServer: return "Host Server";
+    case PrintQueueAttribute::kAccessControl: return "ACL";
+    }
+    return {};
+}
+
+}  // namespace
+
+int QXPSCfgGetFirstPrintQueueAttr(PrintConfigMode mode, ContextHandle context,
+                                  std::string_view queue, PrintQueueAttribute attribute,
+                                  std::string& value) {
+    if (mode != PrintConfigMode::kDirectoryObject) return kErrInvalidParameter;
+    const std::string_view name = AttributeName(attribute);
+    if (name.empty() || attribute == PrintQueueAttribute::kAccessControl) {
+        return kErrInvalidParameter;
+    }
+    return FirstValue(context, queue, name, value);
+}
+
+int QXPSCfgAddPrintQueueAttr(PrintConfigMode mode, ContextHandle context, std::string_view queue,
+                             PrintQueueAttribute attribute, const Object_ACL_T& value) {
+    if (mode != PrintConfigMode::kDirectoryObject ||
+        attribute != PrintQueueAttribute::kAccessControl) {
+        return kErrInvalidParameter;
+    }
+    Buf_T request;
+    DsResult result = QXDSInitBuf(context, DsOperation::kModifyObject, request);
+    if (!result) result = QXDSPutChange(context, request, ChangeType::kAddValue, "ACL");
+    if (!result) result = QXDSPutAttrVal(context, request, Syntax::kObjectAcl, value);
+    if (!result) result = QXDSModifyObject(context, queue, request);
+    return result;
+}
+
+int QXPSCfgAddPrintQueueReference(PrintConfigMode mode, ContextHandle context,
+                                  std::string_view object, std::string_view queueDirectory,
+                                  std::string_view serverAndQueue) {
+    if (mode != PrintConfigMode::kDirectoryObject) return kErrInvalidParameter;
+    return AddObject(
+        context, object, "Queue",
+        {{"Queue Directory", Syntax::kCaseIgnoreString, std::string(queueDirectory)},
+         {"Host Resource Name", Syntax::kCaseIgnoreString, std::string(serverAndQueue)}});
+}

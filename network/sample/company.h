@@ -18,6 +18,8 @@ void AddServices(Directory& directory);
 void AddPrintJobs(Directory& directory);
 /// The volumes of every server but for MAIN's SYS, and what they hold.
 void AddFiles(Network& network);
+/// The jobs of the print queues, and the queues of the older servers.
+void AddQueueJobs(Network& network);
 QX_API void AddBulkUsers(Network& network, int count);
 
 /// With an empty password.

@@ -14,6 +14,7 @@ void CreateSample(const std::filesystem::path& file, const SampleOptions& option
             sample::AddPeople(network);
             sample::AddServices(network.GetDirectory());
             sample::AddFiles(network);
+            sample::AddQueueJobs(network);
         }
         if (options.bulkUsers > 0) sample::AddBulkUsers(network, options.bulkUsers);
     });

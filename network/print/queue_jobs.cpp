@@ -1,0 +1,335 @@
+#include "network/print/queue_jobs.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "network/directory/directory.h"
+#include "network/network.h"
+#include "network/servers/bindery.h"
+
+namespace network::print {
+namespace {
+
+const Tables kTables(R"(
+    CREATE TABLE queue_jobs (
+        server INTEGER NOT NULL REFERENCES servers ON DELETE CASCADE,
+        queue INTEGER NOT NULL,
+        number INTEGER NOT NULL,
+        position INTEGER NOT NULL,
+        entry BLOB NOT NULL,
+        file_size INTEGER NOT NULL,
+        print_seconds INTEGER NOT NULL,
+        servicer INTEGER,
+        finishes INTEGER,
+        PRIMARY KEY (server, queue, number));
+    CREATE TABLE queue_status (
+        server INTEGER NOT NULL REFERENCES servers ON DELETE CASCADE,
+        queue INTEGER NOT NULL,
+        status INTEGER NOT NULL,
+        PRIMARY KEY (server, queue));
+)");
+
+constexpr std::uint32_t kFirstJobNumber = 0x0C010001;
+constexpr std::string_view kOperatorsSet = "Q_OPERATORS";
+constexpr std::string_view kUsersSet = "Q_USERS";
+
+bool Intersect(const std::vector<ObjectId>& some, const std::vector<ObjectId>& others) {
+    return std::ranges::any_of(some, [&](ObjectId id) { return std::ranges::count(others, id); });
+}
+
+std::vector<ObjectId> SetMembers(const Bindery& bindery, ObjectId object, std::string_view set) {
+    std::vector<ObjectId> members;
+    if (std::ranges::count(bindery.Properties(object, set), set) == 0) return members;
+    for (const PropertySegment& segment : bindery.Read(object, set)) {
+        for (std::size_t at = 0; at + 4 <= segment.size(); at += 4) {
+            // Members lie high-low, as the bindery keeps them.
+            const ObjectId id = ObjectId(segment[at]) << 24 | ObjectId(segment[at + 1]) << 16 |
+                                ObjectId(segment[at + 2]) << 8 | segment[at + 3];
+            if (id) members.push_back(id);
+        }
+    }
+    return members;
+}
+
+QXQueueJobStruct Decode(std::string_view bytes) {
+    QXQueueJobStruct entry;
+    Require(bytes.size() == sizeof entry, kErrDamagedDatabase);
+    std::memcpy(&entry, bytes.data(), sizeof entry);
+    return entry;
+}
+
+std::string_view Bytes(const QXQueueJobStruct& entry) {
+    return {reinterpret_cast<const char*>(&entry), sizeof entry};
+}
+
+}  // namespace
+
+struct QueueJobs::Job {
+    QXQueueJobStruct entry;
+    std::uint32_t fileSize = 0;
+};
+
+QueueJobs::QueueJobs(Network& network, const Connection& connection)
+    : network(network), connection(connection) {
+    Require(connection.IsLoggedIn(), kErrNoConnectionToServer);
+}
+
+bool QueueJobs::IsQueue(ObjectId queue) const {
+    if (connection.server.InTree() && queue >= kRootId) {
+        Directory& directory = network.GetDirectory();
+        const std::optional<Entry> entry = directory.Find(queue);
+        if (!entry || !entry->objectClass->IsA("Queue")) return false;
+        const auto hosts = directory.References(queue, "Host Server");
+        return std::ranges::count(hosts, connection.server.object) > 0;
+    }
+    const std::optional<BinderyObject> object =
+        Bindery(network, connection.server, connection.user).Find(queue);
+    return object && object->type == BinderyType::kQueue;
+}
+
+void QueueJobs::RequireQueue(ObjectId queue) const {
+    Require(IsQueue(queue), kErrNoSuchQueue);
+}
+
+QueueJobs::Role QueueJobs::RoleIn(ObjectId queue) const {
+    const Bindery bindery(network, connection.server, connection.user);
+    if (bindery.IsSupervisor(connection.user)) return Role::kOperator;
+    const std::vector<ObjectId> equivalents = bindery.Equivalents(connection.user);
+    if (queue >= kRootId) {
+        const Directory& directory = network.GetDirectory();
+        if (Intersect(equivalents, directory.References(queue, "Operator"))) return Role::kOperator;
+        if (Intersect(equivalents, directory.References(queue, "User"))) return Role::kUser;
+        return Role::kNone;
+    }
+    if (Intersect(equivalents, SetMembers(bindery, queue, kOperatorsSet))) return Role::kOperator;
+    const std::vector<ObjectId> users = SetMembers(bindery, queue, kUsersSet);
+    // A queue that names no users serves everybody who is logged in.
+    return users.empty() || Intersect(equivalents, users) ? Role::kUser : Role::kNone;
+}
+
+QueueJobs::Role QueueJobs::RequireUser(ObjectId queue) {
+    RequireQueue(queue);
+    const Role role = RoleIn(queue);
+    Require(role != Role::kNone, kErrNoQueueRights);
+    Advance(queue);
+    return role;
+}
+
+QueueJobs::Job QueueJobs::Get(ObjectId queue, std::uint32_t job) const {
+    Query row = network.GetStore().Select(
+        "SELECT entry, position, file_size, servicer FROM queue_jobs "
+        "WHERE server = ? AND queue = ? AND number = ?",
+        connection.server.id, queue, job);
+    Require(row.Next(), kErrNoQueueJob);
+    Job found{Decode(row.Text(0)), row.Get<std::uint32_t>(2)};
+    found.entry.jobNumber = job;
+    found.entry.position = row.Get<std::uint16_t>(1);
+    found.entry.servicingServer = row.IsNull(3) ? 0 : row.Get<std::uint32_t>(3);
+    return found;
+}
+
+bool QueueJobs::MayChange(ObjectId queue, const Job& job) const {
+    return RoleIn(queue) == Role::kOperator || job.entry.clientId == connection.user;
+}
+
+std::uint32_t QueueJobs::Status(ObjectId queue) {
+    RequireUser(queue);
+    return network.GetStore()
+        .SelectOne<std::uint32_t>("SELECT status FROM queue_status WHERE server = ? AND queue = ?",
+                                  connection.server.id, queue)
+        .value_or(0);
+}
+
+void QueueJobs::SetStatus(ObjectId queue, std::uint32_t status) {
+    Require(RequireUser(queue) == Role::kOperator, kErrNoQueueRights);
+    network.GetStore().Execute(
+        "INSERT INTO queue_status (server, queue, status) VALUES (?, ?, ?) "
+        "ON CONFLICT (server, queue) DO UPDATE SET status = excluded.status",
+        connection.server.id, queue, status);
+    Advance(queue);
+}
+
+QueueJobList QueueJobs::List(ObjectId queue, std::uint32_t start) {
+    RequireUser(queue);
+    QueueJobList list;
+    const std::vector<std::uint32_t> numbers = network.GetStore().SelectAll<std::uint32_t>(
+        "SELECT number FROM queue_jobs WHERE server = ? AND queue = ? ORDER BY position",
+        connection.server.id, queue);
+    list.total = static_cast<std::uint32_t>(numbers.size());
+    const std::size_t first = std::min<std::size_t>(start > 0 ? start - 1 : 0, numbers.size());
+    const std::size_t count = std::min(numbers.size() - first, kJobsPerReply);
+    std::copy_n(numbers.begin() + std::ptrdiff_t(first), count, list.jobs.begin());
+    return list;
+}
+
+QXQueueJobStruct QueueJobs::Read(ObjectId queue, std::uint32_t job) {
+    RequireUser(queue);
+    return Get(queue, job).entry;
+}
+
+std::uint32_t QueueJobs::FileSize(ObjectId queue, std::uint32_t job) {
+    RequireUser(queue);
+    return Get(queue, job).fileSize;
+}
+
+void QueueJobs::Change(ObjectId queue, const QXQueueJobStruct& entry) {
+    const Role role = RequireUser(queue);
+    const Job job = Get(queue, entry.jobNumber);
+    Require(MayChange(queue, job), kErrNoJobRights);
+    Require(job.entry.servicingServer == 0, kErrNoJobRights);
+
+    QXQueueJobStruct changed = entry;
+    const QXQueueJobStruct& stored = job.entry;
+    changed.clientStation = stored.clientStation;
+    changed.clientId = stored.clientId;
+    changed.entryTime = stored.entryTime;
+    changed.position = stored.position;
+    changed.servicingServer = 0;
+    std::uint16_t kept = kJobEntryOpen;
+    if (role != Role::kOperator) kept |= kJobOperatorHold;
+    changed.controlFlags =
+        std::uint16_t((entry.controlFlags & ~kept) | (stored.controlFlags & kept));
+    if (CopiesOf(changed.client) == 0) SetCopies(changed.client, 1);
+    changed.description.back() = '\0';
+    network.GetStore().Execute(
+        "UPDATE queue_jobs SET entry = ? WHERE server = ? AND queue = ? AND number = ?",
+        Blob{Bytes(changed)}, connection.server.id, queue, entry.jobNumber);
+    Advance(queue);
+}
+
+void QueueJobs::Move(ObjectId queue, std::uint32_t job, std::uint16_t position) {
+    const Role role = RequireUser(queue);
+    const Job found = Get(queue, job);
+    Require(role == Role::kOperator, kErrNoJobRights);
+    Store& store = network.GetStore();
+    const auto count =
+        store.SelectOne<int>("SELECT count(*) FROM queue_jobs WHERE server = ? AND queue = ?",
+                             connection.server.id, queue);
+    const int wanted = std::clamp<int>(position, 1, count.value_or(1));
+    // At twice their places the others leave odd ones free, before or after the job that holds
+    // the new place.
+    const int place = wanted < found.entry.position ? 2 * wanted - 1 : 2 * wanted + 1;
+    store.Execute(
+        "UPDATE queue_jobs SET position = ? WHERE server = ? AND queue = ? AND number = ?", place,
+        connection.server.id, queue, job);
+    store.Execute(
+        "UPDATE queue_jobs SET position = position * 2 "
+        "WHERE server = ? AND queue = ? AND number != ?",
+        connection.server.id, queue, job);
+    Renumber(queue);
+}
+
+void QueueJobs::Remove(ObjectId queue, std::uint32_t job) {
+    RequireUser(queue);
+    Require(MayChange(queue, Get(queue, job)), kErrNoJobRights);
+    network.GetStore().Execute(
+        "DELETE FROM queue_jobs WHERE server = ? AND queue = ? AND number = ?",
+        connection.server.id, queue, job);
+    Renumber(queue);
+    Advance(queue);
+}
+
+void QueueJobs::Renumber(ObjectId queue) {
+    Store& store = network.GetStore();
+    const std::vector<std::uint32_t> numbers = store.SelectAll<std::uint32_t>(
+        "SELECT number FROM queue_jobs WHERE server = ? AND queue = ? ORDER BY position",
+        connection.server.id, queue);
+    int position = 0;
+    for (const std::uint32_t number : numbers) {
+        store.Execute(
+            "UPDATE queue_jobs SET position = ? WHERE server = ? AND queue = ? AND number = ?",
+            ++position, connection.server.id, queue, number);
+    }
+}
+
+std::uint32_t QueueJobs::Add(ObjectId queue, NewQueueJob job) {
+    RequireQueue(queue);
+    Store& store = network.GetStore();
+    const std::uint32_t number =
+        store
+            .SelectOne<std::uint32_t>(
+                "SELECT max(number) + 1 FROM queue_jobs WHERE server = ? AND queue = ?",
+                connection.server.id, queue)
+            .value_or(kFirstJobNumber);
+    const int position =
+        store
+            .SelectOne<int>("SELECT count(*) FROM queue_jobs WHERE server = ? AND queue = ?",
+                            connection.server.id, queue)
+            .value_or(0) +
+        1;
+    QXQueueJobStruct& entry = job.entry;
+    entry.jobNumber = number;
+    entry.position = std::uint16_t(position);
+    entry.servicingServer = 0;
+    if (entry.entryTime == QueueJobTime{})
+        entry.entryTime = ToQueueJobTime(connection.server.Now());
+    if (CopiesOf(entry.client) == 0) SetCopies(entry.client, 1);
+    store.Execute(
+        "INSERT INTO queue_jobs (server, queue, number, position, entry, file_size, print_seconds) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        connection.server.id, queue, number, position, Blob{Bytes(entry)}, job.fileSize,
+        std::max(job.printSeconds, 1));
+    return number;
+}
+
+void QueueJobs::StartPrinting(ObjectId queue, std::uint32_t job, ObjectId printServer) {
+    RequireQueue(queue);
+    Get(queue, job);
+    network.GetStore().Execute(
+        "UPDATE queue_jobs SET servicer = ?, finishes = ? + print_seconds "
+        "WHERE server = ? AND queue = ? AND number = ?",
+        printServer, connection.server.Now(), connection.server.id, queue, job);
+}
+
+std::optional<std::uint32_t> QueueJobs::NextToPrint(ObjectId queue, std::time_t at) {
+    for (Query row = network.GetStore().Select(
+             "SELECT number, entry FROM queue_jobs WHERE server = ? AND queue = ? "
+             "AND servicer IS NULL ORDER BY position",
+             connection.server.id, queue);
+         row.Next();) {
+        const QXQueueJobStruct entry = Decode(row.Text(1));
+        if (entry.controlFlags & (kJobHolds | kJobEntryOpen)) continue;
+        const std::optional<std::time_t> target = FromQueueJobTime(entry.targetTime);
+        if (target && *target > at) continue;
+        return row.Get<std::uint32_t>(0);
+    }
+    return std::nullopt;
+}
+
+void QueueJobs::Advance(ObjectId queue) {
+    Store& store = network.GetStore();
+    const std::time_t now = connection.server.Now();
+    for (;;) {
+        std::uint32_t number = 0;
+        ObjectId servicer = 0;
+        std::time_t finished = 0;
+        {
+            Query row = store.Select(
+                "SELECT number, servicer, finishes FROM queue_jobs "
+                "WHERE server = ? AND queue = ? AND servicer IS NOT NULL AND finishes <= ?",
+                connection.server.id, queue, now);
+            if (!row.Next()) return;
+            number = row.Get<std::uint32_t>(0);
+            servicer = row.Get<ObjectId>(1);
+            finished = row.Get<std::time_t>(2);
+        }
+        store.Execute("DELETE FROM queue_jobs WHERE server = ? AND queue = ? AND number = ?",
+                      connection.server.id, queue, number);
+        Renumber(queue);
+        const std::uint32_t status =
+            store
+                .SelectOne<std::uint32_t>(
+                    "SELECT status FROM queue_status WHERE server = ? AND queue = ?",
+                    connection.server.id, queue)
+                .value_or(0);
+        if (status & kQueueNoService) return;
+        const std::optional<std::uint32_t> next = NextToPrint(queue, finished);
+        if (!next) return;
+        store.Execute(
+            "UPDATE queue_jobs SET servicer = ?, finishes = ? + print_seconds "
+            "WHERE server = ? AND queue = ? AND number = ?",
+            servicer, finished, connection.server.id, queue, *next);
+    }
+}
+
+}  // namespace network::print

@@ -1,0 +1,192 @@
+#include "client/qxcalls/queues.h"
+
+#include <gmock/gmock.h>
+
+#include "client/qxcalls/connections.h"
+#include "network/network.h"
+#include "network/print/queue_jobs.h"
+#include "network/servers/connections.h"
+#include "tests/support/network/test_network.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kQueue[] = "Laser Queue.Services.Acme";
+constexpr int kHour = 3600;
+
+/// The banner names of the jobs, in their order, with "*" after the one that is being printed.
+class Queues : public testing::Test {
+protected:
+    ConnectionHandle Main() { return network.Connect("MAIN"); }
+    ObjectId Queue() const { return network.IdOf(kQueue); }
+
+    std::vector<std::string> Jobs(ConnectionHandle connection) {
+        QueueJobList list;
+        EXPECT_EQ(QXGetQueueJobList2(connection, Queue(), 0, list), kSuccess);
+        std::vector<std::string> names;
+        for (std::uint32_t index = 0; index < std::min<std::uint32_t>(list.total, 250); ++index) {
+            const QXQueueJobStruct entry = Entry(connection, list.jobs[index]);
+            names.push_back(entry.client.bannerName.data() +
+                            std::string(entry.servicingServer ? "*" : ""));
+        }
+        return names;
+    }
+    std::uint32_t Number(ConnectionHandle connection, std::string_view name) {
+        QueueJobList list;
+        EXPECT_EQ(QXGetQueueJobList2(connection, Queue(), 0, list), kSuccess);
+        for (std::uint32_t index = 0; index < list.total; ++index) {
+            if (Entry(connection, list.jobs[index]).client.bannerName.data() == name) {
+                return list.jobs[index];
+            }
+        }
+        ADD_FAILURE() << "No job " << name;
+        return 0;
+    }
+    QXQueueJobStruct Entry(ConnectionHandle connection, std::uint32_t job) {
+        QXQueueJobStruct entry;
+        EXPECT_EQ(QXReadQueueJobEntry2(connection, Queue(), job, entry), kSuccess);
+        return entry;
+    }
+    void AddJobs(int count) {
+        network.Do([&](network::Network& open) {
+            const network::Connection main{
+                .server = network::Servers(open).Get(std::string_view("MAIN")),
+                .user = network::kSystemId};
+            network::print::QueueJobs jobs(open, main);
+            for (int index = 0; index < count; ++index) jobs.Add(Queue(), {});
+        });
+    }
+
+    TestNetwork network;
+};
+
+TEST_F(Queues, TheJobBeingPrintedIsDoneAsTheClockGoesOnAndTheNextReadyOneStarts) {
+    const ConnectionHandle main = Main();
+    EXPECT_THAT(Jobs(main),
+                ElementsAre("SALES*", "BUDGET", "PRICES", "MANUAL", "LABELS", "LEDGER"));
+    network.ChangeServer("MAIN", [](network::Server& server) { server.clockOffset = 2 * kHour; });
+    EXPECT_THAT(Jobs(main), ElementsAre("BUDGET*", "PRICES", "MANUAL", "LABELS", "LEDGER"));
+    EXPECT_EQ(Entry(main, Number(main, "PRICES")).position, 2);
+    // The held, the deferred and the open jobs wait.
+    network.ChangeServer("MAIN", [](network::Server& server) { server.clockOffset = 4 * kHour; });
+    EXPECT_THAT(Jobs(main), ElementsAre("PRICES", "MANUAL", "LABELS", "LEDGER"));
+}
+
+TEST_F(Queues, AQueueThatForbidsServiceStartsNoFurtherJob) {
+    const ConnectionHandle main = Main();
+    std::uint32_t status = 0;
+    ASSERT_EQ(QXReadQueueCurrentStatus2(main, Queue(), status), kSuccess);
+    ASSERT_EQ(QXSetQueueCurrentStatus2(main, Queue(), status | kQueueNoService), kSuccess);
+    network.ChangeServer("MAIN", [](network::Server& server) { server.clockOffset = 2 * kHour; });
+    EXPECT_THAT(Jobs(main), ElementsAre("BUDGET", "PRICES", "MANUAL", "LABELS", "LEDGER"));
+}
+
+TEST_F(Queues, AnOwnerChangesOnlyHisJobAndNeverAnOperatorsHold) {
+    network.LogInAs("Carla.Sales.Acme");
+    const ConnectionHandle main = Main();
+    const std::uint32_t prices = Number(main, "PRICES");
+    QXQueueJobStruct entry = Entry(main, prices);
+    entry.controlFlags = kJobOperatorHold;
+    entry.position = 9;
+    entry.servicingServer = 77;
+    SetCopies(entry.client, 0);
+    std::ranges::copy(std::string_view("Price list, final"), entry.description.begin());
+    ASSERT_EQ(QXChangeQueueJobEntry2(main, Queue(), entry), kSuccess);
+
+    const QXQueueJobStruct stored = Entry(main, prices);
+    EXPECT_EQ(stored.controlFlags, 0);
+    EXPECT_EQ(stored.position, 3);
+    EXPECT_EQ(stored.servicingServer, 0u);
+    EXPECT_EQ(CopiesOf(stored.client), 1);
+    EXPECT_STREQ(stored.description.data(), "Price list, final");
+
+    const std::uint32_t budget = Number(main, "BUDGET");
+    EXPECT_EQ(QXChangeQueueJobEntry2(main, Queue(), Entry(main, budget)), kErrNoJobRights);
+    EXPECT_EQ(QXRemoveJobFromQueue2(main, Queue(), budget), kErrNoJobRights);
+    EXPECT_EQ(QXChangeQueueJobPosition2(main, Queue(), prices, 1), kErrNoJobRights);
+    EXPECT_EQ(QXSetQueueCurrentStatus2(main, Queue(), 0), kErrNoQueueRights);
+    EXPECT_EQ(QXRemoveJobFromQueue2(main, Queue(), prices), kSuccess);
+    QXQueueJobStruct gone;
+    EXPECT_EQ(QXReadQueueJobEntry2(main, Queue(), prices, gone), kErrNoQueueJob);
+}
+
+TEST_F(Queues, AnOperatorsHoldStaysAndTheJobBeingPrintedIsNotChanged) {
+    const ConnectionHandle main = Main();
+    const std::uint32_t manual = Number(main, "MANUAL");
+    network.LogInAs("Dan.Engineering.Acme");
+    const ConnectionHandle asDan = Main();
+    QXQueueJobStruct entry = Entry(asDan, manual);
+    entry.controlFlags = 0;
+    ASSERT_EQ(QXChangeQueueJobEntry2(asDan, Queue(), entry), kSuccess);
+    EXPECT_EQ(Entry(asDan, manual).controlFlags, kJobOperatorHold);
+
+    network.LogInAs("Admin.Acme");
+    const ConnectionHandle asAdmin = Main();
+    const std::uint32_t sales = Number(asAdmin, "SALES");
+    EXPECT_EQ(QXChangeQueueJobEntry2(asAdmin, Queue(), Entry(asAdmin, sales)), kErrNoJobRights);
+}
+
+TEST_F(Queues, NobodyOutsideTheQueuesUsersAndOperatorsLooksAtIt) {
+    network.Set(kQueue, "User", {std::string("Sales.Acme")});
+    network.LogInAs("Gus.Finance.Acme");
+    const ConnectionHandle main = Main();
+    QueueJobList list;
+    EXPECT_EQ(QXGetQueueJobList2(main, Queue(), 0, list), kErrNoQueueRights);
+    std::uint32_t status = 0;
+    EXPECT_EQ(QXReadQueueCurrentStatus2(main, Queue(), status), kErrNoQueueRights);
+
+    ConnectionHandle ledger = kNoConnection;
+    QXAttachToFileServer("LEDGER", ledger);
+    EXPECT_EQ(QXGetQueueJobList2(ledger, 0x02000001, 0, list), kErrNoConnectionToServer);
+    EXPECT_EQ(QXGetQueueJobList2(main, 0x02000001, 0, list), kErrNoSuchQueue);
+}
+
+TEST_F(Queues, AMoveClampsAndRenumbers) {
+    const ConnectionHandle main = Main();
+    ASSERT_EQ(QXChangeQueueJobPosition2(main, Queue(), Number(main, "LEDGER"), 2), kSuccess);
+    ASSERT_EQ(QXChangeQueueJobPosition2(main, Queue(), Number(main, "PRICES"), 99), kSuccess);
+    EXPECT_THAT(Jobs(main),
+                ElementsAre("SALES*", "LEDGER", "BUDGET", "MANUAL", "LABELS", "PRICES"));
+    EXPECT_EQ(Entry(main, Number(main, "PRICES")).position, 6);
+}
+
+TEST_F(Queues, ALongListComesInRepliesOf250) {
+    AddJobs(294);
+    const ConnectionHandle main = Main();
+    QueueJobList fromZero;
+    QueueJobList fromOne;
+    QueueJobList rest;
+    ASSERT_EQ(QXGetQueueJobList2(main, Queue(), 0, fromZero), kSuccess);
+    ASSERT_EQ(QXGetQueueJobList2(main, Queue(), 1, fromOne), kSuccess);
+    ASSERT_EQ(QXGetQueueJobList2(main, Queue(), 251, rest), kSuccess);
+    EXPECT_EQ(fromZero.total, 300u);
+    EXPECT_EQ(fromZero.jobs, fromOne.jobs);
+    EXPECT_NE(fromZero.jobs[249], 0u);
+    EXPECT_NE(rest.jobs[49], 0u);
+    EXPECT_EQ(rest.jobs[50], 0u);
+    EXPECT_NE(rest.jobs[0], fromZero.jobs[249]);
+    EXPECT_EQ(Entry(main, rest.jobs[49]).position, 300);
+    EXPECT_EQ(CopiesOf(Entry(main, rest.jobs[49]).client), 1);
+}
+
+TEST(QueueJobTimes, TwoDigitYearsSpanTwoCenturies) {
+    struct Case {
+        QueueJobTime bytes;
+        int year;
+    };
+    for (const auto& [bytes, year] :
+         {Case{{99, 12, 31, 23, 59, 58}, 1999}, Case{{0, 1, 1, 0, 0, 0}, 2000},
+          Case{{79, 6, 15, 12, 30, 0}, 2079}}) {
+        const std::optional<std::time_t> time = FromQueueJobTime(bytes);
+        ASSERT_TRUE(time);
+        std::tm local{};
+        localtime_r(&*time, &local);
+        EXPECT_EQ(local.tm_year + 1900, year);
+        EXPECT_EQ(ToQueueJobTime(*time), bytes);
+    }
+    EXPECT_FALSE(FromQueueJobTime(kNoTargetTime));
+    EXPECT_FALSE(FromQueueJobTime({90, 13, 1, 0, 0, 0}));
+}
+
+}  // namespace
