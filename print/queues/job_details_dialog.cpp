@@ -1,0 +1,404 @@
+#include "print/queues/job_details_dialog.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "client/qxcalls/bindery.h"
+#include "client/qxcalls/queues.h"
+#include "client/qxnet/names.h"
+#include "client/qxpsrv/print_definitions.h"
+#include "dircore/model_ds.h"
+#include "framework/messages.h"
+#include "platform/system/format.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/message_loop.h"
+#include "resources/print_queues/queues.h"
+
+namespace qxspool {
+namespace {
+
+using namespace job_details;
+
+constexpr auto kConfigMode = PrintConfigMode::kDirectoryObject;
+constexpr unsigned kMaxCopies = 65000;
+constexpr unsigned kMaxTabSize = 18;
+constexpr unsigned kMaxPosition = 999;
+constexpr int kDefaultTabSize = 8;
+
+/// Every control that edits, with its label; the dates of entry only show.
+constexpr int kEditing[] = {
+    kDescription,     kUserHold,     kOperatorHold, kPosition,   kPositionLabel,
+    kCopies,          kCopiesLabel,  kContents,     kByteStream, kText,
+    kTabSize,         kTabSizeLabel, kFormFeed,     kNotify,     kForm,
+    kFormLabel,       kBannerBox,    kName,         kNameLabel,  kBannerName,
+    kBannerNameLabel, kDefer,        kTargetDate,   kTargetTime, kTargetDateLabel,
+    kTargetTimeLabel, IDOK,
+};
+
+template <std::size_t N>
+std::string TextOf(const std::array<char, N>& field) {
+    return {field.data(), static_cast<std::size_t>(std::ranges::find(field, '\0') - field.begin())};
+}
+
+/// Cuts the text at a character's boundary to fit with its zero byte.
+template <std::size_t N>
+void SetText(std::array<char, N>& field, std::string_view text) {
+    std::size_t size = std::min(text.size(), N - 1);
+    while (size > 0 && size < text.size() && (text[size] & 0xC0) == 0x80) --size;
+    field.fill('\0');
+    std::copy_n(text.begin(), size, field.begin());
+}
+
+std::tm LocalTime(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
+}
+
+std::optional<unsigned> Number(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+QueueJobTime ToBytes(const std::tm& time) {
+    const int year = time.tm_year + 1900;
+    const int yearByte = year < 1980 ? 80 : year >= 2000 ? year - 2000 : year - 1900;
+    return {std::uint8_t(yearByte),     std::uint8_t(time.tm_mon + 1), std::uint8_t(time.tm_mday),
+            std::uint8_t(time.tm_hour), std::uint8_t(time.tm_min),     std::uint8_t(time.tm_sec)};
+}
+
+}  // namespace
+
+QueTEdit::QueTEdit(TWindowsObject* parent, int id, int textLength, unsigned maximum,
+                   unsigned minimum)
+    : BaseQXEdit(parent, id, textLength, EditMode::kDigits), maximum(maximum), minimum(minimum) {}
+
+std::optional<unsigned> QueTEdit::GetVal() const {
+    return Number(Text());
+}
+
+bool QueTEdit::Check() {
+    const std::optional<unsigned> value = GetVal();
+    if (value && *value <= maximum) return true;
+    ShowMessage(str::kInvalidEntry, MB_OK, str::kCaption);
+    if (!value) SetText(std::to_string(minimum));
+    Focus();
+    return false;
+}
+
+NJobDtlDlg::NJobDtlDlg(TWindowsObject* parent, NModelDSDetails& model, const QueueOnServer& queue,
+                       std::uint32_t job, JobRights rights)
+    : NDialog(parent, kTemplate),
+      model(model),
+      queue(queue),
+      job(job),
+      rights(rights),
+      forms(QXDSDuplicateContext(NModelDS::context)),
+      description(this, kDescription, static_cast<int>(sizeof entry.description)),
+      position(this, kPosition, 255),
+      copies(this, kCopies, 7, kMaxCopies, 1),
+      tabSize(this, kTabSize, 4, kMaxTabSize, 0),
+      name(this, kName, 13),
+      bannerName(this, kBannerName, 13),
+      form(this, kForm, 256),
+      entryDate(this, kEntryDate),
+      entryTime(this, kEntryTime),
+      targetDate(this, kTargetDate),
+      targetTime(this, kTargetTime) {
+    BindHelp(kHelp, help::kJobDetails);
+    OnMessage(WM_TIMER, &NJobDtlDlg::ReadJob);
+    Track(kPosition, EN_CHANGE, positionChanged);
+    Track(kCopies, EN_CHANGE, clientChanged);
+    Track(kTabSize, EN_CHANGE, clientChanged);
+    Track(kDescription, EN_CHANGE, entryChanged);
+    Track(kUserHold, BN_CLICKED, entryChanged);
+    Track(kOperatorHold, BN_CLICKED, entryChanged);
+    Track(kName, EN_CHANGE, clientChanged);
+    Track(kBannerName, EN_CHANGE, clientChanged);
+    Track(kFormFeed, BN_CLICKED, clientChanged);
+    Track(kNotify, BN_CLICKED, clientChanged);
+    Track(kTargetDate, EN_CHANGE, entryChanged);
+    Track(kTargetTime, EN_CHANGE, entryChanged);
+    Track(kForm, CBN_SELCHANGE, entryChanged);
+    Track(kForm, CBN_SELCHANGE, clientChanged);
+    OnChild(kDefer, BN_CLICKED, &NJobDtlDlg::DeferClicked);
+    OnChild(kBannerBox, BN_CLICKED, &NJobDtlDlg::BannerClicked);
+    OnChild(kText, BN_CLICKED, [this] { ContentsClicked(true); });
+    OnChild(kByteStream, BN_CLICKED, [this] { ContentsClicked(false); });
+}
+
+void NJobDtlDlg::Track(int id, int notification, bool& flag) {
+    OnChild(id, notification, [this, &flag] {
+        if (initialising) return;
+        flag = true;
+        EnableItem(IDOK);
+    });
+}
+
+void NJobDtlDlg::SetupWindow() {
+    initialising = true;
+    NDialog::SetupWindow();
+    if (forms.IsValid()) {
+        QXPSPDFLOCATEDBANDSETCONTEXT(kConfigMode, forms, model.ObjectName());
+    }
+    loaded = false;
+    ReadJob();
+    entryChanged = clientChanged = positionChanged = false;
+    EnableItems({IDOK, kEntryDate, kEntryTime, kEntryDateLabel, kEntryTimeLabel}, false);
+    timer = StartRefreshTimer(Handle(), kPeriod);
+    initialising = false;
+}
+
+void NJobDtlDlg::WMDestroy(TMessage& message) {
+    StopTimer();
+    NDialog::WMDestroy(message);
+}
+
+void NJobDtlDlg::StopTimer() {
+    if (timer) KillTimer(Handle(), timer);
+    timer = 0;
+}
+
+void NJobDtlDlg::ReadJob() {
+    QXQueueJobStruct read;
+    if (const ServerResult result = QXReadQueueJobEntry2(queue.connection, queue.id, job, read)) {
+        StopTimer();
+        if (result == kErrNoJobRights) ShowError(str::kNoRightToExamineJob);
+        if (result != kErrNoJobRights && result != kErrNoQueueJob)
+            ShowError(str::kCannotReadQueueJob);
+        DisableControls();
+        if (loaded && result == kErrNoQueueJob)
+            SetItemText(kStatus, ResourceString(str::kJobRemoved));
+        return;
+    }
+    entry = read;
+    const bool editable = ShowJobStatus();
+    if (!editable) DisableControls();
+    if (loaded) return;
+    loaded = true;
+    const bool wasInitialising = std::exchange(initialising, true);
+    Fill();
+    initialising = wasInitialising;
+}
+
+bool NJobDtlDlg::ShowJobStatus() {
+    const bool userHold = entry.controlFlags & kJobUserHold;
+    const bool operatorHold = entry.controlFlags & kJobOperatorHold;
+    int status = str::kJobWaiting;
+    if (entry.servicingServer) {
+        status = str::kJobBeingServiced;
+    } else if (userHold && operatorHold) {
+        status = str::kJobBothHolds;
+    } else if (userHold) {
+        status = str::kJobUserHold;
+    } else if (operatorHold) {
+        status = str::kJobOperatorHold;
+    } else if (FromQueueJobTime(entry.targetTime)) {
+        status = str::kJobDeferred;
+    }
+    SetItemText(kStatus, ResourceString(status));
+    return rights != JobRights::kNone && entry.servicingServer == 0;
+}
+
+void NJobDtlDlg::DisableControls() {
+    FocusItem(IDCANCEL);
+    for (const int id : kEditing) EnableItem(id, false);
+}
+
+void NJobDtlDlg::Fill() {
+    const bool editable = rights != JobRights::kNone && entry.servicingServer == 0;
+    const bool operatorEdit = editable && rights == JobRights::kOperator;
+    FillForms();
+
+    std::string client;
+    if (QXDSMapIDToName(NModelDS::context, queue.connection, entry.clientId, client) == kSuccess) {
+        SetItemText(kClient, Format("%s[%d]", client, int(entry.clientStation)));
+    } else {
+        SetItemText(kClient, ResourceString(str::kUnknownClient));
+    }
+    if (const std::optional<std::time_t> entered = FromQueueJobTime(entry.entryTime)) {
+        entryDate.Date(LocalTime(*entered));
+        entryTime.Time(LocalTime(*entered));
+    }
+    ShowTarget(FromQueueJobTime(entry.targetTime), editable);
+
+    const QueuePrintJob& print = entry.client;
+    description.SetText(TextOf(entry.description));
+    SetItemText(kNumber, Format("%8.8lX", static_cast<unsigned long>(entry.jobNumber)));
+    name.SetText(TextOf(print.bannerName));
+    bannerName.SetText(TextOf(print.bannerFile));
+    position.SetText(Format("%d", int(entry.position)));
+    copies.SetText(Format("%u", unsigned(CopiesOf(print))));
+    std::uint32_t size = 0;
+    if (QXGetQueueJobFileSize2(queue.connection, queue.id, job, size) == kSuccess) {
+        SetItemText(kFileSize, Format("%lu", static_cast<unsigned long>(size)));
+    }
+
+    CheckItem(kOperatorHold, entry.controlFlags & kJobOperatorHold);
+    CheckItem(kUserHold, entry.controlFlags & kJobUserHold);
+    CheckItem(kFormFeed, !(print.printFlags & kPrintNoFormFeed));
+    CheckItem(kNotify, print.printFlags & kPrintNotify);
+
+    const bool banner = print.printFlags & kPrintBanner;
+    CheckItem(kBannerBox, banner);
+    EnableItems({kNameLabel, kName, kBannerNameLabel, kBannerName}, banner && editable);
+
+    const bool text = print.printFlags & kPrintText;
+    CheckItem(kText, text);
+    CheckItem(kByteStream, !text);
+    tabSize.SetText(text ? Format("%d", int(print.tabSize)) : " ");
+    EnableItems({kTabSize, kTabSizeLabel}, text && editable);
+
+    if (!editable) return;
+    EnableItems({kCopiesLabel, kCopies, kFormLabel, kForm, kDescription, kBannerBox}, true);
+    EnableItems({kPosition, kPositionLabel, kOperatorHold}, operatorEdit);
+}
+
+void NJobDtlDlg::FillForms() {
+    ScanHandle scan = 0;
+    std::string formName;
+    std::uint16_t number = 0, length = 0, width = 0;
+    if (!forms.IsValid() ||
+        QXPSPDFGETFIRSTFORM(kConfigMode, forms, scan, formName, number, length, width)) {
+        return;
+    }
+    const std::uint16_t wanted = QXWordSwap(entry.jobType);
+    do {
+        const int index = form.AddString(formName);
+        if (number == wanted) form.SetSelIndex(index);
+    } while (!QXPSPDFGETNEXTFORM(scan, formName, number, length, width));
+    QXPSPDFENDNEXT(scan);
+}
+
+void NJobDtlDlg::ShowTarget(const std::optional<std::time_t>& target, bool editable) {
+    CheckItem(kDefer, target.has_value());
+    EnableItems({kTargetDate, kTargetTime, kTargetDateLabel, kTargetTimeLabel}, target && editable);
+    if (target) {
+        targetDate.Date(LocalTime(*target));
+        targetTime.Time(LocalTime(*target));
+    } else {
+        targetDate.Clear();
+        targetTime.Clear();
+    }
+    EnableItem(kDefer, editable);
+}
+
+void NJobDtlDlg::DeferClicked() {
+    if (initialising) return;
+    entryChanged = true;
+    EnableItem(IDOK);
+    const bool deferred = IsItemChecked(kDefer);
+    // A job that is deferred anew is proposed its time of entry.
+    ShowTarget(deferred ? FromQueueJobTime(entry.entryTime) : std::nullopt, true);
+    CheckItem(kDefer, deferred);
+}
+
+void NJobDtlDlg::BannerClicked() {
+    if (initialising) return;
+    clientChanged = true;
+    EnableItem(IDOK);
+    const bool banner = IsItemChecked(kBannerBox);
+    EnableItems({kNameLabel, kName, kBannerNameLabel, kBannerName}, banner);
+    name.SetText(banner ? TextOf(entry.client.bannerName) : " ");
+    bannerName.SetText(banner ? TextOf(entry.client.bannerFile) : " ");
+}
+
+void NJobDtlDlg::ContentsClicked(bool text) {
+    if (initialising) return;
+    clientChanged = true;
+    EnableItem(IDOK);
+    CheckItem(kText, text);
+    CheckItem(kByteStream, !text);
+    EnableItems({kTabSize, kTabSizeLabel}, text);
+    const unsigned stored = entry.client.tabSize;
+    const unsigned shown = stored >= 1 && stored <= kMaxTabSize ? stored : kDefaultTabSize;
+    tabSize.SetText(text ? std::to_string(shown) : " ");
+}
+
+bool NJobDtlDlg::CanClose() {
+    if (IsItemChecked(kText) && !tabSize.Check()) return false;
+    if (!copies.Check()) return false;
+
+    if (positionChanged) {
+        const std::optional<unsigned> place = Number(position.Text());
+        if (place && *place >= 1 && *place <= kMaxPosition &&
+            QXChangeQueueJobPosition2(queue.connection, queue.id, job, std::uint16_t(*place))) {
+            ShowError(str::kCannotChangeJob);
+            return false;
+        }
+        positionChanged = false;
+    }
+    if (entryChanged && !StoreEntry()) return false;
+    if (clientChanged) StoreClient();
+    if ((entryChanged || clientChanged) && !Write()) return false;
+    return true;
+}
+
+bool NJobDtlDlg::StoreEntry() {
+    if (description.Text() != TextOf(entry.description))
+        SetText(entry.description, description.Text());
+    const std::string chosen = form.GetSelString();
+    ScanHandle scan = 0;
+    std::string formName;
+    std::uint16_t number = 0, length = 0, width = 0;
+    if (!chosen.empty() && forms.IsValid() &&
+        !QXPSPDFGETFIRSTFORM(kConfigMode, forms, scan, formName, number, length, width)) {
+        do {
+            if (formName != chosen) continue;
+            entry.jobType = QXWordSwap(number);
+            SetText(entry.client.formName, chosen);
+            break;
+        } while (!QXPSPDFGETNEXTFORM(scan, formName, number, length, width));
+        QXPSPDFENDNEXT(scan);
+    }
+    const auto flag = [this](std::uint16_t bit, bool on) {
+        entry.controlFlags = on ? entry.controlFlags | bit : entry.controlFlags & ~bit;
+    };
+    flag(kJobOperatorHold, IsItemChecked(kOperatorHold));
+    flag(kJobUserHold, IsItemChecked(kUserHold));
+
+    if (!IsItemChecked(kDefer)) {
+        entry.targetTime = kNoTargetTime;
+        return true;
+    }
+    std::tm target{};
+    targetDate.GetDate(target);
+    targetTime.GetTime(target);
+    entry.targetTime = ToBytes(target);
+    return true;
+}
+
+void NJobDtlDlg::StoreClient() {
+    QueuePrintJob& print = entry.client;
+    const auto flag = [&print](std::uint16_t bit, bool on) {
+        print.printFlags = on ? print.printFlags | bit : print.printFlags & ~bit;
+    };
+    flag(kPrintNoFormFeed, !IsItemChecked(kFormFeed));
+    flag(kPrintNotify, IsItemChecked(kNotify));
+    if (const std::optional<unsigned> count = copies.GetVal(); count && *count >= 1) {
+        SetCopies(print, std::uint16_t(*count));
+    }
+    const bool text = IsItemChecked(kText);
+    flag(kPrintText, text);
+    if (const std::optional<unsigned> size = tabSize.GetVal(); text && size && *size >= 1) {
+        print.tabSize = std::uint8_t(*size);
+    }
+    const bool banner = IsItemChecked(kBannerBox);
+    flag(kPrintBanner, banner);
+    if (banner) {
+        if (name.Text() != TextOf(print.bannerName)) SetText(print.bannerName, name.Text());
+        if (bannerName.Text() != TextOf(print.bannerFile)) {
+            SetText(print.bannerFile, bannerName.Text());
+        }
+    }
+}
+
+bool NJobDtlDlg::Write() {
+    if (QXChangeQueueJobEntry2(queue.connection, queue.id, entry) == kSuccess) return true;
+    ShowError(str::kCannotChangeJob);
+    return false;
+}
+
+}  // namespace qxspool

@@ -1,0 +1,95 @@
+#pragma once
+
+// One job of a print queue, read again every two seconds so that its status stays current, and
+// written back as it closes with OK.
+
+#include <optional>
+
+#include "client/common/queue_job_record.h"
+#include "client/qxnet/context.h"
+#include "controls/spin/date_spin_control.h"
+#include "controls/spin/time_spin_control.h"
+#include "framework/dialog.h"
+#include "pagectl/fields/qx_edit.h"
+#include "platform/classes/combo_box.h"
+#include "print/queues/queue_server.h"
+#include "schema/models/model_ds_details.h"
+
+namespace qxspool {
+
+/// What the user may change of a job.
+enum class JobRights { kNone, kOwner, kOperator };
+
+/// A field of digits for a number in a range.
+class QueTEdit : public BaseQXEdit {
+public:
+    QueTEdit(TWindowsObject* parent, int id, int textLength, unsigned maximum, unsigned minimum);
+
+    /// None when the text is no number.
+    std::optional<unsigned> GetVal() const;
+    /// False, after saying so and taking the focus, for a number that is too large or none at all.
+    bool Check();
+
+private:
+    const unsigned maximum;
+    const unsigned minimum;
+};
+
+class NJobDtlDlg : public NDialog {
+public:
+    static constexpr int kPeriod = 2000;
+
+    NJobDtlDlg(TWindowsObject* parent, NModelDSDetails& model, const QueueOnServer& queue,
+               std::uint32_t job, JobRights rights);
+
+    bool CanClose() override;
+
+protected:
+    void SetupWindow() override;
+    void WMDestroy(TMessage& message) override;
+
+private:
+    void ReadJob();
+    void Fill();
+    void FillForms();
+    void ShowTarget(const std::optional<std::time_t>& target, bool editable);
+    bool ShowJobStatus();
+    void DisableControls();
+    void StopTimer();
+
+    void Track(int id, int notification, bool& flag);
+    void DeferClicked();
+    void BannerClicked();
+    void ContentsClicked(bool text);
+
+    bool StoreEntry();
+    void StoreClient();
+    bool Write();
+
+    NModelDSDetails& model;
+    const QueueOnServer queue;
+    const std::uint32_t job;
+    const JobRights rights;
+    DsContext forms;
+    QXQueueJobStruct entry{};
+    int timer = 0;
+    bool initialising = false;
+    bool loaded = false;
+    bool entryChanged = false;
+    bool clientChanged = false;
+    bool positionChanged = false;
+
+    TEdit description;
+    TEdit position;
+    QueTEdit copies;
+    QueTEdit tabSize;
+    TEdit name;
+    TEdit bannerName;
+    TComboBox form;
+    NDateSpinControl entryDate;
+    NTimeSpinControl entryTime;
+    NDateSpinControl targetDate;
+    NTimeSpinControl targetTime;
+};
+
+}  // namespace qxspool

@@ -1,0 +1,28 @@
+#include "platform/resources/define.h"
+#include "resources/print_common/name_pages.h"
+
+using namespace res;
+
+namespace print_names_page {
+namespace {
+
+Element Names(const char* label, int list) {
+    return Column{
+        label,
+        ListBox{list}
+            .With(LBS_SORT | LBS_EXTENDEDSEL | WS_HSCROLL)
+            .Chars(48)
+            .Lines(12)
+            .Wide()
+            .Tall(),
+        Buttons{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},
+    };
+}
+
+const Page kQueueOperatorPage{kQueueOperatorTemplate, Names("&Operators:", kQueueOperators)};
+const Page kQueueUserPage{kQueueUserTemplate, Names("&Users:", kQueueUsers)};
+const Page kServerOperatorPage{kServerOperatorTemplate, Names("&Operators:", kServerOperators)};
+const Page kServerUserPage{kServerUserTemplate, Names("&Users:", kServerUsers)};
+
+}  // namespace
+}  // namespace print_names_page

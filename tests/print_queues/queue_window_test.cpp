@@ -1,0 +1,74 @@
+#include "resources/print_queues/queues.h"
+#include "tests/print_queues/queue_fixture.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class QueueWindow : public QueueTest {};
+
+TEST_F(QueueWindow, AQueueOfItsOwnHasFivePagesAndAReferenceOne) {
+    console.Select(kLaserQueue).Press("Enter");
+    EXPECT_THAT(PageTitles(),
+                ElementsAre("Identification", "Assignments", "Operator", "Users", "Job List"));
+    EXPECT_EQ(console.Text(queue_identification::kPlace), "MAIN_SYS.Acme");
+    EXPECT_TRUE(console.IsChecked(queue_identification::kUsersSubmit));
+    console.Screenshot("queue_identification");
+    console.Page("Assignments").Screenshot("queue_assignments");
+    EXPECT_THAT(console.Items(queue_assignments::kPrintServers),
+                ElementsAre("PrintHost.Services.Acme"));
+    EXPECT_THAT(console.Items(queue_assignments::kPrinters), ElementsAre("Laser.Services.Acme"));
+    console.Page("Operator").Screenshot("queue_operators");
+    console.Page("Job List").Screenshot("queue_job_list");
+    EXPECT_THAT(Rows(), ElementsAre("SALES|Active", "BUDGET|Ready", "PRICES|Held", "MANUAL|Held",
+                                    "LABELS|Ready", "LEDGER|Adding"));
+    EXPECT_EQ(console.Text(job_list::kCount), "6");
+    console.Press("Esc");
+
+    console.Select("Accounts Queue.Legacy.Acme").Press("Enter");
+    EXPECT_THAT(PageTitles(), ElementsAre("Identification"));
+    EXPECT_EQ(console.Text(queue_identification::kPlace), "LEDGER\\ACCOUNTS_Q");
+    EXPECT_EQ(console.TryFind(queue_identification::kUsersSubmit), HWND{});
+    console.Screenshot("queue_reference_identification").Press("Esc");
+}
+
+TEST_F(QueueWindow, IdentificationAndOperatorFlagsAreWrittenOnOk) {
+    const std::uint32_t otherBits = 0x40;
+    network.Do([&](network::Network&) {});
+    console.Select(kLaserQueue).Press("Enter");
+    console.Fill("Location", "Print room").Fill("Description", "The laser by the stairs");
+    console.Click(queue_identification::kServersService)
+        .Click(queue_identification::kUsersSubmit)
+        .Click(queue_identification::kUsersSubmit);
+    console.Click("OK");
+    EXPECT_EQ(network.Value(kLaserQueue, "L"), "Print room");
+    EXPECT_EQ(network.Value(kLaserQueue, "Description"), "The laser by the stairs");
+    EXPECT_EQ(QueueStatus(), kQueueNoService);
+    (void)otherBits;
+
+    console.Restart();
+    console.Select(kLaserQueue).Press("Enter");
+    EXPECT_EQ(console.Text("Location"), "Print room");
+    EXPECT_FALSE(console.IsChecked(queue_identification::kServersService));
+    EXPECT_TRUE(console.IsChecked(queue_identification::kUsersSubmit));
+    console.Press("Esc");
+}
+
+TEST_F(QueueWindow, HelpOpensEachPagesOwnTopic) {
+    console.Select(kLaserQueue).Press("Enter");
+    const std::pair<const char*, HelpContext> pages[] = {
+        {"Identification", help::kQueueIdentification},
+        {"Assignments", help::kQueueAssignments},
+        {"Operator", help::kQueueOperators},
+        {"Users", help::kQueueUsers},
+        {"Job List", help::kJobList},
+    };
+    for (const auto& [title, context] : pages) {
+        console.Page(title).Press("F1");
+        EXPECT_EQ(console.TakeHelp(), context.number) << title;
+    }
+    console.Press("Esc");
+}
+
+}  // namespace
