@@ -207,7 +207,7 @@ void QJobListDlg::JobDetail() {
     const auto job = static_cast<std::uint32_t>(grid.GetRowItemData(grid.GetNextSelect()));
     QXQueueJobStruct entry;
     if (QXReadQueueJobEntry2(queue.connection, queue.id, job, entry)) return;
-    JobRights rights;
+    JobRights rights = JobRights::kNone;
     // Whoever may write the job back unchanged may edit it; an operator as an operator.
     if (!entry.servicingServer &&
         QXChangeQueueJobEntry2(queue.connection, queue.id, entry) == kSuccess) {

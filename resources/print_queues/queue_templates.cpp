@@ -122,7 +122,7 @@ const Element kJob = Column{
         {"File Size:", Value{kFileSize}.Chars(12)},
         {"Client:", Value{kClient}.Chars(36)},
         {"&Description:", Edit{kDescription}.Chars(36)},
-        {"Status:", Value{kStatus}.Chars(36).Lines(2)},
+        {"Status:", Text{kStatus, ""}.Chars(36).Lines(2)},
     },
     CheckBox{kUserHold, "&User Hold"},
     CheckBox{kOperatorHold, "Opera&tor Hold"},

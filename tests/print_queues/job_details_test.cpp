@@ -1,0 +1,115 @@
+#include "network/directory/directory.h"
+#include "network/network.h"
+#include "network/print/queue_jobs.h"
+#include "network/servers/connections.h"
+#include "resources/print_queues/queues.h"
+#include "tests/print_queues/queue_fixture.h"
+
+namespace {
+
+using namespace job_details;
+
+class JobDetails : public QueueTest {
+protected:
+    Console& OpenJob(std::string_view name) {
+        console.Select(kLaserQueue).Press("Enter").Page("Job List");
+        return SelectJob(name).Click("Job Details...");
+    }
+    void RemoveJob(std::uint32_t number) {
+        network.Do([&](network::Network& open) {
+            const network::Connection main{
+                .server = network::Servers(open).Get(std::string_view("MAIN")),
+                .user = network::kSystemId};
+            network::print::QueueJobs(open, main)
+                .Remove(open.GetDirectory().IdOf(kLaserQueue), number);
+        });
+    }
+};
+
+TEST_F(JobDetails, WhatIsChangedIsWhatTheQueueHoldsAfterOk) {
+    OpenJob("BUDGET");
+    EXPECT_EQ(console.Title(), "Print Job Detail");
+    EXPECT_EQ(console.Text(kStatus), "Print job is ready and waiting for the print server");
+    EXPECT_EQ(console.Text(kClient), "Bob.Sales.Acme[4]");
+    EXPECT_EQ(console.Text(kForm), "Letter");
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Screenshot("job_details");
+    console.Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kJobDetails.number);
+
+    const QXQueueJobStruct before = Job("BUDGET");
+    console.Fill(kDescription, "Budget, final")
+        .Fill(kCopies, "3")
+        .Click(kFormFeed)
+        .Click(kNotify)
+        .Click(kUserHold)
+        .Choose(kForm, "Wide Paper")
+        .Click(kDefer);
+    // A job that is deferred anew is proposed its time of entry.
+    EXPECT_TRUE(console.IsEnabled(kTargetDate));
+    console.Fill(kPosition, "1").Click("OK");
+
+    const QXQueueJobStruct after = Job("BUDGET");
+    EXPECT_STREQ(after.description.data(), "Budget, final");
+    EXPECT_EQ(CopiesOf(after.client), 3);
+    EXPECT_EQ(after.client.printFlags, before.client.printFlags | kPrintNoFormFeed | kPrintNotify);
+    EXPECT_EQ(after.controlFlags, kJobUserHold);
+    EXPECT_EQ(__builtin_bswap16(after.jobType), 2);
+    EXPECT_STREQ(after.client.formName.data(), "Wide Paper");
+    EXPECT_EQ(after.targetTime, before.entryTime);
+    EXPECT_EQ(after.position, 1);
+    EXPECT_EQ(after.entryTime, before.entryTime);
+    console.Press("Esc");
+}
+
+TEST_F(JobDetails, AJobThatStartsPrintingOrGoesAwaySaysSoAndCannotBeChanged) {
+    OpenJob("BUDGET");
+    EXPECT_TRUE(console.IsEnabled(kDescription));
+    SetClock(2 * 3600);
+    console.WaitUntil([this] { return console.Text(kStatus) == "Print job is being serviced"; });
+    EXPECT_FALSE(console.IsEnabled(kDescription));
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Press("Esc");
+
+    SelectJob("LABELS").Click("Job Details...");
+    RemoveJob(Job("LABELS").jobNumber);
+    console.WaitUntil([this] {
+        return console.Text(kStatus) == "Print job has been removed from the print queue";
+    });
+    EXPECT_FALSE(console.IsEnabled(kCopies));
+    console.Press("Esc");
+}
+
+TEST_F(JobDetails, ARefusedWriteIsToldAndKeepsTheDialogOpen) {
+    OpenJob("BUDGET").Fill(kDescription, "Lost?");
+    network.Fail("QXChangeQueueJobEntry2", kErrNoJobRights);
+    console.Click("OK").Answer("The server did not accept the changes to the print job.");
+    EXPECT_EQ(console.Title(), "Print Job Detail");
+    network.StopFailing();
+    console.Click("OK");
+    EXPECT_STREQ(Job("BUDGET").description.data(), "Lost?");
+    console.Press("Esc");
+}
+
+TEST_F(JobDetails, AnOwnerMayNeitherReorderNorHoldAsAnOperator) {
+    network.LogInAs("Carla.Sales.Acme");
+    console.Restart();
+    OpenJob("PRICES");
+    EXPECT_TRUE(console.IsEnabled(kDescription));
+    EXPECT_FALSE(console.IsEnabled(kPosition));
+    EXPECT_FALSE(console.IsEnabled(kOperatorHold));
+    console.Fill(kCopies, "70000")
+        .Click("OK")
+        .Answer("The entry contains invalid characters, or the value is too large.");
+    console.Fill(kCopies, "2").Click("OK");
+    EXPECT_EQ(CopiesOf(Job("PRICES").client), 2);
+
+    // Somebody else's job shows, but cannot be changed.
+    SelectJob("BUDGET").Click("Job Details...");
+    EXPECT_EQ(console.Title(), "Print Job Detail");
+    EXPECT_EQ(console.Text(kClient), "Bob.Sales.Acme[4]");
+    EXPECT_FALSE(console.IsEnabled(kDescription));
+    console.Press("Esc").Press("Esc");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "network/network.h"
+#include "network/print/queue_jobs.h"
+#include "network/servers/connections.h"
+#include "resources/print_queues/queues.h"
+#include "tests/print_queues/queue_fixture.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class JobList : public QueueTest {
+protected:
+    Console& OpenJobList() { return console.Select(kLaserQueue).Press("Enter").Page("Job List"); }
+};
+
+TEST_F(JobList, HoldResumeAndDeleteActOnTheServer) {
+    OpenJobList();
+    EXPECT_FALSE(console.IsEnabled("Hold Job"));
+    SelectJob("BUDGET").Click("Hold Job");
+    // An operator holds as an operator.
+    EXPECT_EQ(Job("BUDGET").controlFlags, kJobOperatorHold);
+    EXPECT_THAT(Rows(), Contains("BUDGET|Held*"));
+    console.Click("Resume");
+    EXPECT_EQ(Job("BUDGET").controlFlags, 0);
+
+    // A job being printed is left alone.
+    SelectJob("SALES").Click("Hold Job");
+    EXPECT_EQ(Job("SALES").controlFlags, 0);
+
+    SelectJob("BUDGET");
+    SelectJob("LABELS", {.control = true}).Click("Delete");
+    EXPECT_THAT(Rows(), Not(Contains(testing::StartsWith("LABELS"))));
+    EXPECT_EQ(Jobs().size(), 4u);
+    console.Press("Esc");
+}
+
+TEST_F(JobList, TheListIsReadAgainEveryFewSecondsAndKeepsItsSelection) {
+    OpenJobList();
+    SelectJob("MANUAL");
+    AddJob("NEWCOMER");
+    console.WaitUntil([this] { return Rows().size() == 7; });
+    EXPECT_THAT(Rows(), Contains("MANUAL|Held*"));
+    EXPECT_THAT(Rows(), Contains("NEWCOMER|Ready"));
+    EXPECT_EQ(console.Text(job_list::kCount), "7");
+
+    // The job that was printing is done, and the next ready one is.
+    SetClock(2 * 3600);
+    console.WaitUntil([this] { return Rows().size() == 6; });
+    EXPECT_THAT(Rows(), Contains("BUDGET|Active"));
+    EXPECT_THAT(Rows(), Contains("MANUAL|Held*"));
+    console.Press("Esc");
+}
+
+TEST_F(JobList, AQueueOf300JobsShowsItsTotalAndTheFirst125) {
+    for (int job = 0; job < 294; ++job) AddJob("BULK");
+    OpenJobList();
+    EXPECT_EQ(console.Text(job_list::kCount), "300");
+    EXPECT_EQ(Grid().CountRows(), 125);
+    console.Press("Esc");
+}
+
+TEST_F(JobList, AUserHoldsOnlyWhatIsHisAndSeesNothingWhereHeMayNot) {
+    network.LogInAs("Carla.Sales.Acme");
+    console.Restart();
+    OpenJobList();
+    SelectJob("PRICES").Click("Resume");
+    EXPECT_EQ(Job("PRICES").controlFlags, 0);
+    SelectJob("PRICES").Click("Hold Job");
+    EXPECT_EQ(Job("PRICES").controlFlags, kJobUserHold);
+    // Bob's job is his: the server refuses, and the list shows it as it is.
+    SelectJob("BUDGET").Click("Hold Job");
+    EXPECT_EQ(Job("BUDGET").controlFlags, 0);
+    console.Click("Delete");
+    EXPECT_THAT(Rows(), Contains("BUDGET|Ready*"));
+    console.Press("Esc");
+
+    network.Set(kLaserQueue, "User", {std::string("Engineering.Acme")});
+    network.LogInAs("Gus.Finance.Acme");
+    console.Restart();
+    console.Select(kLaserQueue).Press("Enter");
+    console.Answer("You do not have sufficient rights\nto read the print queue job list.");
+    EXPECT_FALSE(console.IsEnabled(queue_identification::kUsersSubmit));
+    console.Page("Job List")
+        .Answer("You do not have sufficient rights\nto read the print queue job list.");
+    EXPECT_EQ(Grid().CountRows(), 0);
+    console.Press("Esc");
+}
+
+}  // namespace
