@@ -85,7 +85,6 @@ AddQueueDlg::AddQueueDlg(AddLoopRecord& loop)
 
 void AddQueueDlg::SetupWindow() {
     NAddObjectDlg::SetupWindow();
-    if (loop.repeat) EnableItem(create_object::kDefineProperties, false);
     CheckItem(create_queue::kDirectoryQueue);
     CheckItem(create_queue::kReference, false);
     SetItemText(create_queue::kPlaceLabel, ResourceString(str::kQueueVolumeLabel));
@@ -109,13 +108,21 @@ void AddQueueDlg::Browse() {
     if (!onVolume) {
         std::string chosen;
         if (SQBrowseDlg(this, chosen, connection).Execute() != IDOK) return;
-        if (nameEdit.IsEmpty()) nameEdit.SetText(chosen.substr(chosen.find('\\') + 1));
+        if (nameEdit.IsEmpty()) {
+            nameEdit.SetText(chosen.substr(chosen.find('\\') + 1));
+            nameEdit.SetModified();
+        }
         place.SetText(chosen);
+        place.SetModified();
+        EnableItem(IDOK);
         return;
     }
     const std::optional<std::string> volume = SelectObject(
         this, {.context = ContainerName(), .classes = {std::string(classes::kVolume)}});
-    if (volume && !volume->empty()) place.SetText(*volume);
+    if (!volume || volume->empty()) return;
+    place.SetText(*volume);
+    place.SetModified();
+    if (IsFilledIn()) EnableItem(IDOK);
 }
 
 Use<NModel> AddQueueDlg::AddObject() {

@@ -1,0 +1,107 @@
+#include "resources/browser/dialogs.h"
+#include "resources/pagectl/fields.h"
+#include "resources/print_queues/queues.h"
+#include "tests/print_queues/queue_fixture.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class CreateQueue : public QueueTest {
+protected:
+    Console& Create(std::string_view container) {
+        return console.Expand(container)
+            .Press("Insert")
+            .Choose(add_dialog::kClasses, "Print Queue")
+            .Click("OK");
+    }
+};
+
+TEST_F(CreateQueue, AQueueOnAVolumeIsMadeThereAndOpensItsDetails) {
+    Create("Services.Acme");
+    EXPECT_EQ(console.Title(), "Create Print Queue");
+    console.Screenshot("create_queue").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kCreateQueue.number);
+    console.Fill(create_object::kName, "Color Queue")
+        .Fill(create_queue::kPlace, "MAIN_SYS.Acme")
+        .Click(create_object::kDefineProperties)
+        .Click("Create");
+    const std::string queue = "Color Queue.Services.Acme";
+    EXPECT_EQ(network.ClassOf(queue), "Queue");
+    EXPECT_EQ(network.Value(queue, "Host Server"), "MAIN.Acme");
+    EXPECT_EQ(network.Value(queue, "Volume"), "MAIN_SYS.Acme");
+    EXPECT_THAT(console.Rows(), Contains(testing::HasSubstr("Color Queue")));
+    EXPECT_THAT(PageTitles(),
+                ElementsAre("Identification", "Assignments", "Operator", "Users", "Job List"));
+    EXPECT_EQ(console.Page("Job List").Text(job_list::kCount), "0");
+    console.Press("Esc");
+}
+
+TEST_F(CreateQueue, AReferenceIsPickedOnAServerThatAsksForALogin) {
+    network.SetBinderyPassword("LEDGER", "SUPERVISOR", "SECRET");
+    Create("Legacy.Acme").Click(create_queue::kReference);
+    EXPECT_FALSE(console.IsEnabled(create_object::kDefineProperties));
+    console.Click(create_queue::kBrowse);
+    EXPECT_EQ(console.Title(), "Network Server and Queue");
+    EXPECT_THAT(console.Items(server_queue::kServers), Contains("MAIN"));
+    EXPECT_THAT(console.Items(server_queue::kServers), testing::Not(Contains("LEDGER")));
+    console.Click(server_queue::kAttachedOnly);
+    EXPECT_THAT(console.Items(server_queue::kServers), Contains("LEDGER"));
+    console.Screenshot("server_and_queue").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kServerAndQueue.number);
+    // Without a queue the choice is not made.
+    console.Click("OK");
+    EXPECT_EQ(console.Title(), "Network Server and Queue");
+
+    console.Open(server_queue::kServers, "LEDGER");
+    EXPECT_EQ(console.Title(), "Server Login");
+    console.Screenshot("server_login").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kServerLogin.number);
+    console.Fill(server_login::kUser, "supervisor").Fill(server_login::kPassword, "wrong");
+    console.Click("OK").Answer("The server did not accept the user name and password.");
+    EXPECT_EQ(console.Title(), "Server Login");
+    EXPECT_EQ(console.Text(server_login::kPassword), "");
+    console.Fill(server_login::kPassword, "secret").Click("OK");
+    EXPECT_THAT(console.Items(server_queue::kQueues), ElementsAre("ACCOUNTS_Q", "CHEQUES_Q"));
+    console.Open(server_queue::kQueues, "CHEQUES_Q");
+
+    EXPECT_EQ(console.Text(create_object::kName), "CHEQUES_Q");
+    EXPECT_EQ(console.Text(create_queue::kPlace), "LEDGER\\CHEQUES_Q");
+    console.Fill(create_object::kName, "Cheques").Click("Create");
+    const std::string queue = "Cheques.Legacy.Acme";
+    EXPECT_EQ(network.ClassOf(queue), "Queue");
+    EXPECT_EQ(network.Value(queue, "Host Resource Name"), "LEDGER\\CHEQUES_Q");
+    EXPECT_EQ(network.Value(queue, "Queue Directory"), "SYS:SYSTEM\\CHEQUES_Q");
+    EXPECT_THAT(network.Values(queue, "ACL"), Contains("[Entry Rights]/[Root]/1"));
+    console.Select(queue).Press("Enter");
+    EXPECT_THAT(PageTitles(), ElementsAre("Identification"));
+    console.Press("Esc");
+}
+
+TEST_F(CreateQueue, AReferenceNeedsTheServerThatItsTextNames) {
+    Create("Legacy.Acme").Click(create_queue::kReference);
+    // Nobody is logged in to RECORDS, whatever the chooser was left at.
+    console.Fill(create_object::kName, "Files").Fill(create_queue::kPlace, "RECORDS\\FILES_Q");
+    console.Click("Create").Answer(
+        "The server named before the \"\\\" cannot be reached. Choose the server and queue again.");
+    console.Fill(create_queue::kPlace, "RECORDS FILES_Q").Click("Create");
+    console.Answer("The new object could not be created.");
+    EXPECT_FALSE(network.Exists("Files.Legacy.Acme"));
+    console.Press("Esc");
+}
+
+TEST_F(CreateQueue, AFailedGrantIsToldAndTheQueueStillShows) {
+    network.Connect("LEDGER");
+    Create("Legacy.Acme").Click(create_queue::kReference);
+    console.Fill(create_object::kName, "Accounts Two")
+        .Fill(create_queue::kPlace, "LEDGER\\ACCOUNTS_Q");
+    network.Fail("QXDSModifyObject", kErrNoAccess);
+    console.Click("Create").Answer(
+        "The print queue has been created, but the rights to see it could not be granted.");
+    network.StopFailing();
+    EXPECT_TRUE(network.Exists("Accounts Two.Legacy.Acme"));
+    EXPECT_THAT(console.Rows(), Contains(testing::HasSubstr("Accounts Two")));
+}
+
+}  // namespace
