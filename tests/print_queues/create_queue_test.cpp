@@ -62,6 +62,12 @@ TEST_F(CreateQueue, AReferenceIsPickedOnAServerThatAsksForALogin) {
     console.Click("OK").Answer("The server did not accept the user name and password.");
     EXPECT_EQ(console.Title(), "Server Login");
     EXPECT_EQ(console.Text(server_login::kPassword), "");
+    // Whether the connection is logged in must be known.
+    network.Fail("QXGetConnectionStatus", kErrInvalidConnection);
+    console.Fill(server_login::kPassword, "secret").Click("OK");
+    console.Answer("The server did not accept the user name and password.");
+    EXPECT_EQ(console.Title(), "Server Login");
+    network.StopFailing();
     console.Fill(server_login::kPassword, "secret").Click("OK");
     EXPECT_THAT(console.Items(server_queue::kQueues), ElementsAre("ACCOUNTS_Q", "CHEQUES_Q"));
     console.Open(server_queue::kQueues, "CHEQUES_Q");

@@ -10,6 +10,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
+/// How often the list is read again.
+constexpr int kRefreshPeriod = 5000;
+
 class JobList : public QueueTest {
 protected:
     Console& OpenJobList() { return console.Select(kLaserQueue).Press("Enter").Page("Job List"); }
@@ -50,6 +53,20 @@ TEST_F(JobList, TheListIsReadAgainEveryFewSecondsAndKeepsItsSelection) {
     console.WaitUntil([this] { return Rows().size() == 6; });
     EXPECT_THAT(Rows(), Contains("BUDGET|Active"));
     EXPECT_THAT(Rows(), Contains("MANUAL|Held*"));
+    console.Press("Esc");
+}
+
+TEST_F(JobList, AListThatCannotBeReadIsToldAndKeepsWhatItShowed) {
+    OpenJobList();
+    network.Fail("QXGetQueueJobList2", kErrNoQueueRights);
+    console.Wait(kRefreshPeriod + 500);
+    console.Answer("You do not have sufficient rights\nto read the print queue job list.");
+    EXPECT_EQ(Rows().size(), 6u);
+    // The list is not read again until a job's details have been looked at.
+    network.StopFailing();
+    AddJob("LATE");
+    console.Wait(kRefreshPeriod + 500);
+    EXPECT_EQ(Rows().size(), 6u);
     console.Press("Esc");
 }
 

@@ -34,8 +34,6 @@ TEST_F(QueueWindow, AQueueOfItsOwnHasFivePagesAndAReferenceOne) {
 }
 
 TEST_F(QueueWindow, IdentificationAndOperatorFlagsAreWrittenOnOk) {
-    const std::uint32_t otherBits = 0x40;
-    network.Do([&](network::Network&) {});
     console.Select(kLaserQueue).Press("Enter");
     console.Fill("Location", "Print room").Fill("Description", "The laser by the stairs");
     console.Click(queue_identification::kServersService)
@@ -45,7 +43,6 @@ TEST_F(QueueWindow, IdentificationAndOperatorFlagsAreWrittenOnOk) {
     EXPECT_EQ(network.Value(kLaserQueue, "L"), "Print room");
     EXPECT_EQ(network.Value(kLaserQueue, "Description"), "The laser by the stairs");
     EXPECT_EQ(QueueStatus(), kQueueNoService);
-    (void)otherBits;
 
     console.Restart();
     console.Select(kLaserQueue).Press("Enter");
