@@ -92,6 +92,13 @@ std::uint32_t QueueTest::QueueStatus() const {
     return status;
 }
 
+void QueueTest::SetQueueStatus(std::uint32_t status) {
+    network.Do([&](network::Network& open) {
+        network::print::QueueJobs server(open, AsSystem(open));
+        server.SetStatus(open.GetDirectory().IdOf(kLaserQueue), status);
+    });
+}
+
 void QueueTest::SetClock(int seconds) {
     network.ChangeServer("MAIN",
                          [seconds](network::Server& server) { server.clockOffset = seconds; });

@@ -21,5 +21,6 @@ protected:
     /// Adds a ready job of that name as its server does.
     std::uint32_t AddJob(std::string_view name, std::string_view owner = "Ann.Sales.Acme");
     std::uint32_t QueueStatus() const;
+    void SetQueueStatus(std::uint32_t status);
     void SetClock(int seconds);
 };

@@ -34,6 +34,8 @@ TEST_F(QueueWindow, AQueueOfItsOwnHasFivePagesAndAReferenceOne) {
 }
 
 TEST_F(QueueWindow, IdentificationAndOperatorFlagsAreWrittenOnOk) {
+    constexpr std::uint32_t kOtherBit = 0x10;
+    SetQueueStatus(kOtherBit | kQueueNoNewServers);
     console.Select(kLaserQueue).Press("Enter");
     console.Fill("Location", "Print room").Fill("Description", "The laser by the stairs");
     console.Click(queue_identification::kServersService)
@@ -42,13 +44,15 @@ TEST_F(QueueWindow, IdentificationAndOperatorFlagsAreWrittenOnOk) {
     console.Click("OK");
     EXPECT_EQ(network.Value(kLaserQueue, "L"), "Print room");
     EXPECT_EQ(network.Value(kLaserQueue, "Description"), "The laser by the stairs");
-    EXPECT_EQ(QueueStatus(), kQueueNoService);
+    // Clicked twice, a box is as it was; the bits that no box shows stay.
+    EXPECT_EQ(QueueStatus(), kOtherBit | kQueueNoNewServers | kQueueNoService);
 
     console.Restart();
     console.Select(kLaserQueue).Press("Enter");
     EXPECT_EQ(console.Text("Location"), "Print room");
     EXPECT_FALSE(console.IsChecked(queue_identification::kServersService));
     EXPECT_TRUE(console.IsChecked(queue_identification::kUsersSubmit));
+    EXPECT_FALSE(console.IsChecked(queue_identification::kServersAttach));
     console.Press("Esc");
 }
 
