@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "client/common/print_job_record.h"
 #include "network/print/queue_jobs.h"
 #include "network/sample/company.h"
 #include "network/servers/bindery.h"
@@ -25,12 +26,6 @@ struct SampleJob {
     int printSeconds = kHour;
 };
 
-template <std::size_t N>
-void Copy(std::array<char, N>& field, std::string_view text) {
-    field.fill('\0');
-    std::copy_n(text.begin(), std::min(text.size(), N - 1), field.begin());
-}
-
 print::NewQueueJob Job(const SampleJob& sample, ObjectId owner, std::uint16_t station,
                        std::time_t now) {
     print::NewQueueJob job{.fileSize = sample.fileSize, .printSeconds = sample.printSeconds};
@@ -40,14 +35,15 @@ print::NewQueueJob Job(const SampleJob& sample, ObjectId owner, std::uint16_t st
     entry.jobType = __builtin_bswap16(sample.form);
     entry.controlFlags = sample.controlFlags;
     if (sample.deferredBy) entry.targetTime = ToQueueJobTime(now + sample.deferredBy);
-    Copy(entry.description, sample.description);
+    Require(SetFieldText(entry.description, sample.description), kErrInvalidParameter);
     QueuePrintJob& client = entry.client;
     client.tabSize = 8;
     SetCopies(client, 1);
     client.printFlags = kPrintText | kPrintBanner;
-    Copy(client.formName, sample.formName);
-    Copy(client.bannerName, sample.name);
-    Copy(client.bannerFile, sample.owner);
+    Require(SetFieldText(client.formName, sample.formName) &&
+                SetFieldText(client.bannerName, sample.name) &&
+                SetFieldText(client.bannerFile, sample.owner),
+            kErrInvalidParameter);
     return job;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "client/common/print_job_record.h"
 #include "client/qxcalls/bindery.h"
 #include "client/qxcalls/queues.h"
 #include "client/qxnet/names.h"
@@ -35,18 +36,15 @@ constexpr int kEditing[] = {
     kTargetTimeLabel, IDOK,
 };
 
+/// Stores the edit's text unless the field has it already; false, after saying so and taking the
+/// focus, for a text that does not fit.
 template <std::size_t N>
-std::string TextOf(const std::array<char, N>& field) {
-    return {field.data(), static_cast<std::size_t>(std::ranges::find(field, '\0') - field.begin())};
-}
-
-/// Cuts the text at a character's boundary to fit with its zero byte.
-template <std::size_t N>
-void SetText(std::array<char, N>& field, std::string_view text) {
-    std::size_t size = std::min(text.size(), N - 1);
-    while (size > 0 && size < text.size() && (text[size] & 0xC0) == 0x80) --size;
-    field.fill('\0');
-    std::copy_n(text.begin(), size, field.begin());
+bool Store(std::array<char, N>& field, const TEdit& edit) {
+    const std::string text = edit.Text();
+    if (text == FieldText(field) || SetFieldText(field, text)) return true;
+    ShowError(str::kQueueJobTextTooLong);
+    edit.Focus();
+    return false;
 }
 
 std::tm LocalTime(std::time_t time) {
@@ -100,8 +98,8 @@ NJobDtlDlg::NJobDtlDlg(TWindowsObject* parent, NModelDSDetails& model, const Que
       position(this, kPosition, 255),
       copies(this, kCopies, 7, kMaxCopies, 1),
       tabSize(this, kTabSize, 4, kMaxTabSize, 0),
-      name(this, kName, 13),
-      bannerName(this, kBannerName, 13),
+      name(this, kName, static_cast<int>(sizeof entry.client.bannerName)),
+      bannerName(this, kBannerName, static_cast<int>(sizeof entry.client.bannerFile)),
       form(this, kForm, 256),
       entryDate(this, kEntryDate),
       entryTime(this, kEntryTime),
@@ -225,10 +223,10 @@ void NJobDtlDlg::Fill() {
     ShowTarget(FromQueueJobTime(entry.targetTime), editable);
 
     const QueuePrintJob& print = entry.client;
-    description.SetText(TextOf(entry.description));
+    description.SetText(FieldText(entry.description));
     SetItemText(kNumber, Format("%8.8lX", static_cast<unsigned long>(entry.jobNumber)));
-    name.SetText(TextOf(print.bannerName));
-    bannerName.SetText(TextOf(print.bannerFile));
+    name.SetText(FieldText(print.bannerName));
+    bannerName.SetText(FieldText(print.bannerFile));
     position.SetText(Format("%d", int(entry.position)));
     copies.SetText(Format("%u", unsigned(CopiesOf(print))));
     std::uint32_t size = 0;
@@ -301,8 +299,8 @@ void NJobDtlDlg::BannerClicked() {
     EnableItem(IDOK);
     const bool banner = IsItemChecked(kBannerBox);
     EnableItems({kNameLabel, kName, kBannerNameLabel, kBannerName}, banner);
-    name.SetText(banner ? TextOf(entry.client.bannerName) : " ");
-    bannerName.SetText(banner ? TextOf(entry.client.bannerFile) : " ");
+    name.SetText(banner ? FieldText(entry.client.bannerName) : " ");
+    bannerName.SetText(banner ? FieldText(entry.client.bannerFile) : " ");
 }
 
 void NJobDtlDlg::ContentsClicked(bool text) {
@@ -331,14 +329,13 @@ bool NJobDtlDlg::CanClose() {
         positionChanged = false;
     }
     if (entryChanged && !StoreEntry()) return false;
-    if (clientChanged) StoreClient();
+    if (clientChanged && !StoreClient()) return false;
     if ((entryChanged || clientChanged) && !Write()) return false;
     return true;
 }
 
 bool NJobDtlDlg::StoreEntry() {
-    if (description.Text() != TextOf(entry.description))
-        SetText(entry.description, description.Text());
+    if (!Store(entry.description, description)) return false;
     const std::string chosen = form.GetSelString();
     ScanHandle scan = 0;
     std::string formName;
@@ -347,8 +344,9 @@ bool NJobDtlDlg::StoreEntry() {
         !QXPSPDFGETFIRSTFORM(kConfigMode, forms, scan, formName, number, length, width)) {
         do {
             if (formName != chosen) continue;
+            // A form's name has room in the job.
             entry.jobType = QXWordSwap(number);
-            SetText(entry.client.formName, chosen);
+            if (!SetFieldText(entry.client.formName, chosen)) entry.client.formName.fill('\0');
             break;
         } while (!QXPSPDFGETNEXTFORM(scan, formName, number, length, width));
         QXPSPDFENDNEXT(scan);
@@ -370,7 +368,7 @@ bool NJobDtlDlg::StoreEntry() {
     return true;
 }
 
-void NJobDtlDlg::StoreClient() {
+bool NJobDtlDlg::StoreClient() {
     QueuePrintJob& print = entry.client;
     const auto flag = [&print](std::uint16_t bit, bool on) {
         print.printFlags = on ? print.printFlags | bit : print.printFlags & ~bit;
@@ -387,12 +385,7 @@ void NJobDtlDlg::StoreClient() {
     }
     const bool banner = IsItemChecked(kBannerBox);
     flag(kPrintBanner, banner);
-    if (banner) {
-        if (name.Text() != TextOf(print.bannerName)) SetText(print.bannerName, name.Text());
-        if (bannerName.Text() != TextOf(print.bannerFile)) {
-            SetText(print.bannerFile, bannerName.Text());
-        }
-    }
+    return !banner || (Store(print.bannerName, name) && Store(print.bannerFile, bannerName));
 }
 
 bool NJobDtlDlg::Write() {

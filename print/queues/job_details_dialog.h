@@ -63,7 +63,7 @@ private:
     void ContentsClicked(bool text);
 
     bool StoreEntry();
-    void StoreClient();
+    bool StoreClient();
     bool Write();
 
     NModelDSDetails& model;

@@ -1,5 +1,6 @@
 #include "print/queues/job_list_page.h"
 
+#include "client/common/print_job_record.h"
 #include "client/qxcalls/bindery.h"
 #include "client/qxcalls/queues.h"
 #include "framework/messages.h"
@@ -23,11 +24,6 @@ std::string StateOf(const QXQueueJobStruct& entry) {
     if (entry.controlFlags & kJobHolds) return ResourceString(str::kJobHeld);
     if (entry.controlFlags & kJobEntryOpen) return ResourceString(str::kJobAdding);
     return ResourceString(str::kJobReady);
-}
-
-template <std::size_t N>
-std::string TextOf(const std::array<char, N>& field) {
-    return {field.data(), static_cast<std::size_t>(std::ranges::find(field, '\0') - field.begin())};
 }
 
 }  // namespace
@@ -118,8 +114,8 @@ void QJobListDlg::BuildJobList(const std::vector<std::uint32_t>& selected) {
         const int row = grid.CountRows();
         grid.AddRow(row);
         grid.AddString(Format("%3.3u", unsigned(entry.position)));
-        grid.AddString(TextOf(entry.client.bannerName));
-        grid.AddString(TextOf(entry.description));
+        grid.AddString(FieldText(entry.client.bannerName));
+        grid.AddString(FieldText(entry.description));
         grid.AddString(Format("%4d", int(QXWordSwap(entry.jobType))));
         grid.AddString(StateOf(entry));
         grid.AddString(Format("%8.8lX", static_cast<unsigned long>(entry.jobNumber)));

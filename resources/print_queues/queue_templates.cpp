@@ -198,6 +198,7 @@ const Strings kStrings{
      "The print queue ID cannot be read.  Verify that the queue volume is mounted, then try "
      "again."},
     {str::kCannotChangeJob, "The server did not accept the changes to the print job."},
+    {str::kQueueJobTextTooLong, "The text does not fit in this field. Please enter a shorter one."},
 };
 
 }  // namespace

@@ -157,6 +157,7 @@ inline constexpr int kNoRightToExamineJob = 754;
 inline constexpr int kCannotReadQueueJob = 755;
 inline constexpr int kCannotReadQueueId = 756;
 inline constexpr int kCannotChangeJob = 758;
+inline constexpr int kQueueJobTextTooLong = 762;
 
 }  // namespace str
 

@@ -81,7 +81,14 @@ TEST_F(JobDetails, AJobThatStartsPrintingOrGoesAwaySaysSoAndCannotBeChanged) {
 }
 
 TEST_F(JobDetails, ARefusedWriteIsToldAndKeepsTheDialogOpen) {
-    OpenJob("BUDGET").Fill(kDescription, "Lost?");
+    // Thirty characters of two bytes each do not fit the job's 49 bytes: nothing is cut.
+    std::string accents;
+    for (int character = 0; character < 30; ++character) accents += "\u00e9";
+    OpenJob("BUDGET").Fill(kDescription, accents).Click("OK");
+    console.Answer("The text does not fit in this field. Please enter a shorter one.");
+    EXPECT_STREQ(Job("BUDGET").description.data(), "Budget for the next year");
+
+    console.Fill(kDescription, "Lost?");
     network.Fail("QXChangeQueueJobEntry2", kErrNoJobRights);
     console.Click("OK").Answer("The server did not accept the changes to the print job.");
     EXPECT_EQ(console.Title(), "Print Job Detail");
