@@ -30,8 +30,8 @@ const Tables kTables(R"(
 )");
 
 constexpr std::uint32_t kFirstJobNumber = 0x0C010001;
-constexpr std::string_view kOperatorsSet = "Q_OPERATORS";
-constexpr std::string_view kUsersSet = "Q_USERS";
+constexpr std::string_view kOperatorsSet = "QUEUE_OPERATORS";
+constexpr std::string_view kUsersSet = "QUEUE_USERS";
 
 bool Intersect(const std::vector<ObjectId>& some, const std::vector<ObjectId>& others) {
     return std::ranges::any_of(some, [&](ObjectId id) { return std::ranges::count(others, id); });
@@ -132,12 +132,22 @@ bool QueueJobs::MayChange(ObjectId queue, const Job& job) const {
     return RoleIn(queue) == Role::kOperator || job.entry.clientId == connection.user;
 }
 
-std::uint32_t QueueJobs::Status(ObjectId queue) {
-    RequireUser(queue);
+std::vector<std::uint32_t> QueueJobs::Numbers(ObjectId queue) const {
+    return network.GetStore().SelectAll<std::uint32_t>(
+        "SELECT number FROM queue_jobs WHERE server = ? AND queue = ? ORDER BY position",
+        connection.server.id, queue);
+}
+
+std::uint32_t QueueJobs::StoredStatus(ObjectId queue) const {
     return network.GetStore()
         .SelectOne<std::uint32_t>("SELECT status FROM queue_status WHERE server = ? AND queue = ?",
                                   connection.server.id, queue)
         .value_or(0);
+}
+
+std::uint32_t QueueJobs::Status(ObjectId queue) {
+    RequireUser(queue);
+    return StoredStatus(queue);
 }
 
 void QueueJobs::SetStatus(ObjectId queue, std::uint32_t status) {
@@ -152,9 +162,7 @@ void QueueJobs::SetStatus(ObjectId queue, std::uint32_t status) {
 QueueJobList QueueJobs::List(ObjectId queue, std::uint32_t start) {
     RequireUser(queue);
     QueueJobList list;
-    const std::vector<std::uint32_t> numbers = network.GetStore().SelectAll<std::uint32_t>(
-        "SELECT number FROM queue_jobs WHERE server = ? AND queue = ? ORDER BY position",
-        connection.server.id, queue);
+    const std::vector<std::uint32_t> numbers = Numbers(queue);
     list.total = static_cast<std::uint32_t>(numbers.size());
     const std::size_t first = std::min<std::size_t>(start > 0 ? start - 1 : 0, numbers.size());
     const std::size_t count = std::min(numbers.size() - first, kJobsPerReply);
@@ -202,10 +210,7 @@ void QueueJobs::Move(ObjectId queue, std::uint32_t job, std::uint16_t position) 
     const Job found = Get(queue, job);
     Require(role == Role::kOperator, kErrNoJobRights);
     Store& store = network.GetStore();
-    const auto count =
-        store.SelectOne<int>("SELECT count(*) FROM queue_jobs WHERE server = ? AND queue = ?",
-                             connection.server.id, queue);
-    const int wanted = std::clamp<int>(position, 1, count.value_or(1));
+    const int wanted = std::clamp<int>(position, 1, static_cast<int>(Numbers(queue).size()));
     // At twice their places the others leave odd ones free, before or after the job that holds
     // the new place.
     const int place = wanted < found.entry.position ? 2 * wanted - 1 : 2 * wanted + 1;
@@ -231,11 +236,8 @@ void QueueJobs::Remove(ObjectId queue, std::uint32_t job) {
 
 void QueueJobs::Renumber(ObjectId queue) {
     Store& store = network.GetStore();
-    const std::vector<std::uint32_t> numbers = store.SelectAll<std::uint32_t>(
-        "SELECT number FROM queue_jobs WHERE server = ? AND queue = ? ORDER BY position",
-        connection.server.id, queue);
     int position = 0;
-    for (const std::uint32_t number : numbers) {
+    for (const std::uint32_t number : Numbers(queue)) {
         store.Execute(
             "UPDATE queue_jobs SET position = ? WHERE server = ? AND queue = ? AND number = ?",
             ++position, connection.server.id, queue, number);
@@ -251,12 +253,7 @@ std::uint32_t QueueJobs::Add(ObjectId queue, NewQueueJob job) {
                 "SELECT max(number) + 1 FROM queue_jobs WHERE server = ? AND queue = ?",
                 connection.server.id, queue)
             .value_or(kFirstJobNumber);
-    const int position =
-        store
-            .SelectOne<int>("SELECT count(*) FROM queue_jobs WHERE server = ? AND queue = ?",
-                            connection.server.id, queue)
-            .value_or(0) +
-        1;
+    const int position = static_cast<int>(Numbers(queue).size()) + 1;
     QXQueueJobStruct& entry = job.entry;
     entry.jobNumber = number;
     entry.position = std::uint16_t(position);
@@ -316,13 +313,7 @@ void QueueJobs::Advance(ObjectId queue) {
         store.Execute("DELETE FROM queue_jobs WHERE server = ? AND queue = ? AND number = ?",
                       connection.server.id, queue, number);
         Renumber(queue);
-        const std::uint32_t status =
-            store
-                .SelectOne<std::uint32_t>(
-                    "SELECT status FROM queue_status WHERE server = ? AND queue = ?",
-                    connection.server.id, queue)
-                .value_or(0);
-        if (status & kQueueNoService) return;
+        if (StoredStatus(queue) & kQueueNoService) return;
         const std::optional<std::uint32_t> next = NextToPrint(queue, finished);
         if (!next) return;
         store.Execute(

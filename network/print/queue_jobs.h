@@ -62,6 +62,9 @@ private:
     struct Job;
 
     Role RoleIn(ObjectId queue) const;
+    /// In the order of their places.
+    std::vector<std::uint32_t> Numbers(ObjectId queue) const;
+    std::uint32_t StoredStatus(ObjectId queue) const;
     bool IsQueue(ObjectId queue) const;
     void RequireQueue(ObjectId queue) const;
     Role RequireUser(ObjectId queue);
