@@ -156,17 +156,17 @@ void SQBrowseDlg::ListReturn(TMessage& message) {
 }
 
 SQLoginDlg::SQLoginDlg(TWindowsObject* parent, std::string server, ConnectionHandle& connection)
-    : NDialog(parent, server_login::kTemplate),
+    : NDialog(parent, queue_login::kTemplate),
       server(std::move(server)),
       connection(connection),
-      user(this, server_login::kUser, kMaxNameLength / 2 + 1),
-      password(this, server_login::kPassword, kMaxPasswordLength + 1) {
-    BindHelp(server_login::kHelp, help::kServerLogin);
+      user(this, queue_login::kUser, kMaxNameLength / 2 + 1),
+      password(this, queue_login::kPassword, kMaxPasswordLength + 1) {
+    BindHelp(queue_login::kHelp, help::kQueueServerLogin);
 }
 
 void SQLoginDlg::SetupWindow() {
     NDialog::SetupWindow();
-    SetItemText(server_login::kServer, server);
+    SetItemText(queue_login::kServer, server);
     user.Focus();
 }
 

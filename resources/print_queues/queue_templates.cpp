@@ -38,7 +38,7 @@ const Dialog kChooser{
 }  // namespace
 }  // namespace server_queue
 
-namespace server_login {
+namespace queue_login {
 namespace {
 
 const Dialog kLogin{
@@ -51,7 +51,7 @@ const Dialog kLogin{
     }};
 
 }  // namespace
-}  // namespace server_login
+}  // namespace queue_login
 
 namespace queue_identification {
 namespace {

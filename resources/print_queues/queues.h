@@ -28,7 +28,7 @@ inline constexpr int kHelp = 271;
 
 }  // namespace server_queue
 
-namespace server_login {
+namespace queue_login {
 
 inline constexpr char kTemplate[] = "DIALOG_SQ_LOGIN";
 inline constexpr int kServer = 2687;
@@ -36,7 +36,7 @@ inline constexpr int kUser = 2688;
 inline constexpr int kPassword = 2689;
 inline constexpr int kHelp = 271;
 
-}  // namespace server_login
+}  // namespace queue_login
 
 namespace queue_identification {
 
@@ -171,6 +171,6 @@ inline constexpr HelpContext kJobDetails{14025};
 inline constexpr HelpContext kQueueOperators{14026};
 inline constexpr HelpContext kQueueUsers{14027};
 inline constexpr HelpContext kServerAndQueue{14028};
-inline constexpr HelpContext kServerLogin{14029};
+inline constexpr HelpContext kQueueServerLogin{14029};
 
 }  // namespace help

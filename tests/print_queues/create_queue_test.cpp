@@ -57,18 +57,18 @@ TEST_F(CreateQueue, AReferenceIsPickedOnAServerThatAsksForALogin) {
     console.Open(server_queue::kServers, "LEDGER");
     EXPECT_EQ(console.Title(), "Server Login");
     console.Screenshot("server_login").Press("F1");
-    EXPECT_EQ(console.TakeHelp(), help::kServerLogin.number);
-    console.Fill(server_login::kUser, "supervisor").Fill(server_login::kPassword, "wrong");
+    EXPECT_EQ(console.TakeHelp(), help::kQueueServerLogin.number);
+    console.Fill(queue_login::kUser, "supervisor").Fill(queue_login::kPassword, "wrong");
     console.Click("OK").Answer("The server did not accept the user name and password.");
     EXPECT_EQ(console.Title(), "Server Login");
-    EXPECT_EQ(console.Text(server_login::kPassword), "");
+    EXPECT_EQ(console.Text(queue_login::kPassword), "");
     // Whether the connection is logged in must be known.
     network.Fail("QXGetConnectionStatus", kErrInvalidConnection);
-    console.Fill(server_login::kPassword, "secret").Click("OK");
+    console.Fill(queue_login::kPassword, "secret").Click("OK");
     console.Answer("The server did not accept the user name and password.");
     EXPECT_EQ(console.Title(), "Server Login");
     network.StopFailing();
-    console.Fill(server_login::kPassword, "secret").Click("OK");
+    console.Fill(queue_login::kPassword, "secret").Click("OK");
     EXPECT_THAT(console.Items(server_queue::kQueues), ElementsAre("ACCOUNTS_Q", "CHEQUES_Q"));
     console.Open(server_queue::kQueues, "CHEQUES_Q");
 
