@@ -64,6 +64,23 @@ int Compare(ChargeRateTable::Rate a, ChargeRateTable::Rate b) {
     return left < right ? -1 : left > right ? 1 : 0;
 }
 
+/// What the half hour costs; nothing when it has no rate.
+ChargeRateTable::Rate ChargeAt(const ChargeRateTable& table, std::uint8_t cell) {
+    return cell < table.rates.size() && table.rates[cell].IsUsed() ? table.rates[cell] : kFree;
+}
+
+/// Whether every half hour costs the same in both, however their rates are numbered.
+bool SameCharges(const ChargeRateTable& a, const ChargeRateTable& b) {
+    for (int day = 0; day < kDaysPerWeek; ++day) {
+        for (int halfHour = 0; halfHour < kHalfHoursPerDay; ++halfHour) {
+            const ChargeRateTable::Rate left = ChargeAt(a, a.grid[day][halfHour]);
+            const ChargeRateTable::Rate right = ChargeAt(b, b.grid[day][halfHour]);
+            if (Compare(left, right) != 0) return false;
+        }
+    }
+    return true;
+}
+
 void TellTooMany() {
     ShowMessage(str::kTooManyChargeRates, MB_ICONSTOP, str::kConsoleName);
 }
@@ -146,10 +163,12 @@ bool NMChargeRate::ReadChargeRates() {
         if (serviceCharge) asRead.entries[0] = {kEveryDay, 0, kFree.multiplier, kFree.divisor};
     } else {
         ExtractCharges();
+        charged = table;
         ERRORMSG(kLocation, str::kCannotReadValue, result);
         return false;
     }
     ExtractCharges();
+    charged = table;
     return true;
 }
 
@@ -244,6 +263,8 @@ void NMChargeRate::RemoveUnusedChargeRates() {
 }
 
 bool NMChargeRate::SaveChargeRates() {
+    // A property that another program wrote in entries of its own is left as it stands.
+    if (SameCharges(table, charged)) return true;
     ChargeRateTable saved = table;
     if (!serviceCharge && saved.rates[0].IsUsed() && saved.rates[0].multiplier == 0) {
         // The no-charge rate is only there to be chosen: its half hours have no charge.
@@ -252,20 +273,17 @@ bool NMChargeRate::SaveChargeRates() {
     }
     const std::optional<CHARGE_RATE_STRUCT> value = Compress(saved);
     if (!value) return false;
-    if (exists && value->entries == asRead.entries) return true;
-
+    const bool stored = exists && value->entries == asRead.entries;
     const bool charges = std::ranges::any_of(
         value->entries, [](const ChargeEntry& entry) { return entry.multiplier != 0; });
-    if (!charges) return Remove();
-    return Write(*value);
+    if (!stored && !(charges ? Write(*value) : Remove())) return false;
+    charged = table;
+    return true;
 }
 
 std::optional<CHARGE_RATE_STRUCT> NMChargeRate::Compress(const ChargeRateTable& saved) const {
     CHARGE_RATE_STRUCT value;
     std::size_t count = 0;
-    const auto rateOf = [&](std::uint8_t cell) {
-        return cell < saved.rates.size() && saved.rates[cell].IsUsed() ? saved.rates[cell] : kFree;
-    };
     // A service's entry starts where a day's rate changes; disk storage has one where it charges.
     // Later days that have the same then join it.
     std::array<int, kDaysPerWeek> previous;
@@ -273,7 +291,7 @@ std::optional<CHARGE_RATE_STRUCT> NMChargeRate::Compress(const ChargeRateTable& 
     const auto starts = [&](int day, int halfHour) {
         const std::uint8_t cell = saved.grid[day][halfHour];
         if (serviceCharge) return cell != previous[day];
-        return cell != ChargeRateTable::kNoCharge && rateOf(cell).multiplier != 0 &&
+        return cell != ChargeRateTable::kNoCharge && ChargeAt(saved, cell).multiplier != 0 &&
                previous[day] != halfHour;
     };
     const auto take = [&](int day, int halfHour) {
@@ -288,7 +306,7 @@ std::optional<CHARGE_RATE_STRUCT> NMChargeRate::Compress(const ChargeRateTable& 
                 return std::nullopt;
             }
             const std::uint8_t cell = saved.grid[day][halfHour];
-            const Rate rate = rateOf(cell);
+            const Rate rate = ChargeAt(saved, cell);
             ChargeEntry& entry = value.entries[count++];
             entry = {std::uint8_t(1u << day), std::uint8_t(halfHour), rate.multiplier,
                      rate.divisor};

@@ -121,6 +121,8 @@ private:
     /// In host order.
     CHARGE_RATE_STRUCT asRead;
     ChargeRateTable table;
+    /// What the server charged, by the property as it was last read or written.
+    ChargeRateTable charged;
 };
 
 namespace accounting {

@@ -38,6 +38,20 @@ protected:
         return names;
     }
 
+    /// As another program may have written it.
+    void Store(std::string_view property, const std::string& bytes) {
+        network.Do([&](network::Network& net) {
+            network::Bindery bindery(net, network.GetServer("MAIN"));
+            const ObjectId server = bindery.Get("MAIN", BinderyType::kFileServer).id;
+            if (bindery.Properties(server, property).empty()) {
+                bindery.CreateProperty(server, property, PropertyKind::kItem);
+            }
+            PropertySegment segment{};
+            std::memcpy(segment.data(), bytes.data(), bytes.size());
+            bindery.Write(server, property, 1, segment);
+        });
+    }
+
     Console& Install() {
         console.Select(kMain).Press("Enter").Click("Accounting");
         return console.Answer("Do you want to install accounting?", "Yes");
@@ -105,6 +119,23 @@ TEST_F(ChargeRatePages, InstallingAddsTheChargePagesAndPaintedRatesAreStoredAsTh
     EXPECT_EQ(ColorOf(kMonday, 35), kRed);
     EXPECT_EQ(ColorOf(kMonday, 15), kWhite);
     console.Press("Esc");
+}
+
+TEST_F(ChargeRatePages, ChargesThatAnotherProgramStoredInEntriesOfItsOwnAreLeftAsTheyStand) {
+    Install().Press("Esc");
+    // Sunday apart from the other days, and Monday's rate given twice.
+    const std::string service =
+        Property({Entry(0x01, 0, 1, 2), Entry(0x7E, 0, 1, 2), Entry(0x02, 10, 2, 4)});
+    std::string disk = Property({Entry(0x02, 4, 3, 1), Entry(0x04, 4, 3, 1)});
+    disk.replace(0, 8, "\0\1\2\3\0\0\4\5", 8);
+    Store("BLOCKS_READ", service);
+    Store("DISK_STORAGE", disk);
+
+    console.Restart().Select(kMain).Press("Enter").Fill("Department", "Head office");
+    console.Page("Blocks Read").Page("Disk Storage").Click("OK");
+    EXPECT_EQ(network.Value(kMain, "OU"), "Head office");
+    EXPECT_EQ(Stored("BLOCKS_READ"), service);
+    EXPECT_EQ(Stored("DISK_STORAGE"), disk);
 }
 
 TEST_F(ChargeRatePages, DiskStorageChargesOnceADayAndIsSavedRightAfterAFailedWrite) {
