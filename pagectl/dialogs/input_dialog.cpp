@@ -6,8 +6,6 @@
 
 using namespace input_dialog;
 
-namespace {}  // namespace
-
 QXInputDialog::QXInputDialog(TWindowsObject* parent, const UiText& caption, std::string& result,
                              EditMode mode, int textLength)
     : NDialog(parent, kTemplate), result(result), edit(this, kText, textLength, mode) {
