@@ -1,5 +1,6 @@
 // Copying and moving files and whole trees into a directory.
 
+#include "client/qxcalls/files/entries.h"
 #include "client/qxcalls/files/extended_attributes.h"
 #include "client/qxcalls/files/name_spaces.h"
 #include "dircore/model_ds.h"
@@ -164,6 +165,38 @@ CopyFailure Explain(const CopyOutcome& outcome, NModelFSPlainFile& source) {
     return NotCopied(error);
 }
 
+/// Why the server has not moved an entry.
+CopyFailure MoveRefused(ServerResult error) {
+    switch (error) {
+    case kErrNoRenameRights:
+    case kErrNoCreateRights: return {str::kCopyNoRights, error};
+    case kErrAllFilesInUse: return {str::kCopyInUse, error};
+    case kErrOutOfDiskSpace: return {str::kCopyNoSpace, error};
+    }
+    return NotCopied(error);
+}
+
+/// Within one volume the server moves the entry itself, with its trustees and all below it.
+/// Nothing when the destination has an entry of one of its names, with which a copy then merges
+/// it or which the copy replaces.
+std::optional<CopyFailure> MoveWithinVolume(NModelFSEntry& entry, NModelFSDirectory& destination) {
+    if (!EqualsIgnoringCase(entry.ServerName(), destination.ServerName())) return std::nullopt;
+    ServerResult error = kSuccess;
+    const VolumeNumber volume = entry.VolumeNumber(&error);
+    if (error != kSuccess || destination.VolumeNumber(&error) != volume || error != kSuccess) {
+        return std::nullopt;
+    }
+    const NConnectionID connection = entry.Connect();
+    const ServerResult moved =
+        QXMoveEntry(connection.ConnID(), kNoDirectoryHandle, entry.PathWithoutServer(),
+                    destination.PathWithoutServer());
+    if (moved == kErrAllNamesExist) return std::nullopt;
+    if (moved != kSuccess) return MoveRefused(moved);
+    entry.madeNewEntry = true;
+    entry.NotifyDependents(NUPDATE_DELETE);
+    return CopyFailure{};
+}
+
 class TreeCopy {
 public:
     enum class Mode { kCopy, kMove };
@@ -204,6 +237,9 @@ private:
             return Refused(str::kCopyOntoItself);
         }
 
+        if (mode == Mode::kMove) {
+            if (const auto moved = MoveWithinVolume(*entry, destination)) return *moved;
+        }
         Origin origin;
         if (const ServerResult result = ReadOrigin(*entry, origin)) return NotCopied(result);
         if (auto* const directory = dynamic_cast<NModelFSDirectory*>(entry)) {

@@ -180,6 +180,29 @@ void RenameEntry(const VolumeSession& session, Node node, NameSpace space, std::
     SaveNode(session, node);
 }
 
+void MoveEntry(const VolumeSession& session, Node node, const Node& directory) {
+    Require(directory.IsDirectory(), kErrInvalidPath);
+    Require(!node.IsRoot(), kErrInvalidFileName);
+    for (const Node& above : Lineage(session, directory)) {
+        Require(above.Id() != node.Id(), kErrInvalidPath);
+    }
+    if (directory.Id() == node.parent) return;
+    RequireRights(session, node, kFileRightModify, kErrNoRenameRights);
+    RequireRights(session, directory, kFileRightCreate, kErrNoCreateRights);
+    Require(!(node.attributes & kFileAttrRenameInhibit) &&
+                node.Id() != session.volume.deletedFilesDirectory,
+            kErrAllReadOnly);
+    Require(!FileLock::IsOpen(session.store, node.Id()), kErrAllFilesInUse);
+    for (const auto& [space, name] : NamesOf(session, node)) {
+        Require(!FindChild(session, directory.Id(), space, name), kErrAllNamesExist);
+    }
+
+    MoveSpace(session, node, directory);
+    node.parent = directory.Id();
+    SaveNode(session, node);
+    MoveNames(session, node);
+}
+
 void ModifyEntry(const VolumeSession& session, const Node& node, std::uint32_t mask,
                  const QXENTRY_INFO& values) {
     Node changed = WithChanges(session, node, mask, values);

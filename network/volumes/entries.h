@@ -28,6 +28,10 @@ enum class Renaming { kThisName, kAllNames };
 
 QX_API void RenameEntry(const VolumeSession& session, Node node, NameSpace space,
                         std::string_view name, Renaming renaming);
+/// Moves the entry with all its names, trustees and contents into another directory of its volume.
+/// Needs the Modify right to it and the Create right to the directory. kErrAllNamesExist when one
+/// of its names is taken there, kErrInvalidPath for a directory that would go into itself.
+QX_API void MoveEntry(const VolumeSession& session, Node node, const Node& directory);
 /// Takes the fields that the mask names from `values`.
 QX_API void ModifyEntry(const VolumeSession& session, const Node& node, std::uint32_t mask,
                         const QXENTRY_INFO& values);

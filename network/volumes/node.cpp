@@ -257,6 +257,11 @@ void SetAllNames(const VolumeSession& session, Node& node, NameSpace space, std:
     }
 }
 
+void MoveNames(const VolumeSession& session, const Node& node) {
+    session.store.Execute("UPDATE file_names SET directory = ? WHERE file = ?", node.parent,
+                          node.Id());
+}
+
 void ReleaseNames(const VolumeSession& session, const Node& node) {
     session.store.Execute("UPDATE file_names SET directory = NULL WHERE file = ?", node.Id());
 }

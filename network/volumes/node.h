@@ -68,6 +68,8 @@ bool IsNameTaken(const VolumeSession& session, const Node& node, NameSpace space
 void SetName(const VolumeSession& session, Node& node, NameSpace space, std::string_view name);
 /// The same, and gives the entry a free name like it in each other name space.
 void SetAllNames(const VolumeSession& session, Node& node, NameSpace space, std::string_view name);
+/// Files the names under the node's parent as it now stands.
+void MoveNames(const VolumeSession& session, const Node& node);
 /// Lets other entries take the names, which the node still remembers.
 void ReleaseNames(const VolumeSession& session, const Node& node);
 

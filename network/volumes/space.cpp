@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "network/volumes/file_rights.h"
 
@@ -150,6 +151,30 @@ void BookSpace(const VolumeSession& session, const Node& file, std::int64_t unit
                               directory.Id());
     }
     if (units > 0) MakeRoom(session, file);
+}
+
+void MoveSpace(const VolumeSession& session, const Node& entry, const Node& directory) {
+    const std::int64_t units = entry.IsDirectory() ? UnitsBelow(session, entry.Id()) : entry.units;
+    if (units == 0) return;
+    const std::vector<Node> from = Lineage(session, GetNode(session, entry.parent));
+    const std::vector<Node> to = Lineage(session, directory);
+    // What both lineages share keeps its figures.
+    const auto shared = static_cast<std::ptrdiff_t>(
+        std::ranges::mismatch(from, to, {}, &Node::Id, &Node::Id).in1 - from.begin());
+    const std::vector<Node> joined(to.begin() + shared, to.end());
+    for (const Node& each : joined) {
+        if (each.maximumSpace == kNoDirectoryLimit) continue;
+        const std::int64_t limit = each.maximumSpace == kZeroDirectoryLimit ? 0 : each.maximumSpace;
+        Require(units <= limit - UnitsBelow(session, each.Id()), kErrOutOfDiskSpace);
+    }
+    const auto book = [&](std::span<const Node> directories, std::int64_t change) {
+        for (const Node& each : directories) {
+            session.store.Execute("UPDATE files SET units_below = units_below + ? WHERE id = ?",
+                                  change, each.Id());
+        }
+    };
+    book(std::span(from).subspan(static_cast<std::size_t>(shared)), -units);
+    book(joined, units);
 }
 
 void RequireAllowance(const VolumeSession& session, ObjectId owner, std::int64_t units) {

@@ -12,6 +12,10 @@ std::uint32_t UnitsNeeded(const Volume& volume, const Node& file);
 /// limit, its owner's and the volume, else kErrOutOfDiskSpace; deleted files give way to it. Call
 /// it before the node is saved with the change.
 void BookSpace(const VolumeSession& session, const Node& file, std::int64_t units);
+/// Books what the entry, and all below it, takes up in the directory's lineage instead of its
+/// parent's. It must fit every limit that it comes under, else kErrOutOfDiskSpace. Call it before
+/// the node is saved with its new parent.
+void MoveSpace(const VolumeSession& session, const Node& entry, const Node& directory);
 /// Refuses with kErrOutOfDiskSpace unless the object's limit allows it `units` more.
 void RequireAllowance(const VolumeSession& session, ObjectId owner, std::int64_t units);
 /// Refuses with kErrDirectoryFull unless the volume can take another entry.

@@ -107,6 +107,34 @@ TEST_F(Copying, TheKeyboardMovesFilesAndTreesAcrossServers) {
     EXPECT_THAT(console.Rows(), Not(Contains("    REPORTS")));
 }
 
+TEST_F(Copying, AMoveWithinAVolumeKeepsTrusteesAndMergesWithADirectoryOfItsName) {
+    const ObjectId ann = network.IdOf("Ann.Sales.Acme");
+    network.files.Grant(kPricesPath, ann, kFileRightRead);
+    console.Select(kPrices);
+    CopyTo("MAIN/DATA:SHARED", /*move=*/true);
+    EXPECT_FALSE(network.files.Exists(kPricesPath));
+    EXPECT_EQ(network.files.Trustees("MAIN/DATA:SHARED/PRICES.CSV"),
+              (std::map<ObjectId, FileRights>{{ann, kFileRightRead}}));
+
+    network.files.Write("MAIN/DATA:SHARED/REPORTS/NOTE.TXT", "n");
+    const auto tree = network.files.Tree("MAIN/DATA:SALES/REPORTS");
+    console.Select("MAIN_DATA.Acme:SALES\\REPORTS");
+    CopyTo("MAIN/DATA:SHARED", /*move=*/true);
+    EXPECT_FALSE(network.files.Exists("MAIN/DATA:SALES/REPORTS"));
+    EXPECT_THAT(network.files.Tree("MAIN/DATA:SHARED/REPORTS"),
+                AllOf(IsSupersetOf(tree), Contains("NOTE.TXT")));
+}
+
+TEST_F(Copying, ATypedVolumeRootIsShownBelowTheVolumesObject) {
+    console.Select("MAIN_DATA.Acme").Menu("Tools", "Browse").Press("Ctrl+F6");
+    console.Expand("MAIN_DATA.Acme:SALES").Select(kPrices);
+    CopyTo("main\\data:");
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:PRICES.CSV"));
+    EXPECT_THAT(console.Rows(), IsSupersetOf({"    PRICES.CSV", "      PRICES.CSV"}));
+    console.Press("Ctrl+F6");
+    EXPECT_THAT(console.Rows(), Contains("  PRICES.CSV"));
+}
+
 TEST_F(Copying, ATypedPathWinsOverTheDropTarget) {
     console.Expand("MAIN_DATA.Acme:SALES").Select(kPrices).Drag(kPrices, "MAIN_DATA.Acme:SHARED");
     console.Drop().Fill(copy_entries::kDestination, "MAIN/DATA:USERS").Click("OK");

@@ -162,6 +162,19 @@ ServerResult QXRenameFile(ConnectionHandle connection, DirectoryHandle handle,
     });
 }
 
+ServerResult QXMoveEntry(ConnectionHandle connection, DirectoryHandle handle, std::string_view path,
+                         std::string_view newDirectory) {
+    return FileCall(__func__, connection, Access::kWrite, [&](const FileServer& server) {
+        const NamedPlace place = server.FindParent(handle, path);
+        const Node entry = place.Get(kErrNotFound);
+        const bool fromHandle = ServerPath(newDirectory).volume.empty();
+        const auto [session, directory] =
+            server.FindDirectory(fromHandle ? handle : kNoDirectoryHandle, newDirectory);
+        Require(session.volume.id == place.session.volume.id, kErrRenameAcrossVolumes);
+        MoveEntry(place.session, entry, directory);
+    });
+}
+
 ServerResult QXSetFileAttributes(ConnectionHandle connection, DirectoryHandle handle,
                                  std::string_view path, SearchAttributes attributes,
                                  std::uint8_t newAttributes) {

@@ -63,6 +63,14 @@ QX_API ServerResult QXIntEraseFiles(ConnectionHandle connection, DirectoryHandle
 QX_API ServerResult QXRenameFile(ConnectionHandle connection, DirectoryHandle handle,
                                  std::string_view path, SearchAttributes attributes,
                                  std::string_view newName);
+/// Moves a file or a directory, with all its names, trustees and contents, into the directory that
+/// `newDirectory` names on the same volume, where it keeps its names. That path starts from the
+/// handle unless it names its volume. Needs the Modify right to the
+/// entry and the Create right to the directory. kErrRenameAcrossVolumes for another volume,
+/// kErrAllNamesExist when one of its names is taken there, kErrInvalidPath into itself; else fails
+/// as QXRenameFile does.
+QX_API ServerResult QXMoveEntry(ConnectionHandle connection, DirectoryHandle handle,
+                                std::string_view path, std::string_view newDirectory);
 /// Replaces the low eight attributes of a file or directory.
 QX_API ServerResult QXSetFileAttributes(ConnectionHandle connection, DirectoryHandle handle,
                                         std::string_view path, SearchAttributes attributes,

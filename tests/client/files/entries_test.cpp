@@ -2,6 +2,7 @@
 #include <set>
 
 #include "client/qxcalls/files/name_spaces.h"
+#include "client/qxcalls/files/volumes.h"
 #include "client/qxcalls/request.h"
 #include "tests/client/files/files_fixture.h"
 
@@ -147,6 +148,72 @@ TEST_F(Entries, ARefusalHasItsCodeAndChangesNothing) {
     EXPECT_EQ(QXRenameDirectory(connection, work, "DIR", "SYS:DIR"), kErrRenameAcrossVolumes);
     EXPECT_EQ(QXRenameFile(connection, work, "LOCKED", kSearchAllFiles, "X"), kErrAllReadOnly);
     EXPECT_EQ(network.Snapshot(), before);
+}
+
+TEST_F(Entries, AMoveTakesTheWholeTreeWithItsTrusteesWithinItsVolume) {
+    files.MakeDirectory(At("FROM/TREE/LEAF"));
+    files.Write(At("FROM/TREE/LEAF/A.TXT"), "a");
+    files.MakeDirectory(At("TO"));
+    const ObjectId ann = network.IdOf(kAnn);
+    files.Grant(At("FROM/TREE"), ann, kFileRightRead);
+    const auto tree = files.Tree(At("FROM/TREE"));
+
+    EXPECT_EQ(QXMoveEntry(connection, work, R"(FROM\TREE)", R"(DATA:WORK\TO)"), kSuccess);
+    EXPECT_FALSE(files.Exists(At("FROM/TREE")));
+    EXPECT_EQ(files.Tree(At("TO/TREE")), tree);
+    EXPECT_EQ(files.Trustees(At("TO/TREE")),
+              (std::map<ObjectId, FileRights>{{ann, kFileRightRead}}));
+    EXPECT_EQ(files.Read(At("TO/TREE/LEAF/A.TXT")), "a");
+    EXPECT_EQ(QXMoveEntry(connection, 0, R"(DATA:WORK\TO\TREE\LEAF\A.TXT)", R"(DATA:WORK\FROM)"),
+              kSuccess);
+    EXPECT_EQ(files.Read(At("FROM/A.TXT")), "a");
+}
+
+TEST_F(Entries, AMoveThatCannotBeMadeChangesNothing) {
+    files.MakeDirectory(At("TREE/SUB"));
+    files.MakeDirectory(At("TO/TREE"));
+    files.Write(At("LOCKED"), "", kFileAttrRenameInhibit);
+    files.Write(At("TREE/SUB/BIG"), std::string(3 * kSpaceUnitBytes, 'x'));
+    files.MakeDirectory(At("SMALL"));
+    ASSERT_EQ(Modify("SMALL", kChangeMaximumSpace, {.maximumSpace = 2}), kSuccess);
+    const std::string before = network.Snapshot();
+
+    EXPECT_EQ(QXMoveEntry(connection, work, "TREE", R"(DATA:WORK\TO)"), kErrAllNamesExist);
+    EXPECT_EQ(QXMoveEntry(connection, work, "TREE", R"(DATA:WORK\TREE\SUB)"), kErrInvalidPath);
+    EXPECT_EQ(QXMoveEntry(connection, work, "TREE", R"(DATA:WORK\TREE)"), kErrInvalidPath);
+    EXPECT_EQ(QXMoveEntry(connection, work, "TREE", "SYS:PUBLIC"), kErrRenameAcrossVolumes);
+    EXPECT_EQ(QXMoveEntry(connection, work, "TREE", R"(DATA:WORK\SMALL)"), kErrOutOfDiskSpace);
+    EXPECT_EQ(QXMoveEntry(connection, work, "LOCKED", R"(DATA:WORK\TO)"), kErrAllReadOnly);
+    EXPECT_EQ(QXMoveEntry(connection, work, "NONE", R"(DATA:WORK\TO)"), kErrNotFound);
+    EXPECT_EQ(QXMoveEntry(connection, work, "", R"(DATA:WORK\TO)"), kErrInvalidFileName);
+    EXPECT_EQ(network.Snapshot(), before);
+
+    // What the tree takes up now counts where it went.
+    EXPECT_EQ(QXMoveEntry(connection, work, R"(TREE\SUB\BIG)", R"(DATA:WORK\TO)"), kSuccess);
+    DirSpaceInfo space;
+    EXPECT_EQ(QXGetDirSpaceInfo(connection, HandleOn(At("TO")), 0, space), kSuccess);
+    DirSpaceInfo left;
+    EXPECT_EQ(QXGetDirSpaceInfo(connection, HandleOn(At("TREE")), 0, left), kSuccess);
+    EXPECT_GT(space.totalBlocks - space.availableBlocks, left.totalBlocks - left.availableBlocks);
+}
+
+TEST_F(Entries, AMoveNeedsModifyOnTheEntryAndCreateWhereItGoes) {
+    files.MakeDirectory(At("FROM"));
+    files.MakeDirectory(At("TO"));
+    files.Write(At("FROM/A"), "a");
+    const ObjectId ann = network.IdOf(kAnn);
+    files.Grant(root, ann, kFileRightRead | kFileRightFileScan);
+    files.Grant(At("FROM"), ann, kFileRightRead | kFileRightFileScan | kFileRightErase);
+    files.Grant(At("TO"), ann, kFileRightRead | kFileRightFileScan | kFileRightCreate);
+    LogInAs(kAnn);
+    EXPECT_EQ(QXMoveEntry(connection, work, R"(FROM\A)", R"(DATA:WORK\TO)"), kErrNoRenameRights);
+
+    LogInAs("Admin.Acme");
+    files.Grant(At("FROM"), ann, kFileRightModify | kFileRightFileScan);
+    files.Grant(At("TO"), ann, kFileRightFileScan);
+    LogInAs(kAnn);
+    EXPECT_EQ(QXMoveEntry(connection, work, R"(FROM\A)", R"(DATA:WORK\TO)"), kErrNoCreateRights);
+    EXPECT_TRUE(files.Exists(At("FROM/A")));
 }
 
 TEST_F(Entries, ASearchChoosesByKindAttributesAndPattern) {
