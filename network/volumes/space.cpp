@@ -57,13 +57,22 @@ std::int64_t UnitsBelow(const VolumeSession& session, EntryNumber directory) {
                                                   directory);
 }
 
+void AddUnitsBelow(const VolumeSession& session, std::span<const Node> directories,
+                   std::int64_t units) {
+    for (const Node& directory : directories) {
+        session.store.Execute("UPDATE files SET units_below = units_below + ? WHERE id = ?", units,
+                              directory.Id());
+    }
+}
+
 /// With what deleted files take up, since they give way.
 std::int64_t FreeUnits(const VolumeSession& session) {
     return session.volume.units - UnitsBelow(session, session.volume.root);
 }
 
-std::int64_t FreeUnitsAlong(const VolumeSession& session, const std::vector<Node>& directories) {
-    std::int64_t free = FreeUnits(session);
+/// What the directories' own limits leave, at most `free`.
+std::int64_t FreeUnderLimits(const VolumeSession& session, std::span<const Node> directories,
+                             std::int64_t free) {
     for (const Node& directory : directories) {
         if (directory.maximumSpace == kNoDirectoryLimit) continue;
         const std::int64_t limit =
@@ -71,6 +80,10 @@ std::int64_t FreeUnitsAlong(const VolumeSession& session, const std::vector<Node
         free = std::min(free, limit - UnitsBelow(session, directory.Id()));
     }
     return free;
+}
+
+std::int64_t FreeUnitsAlong(const VolumeSession& session, const std::vector<Node>& directories) {
+    return FreeUnderLimits(session, directories, FreeUnits(session));
 }
 
 std::uint32_t FreeEntries(const VolumeSession& session) {
@@ -146,10 +159,7 @@ void BookSpace(const VolumeSession& session, const Node& file, std::int64_t unit
         Require(units <= FreeUnitsAlong(session, directories), kErrOutOfDiskSpace);
         RequireAllowance(session, file.ownerID, units);
     }
-    for (const Node& directory : directories) {
-        session.store.Execute("UPDATE files SET units_below = units_below + ? WHERE id = ?", units,
-                              directory.Id());
-    }
+    AddUnitsBelow(session, directories, units);
     if (units > 0) MakeRoom(session, file);
 }
 
@@ -159,22 +169,12 @@ void MoveSpace(const VolumeSession& session, const Node& entry, const Node& dire
     const std::vector<Node> from = Lineage(session, GetNode(session, entry.parent));
     const std::vector<Node> to = Lineage(session, directory);
     // What both lineages share keeps its figures.
-    const auto shared = static_cast<std::ptrdiff_t>(
+    const auto shared = static_cast<std::size_t>(
         std::ranges::mismatch(from, to, {}, &Node::Id, &Node::Id).in1 - from.begin());
-    const std::vector<Node> joined(to.begin() + shared, to.end());
-    for (const Node& each : joined) {
-        if (each.maximumSpace == kNoDirectoryLimit) continue;
-        const std::int64_t limit = each.maximumSpace == kZeroDirectoryLimit ? 0 : each.maximumSpace;
-        Require(units <= limit - UnitsBelow(session, each.Id()), kErrOutOfDiskSpace);
-    }
-    const auto book = [&](std::span<const Node> directories, std::int64_t change) {
-        for (const Node& each : directories) {
-            session.store.Execute("UPDATE files SET units_below = units_below + ? WHERE id = ?",
-                                  change, each.Id());
-        }
-    };
-    book(std::span(from).subspan(static_cast<std::size_t>(shared)), -units);
-    book(joined, units);
+    const std::span<const Node> joined = std::span(to).subspan(shared);
+    Require(units <= FreeUnderLimits(session, joined, units), kErrOutOfDiskSpace);
+    AddUnitsBelow(session, std::span(from).subspan(shared), -units);
+    AddUnitsBelow(session, joined, units);
 }
 
 void RequireAllowance(const VolumeSession& session, ObjectId owner, std::int64_t units) {
