@@ -10,6 +10,7 @@
 #include "dircore/select/select_object.h"
 #include "framework/messages.h"
 #include "framework/who_am_i.h"
+#include "pages/files/bindery_picker.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "resources/pages_files/file_pages.h"
@@ -85,7 +86,7 @@ void NDlgFSEffRights::SetupWindow() {
         }
     }
     const bool mayBrowse = UserRights(kFileRightAccessControl | kFileRightSupervisor) &&
-                           generation.type >= kServerTypeDirectory && directoryRoute;
+                           generation.type >= kServerTypeDirectory;
     EnableItem(kBrowse, mayBrowse);
 }
 
@@ -169,7 +170,15 @@ void NDlgFSEffRights::ShowRights(std::optional<FileRights> rights) const {
 }
 
 void NDlgFSEffRights::BrowseButtonProc() {
-    if (generation.type < kServerTypeDirectory || !directoryRoute) return;
+    if (generation.type < kServerTypeDirectory) return;
+    if (directoryRoute ? ChooseFromDirectory() : ChooseFromBindery()) {
+        SetItemText(kTrustee, trustee);
+        GetEffectiveRights();
+    }
+    browseButton.Focus();
+}
+
+bool NDlgFSEffRights::ChooseFromDirectory() {
     if (browseContext.empty()) {
         browseContext = entry->DSVolumeName();
         ALTERDSPATH(browseContext, "..");
@@ -177,12 +186,17 @@ void NDlgFSEffRights::BrowseButtonProc() {
     NFlatBrowserXfer chosen = SelectObjects(
         this, {.context = browseContext, .showRoot = true, .showPublic = true}, /*multiple=*/false);
     if (!chosen.context.empty()) browseContext = chosen.context;
-    if (!chosen.names.empty()) {
-        trustee = chosen.names.front();
-        SetItemText(kTrustee, trustee);
-        GetEffectiveRights();
-    }
-    browseButton.Focus();
+    if (chosen.names.empty()) return false;
+    trustee = chosen.names.front();
+    return true;
+}
+
+bool NDlgFSEffRights::ChooseFromBindery() {
+    NDlgBindUserGroup picker(this, *entry, /*multiple=*/false, /*includeSupervisor=*/true);
+    if (picker.Execute() != IDOK || picker.Chosen().empty()) return false;
+    trustee = picker.Chosen().front().name;
+    trusteeType = picker.Chosen().front().type;
+    return true;
 }
 
 }  // namespace qxpagesc

@@ -34,6 +34,9 @@ private:
     int GetEffectiveRights();
     ServerResult RightsOfTrustee(const NConnectionID& connection, FileRights& rights);
     void BrowseButtonProc();
+    /// Whether a trustee was chosen, who is then the one whose rights are shown.
+    bool ChooseFromDirectory();
+    bool ChooseFromBindery();
     void ShowRights(std::optional<FileRights> rights) const;
     bool UserRights(FileRights mask) const { return (userRights & mask) != 0; }
 

@@ -10,6 +10,7 @@
 #include "pages/files/nfs_page.h"
 #include "pages/files/trustee_page.h"
 #include "platform/classes/module.h"
+#include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "resources/pages_files/file_pages.h"
 
@@ -39,9 +40,9 @@ void FileDetailsMpew::AddPages() {
     if (type != kServerType2x) {
         AddPage<NDlgTrustee>(str::kTrusteesOfFilePage, help::kFileTrusteesPage, model,
                              EntryKind::kFile, /*standAlone=*/false);
-    } else {
+    } else if (BinderyObject user; LoggedInUser(model.Connect(), user) == kSuccess) {
         AddPage<NDlgFSEffRights>(str::kEffectiveRightsPage, help::kFileEffectiveRights, model,
-                                 /*standAlone=*/false);
+                                 /*standAlone=*/false, OemToAnsi(user.name), user.type);
     }
     if (!known || type >= kServerTypeDirectory) {
         AddPage<NFSDlgFileAttrs>(str::kAttributesPage, help::kNewFileAttributes, kNewFileTemplate,

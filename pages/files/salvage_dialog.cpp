@@ -25,6 +25,7 @@
 #include "platform/windows/control_messages.h"
 #include "platform/windows/drawing.h"
 #include "platform/windows/input.h"
+#include "resources/dircore/strings.h"
 #include "resources/fsmodel/strings.h"
 #include "resources/pages_files/salvage.h"
 #include "resources/shared_strings.h"
@@ -35,6 +36,8 @@ namespace qxpagesc {
 namespace {
 
 enum Place {
+    kPlaceSortDeletor = 215,
+    kPlaceSortBinderyDeletor = 218,
     kPlaceShow = 233,
     kPlaceName = 237,
     kPlaceRow = 245,
@@ -371,15 +374,23 @@ const std::string& NSalvage::DeletorOf(NMFSDeletedFile& file) {
     std::string name;
     if (id != 0) {
         const NConnectionID connection = directory->Connect();
-        const bool found =
-            serverType >= kServerTypeDirectory
-                ? QXDSMapIDToName(NModelDS::context, connection, id, name) == kSuccess
-                : QXGetObjectName(connection, id, name) == kSuccess;
-        if (!found && !missingObjectShown) {
-            missingObjectShown = true;
-            ShowInformation(str::kDeletorGone);
+        const bool inTree = serverType >= kServerTypeDirectory;
+        const int result = inTree ? QXDSMapIDToName(NModelDS::context, connection, id, name)
+                                  : QXGetObjectName(connection, id, name);
+        if (result == kSuccess) {
+            name = OemToAnsi(name);
+        } else {
+            name.clear();
+            if (!std::exchange(missingObjectShown, true)) {
+                if (result == (inTree ? kErrNoSuchEntry : kErrNoSuchObject)) {
+                    ShowInformation(str::kDeletorGone);
+                } else {
+                    CloseProgress();
+                    ReportFileError(inTree ? kPlaceSortDeletor : kPlaceSortBinderyDeletor,
+                                    str::kCannotSortSalvageable, result);
+                }
+            }
         }
-        name = found ? OemToAnsi(name) : "";
     }
     return deletors.emplace(id, std::move(name)).first->second;
 }
@@ -524,7 +535,7 @@ void NSalvage::PurgeButtonProc() {
         ResourceString(here ? str::kPurgingHere : str::kPurgingDeletedDirectories);
     if (!selected.empty()) {
         if (!Confirm(here ? str::kPurgeSelectedHere : str::kPurgeSelectedDeletedDirectories,
-                     str::kSalvageCaption)) {
+                     str::kConsoleCaption)) {
             return finish();
         }
         OpenProgress(text);
@@ -541,7 +552,7 @@ void NSalvage::PurgeButtonProc() {
         return finish();
     }
     if (!Confirm(here ? str::kPurgeAllHere : str::kPurgeAllDeletedDirectories,
-                 str::kSalvageCaption)) {
+                 str::kConsoleCaption)) {
         return finish();
     }
     if (!files.empty()) OpenProgress(text);

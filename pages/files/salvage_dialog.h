@@ -47,7 +47,8 @@ private:
     void TransferDateTime(std::uint16_t date, std::optional<std::uint16_t> time, int row,
                           int dateColumn);
     void Sort();
-    /// The name of a file's deletor, looked up once for each sort.
+    /// The name of a file's deletor, looked up once for each sort; empty when it cannot be found,
+    /// which is told once.
     const std::string& DeletorOf(NMFSDeletedFile& file);
     /// Restores the file of the row, asking for another name while the server refuses its own.
     /// False when the salvage ends there.
@@ -73,7 +74,7 @@ private:
     Source source = Source::kCurrentDirectory;
     SalvageSortKey sortKey = SalvageSortKey::kFileName;
     bool deletedDirectoriesAllowed = false;
-    /// Only one of the messages on objects that no longer exist each time the grid is filled.
+    /// Only one message on a name that cannot be found each time the grid is filled or sorted.
     bool missingObjectShown = false;
     std::map<ObjectId, std::string> deletors;
     Use<NModel> deletedFilesDirectory;

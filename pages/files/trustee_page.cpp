@@ -11,6 +11,7 @@
 #include "dircore/select/flat_browser.h"
 #include "framework/messages.h"
 #include "framework/translation/translation.h"
+#include "pages/files/bindery_picker.h"
 #include "pages/files/effective_rights_page.h"
 #include "platform/system/text.h"
 #include "platform/windows/control_messages.h"
@@ -92,6 +93,10 @@ NDlgTrustee::NDlgTrustee(TWindowsObject* parent, NModelFSEntry& entry, EntryKind
 }
 
 NDlgTrustee::~NDlgTrustee() = default;
+
+FileRights NDlgTrustee::NewTrusteeRights() const {
+    return generation.HasOldRights() ? kOldNewTrusteeRights : kNewTrusteeRights;
+}
 
 FileRights NDlgTrustee::AccessControlBits() const {
     // On servers of type 0 the same bit is the Parental right.
@@ -224,7 +229,11 @@ Bitmap NDlgTrustee::PictureOf(const std::string& name, int failurePlace) const {
 int NDlgTrustee::AddLine(std::string_view hidden, std::string_view shown, Bitmap bitmap,
                          ObjectId id, int failurePlace) {
     const int line = list.AddString(hidden, shown, std::move(bitmap), id);
-    if (line < 0) ReportFileError(failurePlace, str::kCannotListFileTrustees, line);
+    if (line >= 0) return line;
+    const bool listing =
+        failurePlace == kPlaceListDirectoryLine || failurePlace == kPlaceListBinderyLine;
+    ReportFileError(failurePlace,
+                    listing ? str::kCannotListFileTrustees : str::kCannotAddFileTrustees, line);
     return line;
 }
 
@@ -243,7 +252,7 @@ void NDlgTrustee::AddNewTrustees() {
     if (newTrustees.empty()) return;
     if (!HasAccessControl()) return ShowInformation(str::kNoRightToAddFileTrustees);
     const NConnectionID connection = entry->Connect();
-    const FileRights rights = generation.HasOldRights() ? kOldNewTrusteeRights : kNewTrusteeRights;
+    const FileRights rights = NewTrusteeRights();
     for (const std::string& name : std::exchange(newTrustees, {})) {
         ObjectId id = 0;
         if (const DsResult result = QXDSMapNameToID(NModelDS::context, connection, name, id)) {
@@ -260,9 +269,12 @@ void NDlgTrustee::AddNewTrustees() {
     }
 }
 
-/// Only on the directory route: the button stays disabled on the bindery's.
 void NDlgTrustee::AddButtonProc() {
-    if (directoryRoute) AddFromDirectory();
+    if (directoryRoute) {
+        AddFromDirectory();
+    } else {
+        AddFromBindery();
+    }
     CheckBoxes();
     EnableControls();
     FocusItem(kAdd);
@@ -282,7 +294,7 @@ void NDlgTrustee::AddFromDirectory() {
     if (!chosen.context.empty()) browseContext = chosen.context;
 
     const NConnectionID connection = entry->Connect();
-    const FileRights rights = generation.HasOldRights() ? kOldNewTrusteeRights : kNewTrusteeRights;
+    const FileRights rights = NewTrusteeRights();
     list.StopDraw();
     for (const std::string& name : chosen.names) {
         ObjectId id = 0;
@@ -299,6 +311,36 @@ void NDlgTrustee::AddFromDirectory() {
         if (!bitmap) break;
         trustees.AddEntry(id, rights);
         const int line = AddLine(name, name, bitmap, id, kPlaceAddLine);
+        if (line < 0) break;
+        list.SetSel(line);
+        SetChanged();
+    }
+    list.StartDraw();
+}
+
+/// Users and groups of the server's bindery; its supervisor is one already.
+void NDlgTrustee::AddFromBindery() {
+    NDlgBindUserGroup picker(this, *entry, /*multiple=*/true, /*includeSupervisor=*/false);
+    if (picker.Execute() != IDOK) return;
+    const WaitCursor wait;
+    list.SetSel(-1, false);
+    const NConnectionID connection = entry->Connect();
+    const FileRights rights = NewTrusteeRights();
+    list.StopDraw();
+    for (const BinderyChoice& chosen : picker.Chosen()) {
+        ObjectId id = 0;
+        if (const ServerResult result =
+                QXGetObjectID(connection, AnsiToOem(chosen.name), chosen.type, id)) {
+            ReportFileError(kPlaceAddBinderyID, str::kCannotAddFileTrustees, result);
+            break;
+        }
+        if (IsListed(id)) {
+            ShowInformation(str::kAlreadyFileTrustee);
+            continue;
+        }
+        trustees.AddEntry(id, rights);
+        const int line = AddLine(chosen.name, chosen.name, BinderyPicture(chosen.type), id,
+                                 kPlaceAddBinderyLine);
         if (line < 0) break;
         list.SetSel(line);
         SetChanged();
@@ -383,7 +425,7 @@ void NDlgTrustee::EnableControls() const {
     const int selected = list.GetSelCount();
     const bool editing = HasAccessControl();
     if (standAlone) EnableItem(IDOK, editing && GetChanged());
-    EnableItem(kAdd, editing && directoryRoute);
+    EnableItem(kAdd, editing);
     EnableItem(kEffectiveRights, selected <= 1);
     if (!(editing && selected > 0) && GetFocus() == Item(kDelete)) list.Focus();
     EnableItem(kDelete, editing && selected > 0);

@@ -34,6 +34,7 @@ private:
     void AddNewTrustees();
     void AddButtonProc();
     void AddFromDirectory();
+    void AddFromBindery();
     void DelButtonProc();
     void EffRightsButtonProc();
     /// Answers the line, or a negative value after a failure, which has been shown.
@@ -51,6 +52,8 @@ private:
 
     bool HasAccessControl() const { return (userRights & AccessControlBits()) != 0; }
     FileRights AccessControlBits() const;
+    /// What a trustee may do when it is added.
+    FileRights NewTrusteeRights() const;
     ObjectId IdOfLine(int line) const;
     bool IsListed(ObjectId id) const;
     int TrusteeGoneMessage() const;

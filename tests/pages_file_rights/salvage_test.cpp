@@ -120,6 +120,24 @@ TEST_F(Salvage, ListsTheDeletedFilesOfADirectoryInEachOrder) {
     EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "OFFER.TXT"));
 }
 
+TEST_F(Salvage, ADeletorThatIsGoneOrCannotBeFoundIsToldOnceForTheSortAndOnceForTheList) {
+    Open().Click("List");
+    network.Fail("QXDSMapIDToName", kErrNoSuchEntry);
+    // Once for the sort, and once for the list that it fills.
+    constexpr char kDeletorGone[] =
+        "The object assigned as the deletor for one of the salvageable files no longer exists.";
+    console.Choose(kSortKey, "Sort by Deletor").Answer(kDeletorGone).Answer(kDeletorGone);
+    EXPECT_THAT(Column(4), ElementsAre("", "", ""));
+    network.StopFailing();
+    console.Choose(kSortKey, "Sort by File Name");
+    network.Fail("QXDSMapIDToName", kErrSystemFailure);
+    console.Choose(kSortKey, "Sort by Deletor");
+    console.Answer("An error occurred while sorting the salvageable file list.");
+    console.Answer("An error occurred during an attempt to display the salvageable file list.");
+    network.StopFailing();
+    console.Click("Close");
+}
+
 TEST_F(Salvage, ARestoredFileWhoseNameIsTakenAsksForAnotherUntilOneIsFree) {
     Open().Click("List");
     SelectRow(1).Click("Salvage");
@@ -158,7 +176,9 @@ TEST_F(Salvage, CancellingTheNewNameLeavesTheFileDeleted) {
 
 TEST_F(Salvage, PurgeTakesTheSelectedFilesOrAllOfThemWithoutAListing) {
     Open().Click("List");
-    SelectRow(0).Click("Purge").Answer("Purge selected files from this directory?", "Yes");
+    SelectRow(0).Click("Purge");
+    EXPECT_EQ(console.Title(), "Tessark Console");
+    console.Answer("Purge selected files from this directory?", "Yes");
     EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "OFFER.TXT"));
     EXPECT_THAT(network.files.Deleted(kSales), ElementsAre("OFFER.TXT", "OFFER.TXT"));
     console.Click("Close");

@@ -1,5 +1,6 @@
 #include "client/qxcalls/files/trustees.h"
 
+#include "client/qxcalls/bindery.h"
 #include "controls/details/mpew_window.h"
 #include "dircore/classes.h"
 #include "framework/console_window.h"
@@ -10,6 +11,7 @@
 #include "platform/classes/module.h"
 #include "platform/windows/control_messages.h"
 #include "resources/dircore/dialogs.h"
+#include "resources/pages_files/bindery_picker.h"
 #include "resources/pages_files/trustees.h"
 #include "schema/models/volume.h"
 #include "tests/support/console/console_test.h"
@@ -38,6 +40,7 @@ constexpr int kReadBox = fs_trustees::kRights[1].control;
 constexpr int kWriteBox = fs_trustees::kRights[2].control;
 constexpr int kEraseBox = fs_trustees::kRights[4].control;
 constexpr int kScanBox = fs_trustees::kRights[6].control;
+constexpr int kAccessControlBox = fs_trustees::kRights[7].control;
 constexpr int kFilterWrite = fs_trustees::kFilter[0].control;
 
 /// The page alone in a details window of the test's own.
@@ -53,16 +56,28 @@ protected:
     void Open(std::string_view path, EntryKind kind, std::string_view volume,
               std::function<void(MpewWindow&)> addPage) {
         console.Start([=, this, path = std::string(path), volume = std::string(volume)] {
-            root = NModelDSVolume::GetFSModel(volume);
-            ASSERT_TRUE(root) << volume;
             const std::string_view className =
                 kind == EntryKind::kFile ? classes::kFile : classes::kDirectory;
-            entry = NSnapin::CallSnapinFunc(kNewModel, root->ChildRecord(path, className))
-                        .As<NModelFSEntry>();
+            if (volume.empty()) {
+                entry = NSnapin::CallSnapinFunc(kNewModel, NMFSEntryInfoInit(path, className))
+                            .As<NModelFSEntry>();
+            } else {
+                root = NModelDSVolume::GetFSModel(volume);
+                ASSERT_TRUE(root) << volume;
+                entry = NSnapin::CallSnapinFunc(kNewModel, root->ChildRecord(path, className))
+                            .As<NModelFSEntry>();
+            }
             ASSERT_TRUE(entry) << path;
             auto window = std::make_unique<MpewWindow>(GETCONSOLEWINDOW(), entry->ObjectName());
             addPage(*window);
             TModule::MakeWindow(std::move(window));
+        });
+    }
+    /// On a server without an object in the tree.
+    void OpenPageAt(std::string_view path) {
+        Open(path, EntryKind::kDirectory, {}, [this](MpewWindow& window) {
+            window.AddPage<NDlgTrustee>("Trustees", help::kFileTrusteesPage, *entry,
+                                        EntryKind::kDirectory, /*standAlone=*/false);
         });
     }
     int State(int box) const {
@@ -251,7 +266,6 @@ TEST_F(FileTrustees, OnABinderyServerTheUserLoggedInThereIsShown) {
     network.Connect("LEDGER");
     OpenPage("ACCOUNTS", EntryKind::kDirectory, "LEDGER_SYS.Legacy.Acme");
     EXPECT_THAT(console.Items(kList), ElementsAre("ACCOUNTS"));
-    EXPECT_FALSE(console.IsEnabled("Add Trustee..."));
     console.Click("Effective Rights...");
     EXPECT_EQ(console.Text(kTrustee), "SUPERVISOR");
     EXPECT_TRUE(console.IsEnabled(kShownSupervisor));
@@ -259,13 +273,73 @@ TEST_F(FileTrustees, OnABinderyServerTheUserLoggedInThereIsShown) {
     console.Click("Close");
 }
 
-TEST_F(FileTrustees, OnTheOldestServersAFilesPageShowsTheUsersOwnRights) {
+TEST_F(FileTrustees, OnABinderyServerThePickerAddsTrusteesWhoseRightsDecideWhatTheyMayDo) {
+    constexpr char kAccounts[] = "LEDGER/SYS:ACCOUNTS";
+    const auto rightsOfFay = [this, kAccounts] {
+        FileRights rights = 0;
+        EXPECT_EQ(QXGetEffectiveRightsOfEntry(network.Connect("LEDGER", "FAY"), kNoDirectoryHandle,
+                                              "SYS:ACCOUNTS", rights),
+                  kSuccess);
+        network.Connect("LEDGER");
+        return rights;
+    };
+    const FileRights before = rightsOfFay();
+    EXPECT_FALSE(before & kFileRightAccessControl);
+    network.Connect("LEDGER");
+    OpenPage("ACCOUNTS", EntryKind::kDirectory, "LEDGER_SYS.Legacy.Acme");
+    console.Click("Add Trustee...");
+    // The supervisor needs no trustee assignment.
+    EXPECT_THAT(console.Items(bindery_picker::kList),
+                ElementsAre("GUEST", "FAY", "GUS", "EVERYONE", "ACCOUNTS"));
+    console.Choose(bindery_picker::kList, "FAY")
+        .Choose(bindery_picker::kList, "ACCOUNTS", {.control = true})
+        .Click("OK");
+    console.Answer("This object is already a trustee:");
+    EXPECT_THAT(console.Items(kList), ElementsAre("ACCOUNTS", "FAY"));
+    EXPECT_EQ(State(kReadBox), BF_CHECKED);
+    EXPECT_EQ(State(kScanBox), BF_CHECKED);
+    console.Click(kAccessControlBox).Click("OK");
+
+    ObjectId fay = 0;
+    ASSERT_EQ(QXGetObjectID(network.Connect("LEDGER"), "FAY", BinderyType::kUser, fay), kSuccess);
+    EXPECT_EQ(On(kAccounts).at(fay), kFileRightRead | kFileRightFileScan | kFileRightAccessControl);
+    EXPECT_EQ(rightsOfFay(), before | kFileRightAccessControl);
+}
+
+TEST_F(FileTrustees, OnTheOldestServersATrusteeFromThePickerMayReadOpenAndSearch) {
     network.Connect("ARCHIVE");
-    Open("PUBLIC\\README.TXT", EntryKind::kFile, "ARCHIVE_SYS.Legacy.Acme",
-         [this](MpewWindow& window) {
-             window.AddPage<NDlgFSEffRights>("Effective Rights", help::kFileEffectiveRights, *entry,
-                                             /*standAlone=*/false);
-         });
+    OpenPage("PUBLIC", EntryKind::kDirectory, "ARCHIVE_SYS.Legacy.Acme");
+    console.Click("Add Trustee...").Choose(bindery_picker::kList, "GUS").Click("OK").Click("OK");
+    EXPECT_THAT(
+        On("ARCHIVE/SYS:PUBLIC"),
+        testing::Contains(Pair(testing::_, kFileRightRead | kFileRightOpen | kFileRightFileScan)));
+    EXPECT_EQ(On("ARCHIVE/SYS:PUBLIC").size(), 2u);
+}
+
+TEST_F(FileTrustees, OnABinderyServerOfTheNewestKindTheEffectiveRightsOfAnyoneCanBeChosen) {
+    network.Connect("PARTNER");
+    OpenPageAt("PARTNER/SYS:ACCOUNTS");
+    console.Click("Effective Rights...");
+    EXPECT_EQ(console.Text(kTrustee), "SUPERVISOR");
+    EXPECT_TRUE(console.IsEnabled(kShownSupervisor));
+    console.Click(kBrowse);
+    EXPECT_THAT(console.Items(bindery_picker::kList), testing::Contains("SUPERVISOR"));
+    console.Choose(bindery_picker::kList, "GUS").Click("OK");
+    EXPECT_EQ(console.Text(kTrustee), "GUS");
+    // Gus is in no group that is a trustee there.
+    EXPECT_FALSE(console.IsEnabled(kShownSupervisor));
+    EXPECT_FALSE(console.IsEnabled(kShownRead));
+    console.Click(kBrowse).Choose(bindery_picker::kList, "FAY").Click("OK");
+    EXPECT_TRUE(console.IsEnabled(kShownRead));
+    EXPECT_FALSE(console.IsEnabled(kShownSupervisor));
+    console.Click("Close").Click("Cancel");
+}
+
+TEST_F(FileTrustees, OnTheOldestServersAFilesWindowShowsTheRightsOfWhoIsLoggedIn) {
+    network.Connect("ARCHIVE");
+    console.Select("ARCHIVE_SYS.Legacy.Acme:PUBLIC\\README.TXT").Press("Enter");
+    console.Page("Effective Rights");
+    EXPECT_EQ(console.Text(kTrustee), "SUPERVISOR");
     EXPECT_EQ(console.Text(kShownSupervisor), "Read");
     EXPECT_EQ(console.Text(kShownWrite), "Open");
     // The supervisor has every right.
@@ -273,6 +347,7 @@ TEST_F(FileTrustees, OnTheOldestServersAFilesPageShowsTheUsersOwnRights) {
         EXPECT_TRUE(console.IsEnabled(right.control)) << right.control;
     }
     EXPECT_FALSE(console.IsEnabled(kBrowse));
+    console.Screenshot("file_effective_rights_page").Click("Cancel");
 }
 
 TEST_F(FileTrustees, AVolumesWindowEditsTheTrusteesOfItsRoot) {
