@@ -9,6 +9,7 @@
 #include "dircore/model_ds.h"
 #include "dircore/names.h"
 #include "dircore/select/flat_browser.h"
+#include "framework/list_box.h"
 #include "framework/messages.h"
 #include "framework/translation/translation.h"
 #include "pages/files/bindery_picker.h"
@@ -59,6 +60,13 @@ bool IsPseudoObject(std::string_view name) {
     return name == "[Public]" || name == "[Supervisor]" || EqualsIgnoringCase(name, "[Root]");
 }
 
+/// A failure while the list is built, or while trustees are added.
+int MessageOf(int place) {
+    const bool listing = place == kPlaceListDirectoryLine || place == kPlaceListInfo ||
+                         place == kPlaceListBinderyLine;
+    return listing ? str::kCannotListFileTrustees : str::kCannotAddFileTrustees;
+}
+
 Bitmap BinderyPicture(BinderyType type) {
     return LoadBitmap(ConsoleResources(),
                       type == BinderyType::kUser ? bitmaps::kBinderyUser : bitmaps::kBinderyGroup);
@@ -79,6 +87,9 @@ NDlgTrustee::NDlgTrustee(TWindowsObject* parent, NModelFSEntry& entry, EntryKind
     OnChild(kTrustees, LBN_SELCHANGE, [this] {
         EnableControls();
         CheckBoxes();
+    });
+    OnMessage(kListReturnMessage, [this](TMessage& message) {
+        if (message.wParam == kTrustees) NLBITReturn();
     });
     OnCommand(kAdd, &NDlgTrustee::AddButtonProc);
     OnCommand(kDelete, &NDlgTrustee::DelButtonProc);
@@ -220,7 +231,7 @@ bool NDlgTrustee::AddListedTrustee(ObjectId id) {
 Bitmap NDlgTrustee::PictureOf(const std::string& name, int failurePlace) const {
     DsObjectInfo info;
     if (const DsResult result = QXDSReadObjectInfo(NModelDS::context, name, nullptr, &info)) {
-        ReportFileError(failurePlace, str::kCannotListFileTrustees, result);
+        ReportFileError(failurePlace, MessageOf(failurePlace), result);
         return {};
     }
     return GETBITMAPBYCLASS(info.baseClass, info.IsAlias());
@@ -229,11 +240,7 @@ Bitmap NDlgTrustee::PictureOf(const std::string& name, int failurePlace) const {
 int NDlgTrustee::AddLine(std::string_view hidden, std::string_view shown, Bitmap bitmap,
                          ObjectId id, int failurePlace) {
     const int line = list.AddString(hidden, shown, std::move(bitmap), id);
-    if (line >= 0) return line;
-    const bool listing =
-        failurePlace == kPlaceListDirectoryLine || failurePlace == kPlaceListBinderyLine;
-    ReportFileError(failurePlace,
-                    listing ? str::kCannotListFileTrustees : str::kCannotAddFileTrustees, line);
+    if (line < 0) ReportFileError(failurePlace, MessageOf(failurePlace), line);
     return line;
 }
 
@@ -456,6 +463,16 @@ void NDlgTrustee::EffRightsButtonProc() {
 }
 
 // Saving.
+
+/// Enter in the list ends a dialog of its own; a page leaves that to its window.
+void NDlgTrustee::NLBITReturn() {
+    if (!standAlone) return;
+    if (GetChanged()) {
+        CloseWith(IDOK);
+    } else {
+        EndWith(IDCANCEL);
+    }
+}
 
 bool NDlgTrustee::CanClose() {
     if (!GetChanged() || failed) return true;

@@ -37,6 +37,7 @@ private:
     void AddFromBindery();
     void DelButtonProc();
     void EffRightsButtonProc();
+    void NLBITReturn();
     /// Answers the line, or a negative value after a failure, which has been shown.
     int AddLine(std::string_view hidden, std::string_view shown, Bitmap bitmap, ObjectId id,
                 int failurePlace);

@@ -196,10 +196,19 @@ TEST_F(FileTrustees, DroppingUsersOnADirectoryOpensTheDialogWithThemAdded) {
     EXPECT_THAT(console.Items(kList), ElementsAre(kAnn, "Bob.Sales.Acme", kFinance));
     console.Screenshot("file_trustees_dialog").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kFileTrusteesDialog.number);
-    console.Click("OK");
+    // Enter in the list is OK once something has changed.
+    console.Choose(kList, kAnn).Press("Enter");
     EXPECT_EQ(On("MAIN/DATA:FINANCE").at(Id(kAnn)), kFileRightRead | kFileRightFileScan);
     EXPECT_EQ(On("MAIN/DATA:FINANCE").at(Id("Bob.Sales.Acme")),
               kFileRightRead | kFileRightFileScan);
+
+    // Unchanged, it is Cancel.
+    const Trustees now = On("MAIN/DATA:FINANCE");
+    console.Select(kFinance).Drag(kFinance, "MAIN_DATA.Acme:FINANCE").Drop();
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Choose(kList, kFinance).Press("Enter");
+    EXPECT_NE(console.Title(), "MAIN/DATA:\\FINANCE");
+    EXPECT_EQ(On("MAIN/DATA:FINANCE"), now);
 }
 
 TEST_F(FileTrustees, TheOldestServersHaveTheirOwnRightsOnTheSameBoxes) {
