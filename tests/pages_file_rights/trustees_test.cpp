@@ -302,6 +302,7 @@ TEST_F(FileTrustees, OnABinderyServerThePickerAddsTrusteesWhoseRightsDecideWhatT
                 ElementsAre("GUEST", "FAY", "GUS", "EVERYONE", "ACCOUNTS"));
     console.Choose(bindery_picker::kList, "FAY")
         .Choose(bindery_picker::kList, "ACCOUNTS", {.control = true})
+        .Screenshot("bindery_picker_trustees")
         .Click("OK");
     console.Answer("This object is already a trustee:");
     EXPECT_THAT(console.Items(kList), ElementsAre("ACCOUNTS", "FAY"));
