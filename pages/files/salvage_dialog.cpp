@@ -556,18 +556,21 @@ void NSalvage::PurgeButtonProc() {
         return finish();
     }
     if (!files.empty()) OpenProgress(text);
-    for (const File& file : files) {
-        if (cancelled) break;
-        if (const ServerResult result = file->PurgeDeletedFile()) {
+    std::size_t purged = 0;
+    for (; purged < files.size() && !cancelled; ++purged) {
+        if (const ServerResult result = files[purged]->PurgeDeletedFile()) {
             ReportFileError(kPlacePurgeAll, str::kCannotPurge, result);
             break;
         }
         Yield();
     }
+    // What could not be purged stays in the list, and in the grid if it was shown.
+    const bool shown = grid.CountRows() > 0;
+    files.erase(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(purged));
     grid.Clear();
     ShowCount();
-    files.clear();
     finish();
+    if (shown && !files.empty()) FillClub(/*fetch=*/false);
 }
 
 }  // namespace qxpagesc

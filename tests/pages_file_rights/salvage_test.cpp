@@ -189,6 +189,19 @@ TEST_F(Salvage, PurgeTakesTheSelectedFilesOrAllOfThemWithoutAListing) {
     EXPECT_FALSE(console.IsEnabled("Salvage"));
 }
 
+TEST_F(Salvage, WhatAPurgeOfAllCouldNotPurgeStaysListed) {
+    Open().Click("List");
+    network.Fail("QXPurgeSalvageableFile", kErrNoDeleteRights, {.after = 1});
+    console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
+    console.Answer("An error occurred during an attempt to purge files.");
+    network.StopFailing();
+    EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "OFFER.TXT"));
+    EXPECT_THAT(network.files.Deleted(kSales), ElementsAre("OFFER.TXT", "OFFER.TXT"));
+    SelectRow(0).Click("Salvage");
+    EXPECT_THAT(Names(), ElementsAre("OFFER.TXT"));
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:SALES\\OFFER.TXT"));
+}
+
 TEST_F(Salvage, ASupervisorSalvagesTheFilesOfDeletedDirectoriesIntoTheirShelter) {
     Open();
     EXPECT_TRUE(console.IsEnabled(kSource));
