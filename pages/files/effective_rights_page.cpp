@@ -115,13 +115,14 @@ int NDlgFSEffRights::GetEffectiveRights() {
         return 0;
     }
     FileRights rights = 0;
-    const ServerResult result = RightsOfTrustee(connection, rights);
+    bool unknownInTree = false;
+    const ServerResult result = RightsOfTrustee(connection, rights, unknownInTree);
     ShowRights(result == kSuccess ? std::optional(rights) : std::nullopt);
-    // Only a name that the tree does not know is a reason to close.
-    return result == kSuccess || !directoryRoute || generation.type < kServerTypeDirectory ? 0 : -1;
+    return unknownInTree ? -1 : 0;
 }
 
-ServerResult NDlgFSEffRights::RightsOfTrustee(const NConnectionID& connection, FileRights& rights) {
+ServerResult NDlgFSEffRights::RightsOfTrustee(const NConnectionID& connection, FileRights& rights,
+                                              bool& unknownInTree) {
     if (generation.type < kServerTypeDirectory) {
         // Older servers tell each user only its own rights.
         const ServerResult result = entry->GetEffectiveRights(rights);
@@ -135,6 +136,7 @@ ServerResult NDlgFSEffRights::RightsOfTrustee(const NConnectionID& connection, F
     ObjectId id = 0;
     if (directoryRoute) {
         if (const DsResult result = QXDSMapNameToID(NModelDS::context, connection, trustee, id)) {
+            unknownInTree = true;
             if (result == kErrNoSuchEntry) {
                 ShowInformation(str::kRightsObjectDeleted);
             } else {

@@ -32,7 +32,9 @@ private:
     /// Negative when the dialog had better close: the trustee's name cannot be looked up in the
     /// tree. The user has been told.
     int GetEffectiveRights();
-    ServerResult RightsOfTrustee(const NConnectionID& connection, FileRights& rights);
+    /// `unknownInTree` tells that the tree cannot map the trustee's name to an object.
+    ServerResult RightsOfTrustee(const NConnectionID& connection, FileRights& rights,
+                                 bool& unknownInTree);
     void BrowseButtonProc();
     /// Whether a trustee was chosen, who is then the one whose rights are shown.
     bool ChooseFromDirectory();

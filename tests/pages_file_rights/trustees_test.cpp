@@ -259,6 +259,18 @@ TEST_F(FileTrustees, EffectiveRightsAreThoseOfTheSelectedTrusteeOrOfAnotherOne) 
     console.Click("Close").Click("Cancel");
 }
 
+TEST_F(FileTrustees, EffectiveRightsThatCannotBeReadAreGrayedAndTheDialogStays) {
+    OpenPage("SALES");
+    console.Choose(kList, kFinance);
+    network.Fail("QXGetObjectEffectiveRights", kErrNetworkReceive);
+    console.Click("Effective Rights...");
+    console.Answer("An error occurred during an attempt to get the effective rights.");
+    network.StopFailing();
+    EXPECT_EQ(console.Title(), "Effective Rights");
+    EXPECT_FALSE(console.IsEnabled(kShownRead));
+    console.Click("Close").Click("Cancel");
+}
+
 TEST_F(FileTrustees, AUserWhoDoesNotManageTheServerSeesItsOwnEffectiveRights) {
     network.LogInAs(kAnn);
     console.Restart();
