@@ -5,6 +5,7 @@
 #include "client/qxnet/objects.h"
 #include "network/directory/listing.h"
 #include "network/directory/rights.h"
+#include "network/partitions/partitions.h"
 
 using namespace qxnet;
 using network::Directory;
@@ -70,6 +71,9 @@ DsResult TakeValues(ContextHandle context, Buf_T& reply, std::vector<DsValue>& v
 DsResult QXDSRead(ContextHandle context, std::string_view object, InfoType infoType,
                   bool allAttributes, const Buf_T* names, IterationHandle& iteration,
                   Buf_T* reply) {
+    // What a partition shows depends on the operations that have finished since it was asked.
+    network::Call(__func__, Access::kWriteUnsynced,
+                  [](network::Network& network) { network::Partitions(network).Settle(); });
     if (!reply) {
         const auto test = [&](const Directory& directory, const ContextState& state) {
             Visible(directory, state, object);
