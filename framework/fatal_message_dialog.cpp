@@ -43,18 +43,28 @@ void NFatalMsgDlg::KillDlg() {
 
 void NFatalMsgDlg::Display(int module, int message, long code, int subCode, HINSTANCE library) {
     const ReserveLoan loan;
-    Display(module, message, LoadString(library ? library : ConsoleResources(), message), code,
-            subCode);
+    if (library) {
+        // A library with resources of its own names its module there too.
+        return Display(LoadString(library, module) + std::to_string(message),
+                       LoadString(library, message), code, subCode);
+    }
+    Display(module, message, LoadString(ConsoleResources(), message), code, subCode);
 }
 
 void NFatalMsgDlg::Display(int module, int message, std::string_view text, long code, int subCode) {
+    const ReserveLoan loan;
+    Display(ResourceString(module) + std::to_string(message), text, code, subCode);
+}
+
+void NFatalMsgDlg::Display(std::string_view heading, std::string_view text, long code,
+                           int subCode) {
     // Not a fault of the console: the user can do something about it.
     if (ShowDatabaseFailure(subCode) || ShowDatabaseFailure(static_cast<int>(code))) return;
     namespace ids = fatal_message;
     const ReserveLoan loan;
     const auto procedure = [&](HWND dialog, unsigned event, WPARAM id, LPARAM) -> LRESULT {
         if (event == WM_INITDIALOG) {
-            SetDlgItemText(dialog, ids::kHeading, ResourceString(module) + std::to_string(message));
+            SetDlgItemText(dialog, ids::kHeading, heading);
             SetDlgItemText(dialog, ids::kText, text);
             SetDlgItemText(dialog, ids::kCode, CodeText(code, subCode));
             return true;

@@ -18,10 +18,13 @@ public:
     static void Init();
     static void KillDlg();
 
-    /// The message is a string of `library`, by default the console's resources.
+    /// The message is a string of `library`, by default the console's resources; a library's own
+    /// module string is its own too.
     static void Display(int module, int message, long code = 0, int subCode = 0,
                         HINSTANCE library = 0);
     /// With a text in place of the message's own.
     static void Display(int module, int message, std::string_view text, long code = 0,
+                        int subCode = 0);
+    static void Display(std::string_view heading, std::string_view text, long code = 0,
                         int subCode = 0);
 };

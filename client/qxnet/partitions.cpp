@@ -15,7 +15,7 @@ namespace {
 template <typename Work>
 DsResult PartitionCall(std::string_view name, ContextHandle context, Work&& work) {
     // What is due is finished even when the call itself is refused.
-    network::Call(name, Access::kWrite,
+    network::Call("SettlePartitions", Access::kWrite,
                   [](network::Network& network) { Partitions(network).Settle(); });
     return ToDsResult(network::Call(name, Access::kWrite, [&](network::Network& network) {
         Partitions partitions(network);

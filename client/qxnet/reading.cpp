@@ -22,6 +22,13 @@ Listing ListingOf(const Directory& directory, const ContextState& state, std::st
     return Listing(directory.Get(state.Parse(container)).id, className, pattern);
 }
 
+/// What partitions show depends on the operations that have finished since they were asked. The
+/// step has a name of its own, so that a fault armed for the call meets the call itself.
+void SettlePartitions() {
+    network::Call("SettlePartitions", Access::kWriteUnsynced,
+                  [](network::Network& network) { network::Partitions(network).Settle(); });
+}
+
 Answer AnswerWithObjects(Listing listing) {
     return [listing = std::move(listing)](const Directory& directory, const ContextState& state,
                                           Message& reply) mutable {
@@ -71,9 +78,7 @@ DsResult TakeValues(ContextHandle context, Buf_T& reply, std::vector<DsValue>& v
 DsResult QXDSRead(ContextHandle context, std::string_view object, InfoType infoType,
                   bool allAttributes, const Buf_T* names, IterationHandle& iteration,
                   Buf_T* reply) {
-    // What a partition shows depends on the operations that have finished since it was asked.
-    network::Call(__func__, Access::kWriteUnsynced,
-                  [](network::Network& network) { network::Partitions(network).Settle(); });
+    SettlePartitions();
     if (!reply) {
         const auto test = [&](const Directory& directory, const ContextState& state) {
             Visible(directory, state, object);
@@ -125,6 +130,7 @@ DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object, std:
 
 DsResult QXDSList(ContextHandle context, std::string_view container, IterationHandle& iteration,
                   Buf_T& reply) {
+    if (iteration == kNoIteration) SettlePartitions();
     return List(__func__, context, container, {}, {}, iteration, reply);
 }
 

@@ -1,5 +1,6 @@
 #include "partition/resources/help_contexts.h"
 #include "partition/resources/ids.h"
+#include "resources/framework/fatal_message.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -10,10 +11,10 @@ using testing::IsEmpty;
 
 class PartitionList : public ConsoleTest {
 protected:
-    PartitionList& Open(std::string_view object) {
+    Console& Open(std::string_view object) {
         console.Select(object).Menu("Tools", "Partition Manager...");
         EXPECT_EQ(console.Title(), "Partition Manager");
-        return *this;
+        return console;
     }
 
     std::vector<std::string> Entries() const { return console.Items(ctl::kPartitionTree); }
@@ -64,6 +65,80 @@ TEST_F(PartitionList, ButtonsFollowTheSelectedEntry) {
         console.Choose(ctl::kPartitionTree, entry);
         EXPECT_EQ(enabled(), buttons) << entry;
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> RingOf(const TestNetwork& network, std::string_view root) {
+    std::vector<std::string> ring;
+    for (const DsValue& value : network.RawValues(root, "Replica")) {
+        const auto& replica = std::get<Replica_Pointer_T>(value);
+        ring.push_back(replica.serverName + " " + std::to_string(replica.typeAndState));
+    }
+    return ring;
+}
+
+TEST_F(PartitionList, SplitsAContainerAndJoinsItBackWhenTheSplitIsDone) {
+    Open("Acme").Choose(ctl::kPartitionTree, "Sales").Click("Create as New Partition");
+    EXPECT_EQ(console.Text(ctl::kQuestion), "Make this container the root of a new partition?");
+    console.Screenshot("partition_confirm").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kSplit.number);
+    console.Click("Yes").Answer("The new partition has been made. Its replicas are being set up.");
+    EXPECT_THAT(RingOf(network, "Sales.Acme"),
+                ElementsAre("MAIN.Acme 3145728", "LAB.Engineering.Acme 3145729"));
+
+    // While the split is under way, the directory refuses the join.
+    console.Choose(ctl::kPartitionTree, "Sales").Click("Merge with Parent").Click("Yes");
+    EXPECT_EQ(console.Text(fatal_message::kHeading), "QXDSPART-4.0-18");
+    console.Press("Enter");
+
+    network.ChangeServer("MAIN", [](network::Server& server) { server.clockOffset += 3600; });
+    console.Choose(ctl::kPartitionTree, "Sales").Click("Merge with Parent").Click("No");
+    EXPECT_TRUE(network.Exists("Sales.Acme"));
+    console.Choose(ctl::kPartitionTree, "Sales").Click("Merge with Parent").Click("Yes");
+    EXPECT_THAT(RingOf(network, "Sales.Acme"),
+                ElementsAre("MAIN.Acme 4194304", "LAB.Engineering.Acme 4194305"));
+    network.ChangeServer("MAIN", [](network::Server& server) { server.clockOffset += 3600; });
+    console.Click("Exit");
+    Open("Acme");
+    EXPECT_THAT(RingOf(network, "Sales.Acme"), IsEmpty());
+    console.Choose(ctl::kPartitionTree, "Sales");
+    EXPECT_FALSE(console.IsEnabled("Merge with Parent"));
+}
+
+TEST_F(PartitionList, DeletesOnlyTheObjectOfAServerThatNoLongerAnswers) {
+    Open("Services.Acme").Choose(ctl::kPartitionTree, "SPARE");
+    console.Click("Delete Server").Click("No");
+    EXPECT_TRUE(network.Exists("SPARE.Services.Acme"));
+    console.Click("Delete Server").Click("Yes");
+    EXPECT_FALSE(network.Exists("SPARE.Services.Acme"));
+    EXPECT_THAT(Entries(), ElementsAre(".."));
+
+    console.Click("Exit");
+    Open("Acme").Choose(ctl::kPartitionTree, "MAIN").Click("Delete Server");
+    console.Answer(
+        "The server answers under this name, so its object is in use and is not deleted.");
+    EXPECT_TRUE(network.Exists("MAIN.Acme"));
+}
+
+TEST_F(PartitionList, DeletesNothingWhenTheAnsweringServerCannotBeNamed) {
+    Open("Acme").Choose(ctl::kPartitionTree, "MAIN");
+    network.Fail("QXDSGetServerDN", kErrSystemFailure);
+    console.Click("Delete Server");
+    EXPECT_EQ(console.Text(fatal_message::kHeading), "QXDSPART-4.0-26");
+    console.Press("Enter");
+    EXPECT_TRUE(network.Exists("MAIN.Acme"));
+}
+
+TEST_F(PartitionList, MovesOnlyTheRootOfAPartition) {
+    Open("Acme").Choose(ctl::kPartitionTree, "Finance").Click("Move Partition...");
+    console.Answer("Only the root of a partition can be moved here.");
+    console.Choose(ctl::kPartitionTree, "Engineering").Click("Move Partition...");
+    EXPECT_EQ(console.Title(), "Move");
+    console.Click("Cancel");
+    EXPECT_EQ(console.Title(), "Partition Manager");
 }
 
 }  // namespace
