@@ -12,7 +12,7 @@ class TWindowsObject;
 namespace qxrepl {
 
 /// The words of the console's command line, which decide whether the partition manager traces.
-class NAppArgs {
+class QX_API NAppArgs {
 public:
     static constexpr int kMostTokens = 256;
 

@@ -57,7 +57,7 @@ private:
 };
 
 /// A grid of replicas, or of a server's partitions, that shows its list row for row.
-class NVReplicaGrid : public NClub {
+class QX_API NVReplicaGrid : public NClub {
 public:
     enum class Kind { kReplicas, kAbort, kServerPartitions };
 

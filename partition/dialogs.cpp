@@ -472,8 +472,9 @@ void NVAbortParListDlg::Abort() {
     if (!NVConfirmDlg::Ask(this, str::kAskAbort, help::kAbortOperation)) return;
     {
         const WaitCursor wait;
-        // What the abort undid shows at once.
-        if (Succeeded(ZRT::ZRTAbortPartitionOperation(partition), 81283)) grid.DSFetch(partition);
+        // What the abort undid shows at once. An aborted split leaves no partition to read.
+        if (Succeeded(ZRT::ZRTAbortPartitionOperation(partition), 81283))
+            grid.List().DSFetch(partition);
     }
     Update();
 }

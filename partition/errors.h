@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/export.h"
 #include "platform/system/format.h"
 
 namespace qxrepl {
 
 /// The partition manager's error reports and its trace file. Each report names the place in the
 /// code where it arose, so that a trace reads back to it.
-class NErr {
+class QX_API NErr {
 public:
     NErr() = delete;
 

@@ -15,7 +15,7 @@ namespace qxrepl {
 /// once a call has failed, the later ones do nothing, and a loop over an iteration ends at its
 /// next turn, so a caller runs a whole sequence and reads Status() at the end. Each call is
 /// written to the trace with its result.
-class ZRT {
+class QX_API ZRT {
 public:
     /// The status while there is no context.
     static constexpr DsResult kNoContext = -328;
