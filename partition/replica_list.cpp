@@ -101,49 +101,23 @@ DsResult NMReplicaList::DSFetch(const std::string& root) {
     ZRT zrt;
     zrt.CreateContext();
     zrt.SetNameContext(root);
-    Buf_T names;
-    Buf_T reply;
-    zrt.AllocBuf(names);
-    zrt.AllocBuf(reply);
-    zrt.InitBuf(DsOperation::kRead, names);
-    zrt.PutAttrName(names, "Replica");
-    zrt.PutAttrName(names, "Synchronized Up To");
-    IterationHandle iteration = kNoIteration;
-    do {
-        zrt.Read("", InfoType::kValues, names, iteration, reply);
-        if (zrt.Status() == kErrAllReferralsFailed) {
-            zrt.ClearStatus();
-            zrt.Read("", InfoType::kValues, names, iteration, reply);
-        }
-        std::uint32_t attributes = 0;
-        zrt.GetAttrCount(reply, attributes);
-        for (std::uint32_t i = 0; i < attributes; ++i) {
-            std::string attribute;
-            std::uint32_t values = 0;
-            Syntax syntax{};
-            zrt.GetAttrName(reply, attribute, values, syntax);
-            for (std::uint32_t v = 0; v < values; ++v) {
-                DsValue value;
-                zrt.GetAttrVal(reply, syntax, value);
-                if (zrt.Status() != kSuccess) continue;
-                if (const auto* replica = std::get_if<Replica_Pointer_T>(&value)) {
-                    if (replica->Type() > kReplicaSubordinate) continue;
-                    std::string server;
-                    zrt.CanonicalizeName(replica->serverName, server);
-                    AddReplica(server, replica->typeAndState,
-                               static_cast<std::int32_t>(replica->number));
-                } else if (const auto* stamp = std::get_if<QXDS_TimeStamp_T>(&value)) {
-                    const auto found =
-                        std::ranges::find(replicas, static_cast<std::int16_t>(stamp->replicaNumber),
-                                          &NMReplica::GetReplicaNumber);
-                    if (found != replicas.end()) found->SaveSyncAttrVal(*stamp);
-                }
+    zrt.ReadValues(
+        "", {"Replica", "Synchronized Up To"}, [&](const std::string&, const DsValue& value) {
+            if (const auto* replica = std::get_if<Replica_Pointer_T>(&value)) {
+                if (replica->Type() > kReplicaSubordinate) return;
+                std::string server;
+                zrt.CanonicalizeName(replica->serverName, server);
+                AddReplica(server, replica->typeAndState,
+                           static_cast<std::int32_t>(replica->number));
+            } else if (const auto* stamp = std::get_if<QXDS_TimeStamp_T>(&value)) {
+                // A time goes with the replica of its number, which came before it.
+                const auto found =
+                    std::ranges::find(replicas, static_cast<std::int16_t>(stamp->replicaNumber),
+                                      &NMReplica::GetReplicaNumber);
+                if (found != replicas.end()) found->SaveSyncAttrVal(*stamp);
             }
-        }
-    } while (iteration != kNoIteration);
+        });
     replicaRead = zrt.GetDefaultReplica();
-    zrt.FreeBuf(reply);
-    zrt.FreeBuf(names);
     zrt.FreeContext();
     Sort();
     return zrt.Status();

@@ -1,5 +1,7 @@
 #include "partition/zrt.h"
 
+#include <utility>
+
 #include "client/qxnet/buffer.h"
 #include "client/qxnet/context.h"
 #include "client/qxnet/names.h"
@@ -167,6 +169,39 @@ void ZRT::GetAttrVal(Buf_T& reply, Syntax syntax, DsValue& value) {
     Traced("QXDSGetAttrVal", [&] { return QXDSGetAttrVal(context, reply, syntax, &value); });
 }
 
+void ZRT::ReadValues(std::string_view name, std::initializer_list<std::string_view> attributes,
+                     const std::function<void(const std::string&, const DsValue&)>& use) {
+    Buf_T names;
+    Buf_T reply;
+    AllocBuf(names);
+    AllocBuf(reply);
+    InitBuf(DsOperation::kRead, names);
+    for (const std::string_view attribute : attributes) PutAttrName(names, attribute);
+    IterationHandle iteration = kNoIteration;
+    do {
+        Read(name, InfoType::kValues, names, iteration, reply);
+        if (status == kErrAllReferralsFailed) {
+            ClearStatus();
+            Read(name, InfoType::kValues, names, iteration, reply);
+        }
+        std::uint32_t count = 0;
+        GetAttrCount(reply, count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::string attribute;
+            std::uint32_t values = 0;
+            Syntax syntax{};
+            GetAttrName(reply, attribute, values, syntax);
+            for (std::uint32_t v = 0; v < values; ++v) {
+                DsValue value;
+                GetAttrVal(reply, syntax, value);
+                if (status == kSuccess) use(attribute, value);
+            }
+        }
+    } while (iteration != kNoIteration);
+    FreeBuf(reply);
+    FreeBuf(names);
+}
+
 void ZRT::CanonicalizeName(std::string_view name, std::string& fullName) {
     Traced("QXDSCanonicalizeName", [&] { return QXDSCanonicalizeName(context, name, fullName); });
 }
@@ -294,34 +329,13 @@ bool ZRT::ZRTIsVersionDS(std::string_view server) {
     ZRT zrt;
     zrt.CreateContext();
     zrt.SetNameContext(server);
-    Buf_T names;
-    Buf_T reply;
-    zrt.AllocBuf(names);
-    zrt.AllocBuf(reply);
-    zrt.InitBuf(DsOperation::kRead, names);
-    zrt.PutAttrName(names, "Version");
     bool isDS = false;
-    IterationHandle iteration = kNoIteration;
-    do {
-        zrt.Read("", InfoType::kValues, names, iteration, reply);
-        std::uint32_t attributes = 0;
-        zrt.GetAttrCount(reply, attributes);
-        for (std::uint32_t i = 0; i < attributes && zrt.status == kSuccess; ++i) {
-            std::string attribute;
-            std::uint32_t values = 0;
-            Syntax syntax{};
-            zrt.GetAttrName(reply, attribute, values, syntax);
-            for (std::uint32_t v = 0; v < values && zrt.status == kSuccess; ++v) {
-                DsValue value;
-                zrt.GetAttrVal(reply, syntax, value);
-                if (v > 0 || zrt.status != kSuccess || attribute != "Version") continue;
-                const auto* text = std::get_if<std::string>(&value);
-                isDS = text && text->find("[DS]") != std::string::npos;
-            }
-        }
-    } while (iteration != kNoIteration);
-    zrt.FreeBuf(reply);
-    zrt.FreeBuf(names);
+    bool first = true;
+    zrt.ReadValues("", {"Version"}, [&](const std::string& attribute, const DsValue& value) {
+        if (attribute != "Version" || !std::exchange(first, false)) return;
+        const auto* text = std::get_if<std::string>(&value);
+        isDS = text && text->find("[DS]") != std::string::npos;
+    });
     zrt.FreeContext();
     return zrt.status == kSuccess && isDS;
 }

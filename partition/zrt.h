@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,11 @@ public:
     void GetAttrName(Buf_T& reply, std::string& attribute, std::uint32_t& valueCount,
                      Syntax& syntax);
     void GetAttrVal(Buf_T& reply, Syntax syntax, DsValue& value);
+    /// Reads the attributes of the object, however many replies they take, and hands each value
+    /// that could be read to `use` with its attribute's name. A read that no replica answers is
+    /// tried once more.
+    void ReadValues(std::string_view name, std::initializer_list<std::string_view> attributes,
+                    const std::function<void(const std::string&, const DsValue&)>& use);
     void CanonicalizeName(std::string_view name, std::string& fullName);
     void RemoveAllTypes(std::string_view name, std::string& typeless);
     void GetServerDN(ConnectionHandle connection, std::string& name);

@@ -7,6 +7,7 @@
 #include "network/directory/directory.h"
 #include "network/directory/entry_editor.h"
 #include "network/directory/placement.h"
+#include "network/partitions/partitions.h"
 #include "network/store/store.h"
 #include "platform/system/text.h"
 #include "platform/system/time.h"
@@ -211,6 +212,7 @@ void Directory::Move(EntryId id, EntryId container, const NamePart& newName) {
         Require(entry.isPartitionRoot, kErrNotPartitionRoot);
         Require(!HasPartitionBelow(store, id), kErrNotLeafPartition);
     }
+    if (entry.isPartitionRoot) Require(!IsPartitionBusy(store, id), kErrPartitionBusy);
     Relocate(*this, entry, {container, newName, false, kErrIllegalName});
 }
 

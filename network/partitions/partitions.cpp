@@ -244,9 +244,8 @@ std::vector<HeldPartition> Partitions::HeldBy(EntryId server) const {
     return held;
 }
 
-bool Partitions::IsPending(EntryId root) const {
-    return network.GetStore().Exists(
-        "SELECT 1 FROM partition_operations WHERE root = ?1 OR parent = ?1", root);
+bool IsPartitionBusy(Store& store, EntryId root) {
+    return store.Exists("SELECT 1 FROM partition_operations WHERE root = ?1 OR parent = ?1", root);
 }
 
 void Partitions::Settle() {
@@ -267,7 +266,7 @@ void Partitions::Settle() {
 }
 
 void Partitions::RequireIdle(EntryId root) const {
-    Require(!IsPending(root), kErrPartitionBusy);
+    Require(!IsPartitionBusy(network.GetStore(), root), kErrPartitionBusy);
 }
 
 void Partitions::RequireRight(EntryId root) const {

@@ -9,6 +9,10 @@
 namespace network {
 
 class Network;
+class Store;
+
+/// Whether an operation on the partition, or a split or join of one below it, is under way.
+QX_API bool IsPartitionBusy(Store& store, EntryId root);
 
 /// States of a replica while an operation on its partition is under way.
 inline constexpr std::uint32_t kReplicaStateOn = 0;
@@ -55,7 +59,6 @@ public:
     /// The partitions of which the server holds a replica, and the type of each.
     std::vector<HeldPartition> HeldBy(EntryId server) const;
 
-    bool IsPending(EntryId root) const;
     /// Finishes the operations whose time has come.
     void Settle();
 

@@ -1,5 +1,6 @@
 #include "partition/resources/help_contexts.h"
 #include "partition/resources/ids.h"
+#include "resources/dircore/dialogs.h"
 #include "resources/framework/fatal_message.h"
 #include "tests/support/console/console_test.h"
 
@@ -28,12 +29,19 @@ TEST_F(PartitionList, StartsAtTheSelectedContainerAndMovesThroughTheTree) {
                                        "Sales", "Services"));
     console.Screenshot("partition_list");
 
+    // The older servers do not run the directory.
+    console.Open(ctl::kPartitionTree, "Legacy");
+    EXPECT_THAT(Entries(), testing::Not(testing::Contains("LEDGER")));
+    console.Open(ctl::kPartitionTree, "..");
     console.Choose(ctl::kPartitionTree, "Engineering").Press("Enter");
     EXPECT_EQ(console.Text(ctl::kContext), "Engineering.Acme");
     EXPECT_THAT(Entries(), ElementsAre("..", "LAB"));
     console.Open(ctl::kPartitionTree, "..");
     console.Open(ctl::kPartitionTree, "..");
     EXPECT_EQ(console.Text(ctl::kContext), "");
+    // A country is fixed in its place.
+    console.Choose(ctl::kPartitionTree, "US");
+    EXPECT_FALSE(console.IsEnabled("Move Partition..."));
     console.Open(ctl::kPartitionTree, "..");
     EXPECT_EQ(console.Text(ctl::kContext), "[Root]");
     EXPECT_THAT(Entries(), ElementsAre("[Root]"));
@@ -139,6 +147,15 @@ TEST_F(PartitionList, MovesOnlyTheRootOfAPartition) {
     EXPECT_EQ(console.Title(), "Move");
     console.Click("Cancel");
     EXPECT_EQ(console.Title(), "Partition Manager");
+
+    // The old name stays as an alias of the new one.
+    console.Choose(ctl::kPartitionTree, "Engineering").Click("Move Partition...");
+    console.Fill(move_objects::kDestination, "Sales.Acme").Click(move_objects::kLeaveAlias);
+    console.Click("OK");
+    EXPECT_EQ(console.Title(), "Partition Manager");
+    EXPECT_TRUE(network.Exists("Engineering.Sales.Acme"));
+    EXPECT_EQ(network.ClassOf("Engineering.Acme"), "Alias");
+    EXPECT_THAT(Entries(), testing::Contains("Sales"));
 }
 
 }  // namespace

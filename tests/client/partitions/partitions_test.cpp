@@ -48,6 +48,7 @@ TEST_F(Partitions, ASplitIsPendingUntilTheMastersClockHasMoved) {
     EXPECT_THAT(Ring("Sales.Acme"), ElementsAre("MAIN.Acme 0 48", "LAB.Engineering.Acme 1 48"));
     EXPECT_EQ(QXDSSplitPartition(context, "Finance.Acme", 0), kErrPartitionBusy);
     EXPECT_EQ(QXDSJoinPartitions(context, "Sales.Acme", 0), kErrPartitionBusy);
+    EXPECT_EQ(QXDSMoveObject(context, "Sales.Acme", "Finance.Acme", "Sales"), kErrPartitionBusy);
 
     LetTimePass("MAIN");
     EXPECT_EQ(QXDSJoinPartitions(context, "Sales.Acme", 0), kSuccess);
