@@ -13,6 +13,7 @@
 #include "partition/zrt.h"
 #include "platform/classes/application.h"
 #include "platform/system/text.h"
+#include "resources/browser/commands.h"
 
 using namespace qxrepl;
 
@@ -95,7 +96,7 @@ QX_ENTRY void INITSNAPIN() {
                                  .isProtected = true,
                                  .action = PARMENUACTION,
                                  .actionValid = PARMENUACTIONVALID,
-                                 .beforeId = cmd::kRemoteConsole});
+                                 .beforeId = cmd::kBrowse});
 }
 
 QX_ENTRY void SHUTDOWN() {

@@ -49,6 +49,13 @@ TEST_F(PartitionList, StartsAtTheSelectedContainerAndMovesThroughTheTree) {
     EXPECT_EQ(console.TakeHelp(), help::kPartitions.number);
 }
 
+TEST_F(PartitionList, StandsBeforeBrowseInTheToolsMenu) {
+    const std::vector<std::string> items = console.ItemsOfMenu("Tools");
+    const auto command = std::ranges::find(items, "Partition Manager...");
+    ASSERT_NE(command, items.end());
+    EXPECT_EQ(*std::next(command), "Browse");
+}
+
 TEST_F(PartitionList, ButtonsFollowTheSelectedEntry) {
     Open("Acme");
     const auto enabled = [&] {
@@ -156,6 +163,23 @@ TEST_F(PartitionList, MovesOnlyTheRootOfAPartition) {
     EXPECT_TRUE(network.Exists("Engineering.Sales.Acme"));
     EXPECT_EQ(network.ClassOf("Engineering.Acme"), "Alias");
     EXPECT_THAT(Entries(), testing::Contains("Sales"));
+}
+
+}  // namespace
+
+namespace {
+
+class PartitionRights : public LaunchTest {};
+
+TEST_F(PartitionRights, AUserWithoutRightsIsToldSoAndNothingChanges) {
+    network.LogInAs("Ann.Sales.Acme");
+    console.Launch().Select("Sales.Acme").Menu("Tools", "Partition Manager...");
+    EXPECT_EQ(console.Text(ctl::kContext), "Sales.Acme");
+    console.Open(ctl::kPartitionTree, "..");
+    console.Choose(ctl::kPartitionTree, "Sales").Click("Create as New Partition").Click("Yes");
+    EXPECT_EQ(console.Text(fatal_message::kHeading), "QXDSPART-4.0-8");
+    console.Press("Enter");
+    EXPECT_TRUE(network.RawValues("Sales.Acme", "Replica").empty());
 }
 
 }  // namespace
