@@ -26,7 +26,7 @@ MyAliasIdentificationDialog::MyAliasIdentificationDialog(TWindowsObject* window,
 void MyAliasIdentificationDialog::SetupWindow() {
     IdentificationPage::SetupWindow();
     EnableItem(kBrowse, false);
-    SetItemText(identification::kName, Model().ObjectName());
+    SetItemText(identification::kName, Model().ObjectTitle());
 }
 
 void MyAliasMpew::AddPages() {

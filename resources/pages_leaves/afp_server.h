@@ -17,9 +17,9 @@ inline constexpr Field kIdentification[] = {
     MultiValued("De&partment:", "OU", 210),
     MultiValued("&Organization:", "O", 213),
     SingleValued("&Version:", "Version", 216),
-    MultiValued("&Serial Number:", "Serial Number", 219, {.mode = EditMode::kPrintable}),
+    MultiValued("Serial Number:", "Serial Number", 219, {.mode = EditMode::kPrintable}),
     SingleValued(
-        "&Connections:", "Supported Connections", 222,
+        "Connections:", "Supported Connections", 222,
         {.maxLength = 5, .mode = EditMode::kDigits, .syntax = Syntax::kInteger, .chars = 8}),
 };
 

@@ -14,7 +14,7 @@ inline constexpr int kMaxNumberLength = 32;
 
 inline constexpr Field kIdentification[] = {
     MultiValued("Other &Name:", "CN", 201),
-    ObjectNames("O&ccupant:", "Role Occupant", 204, {classes::kUser}),
+    ObjectNames("&Occupant:", "Role Occupant", 204, {classes::kUser}),
     Description("&Description:", "Description", 207, {.maxLength = 1024}),
     MultiValued("&Location:", "L", 210, {.maxLength = 128}),
     MultiValued("De&partment:", "OU", 213),

@@ -119,11 +119,17 @@ TEST_F(Leaves, AnAliasIsCreatedOfAnObjectThatTheUserBrowsesFor) {
 
 TEST_F(Leaves, AnAliasShowsWhatItStandsForAndItsRightsToFiles) {
     const std::string before = network.Snapshot();
+    // The browser shows an alias as the object that it stands for, and opens that one's details.
+    console.Select(kAlias).Press("Enter");
+    EXPECT_EQ(console.Title(), "User : Eve");
+    EXPECT_EQ(console.Text(identification::kName), "Eve.Engineering.Acme");
+    console.Press("Esc");
+
     OpenAs(kAlias, "Alias");
     EXPECT_EQ(console.Title(), "Alias : Eve");
     EXPECT_THAT(PageTitles(), ElementsAre("Identification", "Rights to Files and Directories"));
     console.Screenshot("alias_identification");
-    EXPECT_EQ(console.Text(identification::kName), kAlias);
+    EXPECT_EQ(console.Text(identification::kName), "Eve");
     EXPECT_EQ(console.Text("Aliased Object"), "Eve.Engineering.Acme");
     EXPECT_TRUE(IsReadOnly(console, "Aliased Object"));
     EXPECT_FALSE(console.IsEnabled(alias::kBrowse));
@@ -232,7 +238,9 @@ TEST_F(Leaves, ARolesOccupantsAreEquivalentToIt) {
     EXPECT_THAT(network.Values("Ann.Sales.Acme", "Security Equals"), Contains(kRole));
     EXPECT_EQ(network.Value(kRole, "Telephone Number"), "503-555-0100");
 
-    console.Select(kRole).Press("Enter").Fill("Occupant", "").Click("OK");
+    // Alt+O reaches the occupants.
+    console.Select(kRole).Press("Enter").Press("Alt+O").Press("Ctrl+A").Press("Delete");
+    console.Click("OK");
     EXPECT_THAT(network.Values(kRole, "Role Occupant"), ElementsAre("Ann.Sales.Acme"));
     EXPECT_THAT(network.Values("Dan.Engineering.Acme", "Security Equals"), Not(Contains(kRole)));
 }
