@@ -231,7 +231,11 @@ TEST_F(Leaves, ARolesOccupantsAreEquivalentToIt) {
                             "Rights to Files and Directories", "See Also"));
     console.Fill("Telephone", "503-555-0100").Fill("Fax Number", "503-555-0199");
     console.Click(ValueListButtonOf(IdOf(role::kIdentification, "Role Occupant")));
-    console.Click("Add...").Pick("Ann.Sales.Acme");
+    // Only users can occupy it.
+    console.Click("Add...").Click(select_object::kChangeContext);
+    console.Fill(change_context::kContext, "Sales.Acme").Click("OK");
+    EXPECT_THAT(console.Items(kObjects), AllOf(Contains("Ann"), Not(Contains("Sales Team"))));
+    console.Pick("Ann.Sales.Acme");
     console.Click("OK").Click("OK");
     EXPECT_THAT(network.Values(kRole, "Role Occupant"),
                 UnorderedElementsAre("Dan.Engineering.Acme", "Ann.Sales.Acme"));
@@ -243,6 +247,13 @@ TEST_F(Leaves, ARolesOccupantsAreEquivalentToIt) {
     console.Click("OK");
     EXPECT_THAT(network.Values(kRole, "Role Occupant"), ElementsAre("Ann.Sales.Acme"));
     EXPECT_THAT(network.Values("Dan.Engineering.Acme", "Security Equals"), Not(Contains(kRole)));
+
+    // Without messaging in the schema, it has no mail pages.
+    network.Fail("QXDSReadClassDef", kErrNoSuchClass);
+    console.Select(kRole).Press("Enter");
+    EXPECT_THAT(PageTitles(), ElementsAre("Identification", "Postal Address",
+                                          "Rights to Files and Directories", "See Also"));
+    console.Press("Esc");
 }
 
 // Profiles.
