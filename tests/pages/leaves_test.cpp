@@ -147,7 +147,18 @@ TEST_F(Leaves, AnAfpServersChangesOnEveryPageLast) {
     console.Fill("Version", "3.2").Fill("Connections", "40x").Fill("Serial Number", "S-7");
     EXPECT_EQ(console.Text("Connections"), "40");
     console.Page("Resource").Click("Add...").Pick("MAIN_DATA.Acme");
-    console.Page("Users").Click("Add...").Pick("Ann.Sales.Acme");
+    // Any object can be a resource or a related object; only users can be its users.
+    const auto offered = [this] {
+        console.Click("Add...").Click(select_object::kChangeContext);
+        console.Fill(change_context::kContext, "Sales.Acme").Click("OK");
+        return console.Items(kObjects);
+    };
+    console.Page("See Also");
+    EXPECT_THAT(offered(), AllOf(Contains("Ann"), Contains("Sales Team")));
+    console.Click("Cancel");
+    console.Page("Users");
+    EXPECT_THAT(offered(), AllOf(Contains("Ann"), Not(Contains("Sales Team"))));
+    console.Pick("Ann.Sales.Acme");
     console.Click("OK");
 
     console.Restart().Select(kAfpServer).Press("Enter");
