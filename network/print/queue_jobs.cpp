@@ -27,7 +27,8 @@ const Tables kTables(R"(
         queue INTEGER NOT NULL,
         status INTEGER NOT NULL,
         PRIMARY KEY (server, queue));
-)");
+)",
+                     2);
 
 constexpr std::uint32_t kFirstJobNumber = 0x0C010001;
 constexpr std::string_view kOperatorsSet = "QUEUE_OPERATORS";

@@ -10,18 +10,24 @@ namespace network {
 namespace {
 
 constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
-constexpr int kFormatVersion = 1;
+// 2: the jobs and status of print queues.
+constexpr int kFormatVersion = 2;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 
-std::vector<const char*>& AllTables() {
-    static std::vector<const char*> tables;
+struct TopicTables {
+    const char* sql;
+    int sinceVersion;
+};
+
+std::vector<TopicTables>& AllTables() {
+    static std::vector<TopicTables> tables;
     return tables;
 }
 
 }  // namespace
 
-Tables::Tables(const char* sql) {
-    AllTables().push_back(sql);
+Tables::Tables(const char* sql, int sinceVersion) {
+    AllTables().push_back({sql, sinceVersion});
 }
 
 Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
@@ -35,6 +41,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
         if (mode == Mode::kFormat) Format();
         CheckFormat();
+        Upgrade();
         database->exec(
             "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY");
@@ -50,7 +57,20 @@ void Store::Format() {
     Transaction transaction(*this, Access::kWrite);
     database->exec("PRAGMA application_id = " + std::to_string(kApplicationId));
     database->exec("PRAGMA user_version = " + std::to_string(kFormatVersion));
-    for (const char* sql : AllTables()) database->exec(sql);
+    for (const TopicTables& tables : AllTables()) database->exec(tables.sql);
+    transaction.Commit();
+}
+
+void Store::Upgrade() {
+    if (SelectOne<int>("PRAGMA user_version") >= kFormatVersion || IsReadOnly()) return;
+    Transaction transaction(*this, Access::kWrite);
+    // Read again under the lock: another program may have upgraded the file meanwhile.
+    const int version = SelectOne<int>("PRAGMA user_version").value_or(0);
+    if (version >= kFormatVersion) return;
+    for (const TopicTables& tables : AllTables()) {
+        if (tables.sinceVersion > version) database->exec(tables.sql);
+    }
+    database->exec("PRAGMA user_version = " + std::to_string(kFormatVersion));
     transaction.Commit();
 }
 

@@ -15,9 +15,11 @@ namespace network {
 
 /// The tables of one topic, made in every new database. Define one at namespace scope:
 /// `const Tables kTables("CREATE TABLE ...; CREATE INDEX ...;");`. Foreign keys are enforced.
+/// Tables that came after the first format name the format version that brought them, and
+/// are added to an older database when it is opened.
 class Tables {
 public:
-    explicit Tables(const char* sql);
+    explicit Tables(const char* sql, int sinceVersion = 1);
 };
 
 enum class Access {
@@ -100,6 +102,8 @@ private:
 
     void Format();
     void CheckFormat();
+    /// Adds the tables that came after the file's format version, and records the current one.
+    void Upgrade();
     void SetSyncing(bool wanted);
     int ChangedRows() const;
     std::int64_t LastRowId() const;

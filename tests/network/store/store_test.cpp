@@ -69,6 +69,24 @@ TEST_F(StoreTest, SaysWhyAFileCannotBeUsed) {
     ExpectUnusable(kErrDamagedDatabase, "newer version");
 }
 
+TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
+    Network::Create(file, "TREE", [](Network& network) { AddOrganization(network, "Acme"); });
+    {
+        Store older(file);
+        for (const char* sql :
+             {"DROP TABLE queue_jobs", "DROP TABLE queue_status", "PRAGMA user_version = 1"}) {
+            older.Execute(sql);
+        }
+    }
+    EXPECT_EQ(Call("Any", Access::kRead, [](Network&) {}), kSuccess);
+    Store store(file);
+    EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 2);
+    EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_jobs"), 0);
+    EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_status"), 0);
+    EXPECT_TRUE(Has("Acme"));
+    EXPECT_THAT(store.Problems(), testing::IsEmpty());
+}
+
 TEST_F(StoreTest, NamesWhatIsDamagedOrBrokenBetweenTables) {
     Create();
     EXPECT_THAT(Store(file).Problems(), testing::IsEmpty());
