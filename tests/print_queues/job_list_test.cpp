@@ -75,6 +75,8 @@ TEST_F(JobList, AQueueOf300JobsShowsItsTotalAndTheFirst125) {
     OpenJobList();
     EXPECT_EQ(console.Text(job_list::kCount), "300");
     EXPECT_EQ(Grid().CountRows(), 125);
+    EXPECT_EQ(GetScrollRange(Grid().Handle(), SB_HORZ).max, 0) << "the columns fit";
+    console.Screenshot("queue_job_list_long");
     console.Press("Esc");
 }
 
