@@ -24,7 +24,8 @@ const Tables kTables(R"(
         old_master TEXT NOT NULL,
         done_at INTEGER NOT NULL
     );
-)");
+)",
+                     2);
 
 constexpr std::string_view kSynchronizedUpTo = "Synchronized Up To";
 /// A replica that a pending operation made, rather than one whose type it changed.

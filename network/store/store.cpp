@@ -10,7 +10,7 @@ namespace network {
 namespace {
 
 constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
-// 2: the jobs and status of print queues.
+// 2: the jobs and status of print queues, and the partition operations under way.
 constexpr int kFormatVersion = 2;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 

@@ -73,8 +73,8 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
     Network::Create(file, "TREE", [](Network& network) { AddOrganization(network, "Acme"); });
     {
         Store older(file);
-        for (const char* sql :
-             {"DROP TABLE queue_jobs", "DROP TABLE queue_status", "PRAGMA user_version = 1"}) {
+        for (const char* sql : {"DROP TABLE queue_jobs", "DROP TABLE queue_status",
+                                "DROP TABLE partition_operations", "PRAGMA user_version = 1"}) {
             older.Execute(sql);
         }
     }
@@ -83,6 +83,7 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
     EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 2);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_jobs"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_status"), 0);
+    EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM partition_operations"), 0);
     EXPECT_TRUE(Has("Acme"));
     EXPECT_THAT(store.Problems(), testing::IsEmpty());
 }
