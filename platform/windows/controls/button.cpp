@@ -67,6 +67,20 @@ public:
         return result;
     }
 
+    bool CutsItsText() const override {
+        if (!button || button->text().isEmpty()) return false;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement contents = push  ? QStyle::SE_PushButtonContents
+                                            : box ? QStyle::SE_CheckBoxContents
+                                                  : QStyle::SE_RadioButtonContents;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        const QSize needed =
+            button->fontMetrics().boundingRect(room, Qt::TextShowMnemonic, button->text()).size();
+        return needed.width() > room.width() || needed.height() > room.height();
+    }
+
 private:
     enum class Holder { kNone, kMouse, kKey };
 

@@ -17,6 +17,19 @@ public:
         setTextFormat(Qt::PlainText);
     }
 
+    bool Fits() const {
+        const QSize needed = fontMetrics().boundingRect(rect(), Flags(), text()).size();
+        return needed.width() <= width() && needed.height() <= height();
+    }
+
+    /// What it paints is all of its text: on its line, or on the lines that it breaks it into.
+    bool ShowsAll() const {
+        if (Fits()) return true;
+        if (!owner.HasStyle(SS_WRAP)) return false;
+        const int flags = Flags() | Qt::TextWrapAnywhere;
+        return fontMetrics().boundingRect(rect(), flags, text()).height() <= height();
+    }
+
 private:
     int Flags() const {
         const WindowStyle kind = owner.Style() & SS_KIND;
@@ -26,11 +39,6 @@ private:
         const int down = owner.HasStyle(SS_WRAP) ? Qt::TextWordWrap : int{Qt::AlignVCenter};
         const int mnemonic = owner.HasStyle(SS_NOPREFIX) ? 0 : Qt::TextShowMnemonic;
         return across | down | mnemonic | Qt::TextExpandTabs;
-    }
-
-    bool Fits() const {
-        const QSize needed = fontMetrics().boundingRect(rect(), Flags(), text()).size();
-        return needed.width() <= width() && needed.height() <= height();
     }
 
     void paintEvent(QPaintEvent*) override {
@@ -97,6 +105,8 @@ public:
         if (message == WM_SETTEXT) ShowText();
         return result;
     }
+
+    bool CutsItsText() const override { return label && !label->ShowsAll(); }
 
 private:
     QWidget* CreateWidget(QWidget* parentWidget) override {

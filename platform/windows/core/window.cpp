@@ -337,6 +337,14 @@ QWidget* ClientWidgetOf(HWND handle) {
     return window ? window->Client() : nullptr;
 }
 
+std::vector<HWND> ControlsCuttingTheirTexts() {
+    std::vector<HWND> found = Window::All();
+    std::erase_if(found, [](HWND handle) {
+        return !IsWindowVisible(handle) || !Window::Find(handle)->CutsItsText();
+    });
+    return found;
+}
+
 HWND HandleOf(const QWidget* widget) {
     const Window* window = Window::Of(widget);
     return window ? window->Handle() : 0;

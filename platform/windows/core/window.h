@@ -133,6 +133,8 @@ public:
 
     /// The bar that the scroll calls work on, or null. See ReportingScrollBar.
     virtual QScrollBar* ScrollBar(ScrollBarKind) { return nullptr; }
+    /// The control shows less of its text than there is: it is shortened or cut off.
+    virtual bool CutsItsText() const { return false; }
     /// Asked by ShowScrollBar, and by SetScrollRange for a window's own bar.
     virtual void ShowScrollBar(ScrollBarKind bar, bool show);
     /// The user pressed a mouse button in this direct child, or the focus is about to enter it.
@@ -225,6 +227,8 @@ void DeleteDestroyedWindows();
 /// Null for a stale handle.
 QX_API QWidget* WidgetOf(HWND window);
 QX_API QWidget* ClientWidgetOf(HWND window);
+/// The statics and buttons on the screen that show less of their texts than there is.
+QX_API std::vector<HWND> ControlsCuttingTheirTexts();
 /// 0 for a widget that is no part of a window.
 QX_API HWND HandleOf(const QWidget* widget);
 /// Whether the user can reach it: see Window::AcceptsInput.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 #include <QAbstractItemView>
@@ -168,7 +169,22 @@ struct Desktop::State {
     Qt::MouseButtons buttons;
     int clock = 0;
     bool stopping = false;
+    /// The texts already reported as cut, each once.
+    std::set<std::string> cut;
 };
+
+/// A label or a button that the program has given a text too long for it fails the test, at
+/// whatever time and by whichever code the text was set.
+void Desktop::ExpectTextsWhole() {
+    for (const HWND control : windows::ControlsCuttingTheirTexts()) {
+        HWND top = control;
+        while (GetWindowStyle(top) & WS_CHILD) top = GetParent(top);
+        const std::string text = GetWindowText(control);
+        const std::string where = GetWindowText(top);
+        if (!state->cut.insert(where + '\n' + text).second) continue;
+        ADD_FAILURE() << '"' << text << "\" does not fit its control in \"" << where << '"';
+    }
+}
 
 Desktop::Desktop() {
     const char* platform = std::getenv("TESSARK_TEST_PLATFORM");
@@ -209,6 +225,7 @@ void Desktop::Fail(const std::string& reason) const {
 
 void Desktop::Settle() {
     state->Run([] {});
+    ExpectTextsWhole();
 }
 
 void Desktop::ExpectNoBox() const {

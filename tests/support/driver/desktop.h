@@ -96,6 +96,7 @@ private:
 
     void Settle();
     void ExpectNoBox() const;
+    void ExpectTextsWhole();
     void ChooseFromCombo(HWND combo, int index);
 
     std::unique_ptr<State> state;
