@@ -164,6 +164,49 @@ KeepsItsFrameOnTheScreen() {
     expect_exit 0
 }
 
+# property WINDOW NAME: the value of an X property, as the window manager reads it.
+property() { xprop -id "$1" "$2" | sed -n 's/^[^=]*= *//p'; }
+
+# The window manager knows a dialog as a dialog of the frame that it belongs to, kept above it,
+# which may be closed and moved, but neither minimized nor maximized on its own.
+ShowsItsDialogsAsDialogsOfTheFrame() {
+    openbox --sm-disable 2>/dev/null &
+    start "$bin"
+    wait_until has_frame
+    focus_frame
+    local owner about
+    owner=$(frame)
+    xdotool key alt+h
+    wait_until windows_titled "Display the Help menu"
+    xdotool key a
+    focus "About Tessark Administrator"
+    about=$(windows_titled "About Tessark Administrator")
+
+    [[ $(property "$about" _NET_WM_WINDOW_TYPE) == _NET_WM_WINDOW_TYPE_DIALOG* ]] ||
+        fail "it is not a dialog: $(property "$about" _NET_WM_WINDOW_TYPE)"
+    local transient
+    transient=$(xprop -id "$about" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*$')
+    ((transient == owner)) || fail "it belongs to $transient, not to the frame $owner"
+    # flags, functions, decorations: functions 8 and 16 minimize and maximize, and so do
+    # decorations 32 and 64; 1 in either means all of them.
+    local hints
+    read -r -a hints <<<"$(property "$about" _MOTIF_WM_HINTS | tr -d ,)"
+    ((hints[0] & 1 && hints[0] & 2)) || fail "it leaves its functions open: ${hints[*]}"
+    ((!(hints[1] & (1 | 8 | 16)))) || fail "it may be minimized or maximized: ${hints[*]}"
+    ((!(hints[2] & (1 | 32 | 64)))) || fail "it asks for buttons to minimize or maximize: ${hints[*]}"
+    (( hints[1] & 32 )) || fail "it may not be closed: ${hints[*]}"
+    local allowed
+    allowed=$(property "$about" _NET_WM_ALLOWED_ACTIONS)
+    [[ $allowed == *_NET_WM_ACTION_CLOSE* && $allowed != *MAXIMIZE* && $allowed != *RESIZE* ]] ||
+        fail "the window manager offers: $allowed"
+
+    xdotool key Return
+    wait_until none_titled "About Tessark Administrator"
+    focus_frame
+    xdotool key alt+o x
+    expect_exit 0
+}
+
 SaysHowToGetADisplay() {
     local code=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/qxshell" 2>"$work/errors" || code=$?
