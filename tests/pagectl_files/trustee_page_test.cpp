@@ -4,6 +4,7 @@
 #include "pagectl/files/trustee_paths_page.h"
 #include "platform/classes/module.h"
 #include "platform/windows/control_messages.h"
+#include "platform/windows/window.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/dircore/rights/dialogs.h"
 #include "resources/pagectl/files.h"
@@ -223,6 +224,9 @@ TEST_F(FilePages, AssignmentsThatTheUserMayNotChangeAreGray) {
     OpenPage(kAnn);
     ShowVolumes({"MAIN_DATA"});
     EXPECT_THAT(Rows(), ElementsAre("MAIN_DATA.Acme|SALES", "MAIN_DATA.Acme|USERS\\ANN"));
+    for (const ScrollBarKind bar : {SB_VERT, SB_HORZ}) {
+        EXPECT_EQ(GetScrollRange(console.Find(kGrid), bar).max, 0) << "the rows and columns fit";
+    }
     SelectRow(0);
     EXPECT_FALSE(console.IsEnabled("Delete"));
     EXPECT_FALSE(console.IsEnabled(kReadBox));

@@ -11,6 +11,7 @@
 #include "platform/classes/module.h"
 #include "platform/windows/drawing.h"
 #include "platform/windows/input.h"
+#include "platform/windows/window.h"
 #include "resources/pages_accounts/print_jobs.h"
 #include "tests/support/console/console_test.h"
 
@@ -94,6 +95,9 @@ TEST_F(PrintJobsPage, ListsTheObjectsOwnAndThoseOfTheContainersAbove) {
     EXPECT_THAT(Rows(), ElementsAre("Drafts|Ann.Sales.Acme*", "Labels|Ann.Sales.Acme",
                                     "Sales Laser|Sales.Acme", "Standard|Acme"));
     EXPECT_TRUE(console.IsEnabled("Modify..."));
+    for (const ScrollBarKind bar : {SB_VERT, SB_HORZ}) {
+        EXPECT_EQ(GetScrollRange(console.Find(kGrid), bar).max, 0) << "the rows and columns fit";
+    }
     console.Screenshot("print_jobs_page");
 }
 
