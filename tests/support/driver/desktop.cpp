@@ -181,7 +181,7 @@ void Desktop::ExpectTextsWhole() {
         while (GetWindowStyle(top) & WS_CHILD) top = GetParent(top);
         const std::string text = GetWindowText(control);
         const std::string where = GetWindowText(top);
-        if (!state->cut.insert(where + '\n' + text).second) continue;
+        if (!state->cut.insert(std::to_string(control) + '\n' + text).second) continue;
         ADD_FAILURE() << '"' << text << "\" does not fit its control in \"" << where << '"';
     }
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "platform/resources/define.h"
 #include "platform/windows/control_messages.h"
@@ -21,7 +22,7 @@ using namespace res;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-enum { kName = 100, kLocked, kCity, kSmall, kLarge, kUrgent, kMore, kSave, kAbsent };
+enum { kName = 100, kLocked, kCity, kSmall, kLarge, kUrgent, kMore, kSave, kAbsent, kNote };
 
 const Dialog kOrder{
     "ORDER", "Order",
@@ -31,6 +32,7 @@ const Dialog kOrder{
              {"&City:", Edit{kCity}}},
         Group{"Size", Row{Radio{kSmall, "Small"}, Radio{kLarge, "&Large"}}},
         CheckBox{kUrgent, "&Urgent"},
+        Label{kNote, "Ready."},
         Buttons{Button{kMore, "&More"}, Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}},
     }};
 
@@ -231,6 +233,21 @@ TEST_F(Dialogs, EachControlThatTakesTheFocusShowsIt) {
         ASSERT_TRUE(ui.HasFocus(id));
         EXPECT_NE(ui.Picture(id), unfocused[id]) << id << " looks the same with the focus";
         ui.Screenshot("focus-" + std::to_string(id));
+    }
+    ui.Press("Esc");
+}
+
+/// Whatever text a dialog gives a label or a button while it runs is checked against its room.
+TEST_F(Dialogs, ATextThatOutgrowsItsControlFailsTheTest) {
+    Open();
+    const HWND dialog = GetActiveWindow();
+    const auto setText = [&](int id, std::string_view text) {
+        ui.Start([&] { SetDlgItemText(dialog, id, text); });
+    };
+    const std::string tooLong(80, 'W');
+    for (const int id : {kNote, kUrgent, kMore, kSmall}) {
+        EXPECT_NONFATAL_FAILURE(setText(id, tooLong), "does not fit its control in \"Order\"");
+        setText(id, "&Go");
     }
     ui.Press("Esc");
 }
