@@ -89,6 +89,10 @@ void ZRT::FreeContext() {
     contextName.clear();
 }
 
+void ZRT::GetContext(ContextKey key, std::string& value) {
+    Traced("QXDSGetContext", [&] { return QXDSGetContext(context, key, value); });
+}
+
 void ZRT::SetNameContext(std::string_view name) {
     if (status < 0) return;
     contextName = name.empty() ? std::string(kRoot) : std::string(name);
@@ -128,9 +132,12 @@ void ZRT::GetObjectName(Buf_T& reply, std::string& name, DsObjectInfo& info) {
 
 void ZRT::AllocBuf(Buf_T& buffer) {
     Traced("QXDSAllocBuf", [&] { return QXDSAllocBuf(kDefaultBufferSize, buffer); });
+    if (status == kSuccess) allocated.push_back(&buffer);
 }
 
 void ZRT::FreeBuf(Buf_T& buffer) {
+    // A buffer that was never allocated has nothing to give back.
+    if (std::erase(allocated, &buffer) == 0) return;
     NErr::Write("QXDSFreeBuf");
     NErr::DebugOut(" => %d\n", QXDSFreeBuf(buffer));
 }
@@ -165,6 +172,11 @@ void ZRT::GetAttrName(Buf_T& reply, std::string& attribute, std::uint32_t& value
     if (status < 0) valueCount = 0;
 }
 
+void ZRT::ComputeAttrValSize(Buf_T& reply, Syntax syntax, std::uint32_t& size) {
+    Traced("QXDSComputeAttrValSize",
+           [&] { return QXDSComputeAttrValSize(context, reply, syntax, size); });
+}
+
 void ZRT::GetAttrVal(Buf_T& reply, Syntax syntax, DsValue& value) {
     Traced("QXDSGetAttrVal", [&] { return QXDSGetAttrVal(context, reply, syntax, &value); });
 }
@@ -192,6 +204,8 @@ void ZRT::ReadValues(std::string_view name, std::initializer_list<std::string_vi
             Syntax syntax{};
             GetAttrName(reply, attribute, values, syntax);
             for (std::uint32_t v = 0; v < values; ++v) {
+                std::uint32_t size = 0;
+                ComputeAttrValSize(reply, syntax, size);
                 DsValue value;
                 GetAttrVal(reply, syntax, value);
                 if (status == kSuccess) use(attribute, value);
@@ -267,7 +281,7 @@ void ZRT::AbortPartitionOperation(std::string_view root) {
 std::string ZRT::GetDefaultReplica() {
     std::uint32_t connection = 0;
     if (QXDSGetContext(context, ContextKey::kLastConnection, connection) != kSuccess) return {};
-    NErr::DebugOut("QXDSGetContext8 %d", connection);
+    NErr::DebugOut("QXDSGetContext8 \"%d\"", connection);
     std::string name;
     const DsResult result =
         QXDSGetServerDN(context, static_cast<ConnectionHandle>(connection), name);
@@ -317,7 +331,7 @@ std::string ZRT::ZRTGetDefaultContext() {
     ZRT zrt;
     zrt.CreateContext();
     std::string name;
-    if (zrt.status >= 0) QXDSGetContext(zrt.context, ContextKey::kNameContext, name);
+    zrt.GetContext(ContextKey::kNameContext, name);
     zrt.SetNameContext(name);
     zrt.ReadObjectInfo("", nullptr, nullptr);
     const bool read = zrt.status == kSuccess;

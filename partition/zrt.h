@@ -38,6 +38,7 @@ public:
     void SetNameContext(std::string_view name);
     /// The name context, empty for the root.
     std::string GetContextString() const;
+    void GetContext(ContextKey key, std::string& value);
 
     void ReadObjectInfo(std::string_view name, std::string* storedName, DsObjectInfo* info);
     void List(std::string_view parent, IterationHandle& iteration, Buf_T& reply);
@@ -52,6 +53,7 @@ public:
     void GetAttrCount(Buf_T& reply, std::uint32_t& count);
     void GetAttrName(Buf_T& reply, std::string& attribute, std::uint32_t& valueCount,
                      Syntax& syntax);
+    void ComputeAttrValSize(Buf_T& reply, Syntax syntax, std::uint32_t& size);
     void GetAttrVal(Buf_T& reply, Syntax syntax, DsValue& value);
     /// Reads the attributes of the object, however many replies they take, and hands each value
     /// that could be read to `use` with its attribute's name. A read that no replica answers is
@@ -115,6 +117,8 @@ private:
     DsResult status = kNoContext;
     ContextHandle context = kNoContext;
     std::string contextName;
+    /// The buffers that AllocBuf filled and FreeBuf has still to give back.
+    std::vector<const Buf_T*> allocated;
 };
 
 /// "text "name"", as the trace writes a call and its argument.

@@ -113,18 +113,30 @@ TEST(PartitionErrors, EachCodeHasItsMessage) {
         EXPECT_EQ(qxrepl::NErr::MessageFor(code), message) << code;
 }
 
-class Tracing : public LaunchTest {};
+class Tracing : public LaunchTest {
+protected:
+    std::string TraceFile() const { return (network.Home() / "trace.txt").string(); }
+
+    std::vector<std::string> Lines() const {
+        std::ifstream file(TraceFile());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+/// Whether the lines hold the block, one line after the other.
+bool Holds(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+    return !std::ranges::search(lines, block).empty();
+}
 
 TEST_F(Tracing, AFileNamedOnTheCommandLineReceivesEveryCall) {
-    const std::string trace = (network.Home() / "trace.txt").string();
-    console.Launch({trace, "extra"});
+    console.Launch({TraceFile(), "extra"});
     console.Select("Acme").Menu("Tools", "Partition Manager...");
     console.Choose(ctl::kPartitionTree, "Engineering").Click("Replicas...");
     console.Click("OK").Click("Exit");
 
-    std::ifstream file(trace);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    const std::vector<std::string> lines = Lines();
     ASSERT_GT(lines.size(), 10U);
     EXPECT_EQ(lines[0], "ERROR: 10202,0");
     EXPECT_EQ(lines[1], "-----------------------");
@@ -132,10 +144,49 @@ TEST_F(Tracing, AFileNamedOnTheCommandLineReceivesEveryCall) {
     EXPECT_EQ(lines[3], "QXDSSetContext \"Acme\" => 0");
     EXPECT_EQ(lines[4], "QXDSReadObjectInfo \"\" => 0");
     EXPECT_EQ(lines[5], "QXDSFreeContext => 0");
+    // The listing, and the version of the server in it, value by value.
+    EXPECT_TRUE(Holds(lines, {
+                                 "QXDSFreeBuf => 0",
+                                 "QXDSGetContext8 \"1\" => 0, replica being read = MAIN.Acme",
+                                 "QXDSFreeContext => 0",
+                                 "-----------------------",
+                                 "QXDSCreateContext => 0",
+                                 "QXDSSetContext \"MAIN.Acme\" => 0",
+                                 "QXDSAllocBuf => 0",
+                                 "QXDSAllocBuf => 0",
+                                 "QXDSInitBuf => 0",
+                                 "QXDSPutAttrName \"Version\" => 0",
+                                 "QXDSRead \"\" => 0",
+                                 "QXDSGetAttrCount => 0",
+                                 "QXDSGetAttrName => 0",
+                                 "QXDSComputeAttrValSize => 0",
+                                 "QXDSGetAttrVal => 0",
+                                 "QXDSFreeBuf => 0",
+                                 "QXDSFreeBuf => 0",
+                                 "QXDSFreeContext => 0",
+                             }));
     EXPECT_THAT(lines, testing::Contains("QXDSSetContext \"Engineering.Acme\" => 0"));
     EXPECT_THAT(lines, testing::Contains("QXDSPutAttrName \"Replica\" => 0"));
-    EXPECT_THAT(lines, testing::Contains("QXDSRead \"\" => 0"));
-    EXPECT_THAT(lines, testing::Contains("QXDSGetContext8 1 => 0, replica being read = MAIN.Acme"));
+}
+
+TEST_F(Tracing, ACallThatIsSkippedLeavesNoLine) {
+    console.Launch({TraceFile()}).Select("Acme");
+    // The listing gets no buffer, so it lists nothing and has no buffer to free.
+    network.Fail("QXDSAllocBuf", kErrSystemFailure, {.times = 1});
+    console.Menu("Tools", "Partition Manager...");
+    EXPECT_EQ(console.Text(fatal_message::kHeading), "QXDSPART-4.0-26");
+    console.Press("Enter");
+
+    const std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Holds(lines,
+                      {
+                          "QXDSSetContext \"Acme\" => 0",
+                          "QXDSAllocBuf => -632",
+                          "QXDSGetContext8 \"1\" => 0, replica being read = MAIN.Acme",
+                          "QXDSFreeContext => 0",
+                          "ERROR: 90305,-632",
+                      }))
+        << testing::PrintToString(lines);
 }
 
 TEST_F(Tracing, TooManyWordsLeaveTheTraceOffButTheCommandWhole) {
