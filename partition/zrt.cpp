@@ -333,10 +333,12 @@ std::string ZRT::ZRTGetDefaultContext() {
     std::string name;
     zrt.GetContext(ContextKey::kNameContext, name);
     zrt.SetNameContext(name);
-    zrt.ReadObjectInfo("", nullptr, nullptr);
+    // The workstation keeps its context with types; every other name here goes without them.
+    std::string spelled;
+    zrt.ReadObjectInfo("", &spelled, nullptr);
     const bool read = zrt.status == kSuccess;
     zrt.FreeContext();
-    return read && !name.empty() ? name : std::string(kRoot);
+    return read && !spelled.empty() ? spelled : std::string(kRoot);
 }
 
 bool ZRT::ZRTIsVersionDS(std::string_view server) {

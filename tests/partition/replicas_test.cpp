@@ -128,6 +128,16 @@ TEST_F(Replicas, AddAReplicaOnAServerThatHoldsNone) {
     EXPECT_THAT(Ring("Engineering.Acme"), ElementsAre("LAB.Engineering.Acme 0", "MAIN.Acme 1"));
 }
 
+TEST_F(Replicas, FromTheWorkstationsContextTheServersThatHoldOneAreLeftOut) {
+    // A user is no container, so the partition manager starts at the workstation's context.
+    console.Select("Admin.Acme").Menu("Tools", "Partition Manager...");
+    EXPECT_EQ(console.Text(ctl::kContext), "Acme");
+    console.Choose(ctl::kPartitionTree, "Engineering").Click("Replicas...");
+    EXPECT_EQ(console.Text(ctl::kPartition), "Engineering.Acme");
+    console.Click("Add Replica...");
+    EXPECT_THAT(console.Items(ctl::kServerChooser), testing::Not(testing::Contains("MAIN")));
+}
+
 TEST_F(Replicas, SendAndReceiveUpdatesAfterAsking) {
     Open("Engineering");
     SelectRow(ctl::kReplicaGrid, 1);
