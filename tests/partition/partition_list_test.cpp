@@ -1,3 +1,4 @@
+#include "client/common/class_names.h"
 #include "partition/resources/help_contexts.h"
 #include "partition/resources/ids.h"
 #include "resources/dircore/dialogs.h"
@@ -136,6 +137,19 @@ TEST_F(PartitionList, DeletesOnlyTheObjectOfAServerThatNoLongerAnswers) {
     console.Answer(
         "The server answers under this name, so its object is in use and is not deleted.");
     EXPECT_TRUE(network.Exists("MAIN.Acme"));
+}
+
+TEST_F(PartitionList, AsksBeforeDeletingAServerWhoseNameAnotherOneAnswersTo) {
+    // LAB answers, but as the server of Engineering.
+    network.Add("LAB.Sales.Acme", classes::kServer, {{"Version", {"KVB 4.10[DS]"}}});
+    Open("Sales.Acme").Choose(ctl::kPartitionTree, "LAB").Click("Delete Server");
+    EXPECT_EQ(console.Text(ctl::kQuestion),
+              "The server does not answer. Delete its object, and its replicas with it?");
+    console.Click("No");
+    EXPECT_TRUE(network.Exists("LAB.Sales.Acme"));
+    console.Click("Delete Server").Click("Yes");
+    EXPECT_FALSE(network.Exists("LAB.Sales.Acme"));
+    EXPECT_TRUE(network.Exists("LAB.Engineering.Acme"));
 }
 
 TEST_F(PartitionList, DeletesNothingWhenTheAnsweringServerCannotBeNamed) {
