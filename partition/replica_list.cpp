@@ -102,7 +102,8 @@ DsResult NMReplicaList::DSFetch(const std::string& root) {
     zrt.CreateContext();
     zrt.SetNameContext(root);
     zrt.ReadValues(
-        "", {"Replica", "Synchronized Up To"}, [&](const std::string&, const DsValue& value) {
+        "", {"Replica", "Synchronized Up To"},
+        [&](const std::string&, const DsValue& value) {
             if (const auto* replica = std::get_if<Replica_Pointer_T>(&value)) {
                 if (replica->Type() > kReplicaSubordinate) return;
                 std::string server;
@@ -116,8 +117,8 @@ DsResult NMReplicaList::DSFetch(const std::string& root) {
                                       &NMReplica::GetReplicaNumber);
                 if (found != replicas.end()) found->SaveSyncAttrVal(*stamp);
             }
-        });
-    replicaRead = zrt.GetDefaultReplica();
+        },
+        [&] { replicaRead = zrt.GetDefaultReplica(); });
     zrt.FreeContext();
     Sort();
     return zrt.Status();
@@ -128,10 +129,23 @@ DsResult NMReplicaList::DSFetchServer(const std::string& server) {
     ZRT zrt;
     zrt.CreateContext();
     zrt.SetNameContext(ZRT::kRoot);
-    std::vector<Partition_Info_T> partitions;
-    zrt.ListPartitions(server, partitions);
-    for (const Partition_Info_T& held : partitions) AddReplica(held.root, held.replicaType, -1);
+    Buf_T reply;
+    zrt.AllocBuf(reply);
+    IterationHandle iteration = kNoIteration;
+    do {
+        zrt.ListPartitions(iteration, server, reply);
+        std::string listed;
+        std::uint32_t count = 0;
+        zrt.GetServerName(reply, listed, count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::string root;
+            std::uint32_t type = 0;
+            zrt.GetPartitionInfo(reply, root, type);
+            if (zrt.Status() == kSuccess) AddReplica(root, type, -1);
+        }
+    } while (iteration != kNoIteration);
     replicaRead = zrt.GetDefaultReplica();
+    zrt.FreeBuf(reply);
     zrt.FreeContext();
     Sort();
     return zrt.Status();

@@ -182,7 +182,8 @@ void ZRT::GetAttrVal(Buf_T& reply, Syntax syntax, DsValue& value) {
 }
 
 void ZRT::ReadValues(std::string_view name, std::initializer_list<std::string_view> attributes,
-                     const std::function<void(const std::string&, const DsValue&)>& use) {
+                     const std::function<void(const std::string&, const DsValue&)>& use,
+                     const std::function<void()>& done) {
     Buf_T names;
     Buf_T reply;
     AllocBuf(names);
@@ -212,6 +213,7 @@ void ZRT::ReadValues(std::string_view name, std::initializer_list<std::string_vi
             }
         }
     } while (iteration != kNoIteration);
+    if (done) done();
     FreeBuf(reply);
     FreeBuf(names);
 }
@@ -228,10 +230,20 @@ void ZRT::GetServerDN(ConnectionHandle connection, std::string& name) {
     Traced("QXDSGetServerDN", [&] { return QXDSGetServerDN(context, connection, name); });
 }
 
-void ZRT::ListPartitions(std::string_view server, std::vector<Partition_Info_T>& partitions) {
-    partitions.clear();
+void ZRT::ListPartitions(IterationHandle& iteration, std::string_view server, Buf_T& reply) {
+    if (Skipped(iteration, DsOperation::kListPartitions)) return;
     Traced(Quoted("QXDSListPartitions ", server),
-           [&] { return QXDSListPartitions(context, server, partitions); });
+           [&] { return QXDSListPartitions(context, iteration, server, reply); });
+}
+
+void ZRT::GetServerName(Buf_T& reply, std::string& server, std::uint32_t& count) {
+    count = 0;
+    Traced("QXDSGetServerName", [&] { return QXDSGetServerName(context, reply, server, count); });
+}
+
+void ZRT::GetPartitionInfo(Buf_T& reply, std::string& root, std::uint32_t& replicaType) {
+    Traced("QXDSGetPartitionInfo",
+           [&] { return QXDSGetPartitionInfo(context, reply, root, replicaType); });
 }
 
 void ZRT::SplitPartition(std::string_view container) {

@@ -57,13 +57,17 @@ public:
     void GetAttrVal(Buf_T& reply, Syntax syntax, DsValue& value);
     /// Reads the attributes of the object, however many replies they take, and hands each value
     /// that could be read to `use` with its attribute's name. A read that no replica answers is
-    /// tried once more.
+    /// tried once more. `done` runs after the last reply, while the buffers are still held.
     void ReadValues(std::string_view name, std::initializer_list<std::string_view> attributes,
-                    const std::function<void(const std::string&, const DsValue&)>& use);
+                    const std::function<void(const std::string&, const DsValue&)>& use,
+                    const std::function<void()>& done = {});
     void CanonicalizeName(std::string_view name, std::string& fullName);
     void RemoveAllTypes(std::string_view name, std::string& typeless);
     void GetServerDN(ConnectionHandle connection, std::string& name);
-    void ListPartitions(std::string_view server, std::vector<Partition_Info_T>& partitions);
+    void ListPartitions(IterationHandle& iteration, std::string_view server, Buf_T& reply);
+    /// The count is 0 when the call is skipped.
+    void GetServerName(Buf_T& reply, std::string& server, std::uint32_t& count);
+    void GetPartitionInfo(Buf_T& reply, std::string& root, std::uint32_t& replicaType);
 
     void SplitPartition(std::string_view container);
     void JoinPartitions(std::string_view root);

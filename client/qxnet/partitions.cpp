@@ -1,6 +1,6 @@
 #include "client/qxnet/partitions.h"
 
-#include "client/qxnet/internal/call.h"
+#include "client/qxnet/internal/answer.h"
 #include "network/directory/directory.h"
 #include "network/partitions/partitions.h"
 
@@ -10,13 +10,18 @@ using network::Partitions;
 
 namespace {
 
+/// Finishes what is due, in a transaction of its own, so that it stays even when the call that
+/// follows is refused.
+void Settle() {
+    network::Call("SettlePartitions", Access::kWrite,
+                  [](network::Network& network) { Partitions(network).Settle(); });
+}
+
 /// Runs `work(partitions, resolve)` as one transaction, once what is due has been finished;
 /// `resolve` turns a name into the ID of its object.
 template <typename Work>
 DsResult PartitionCall(std::string_view name, ContextHandle context, Work&& work) {
-    // What is due is finished even when the call itself is refused.
-    network::Call("SettlePartitions", Access::kWrite,
-                  [](network::Network& network) { Partitions(network).Settle(); });
+    Settle();
     return ToDsResult(network::Call(name, Access::kWrite, [&](network::Network& network) {
         Partitions partitions(network);
         const ContextState& state = ContextState::Of(context);
@@ -81,13 +86,40 @@ DsResult QXDSAbortPartitionOperation(ContextHandle context, std::string_view roo
     });
 }
 
-DsResult QXDSListPartitions(ContextHandle context, std::string_view server,
-                            std::vector<Partition_Info_T>& partitions) {
-    partitions.clear();
-    return PartitionCall(__func__, context, [&](Partitions& all, auto resolve) {
-        const Directory& directory = all.GetNetwork().GetDirectory();
-        const ContextState& state = ContextState::Of(context);
-        for (const network::HeldPartition& held : all.HeldBy(resolve(server)))
-            partitions.push_back({state.Spell(directory.NameOf(held.root)), held.type});
+DsResult QXDSListPartitions(ContextHandle context, IterationHandle& iteration,
+                            std::string_view server, Buf_T& reply) {
+    if (iteration == kNoIteration) Settle();
+    const auto start = [&](const Directory& directory, const ContextState& state) -> Answer {
+        const network::EntryId object = state.Resolve(directory, server).id;
+        std::vector<PartitionItem> held;
+        for (const network::HeldPartition& partition : network::HeldBy(directory, object))
+            held.push_back({state.Spell(directory.NameOf(partition.root)), partition.type});
+        // Every reply names the server before its share of the partitions.
+        return [name = state.Spell(directory.NameOf(object)), held = std::move(held),
+                next = std::size_t{0}](const auto&, const auto&, Message& reply) mutable {
+            reply.Append(NameItem{name});
+            for (; next < held.size() && reply.Append(held[next]); ++next) ++reply.recordCount;
+            return next == held.size();
+        };
+    };
+    return IteratedCall(__func__, context, DsOperation::kListPartitions, iteration, reply, start);
+}
+
+DsResult QXDSGetServerName(ContextHandle context, Buf_T& reply, std::string& server,
+                           std::uint32_t& count) {
+    return LocalCall(__func__, context, [&](const ContextState&) {
+        Message& message = Message::Of(reply, DsOperation::kListPartitions);
+        server = message.SkipTo<NameItem>().name;
+        count = message.recordCount;
+    });
+}
+
+DsResult QXDSGetPartitionInfo(ContextHandle context, Buf_T& reply, std::string& root,
+                              std::uint32_t& replicaType) {
+    return LocalCall(__func__, context, [&](const ContextState&) {
+        PartitionItem partition =
+            Message::Of(reply, DsOperation::kListPartitions).SkipTo<PartitionItem>();
+        root = std::move(partition.root);
+        replicaType = partition.replicaType;
     });
 }

@@ -233,8 +233,7 @@ void Partitions::Abort(EntryId root) {
     network.GetStore().Execute("DELETE FROM partition_operations WHERE root = ?", root);
 }
 
-std::vector<HeldPartition> Partitions::HeldBy(EntryId server) const {
-    const Directory& directory = network.GetDirectory();
+std::vector<HeldPartition> HeldBy(const Directory& directory, EntryId server) {
     const std::string name = directory.FullName(server);
     std::vector<HeldPartition> held;
     for (const EntryId root : directory.Referrers(server, kReplica)) {

@@ -27,6 +27,11 @@ struct HeldPartition {
     std::uint32_t type = 0;
 };
 
+class Directory;
+
+/// The partitions of which the server holds a replica, and the type of each.
+QX_API std::vector<HeldPartition> HeldBy(const Directory& directory, EntryId server);
+
 /// The partitions of the tree and their replica rings. An operation stays pending for a while,
 /// measured on the clock of the server that holds the partition's master replica; until then its
 /// replicas show its state, it may be aborted, and the partition refuses others with
@@ -55,9 +60,6 @@ public:
     void ReceiveAllUpdates(EntryId root, EntryId server);
     /// Undoes the pending operation; kErrCannotAbort when there is none.
     void Abort(EntryId root);
-
-    /// The partitions of which the server holds a replica, and the type of each.
-    std::vector<HeldPartition> HeldBy(EntryId server) const;
 
     /// Finishes the operations whose time has come.
     void Settle();

@@ -133,8 +133,9 @@ bool Holds(const std::vector<std::string>& lines, const std::vector<std::string>
 TEST_F(Tracing, AFileNamedOnTheCommandLineReceivesEveryCall) {
     console.Launch({TraceFile(), "extra"});
     console.Select("Acme").Menu("Tools", "Partition Manager...");
-    console.Choose(ctl::kPartitionTree, "Engineering").Click("Replicas...");
-    console.Click("OK").Click("Exit");
+    console.Choose(ctl::kPartitionTree, "Engineering").Click("Replicas...").Click("OK");
+    console.Choose(ctl::kPartitionTree, "MAIN").Click("Server Partitions...").Click("Exit");
+    console.Click("Exit");
 
     const std::vector<std::string> lines = Lines();
     ASSERT_GT(lines.size(), 10U);
@@ -167,6 +168,26 @@ TEST_F(Tracing, AFileNamedOnTheCommandLineReceivesEveryCall) {
                              }));
     EXPECT_THAT(lines, testing::Contains("QXDSSetContext \"Engineering.Acme\" => 0"));
     EXPECT_THAT(lines, testing::Contains("QXDSPutAttrName \"Replica\" => 0"));
+    // The ring: which replica answered is asked before the buffers go.
+    EXPECT_TRUE(Holds(lines, {
+                                 "QXDSCanonicalizeName => 0",
+                                 "QXDSGetContext8 \"1\" => 0, replica being read = MAIN.Acme",
+                                 "QXDSFreeBuf => 0",
+                                 "QXDSFreeBuf => 0",
+                                 "QXDSFreeContext => 0",
+                             }));
+    // The partitions of a server.
+    EXPECT_TRUE(Holds(lines, {
+                                 "QXDSSetContext \"[Root]\" => 0",
+                                 "QXDSAllocBuf => 0",
+                                 "QXDSListPartitions \"MAIN.Acme\" => 0",
+                                 "QXDSGetServerName => 0",
+                                 "QXDSGetPartitionInfo => 0",
+                                 "QXDSGetPartitionInfo => 0",
+                                 "QXDSGetContext8 \"1\" => 0, replica being read = MAIN.Acme",
+                                 "QXDSFreeBuf => 0",
+                                 "QXDSFreeContext => 0",
+                             }));
 }
 
 TEST_F(Tracing, ACallThatIsSkippedLeavesNoLine) {

@@ -29,6 +29,7 @@ struct SizeOf {
     std::size_t operator()(const ValueItem& item) const {
         return FieldSize(network::EncodeValue(item.value));
     }
+    std::size_t operator()(const PartitionItem& item) const { return FieldSize(item.root) + kWord; }
     template <typename Info>
     std::size_t operator()(const DefinitionItem<Info>& item) const {
         return FieldSize(item.name) + sizeof(Info);

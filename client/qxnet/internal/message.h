@@ -40,6 +40,12 @@ struct ValueItem {
     Syntax syntax;
 };
 
+/// One partition that a server holds a replica of.
+struct PartitionItem {
+    std::string root;
+    std::uint32_t replicaType = 0;
+};
+
 template <typename Info>
 struct DefinitionItem {
     std::string name;
@@ -47,7 +53,7 @@ struct DefinitionItem {
 };
 
 using Item = std::variant<NameItem, ListItem, ChangeItem, ObjectItem, AttributeItem, ValueItem,
-                          DefinitionItem<DsAttrInfo>, DefinitionItem<DsClassInfo>,
+                          PartitionItem, DefinitionItem<DsAttrInfo>, DefinitionItem<DsClassInfo>,
                           DefinitionItem<DsSyntaxInfo>, FilterCursor::Item>;
 
 std::size_t WireSize(const Item& item);

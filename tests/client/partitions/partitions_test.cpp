@@ -30,6 +30,29 @@ protected:
         return ring;
     }
 
+    /// "root type" for each partition that the server holds, read in replies of `size` bytes;
+    /// each reply must name the server.
+    std::vector<std::string> Held(std::string_view server, std::size_t size = 4096) const {
+        Buf_T reply;
+        EXPECT_EQ(QXDSAllocBuf(size, reply), kSuccess);
+        std::vector<std::string> held;
+        DsIteration iteration(context, DsOperation::kListPartitions);
+        do {
+            if (QXDSListPartitions(context, iteration, server, reply) != kSuccess) break;
+            std::string listed;
+            std::uint32_t count = 0;
+            EXPECT_EQ(QXDSGetServerName(context, reply, listed, count), kSuccess);
+            EXPECT_EQ(listed, server);
+            for (std::uint32_t i = 0; i < count; ++i) {
+                std::string root;
+                std::uint32_t type = 0;
+                EXPECT_EQ(QXDSGetPartitionInfo(context, reply, root, type), kSuccess);
+                held.push_back(root + " " + std::to_string(type));
+            }
+        } while (iteration.HasMore());
+        return held;
+    }
+
     /// Moves the clock of the server that holds the root's master replica past the pending time.
     void LetTimePass(std::string_view masterServer) {
         network.ChangeServer(masterServer, [](network::Server& server) {
@@ -87,11 +110,11 @@ TEST_F(Partitions, ANewMasterDemotesTheOldOne) {
     EXPECT_THAT(Ring("[Root]"), ElementsAre("MAIN.Acme 1 4", "LAB.Engineering.Acme 0 4"));
     LetTimePass("LAB");
     EXPECT_THAT(Ring("[Root]"), ElementsAre("MAIN.Acme 1 0", "LAB.Engineering.Acme 0 0"));
-    std::vector<Partition_Info_T> held;
-    ASSERT_EQ(QXDSListPartitions(context, "LAB.Engineering.Acme", held), kSuccess);
-    EXPECT_THAT(held,
-                UnorderedElementsAre(testing::Field(&Partition_Info_T::root, "[Root]"),
-                                     testing::Field(&Partition_Info_T::root, "Engineering.Acme")));
+    EXPECT_THAT(Held("LAB.Engineering.Acme"),
+                UnorderedElementsAre("[Root] 0", "Engineering.Acme 0"));
+    // A reply too small for both takes one at a time, and names the server in each.
+    EXPECT_THAT(Held("LAB.Engineering.Acme", 64),
+                UnorderedElementsAre("[Root] 0", "Engineering.Acme 0"));
 }
 
 TEST_F(Partitions, ReplicasAreAddedAndRemovedWithinTheRules) {
@@ -132,11 +155,7 @@ TEST_F(Partitions, ReplicasAreAddedAndRemovedWithinTheRules) {
     LetTimePass("LAB");
     ASSERT_EQ(QXDSRemoveReplica(context, "MAIN.Acme", "Engineering.Acme"), kSuccess);
     LetTimePass("LAB");
-    std::vector<Partition_Info_T> held;
-    ASSERT_EQ(QXDSListPartitions(context, "BRANCH.Berlin.Europe.Acme", held), kSuccess);
-    ASSERT_EQ(held.size(), 1);
-    EXPECT_EQ(held[0].root, "Engineering.Acme");
-    EXPECT_EQ(held[0].replicaType, kReplicaReadOnly);
+    EXPECT_THAT(Held("BRANCH.Berlin.Europe.Acme"), ElementsAre("Engineering.Acme 2"));
     EXPECT_THAT(Ring("Engineering.Acme"),
                 ElementsAre("LAB.Engineering.Acme 0 0", "BRANCH.Berlin.Europe.Acme 2 0"));
 }
