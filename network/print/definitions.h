@@ -4,6 +4,7 @@
 // They are kept in the container's stream "Printer Control".
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ namespace network::print {
 inline constexpr std::string_view kDefinitionsAttribute = "Printer Control";
 /// The mode that every device has, which resets the printer.
 inline constexpr std::string_view kResetMode = "(Re-initialize)";
+
+// The limits of what is kept, in characters and in bytes.
+inline constexpr std::size_t kLongestFormName = 12;
+inline constexpr std::uint16_t kHighestFormNumber = 255;
+inline constexpr std::uint16_t kLongestForm = 255;
+inline constexpr std::uint16_t kWidestForm = 999;
+inline constexpr std::size_t kLongestDefinitionName = 32;
+inline constexpr std::size_t kLongestSequence = 256;
 
 struct PrinterForm {
     std::string name;
@@ -39,13 +48,39 @@ struct DeviceMode {
     std::vector<std::string> functions;
 };
 
+// What follows refuses a name that is taken with kErrObjectExists, one that names nothing with
+// kErrNoSuchObject, and an empty or overlong name, a number out of range or a sequence that is
+// empty or overlong with kErrInvalidParameter. Names are compared without regard to case.
+
 struct QX_API PrintDevice {
     std::string name;
     std::vector<DeviceFunction> functions;
+    /// The first is kResetMode, which cannot be deleted.
     std::vector<DeviceMode> modes;
 
     /// With the mode kResetMode and nothing else.
     static PrintDevice Named(std::string name);
+
+    const DeviceFunction* FindFunction(std::string_view name) const;
+    const DeviceMode* FindMode(std::string_view name) const;
+    DeviceMode& Mode(std::string_view name);
+
+    void AddFunction(std::string_view name, std::string_view sequence);
+    /// Renaming it renames it in every mode too.
+    void UpdateFunction(std::string_view name, std::optional<std::string_view> newName,
+                        std::string_view sequence);
+    /// Removes it from every mode too.
+    void DeleteFunction(std::string_view name);
+    void AddMode(std::string_view name);
+    void DeleteMode(std::string_view name);
+    /// At the index, or at the end for a negative one; a function may come more than once.
+    void AddModeFunction(std::string_view mode, std::string_view function, int index);
+    void DeleteModeFunction(std::string_view mode, int index);
+
+    /// The device alone, as a file keeps it, which `ReadFile` reads back whole or refuses with
+    /// kErrInvalidParameter.
+    std::string FileBytes() const;
+    static PrintDevice ReadFile(std::string_view bytes);
 };
 
 struct QX_API PrintDefinitions {
@@ -56,8 +91,21 @@ struct QX_API PrintDefinitions {
     static PrintDefinitions Decode(std::string_view bytes);
     std::string Encode() const;
 
-    /// Names are compared without regard to case.
+    const PrinterForm* FindForm(std::string_view name) const;
     const PrintDevice* FindDevice(std::string_view name) const;
+    PrintDevice& Device(std::string_view name);
+
+    void AddForm(const PrinterForm& form);
+    /// Keeps the name without a new one.
+    void UpdateForm(std::string_view name, const PrinterForm& changed);
+    void DeleteForm(std::string_view name);
+    /// With its mode kResetMode.
+    void AddDevice(std::string_view name);
+    /// The device may keep its own name.
+    void RenameDevice(std::string_view name, std::string_view newName);
+    void DeleteDevice(std::string_view name);
+    /// As it was read from a file, unless the container has a device of its name.
+    void ImportDevice(const PrintDevice& device);
 };
 
 /// Needs the right to read the stream; a container without one defines nothing.
