@@ -5,7 +5,9 @@
 #include "framework/messages.h"
 #include "pagectl/files/trustee_paths_page.h"
 #include "pages/accounts/intruder_limit.h"
+#include "pages/accounts/print_devices_page.h"
 #include "pages/accounts/print_jobs_page.h"
+#include "pages/accounts/printer_forms_page.h"
 #include "pages/accounts/user_mpew.h"
 #include "resources/browser/browser_strings.h"
 #include "resources/pagectl/files.h"
@@ -87,10 +89,11 @@ void MyContainerMpew::AddPages() {
         void (MyContainerMpew::*add)();
         unsigned kinds = kBoth;
     };
-    // The printer forms, print devices and print layout pages are to come, as rows of this table.
+    // The print layout page is to come, as a row of this table.
     static constexpr Row kPages[] = {
         {&MyContainerMpew::AddIdentity},       {&MyContainerMpew::AddPostalAddress},
         {&MyContainerMpew::AddMailPages},      {&MyContainerMpew::AddPrintJobs},
+        {&MyContainerMpew::AddPrinterForms},   {&MyContainerMpew::AddPrintDevices},
         {&MyContainerMpew::AddRightsToFiles},  {&MyContainerMpew::AddSeeAlso},
         {&MyContainerMpew::AddOwnLoginScript}, {&MyContainerMpew::AddIntruderDetection},
     };
@@ -109,6 +112,14 @@ void MyContainerMpew::AddIdentity() {
 
 void MyContainerMpew::AddPrintJobs() {
     AddPrintJobConfigPage(*this, Model());
+}
+
+void MyContainerMpew::AddPrinterForms() {
+    AddPrinterFormsPage(*this, Model());
+}
+
+void MyContainerMpew::AddPrintDevices() {
+    AddPrintDevicesPage(*this, Model());
 }
 
 void MyContainerMpew::AddRightsToFiles() {

@@ -24,6 +24,8 @@ private:
     const ContainerKind& Kind() const;
     void AddIdentity();
     void AddPrintJobs();
+    void AddPrinterForms();
+    void AddPrintDevices();
     void AddRightsToFiles();
     void AddOwnLoginScript();
     void AddIntruderDetection();

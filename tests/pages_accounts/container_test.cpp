@@ -126,6 +126,8 @@ TEST_F(Containers, AUnitsAndAnOrganizationsPagesComeInTheirOrder) {
                                              "Mailbox",
                                              "Foreign EMail Address",
                                              "Print Job Configuration",
+                                             "Printer Forms",
+                                             "Print Devices",
                                              "Rights to Files and Directories",
                                              "See Also",
                                              "Login Script",
