@@ -42,7 +42,7 @@ private:
 };
 
 /// The name of a file that the device is exported to: without blanks, cut to 8 bytes.
-std::string ExportFileName(std::string_view device);
+QX_API std::string ExportFileName(std::string_view device);
 
 /// Adds the page to the details window of an organization or an organizational unit.
 void AddPrintDevicesPage(MpewWindow& window, NModelDS& model);

@@ -6,6 +6,7 @@
 #include "dircore/model_ds.h"
 #include "dircore/select/select_object.h"
 #include "framework/messages.h"
+#include "pages/accounts/print_definition_page.h"
 #include "pages/accounts/print_jobs_page.h"
 #include "platform/system/text.h"
 #include "platform/windows/control_messages.h"
@@ -13,6 +14,8 @@
 #include "resources/pages_accounts/print_jobs.h"
 
 using namespace print_job_editor;
+
+using qxpagesb::ForEachScanned;
 
 namespace {
 
@@ -44,18 +47,6 @@ bool PutText(std::array<char, N>& field, std::string_view text, const TWindowsOb
     if (SetFieldText(field, text)) return true;
     MessageErr(str::kJobTextTooLong, &control);
     return false;
-}
-
-/// Calls `take(text)` for each entry of a scan that `first` begins and `next` continues.
-template <typename First, typename Next, typename Take>
-void ForEachScanned(First first, Next next, Take take) {
-    ScanHandle scan = 0;
-    std::string text;
-    if (first(scan, text)) return;
-    do {
-        take(text);
-    } while (!next(scan, text));
-    QXPSPDFENDNEXT(scan);
 }
 
 /// Fills the list from a scan: the none entry stands for "(NONE)" and is always there, and so is

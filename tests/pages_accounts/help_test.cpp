@@ -5,6 +5,7 @@
 #include "resources/pages_accounts/distribution_list.h"
 #include "resources/pages_accounts/external_entity.h"
 #include "resources/pages_accounts/intruder.h"
+#include "resources/pages_accounts/print_definitions.h"
 #include "resources/pages_accounts/routing_group.h"
 #include "tests/support/console/console_test.h"
 
@@ -19,6 +20,8 @@ TEST_F(AccountsHelp, EveryPageHasItsOwnTopic) {
         HelpContext help;
     } kPages[] = {
         {"Sales.Acme", "Identification", help::kUnitIdentification},
+        {"Sales.Acme", "Printer Forms", help::kPrinterForms},
+        {"Sales.Acme", "Print Devices", help::kPrintDevices},
         {"Sales.Acme", "Login Script", help::kContainerLoginScript},
         {"Sales.Acme", "Intruder Detection", help::kIntruderDetection},
         {"Acme", "Identification", help::kOrganizationIdentification},
