@@ -45,6 +45,16 @@ void PrintDefinitionPage::ReadWriteRight() {
                (rights & (kAttrWrite | kAttrSupervisor));
 }
 
+HelpContext HelpFor(Action action, HelpContext create, HelpContext modify, HelpContext remove) {
+    switch (action) {
+    case Action::kChange: return modify;
+    case Action::kDelete: return remove;
+    case Action::kCreate:
+    case Action::kNone: break;
+    }
+    return create;
+}
+
 std::string EditorTitle(int id, std::string_view words) {
     std::string title = ResourceString(id);
     if (title.empty()) title = "( " + std::string(words) + " )";

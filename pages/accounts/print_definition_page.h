@@ -55,6 +55,9 @@ private:
     int lastCode = 0;
 };
 
+/// The topic of an editor that is opened for the action.
+HelpContext HelpFor(Action action, HelpContext create, HelpContext modify, HelpContext remove);
+
 /// The string, or the words in parentheses when the resources lack it.
 std::string EditorTitle(int id, std::string_view words);
 

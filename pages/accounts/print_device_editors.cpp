@@ -33,12 +33,17 @@ bool IsReset(std::string_view name) {
     return EqualsIgnoringCase(name, kResetMode);
 }
 
-HelpContext HelpFor(Action action, HelpContext create, HelpContext modify, HelpContext remove) {
-    switch (action) {
-    case Action::kChange: return modify;
-    case Action::kDelete: return remove;
-    default: return create;
-    }
+/// Adds the names of the functions of the page's device to the list.
+void ListFunctionsOf(MpewDialog_DevPage& page, const TListBox& list) {
+    ForEachScanned(
+        [&](ScanHandle& scan, std::string& found) {
+            return page.Keep(
+                QXPSPDFGETFIRSTFUNCTION(kConfigMode, page.Context(), page.device, scan, found));
+        },
+        [&](ScanHandle scan, std::string& found) {
+            return page.Keep(QXPSPDFGETNEXTFUNCTION(scan, found));
+        },
+        [&](const std::string& found) { list.AddString(found); });
 }
 
 }  // namespace
@@ -81,15 +86,7 @@ void TDialog_DevDetail::SetupWindow() {
 }
 
 void TDialog_DevDetail::ListFunctions() {
-    ForEachScanned(
-        [this](ScanHandle& scan, std::string& found) {
-            return page.Keep(
-                QXPSPDFGETFIRSTFUNCTION(kConfigMode, page.Context(), page.device, scan, found));
-        },
-        [this](ScanHandle scan, std::string& found) {
-            return page.Keep(QXPSPDFGETNEXTFUNCTION(scan, found));
-        },
-        [this](const std::string& found) { functions.AddString(found); });
+    ListFunctionsOf(page, functions);
 }
 
 void TDialog_DevDetail::ListModes() {
@@ -392,15 +389,7 @@ void TDialog_ModeDetail::SetupWindow() {
     SetItemText(kDeviceName, page.device);
     name.SetText(device.mode);
     EnableItems({kAddAbove, kAddBelow, kDelete}, false);
-    ForEachScanned(
-        [&](ScanHandle& scan, std::string& found) {
-            return page.Keep(
-                QXPSPDFGETFIRSTFUNCTION(kConfigMode, page.Context(), page.device, scan, found));
-        },
-        [&](ScanHandle scan, std::string& found) {
-            return page.Keep(QXPSPDFGETNEXTFUNCTION(scan, found));
-        },
-        [this](const std::string& found) { deviceFunctions.AddString(found); });
+    ListFunctionsOf(page, deviceFunctions);
     const std::string stored = StoredName(device.mode);
     ForEachScanned(
         [&](ScanHandle& scan, std::string& found) {

@@ -43,14 +43,6 @@ std::string BlanksAsUnderscores(std::string name) {
     return name;
 }
 
-HelpContext HelpFor(Action action) {
-    switch (action) {
-    case Action::kChange: return help::kModifyForm;
-    case Action::kDelete: return help::kDeleteForm;
-    default: return help::kCreateForm;
-    }
-}
-
 }  // namespace
 
 MpewDialog_FormPage::MpewDialog_FormPage(TWindowsObject* window, ResourceName name, TModule* module,
@@ -161,7 +153,7 @@ TDialog_FormDetail::TDialog_FormDetail(MpewDialog_FormPage* page)
       number(this, kNumber, kNumberLength + 1),
       length(this, kLength, kNumberLength + 1),
       width(this, kWidth, kNumberLength + 1) {
-    BindHelp(kHelp, HelpFor(page->action));
+    BindHelp(kHelp, HelpFor(page->action, help::kCreateForm, help::kModifyForm, help::kDeleteForm));
 }
 
 void TDialog_FormDetail::SetupWindow() {
