@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "client/common/storage_records.h"
 #include "client/qxcalls/files/internal/name_space_requests.h"
 #include "client/qxcalls/files/name_spaces.h"
+#include "network/storage/storage.h"
 
 using namespace qxcalls;
 
@@ -18,6 +20,8 @@ struct Service {
 
 constexpr Service kServices[] = {
     {kNameSpaceFunction, AnswerNameSpaceRequest, Access::kRead},
+    {storage::kLookupFunction, network::AnswerStorageLookup, Access::kRead},
+    {storage::kRequestFunction, network::AnswerStorageRequest, Access::kWrite},
 };
 
 }  // namespace

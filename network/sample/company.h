@@ -20,6 +20,8 @@ void AddPrintJobs(Directory& directory);
 void AddFiles(Network& network);
 /// The jobs of the print queues, and the queues of the older servers.
 void AddQueueJobs(Network& network);
+/// The server VAULT, whose storage service has a jukebox.
+void AddStorage(Network& network);
 QX_API void AddBulkUsers(Network& network, int count);
 
 /// With an empty password.

@@ -15,6 +15,7 @@ void CreateSample(const std::filesystem::path& file, const SampleOptions& option
             sample::AddServices(network.GetDirectory());
             sample::AddFiles(network);
             sample::AddQueueJobs(network);
+            sample::AddStorage(network);
         }
         if (options.bulkUsers > 0) sample::AddBulkUsers(network, options.bulkUsers);
     });
