@@ -19,6 +19,14 @@ constexpr std::string_view kBuiltInLibraries[] = {
     "QXPAGESA.DLL", "QXPAGESB.DLL", "QXPAGESC.DLL", "QXPRTSRV.DLL", "QXPRTDEV.DLL", "QXSPOOL.DLL",
 };
 
+/// The storage commands, which a workstation gets with the settings that the console writes.
+constexpr std::pair<std::string_view, std::string_view> kStorageLibraries[] = {
+    {"VKTRDISC", "VKTRDISC.DLL"},
+    {"VKTRRULE", "VKTRRULE.DLL"},
+    {"VKTRFOLD", "VKTRFOLD.DLL"},
+    {"VKTRINFO", "VKTRINFO.DLL"},
+};
+
 /// Libraries of views and the built-in ones must have the console's version; others may have any.
 enum class Kind { kView, kBuiltIn, kObject };
 
@@ -54,6 +62,10 @@ std::vector<std::string> GetINIList(std::string_view section) {
 std::vector<std::string> ViewLibraryNames() {
     if (std::vector<std::string> names = GetINIList(kViewSection); !names.empty()) return names;
     SaveSetting(kViewSection, kBrowserKey, NSnapin::kBrowserLibrary);
+    const Profile settings = ConsoleSettings();
+    for (const auto& [key, library] : kStorageLibraries) {
+        if (!settings.Find(kObjectSection, key)) SaveSetting(kObjectSection, key, library);
+    }
     return {std::string(NSnapin::kBrowserLibrary)};
 }
 

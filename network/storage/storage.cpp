@@ -83,9 +83,10 @@ constexpr DeciderField kDeciderFields[] = {
     {52, changed::kValue1 << 1, AnyValue},
     {56, changed::kValue1 << 2, AnyValue},
     {60, changed::kValue1 << 3, [](const DeciderParms& p) { return p.values[3] <= 99; }},
-    {64, changed::kValue1 << 4, AnyValue},
-    {68, changed::kValue1 << 5, AnyValue},
-    {72, changed::kValue1 << 6, AnyValue},
+    // Intervals and limits of time take at least a minute.
+    {64, changed::kValue1 << 4, [](const DeciderParms& p) { return p.values[4] > 0; }},
+    {68, changed::kValue1 << 5, [](const DeciderParms& p) { return p.values[5] > 0; }},
+    {72, changed::kValue1 << 6, [](const DeciderParms& p) { return p.values[6] > 0; }},
     {76, changed::kValue1 << 7, AnyValue},
 };
 
@@ -728,6 +729,7 @@ std::uint32_t StorageRequest::WriteDecider() {
     const DeciderParms asked = In<DeciderParms>();
     const std::string volume = ToUpper(TakeText(asked.volume));
     Session(volume);
+    if (asked.changed == 0) return 0;
     DeciderParms stored = Defaults();
     for (const auto& [offset, value] : service.Decider(volume)) FieldAt(stored, offset) = value;
     DeciderParms wanted = stored;

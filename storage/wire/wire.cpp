@@ -148,6 +148,7 @@ ServerResult SendStorageRequest(ConnectionHandle connection, std::uint32_t servi
     ReplyHeader first;
     std::memcpy(&first, buffers.ReplyBlock().data(), sizeof first);
     if (const ServerResult result = ReceiveReplyChunks(connection, buffers)) return result;
+    buffers.SetServiceAnswered(true);
     return static_cast<ServerResult>(first.result & 0xFFFF);
 }
 
@@ -306,6 +307,7 @@ ServerResult VKTRJWRCALL(std::string_view server, std::uint16_t code, JwrBuffers
 
 ServerResult CallStorageDirect(std::string_view server, std::uint16_t code, JwrBuffers& buffers) {
     const WaitCursor waiting;
+    buffers.SetServiceAnswered(false);
     ConnectionHandle connection = 0;
     QXGetConnectionHandle(server, connection);
     std::uint32_t service = 0;

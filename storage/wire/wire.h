@@ -57,6 +57,9 @@ public:
     std::span<std::byte> ReplyBlock() { return reply; }
     /// Zero-filled again.
     void ResizeReply(std::size_t payload);
+    /// Whether the last request's code came from the service rather than from the way there.
+    bool ServiceAnswered() const { return answered; }
+    void SetServiceAnswered(bool fromService) { answered = fromService; }
 
     template <typename Record>
     void Put(const Record& record) {
@@ -74,6 +77,7 @@ public:
 private:
     std::vector<std::byte> request;
     std::vector<std::byte> reply;
+    bool answered = false;
 };
 
 /// The parts of a storage path.

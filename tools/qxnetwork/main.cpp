@@ -8,6 +8,7 @@
 #include "network/network.h"
 #include "network/sample/sample.h"
 #include "platform/system/format.h"
+#include "platform/system/profile.h"
 #include "platform/system/text.h"
 #include "tools/qxnetwork/password_prompt.h"
 
@@ -95,6 +96,16 @@ int Login(std::string_view name) {
     return EXIT_SUCCESS;
 }
 
+/// The sample's workstation offers the storage commands of the sample's storage server.
+void NameStorageCommands() {
+    const Profile settings("QXSHELL.INI");
+    for (const std::string_view library : {"VKTRDISC", "VKTRRULE", "VKTRFOLD", "VKTRINFO"}) {
+        if (!settings.Write("Snapin Object DLLs", library, std::string(library) + ".DLL")) {
+            std::cerr << "QXSHELL.INI cannot be written.\n";
+        }
+    }
+}
+
 int Create(Arguments arguments) {
     SampleOptions options;
     for (auto next = arguments.begin(); next != arguments.end();) {
@@ -114,6 +125,7 @@ int Create(Arguments arguments) {
 
     const std::filesystem::path file = Network::DefaultFile();
     CreateSample(file, options);
+    NameStorageCommands();
     std::cout << "Made the tree " << kSampleTree << " in " << file.string() << ".\n";
     return Login(kSampleAdministrator);
 }

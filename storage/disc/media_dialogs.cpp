@@ -1,0 +1,583 @@
+#include "storage/disc/media_dialogs.h"
+
+#include "client/qxcalls/connections.h"
+#include "client/qxnet/context.h"
+#include "client/qxnet/names.h"
+#include "dircore/fs_init.h"
+#include "framework/snapins/operations.h"
+#include "framework/snapins/snapin.h"
+#include "framework/who_am_i.h"
+#include "fsmodel/entry_model.h"
+#include "fsmodel/model_fs.h"
+#include "platform/classes/combo_box.h"
+#include "platform/classes/edit.h"
+#include "platform/classes/list_box.h"
+#include "platform/system/text.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/input.h"
+#include "storage/resources/help_contexts.h"
+#include "storage/resources/ids.h"
+
+namespace vktr {
+namespace {
+
+using namespace storage;
+
+constexpr std::size_t kShortLabel = 14;
+constexpr int kLabelChars = 12;
+/// Where the second side's label begins in a line of the unload list, in dialog units.
+constexpr int kSecondSideTab = 93;
+
+/// A request whose reply only says whether it was done.
+template <typename Request>
+ServerResult Tell(std::string_view server, std::uint16_t code, const Request& request) {
+    Request reply;
+    return JwrAsk(server, code, request, reply);
+}
+
+ServerResult SidePathRequest(std::string_view server, std::uint16_t code, const std::string& path) {
+    SidePath request;
+    if (!PutText(request.path, path)) return kErrInvalidParameter;
+    return Tell(server, code, request);
+}
+
+ServerResult SetStorageDirectoryState(std::string_view server, const std::string& path,
+                                      DirectoryState::State state) {
+    DirectoryState request{.state = state};
+    if (!PutText(request.path, path)) return kErrInvalidParameter;
+    return Tell(server, code::kSetDirectoryState, request);
+}
+
+/// "VOLUME:DIR\NAME" of a side label or a path.
+std::optional<std::string> OnServer(const std::string& server, const std::string& path) {
+    const std::optional<StoragePath> parts = HPARSEPATH(path, server);
+    if (!parts || parts->volume.empty()) return std::nullopt;
+    return ServerPathOf(*parts);
+}
+
+std::string VolumeObjectOf(const MediaInfo& info) {
+    if (auto* const entry = dynamic_cast<NModelFSEntry*>(info.target.files)) {
+        return entry->DSVolumeName();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string LabelName(const std::string& server, const std::string& label) {
+    if (label.find(':') == std::string::npos) return label;
+    const std::optional<StoragePath> parts = HPARSEPATH(label, server);
+    return parts ? parts->last : std::string();
+}
+
+std::string ShortLabel(const std::string& server, const std::string& label) {
+    return std::string(FirstCharacters(LabelName(server, label), kShortLabel));
+}
+
+ObjectId GetUserObjectID(const std::string& server) {
+    const DsContext context;
+    if (!context.IsValid()) return 0;
+    std::string user;
+    ConnectionHandle connection = 0;
+    ObjectId id = 0;
+    if (OURQXDSWHOAMI(context, user) != kSuccess ||
+        QXGetConnectionHandle(server, connection) != kSuccess ||
+        QXDSMapNameToID(context, connection, user, id) != kSuccess) {
+        return 0;
+    }
+    return id;
+}
+
+bool CheckLabelInUse(const std::string& server, const std::string& volume,
+                     const std::string& label) {
+    TestPath test{.level = TestPath::kAnyPath};
+    if (!PutText(test.volume, volume) || !PutText(test.path, label)) return true;
+    TestPath reply;
+    if (JwrAsk(server, code::kTestPath, test, reply)) return true;
+    return reply.answer != 0;
+}
+
+std::optional<std::vector<std::string>> StorageDirectories(const std::string& server) {
+    JwrBuffers buffers(sizeof(DirectoryList),
+                       sizeof(DirectoryList) + 399 * DirectoryList::kEntryBytes);
+    buffers.Put(DirectoryList{.most = 400});
+    if (JwrList<DirectoryList>(server, code::kListDirectories, buffers)) return std::nullopt;
+    const std::uint32_t count = buffers.Take<DirectoryList>()->count;
+    const std::span text(reinterpret_cast<const char*>(buffers.Reply().data()),
+                         buffers.Reply().size());
+    std::vector<std::string> paths;
+    for (std::size_t at = DirectoryList::kEntriesAt;
+         paths.size() < count && at + DirectoryList::kEntryBytes <= text.size();
+         at += DirectoryList::kEntryBytes) {
+        paths.push_back(TakeText(text.subspan(at, DirectoryList::kEntryBytes)));
+    }
+    return paths;
+}
+
+void AnnounceDirectory(const MediaInfo& info, const std::string& path, bool created) {
+    const std::string name = info.target.server + '/' + path;
+    const Use<NModel> directory = NSnapin::CallSnapinFunc(
+        kNewModel,
+        NMFSEntryInfoInit(name, classes::kDirectory, {.volumeObject = VolumeObjectOf(info)}));
+    if (!directory) return;
+    if (!created) {
+        directory->NotifyDependents(NUPDATE_DELETE);
+        return;
+    }
+    const std::string parentName = name.substr(0, name.rfind('\\'));
+    Use<NModel> parent;
+    if (info.model && info.model->GetBaseClassType() & class_types::kDirectory &&
+        EqualsIgnoringCase(info.model->ObjectName(), parentName)) {
+        parent = Use<NModel>(info.model);
+    } else {
+        parent = NSnapin::CallSnapinFunc(kNewModel,
+                                         NMFSEntryInfoInit(parentName, classes::kDirectory,
+                                                           {.volumeObject = VolumeObjectOf(info)}));
+    }
+    if (parent) parent->NotifyDependents(NUPDATE_MODIFIED, name, classes::kDirectory);
+    // A browser that shows the volume, but not the storage directory, learns of it too.
+    if (info.model && info.model != parent.Get()) {
+        info.model->NotifyDependents(NUPDATE_MODIFIED, parentName, classes::kDirectory);
+    }
+}
+
+// Loading.
+
+NModelLoadDlg::NModelLoadDlg(TWindowsObject* parent, MediaInfo& info)
+    : NDialog(parent, dialog::kLoad, &Resources().Module()), info(info) {
+    OnCommand(ctl::kLoad, [this] { Load(); });
+    BindHelp(ctl::kHelp, help::kLoad);
+}
+
+void NModelLoadDlg::SetupWindow() {
+    NDialog::SetupWindow();
+    EnableItem(ctl::kLoadNote, false);
+}
+
+void NModelLoadDlg::Load() {
+    info.label1.clear();
+    info.label2.clear();
+    info.formatted = false;
+    MediumDescription medium;
+    ServerResult result = kSuccess;
+    {
+        const WaitCursor waiting;
+        result = JwrAsk(info.target.server, code::kLoadMedium, MediumDescription{}, medium);
+    }
+    if (result) {
+        VKTRERROR(Handle(), result == answer::kDriveBusy         ? str::kDriveBusy
+                            : result == answer::kNoMediumWaiting ? str::kNoMediumWaiting
+                            : result >= 0x8000                   ? str::kFailed
+                                                                 : str::kLoadRefused);
+        info.state = MediaInfo::State::kNone;
+        EndWith(IDCANCEL);
+        return;
+    }
+    info.medium = TakeText(medium.medium);
+    info.label1 = TakeText(medium.side1Label);
+    info.label2 = TakeText(medium.side2Label);
+    info.value1 = medium.side1Value;
+    info.value2 = medium.side2Value;
+    const bool labelled = medium.side1State == kSideLabelled &&
+                          medium.side2State == kSideLabelled && !info.label1.empty() &&
+                          !info.label2.empty();
+    info.state = labelled ? MediaInfo::State::kLabelled : MediaInfo::State::kUnlabelled;
+    const int outcome = NModelMMDlg(this, info).Execute();
+    if (outcome < 0) info.state = MediaInfo::State::kNone;
+    EndWith(outcome < 0 ? IDCANCEL : outcome);
+}
+
+// The medium manager.
+
+NModelMMDlg::NModelMMDlg(TWindowsObject* parent, MediaInfo& info)
+    : NDialog(parent, dialog::kMediaManager, &Resources().Module()), info(info) {
+    OnCommand(ctl::kFormat, [this] { FormatButtonProc(); });
+    OnCommand(ctl::kAssign, [this] { AssignButtonProc(); });
+    BindHelp(ctl::kHelp, help::kMediaManager);
+}
+
+void NModelMMDlg::ShowLabels() {
+    SetItemText(ctl::kSide1, ShortLabel(info.target.server, info.label1));
+    SetItemText(ctl::kSide2, ShortLabel(info.target.server, info.label2));
+}
+
+void NModelMMDlg::SetupWindow() {
+    NDialog::SetupWindow();
+    const NStorageModule& module = Resources();
+    if (info.state != MediaInfo::State::kLabelled) {
+        SetItemText(ctl::kSide1, module.String(str::kNoLabel));
+        SetItemText(ctl::kSide2, module.String(str::kNoLabel));
+        SetItemText(ctl::kMediumState, module.String(str::kBlank));
+        EnableItem(ctl::kAssign, false);
+        return;
+    }
+    ShowLabels();
+    SetItemText(ctl::kMediumState, module.String(str::kLabelled));
+    for (const std::string& label : {info.label1, info.label2}) {
+        const std::string shown = ShortLabel(info.target.server, label);
+        if (IsValidLabel(shown)) continue;
+        VKTRERROR(Handle(), str::kBadLabelBefore, shown, str::kBadLabelAfter);
+        EnableItem(ctl::kAssign, false);
+        break;
+    }
+}
+
+void NModelMMDlg::FormatButtonProc() {
+    const NStorageModule& module = Resources();
+    if (info.state != MediaInfo::State::kUnlabelled &&
+        MessageBox(Handle(), module.String(str::kFormatQuestion),
+                   module.String(str::kFormatCaption), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+        return;
+    }
+    if (NModelFormatDlg(this, info).Execute() != IDOK) return;
+    ShowLabels();
+    if (NModelAssignDlg(this, info).Execute() == IDCANCEL) {
+        SetItemText(ctl::kMediumState, module.String(str::kLabelled));
+        EnableItems({ctl::kFormat, ctl::kAssign});
+        return;
+    }
+    EndWith(IDOK);
+}
+
+void NModelMMDlg::AssignButtonProc() {
+    if (NModelAssignDlg(this, info).Execute() != IDCANCEL) EndWith(IDOK);
+}
+
+void NModelMMDlg::Cancel() {
+    ServerResult result = kSuccess;
+    {
+        const WaitCursor waiting;
+        if (info.formatted) {
+            MediumByLabel request;
+            PutText(request.medium, info.medium);
+            result = PutText(request.label, info.label1)
+                         ? Tell(info.target.server, code::kGiveBackFormatted, request)
+                         : kErrInvalidParameter;
+        } else {
+            MediumBySide request{.sideValue = info.value1};
+            PutText(request.medium, info.medium);
+            result = Tell(info.target.server, code::kGiveBackBlank, request);
+        }
+    }
+    if (result) {
+        VKTRERROR(Handle(), str::kFailed);
+    } else {
+        MessageBox(Handle(), Resources().String(str::kTakenOut),
+                   Resources().String(str::kTakenOutCaption), MB_OK);
+    }
+    EndWith(IDCANCEL);
+}
+
+// Formatting.
+
+NModelFormatDlg::NModelFormatDlg(TWindowsObject* parent, MediaInfo& info)
+    : NDialog(parent, dialog::kFormat, &Resources().Module()),
+      info(info),
+      side1(std::make_unique<TEdit>(this, ctl::kSide1, kLabelChars + 1)),
+      side2(std::make_unique<TEdit>(this, ctl::kSide2, kLabelChars + 1)) {
+    for (const int id : {ctl::kSide1, ctl::kSide2}) {
+        OnChild(id, EN_CHANGE, [this] {
+            EnableItem(IDOK, !ItemText(ctl::kSide1).empty() && !ItemText(ctl::kSide2).empty());
+        });
+    }
+    BindHelp(ctl::kHelp, help::kFormat);
+}
+
+NModelFormatDlg::~NModelFormatDlg() = default;
+
+void NModelFormatDlg::SetupWindow() {
+    NDialog::SetupWindow();
+    SetItemText(ctl::kSide1, ShortLabel(info.target.server, info.label1));
+    SetItemText(ctl::kSide2, ShortLabel(info.target.server, info.label2));
+    EnableItem(IDOK, !ItemText(ctl::kSide1).empty() && !ItemText(ctl::kSide2).empty());
+}
+
+bool NModelFormatDlg::CanClose() {
+    const WaitCursor waiting;
+    const std::string label1 = ToUpper(Trim(ItemText(ctl::kSide1)));
+    const std::string label2 = ToUpper(Trim(ItemText(ctl::kSide2)));
+    for (const std::string& label : {label1, label2}) {
+        if (IsValidLabel(label)) continue;
+        VKTRERROR(Handle(), str::kBadLabelBefore, label, str::kBadLabelAfter);
+        return false;
+    }
+    for (const std::string& label : {label1, label2}) {
+        if (!CheckLabelInUse(info.target.server, info.target.path.volume, label)) continue;
+        VKTRERROR(Handle(), str::kNameInUse, label);
+        return false;
+    }
+    if (label1 == label2) {
+        VKTRERROR(Handle(), str::kLabelsEqual);
+        return false;
+    }
+    if (Format(label1, label2)) return true;
+    VKTRERROR(Handle(), str::kFormatFailed);
+    EndWith(IDCANCEL);
+    return false;
+}
+
+bool NModelFormatDlg::Format(const std::string& label1, const std::string& label2) {
+    const std::string& server = info.target.server;
+    if (!info.formatted) {
+        for (const auto& [value, label] : {std::pair{info.value2, label2}, {info.value1, label1}}) {
+            FormatSide request{.sideValue = value};
+            PutText(request.medium, info.medium);
+            if (!PutText(request.label, label) || Tell(server, code::kFormatSide, request)) {
+                return false;
+            }
+        }
+        info.label1 = label1;
+        info.label2 = label2;
+        info.formatted = true;
+        return true;
+    }
+    for (const auto& [old, label] : {std::pair{info.label1, label1}, {info.label2, label2}}) {
+        RelabelSide request;
+        PutText(request.medium, info.medium);
+        if (!PutText(request.oldLabel, old) || !PutText(request.newLabel, label) ||
+            Tell(server, code::kRelabelSide, request)) {
+            return false;
+        }
+    }
+    info.label1 = label1;
+    info.label2 = label2;
+    return true;
+}
+
+// Assigning.
+
+NModelAssignDlg::NModelAssignDlg(TWindowsObject* parent, MediaInfo& info)
+    : NDialog(parent, dialog::kAssign, &Resources().Module()),
+      info(info),
+      directories(std::make_unique<TComboBox>(this, ctl::kAssignDirectory, 46)) {
+    BindHelp(ctl::kHelp, help::kAssign);
+}
+
+NModelAssignDlg::~NModelAssignDlg() = default;
+
+void NModelAssignDlg::SetupWindow() {
+    NDialog::SetupWindow();
+    if (!CheckStorageVolume(Handle(), info.target, /*reportFailure=*/false)) {
+        EndWith(IDCANCEL);
+        return;
+    }
+    SetItemText(ctl::kSide1, ShortLabel(info.target.server, info.label1));
+    SetItemText(ctl::kSide2, ShortLabel(info.target.server, info.label2));
+    for (const std::string& label : {info.label1, info.label2}) {
+        if (!CheckLabelInUse(info.target.server, info.target.path.volume,
+                             LabelName(info.target.server, label))) {
+            continue;
+        }
+        VKTRERROR(Handle(), str::kNameInUse, ShortLabel(info.target.server, label));
+        EndWith(IDCANCEL);
+        return;
+    }
+    const std::optional<std::vector<std::string>> paths = StorageDirectories(info.target.server);
+    if (!paths) {
+        EndWith(IDCANCEL);
+        return;
+    }
+    const std::string selected = ServerPathOf(info.target.path);
+    int chosen = 0;
+    for (const std::string& path : *paths) {
+        const int index = directories->AddString(path);
+        if (EqualsIgnoringCase(path, selected)) chosen = index;
+    }
+    if (paths->empty()) {
+        VKTRERROR(Handle(), str::kNothingThere);
+        EndWith(IDCANCEL);
+        return;
+    }
+    directories->SetSelIndex(chosen);
+}
+
+ServerResult NModelAssignDlg::HRelabelMedia(const std::string& directory, std::string& label) {
+    const std::string wanted = directory + '\\' + LabelName(info.target.server, label);
+    if (EqualsIgnoringCase(wanted, label)) return kSuccess;
+    RelabelSide request;
+    PutText(request.medium, info.medium);
+    if (!PutText(request.oldLabel, label) || !PutText(request.newLabel, wanted)) {
+        return kErrInvalidParameter;
+    }
+    const ServerResult result = Tell(info.target.server, code::kRelabelSide, request);
+    if (!result) label = wanted;
+    return result;
+}
+
+int NModelAssignDlg::Assign(const std::string& directory) {
+    const std::string& server = info.target.server;
+    bool done = false;
+    if (info.formatted) {
+        if (HRelabelMedia(directory, info.label1) || HRelabelMedia(directory, info.label2)) {
+            return str::kFailed;
+        }
+    } else {
+        PrepareAssign prepare{.side1Value = info.value1, .side2Value = info.value2};
+        PutText(prepare.medium, info.medium);
+        if (Tell(server, code::kPrepareAssign, prepare) || HRelabelMedia(directory, info.label1) ||
+            HRelabelMedia(directory, info.label2)) {
+            return str::kFailed;
+        }
+        BothSides request{.user = GetUserObjectID(server)};
+        if (!request.user || !PutText(request.side1, info.label1) ||
+            !PutText(request.side2, info.label2)) {
+            return str::kFailed;
+        }
+        switch (const ServerResult result = Tell(server, code::kAssignMedium, request)) {
+        case kSuccess: done = true; break;
+        case 0x300A:
+        case 0x3012:
+            VKTRERROR(Handle(), str::kAssignWarning);
+            done = true;
+            break;
+        case 0x3018:
+            VKTRERROR(Handle(), str::kAssignLate);
+            done = true;
+            break;
+        case answer::kAttachEachSide: break;
+        case answer::kAssignRefused: return str::kAssignRefused;
+        case answer::kAssignNoRights: return str::kAssignNoRights;
+        default: (void)result; return str::kFailed;
+        }
+    }
+    if (!done) {
+        for (const std::string& label : {info.label1, info.label2}) {
+            AttachSide request;
+            if (!PutText(request.label, label) || Tell(server, code::kAttachSide, request)) {
+                return str::kFailed;
+            }
+        }
+    }
+    for (const std::string& label : {info.label1, info.label2})
+        AnnounceDirectory(info, label, true);
+    for (const std::string& label : {info.label1, info.label2}) {
+        const std::optional<std::string> path = OnServer(server, label);
+        if (!path || SidePathRequest(server, code::kMountSide, *path)) return str::kFailed;
+    }
+    return 0;
+}
+
+bool NModelAssignDlg::CanClose() {
+    const WaitCursor waiting;
+    const std::string directory = directories->GetSelString();
+    if (directory.empty()) return false;
+    if (const int message = Assign(directory)) {
+        VKTRERROR(Handle(), message);
+        // The medium manager stays open, so that the medium can still be given back.
+        EndWith(IDCANCEL);
+        return false;
+    }
+    return true;
+}
+
+// Unloading.
+
+NModelUnloadDlg::NModelUnloadDlg(TWindowsObject* parent, MediaInfo& info)
+    : NDialog(parent, dialog::kUnload, &Resources().Module()),
+      info(info),
+      list(std::make_unique<TListBox>(this, ctl::kUnloadList)) {
+    BindHelp(ctl::kHelp, help::kUnload);
+}
+
+NModelUnloadDlg::~NModelUnloadDlg() = default;
+
+void NModelUnloadDlg::SetupWindow() {
+    NDialog::SetupWindow();
+    const std::string& server = info.target.server;
+    SetItemText(ctl::kUnloadDirectory, ShortLabel(server, info.target.objectName));
+    const int tab = kSecondSideTab;
+    SendToItem(ctl::kUnloadList, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tab));
+
+    SideList asked{.most = 400};
+    JwrBuffers buffers(sizeof asked, sizeof asked + 399 * SideList::kEntryBytes);
+    if (!PutText(asked.directory, info.target.objectName)) {
+        VKTRERROR(Handle(), str::kFailed);
+        EndWith(IDCANCEL);
+        return;
+    }
+    buffers.Put(asked);
+    if (JwrList<SideList>(server, code::kListSides, buffers)) {
+        VKTRERROR(Handle(), str::kFailed);
+        EndWith(IDCANCEL);
+        return;
+    }
+    const std::uint32_t count = buffers.Take<SideList>()->count;
+    const std::span text(reinterpret_cast<const char*>(buffers.Reply().data()),
+                         buffers.Reply().size());
+    std::vector<std::string> labels;
+    for (std::size_t at = SideList::kEntriesAt;
+         labels.size() < count && at + SideList::kEntryBytes <= text.size();
+         at += SideList::kEntryBytes) {
+        labels.push_back(TakeText(text.subspan(at, SideList::kEntryBytes)));
+    }
+    for (std::string& label : labels) {
+        if (label.empty()) continue;
+        OtherSide request;
+        PutText(request.oldLabel, label);
+        OtherSide reply;
+        if (JwrAsk(server, code::kOtherSide, request, reply)) continue;
+        const std::string other = TakeText(reply.newLabel);
+        const auto partner = std::ranges::find(labels, other);
+        if (other.empty() || partner == labels.end() || &*partner == &label) continue;
+        list->AddString(ShortLabel(server, label) + '\t' + ShortLabel(server, other));
+        lines.emplace_back(label, other);
+        partner->clear();
+        label.clear();
+    }
+    if (lines.empty()) {
+        VKTRERROR(Handle(), str::kNothingThere);
+        EndWith(IDCANCEL);
+        return;
+    }
+    list->SetSelIndex(0);
+}
+
+bool NModelUnloadDlg::Unload(const std::string& side1, const std::string& side2) {
+    const std::string& server = info.target.server;
+    const std::string base = ServerPathOf(info.target.path);
+    const std::string path1 = base + '\\' + LabelName(server, side1);
+    const std::string path2 = base + '\\' + LabelName(server, side2);
+    BothSides request{.user = GetUserObjectID(server)};
+    if (!request.user || !PutText(request.side1, path1) || !PutText(request.side2, path2)) {
+        VKTRERROR(Handle(), str::kFailed);
+        return false;
+    }
+    SidePathRequest(server, code::kDismountSide, path1);
+    SidePathRequest(server, code::kDismountSide, path2);
+    SetStorageDirectoryState(server, path1, DirectoryState::kOff);
+    SetStorageDirectoryState(server, path2, DirectoryState::kOff);
+    BothSides reply;
+    const ServerResult result = JwrAsk(server, code::kUnloadMedium, request, reply);
+    if (result == kSuccess) {
+        MessageBox(Handle(), Resources().String(str::kTakenOut),
+                   Resources().String(str::kTakenOutCaption), MB_OK);
+        AnnounceDirectory(info, path1, false);
+        AnnounceDirectory(info, path2, false);
+        return true;
+    }
+    SetStorageDirectoryState(server, path1, DirectoryState::kOn);
+    SetStorageDirectoryState(server, path2, DirectoryState::kOn);
+    if (!SidePathRequest(server, code::kMountSide, path1)) {
+        SidePathRequest(server, code::kMountSide, path2);
+    }
+    if (result == answer::kSideInUse) {
+        VKTRERROR(Handle(), str::kSideInUseBefore, TakeText(reply.holder), str::kSideInUseMiddle,
+                  std::to_string(reply.holderNumber), str::kSideInUseAfter);
+    } else {
+        VKTRERROR(Handle(),
+                  result == answer::kUnloadRefused ? str::kSideBusy : str::kUnloadRefused);
+    }
+    return false;
+}
+
+bool NModelUnloadDlg::CanClose() {
+    const WaitCursor waiting;
+    const int index = list->GetSelIndex();
+    if (index < 0 || index >= static_cast<int>(lines.size())) return false;
+    if (Unload(lines[index].first, lines[index].second)) return true;
+    EndWith(IDCANCEL);
+    return false;
+}
+
+}  // namespace vktr

@@ -1,0 +1,155 @@
+#include "platform/system/profile.h"
+#include "tests/storage/storage_fixture.h"
+
+namespace {
+
+using namespace vktr;
+
+/// With the 24-hour clock.
+class Decider : public StorageTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Profile("WIN.INI").Write("intl", "iTime", "1"));
+        StorageTest::SetUp();
+    }
+
+    Console& Open(std::string_view volume = kOpticalVolume) {
+        console.Select(volume).Menu("Tools", "Migration Settings...");
+        return console;
+    }
+    /// Clicks the upper arrow of the spin control, or the lower one.
+    Console& Arrow(int spin, bool up) {
+        const HWND arrows = console.Find(spin);
+        const Rect area = GetClientRect(arrows);
+        return console.Click(arrows, {area.Width() / 2, up ? 2 : area.bottom - 2});
+    }
+    std::string Time() const {
+        return console.Text(ctl::kHour) + console.Text(ctl::kTimeSeparator) +
+               console.Text(ctl::kMinute) + " " + console.Text(ctl::kDesignator);
+    }
+};
+
+/// With the 12-hour clock of a workstation whose designators have dots.
+class DeciderTwelveHours : public Decider {
+protected:
+    void SetUp() override {
+        const Profile settings("WIN.INI");
+        ASSERT_TRUE(settings.Write("intl", "iTime", "0"));
+        ASSERT_TRUE(settings.Write("intl", "s1159", "a.m."));
+        ASSERT_TRUE(settings.Write("intl", "s2359", "p.m."));
+        StorageTest::SetUp();
+    }
+};
+
+TEST_F(Decider, AnUnsetVolumeShowsTheDefaultsAndOkWithoutChangesWritesNothing) {
+    const std::string before = network.Snapshot();
+    Open();
+    EXPECT_EQ(console.Title(), "Migration Settings");
+    console.Screenshot("storage_decider");
+    EXPECT_EQ(console.Text(ctl::kVolume), "OPTICAL:");
+    EXPECT_EQ(console.Text(ctl::kHighWatermark), "80");
+    EXPECT_EQ(console.Text(ctl::kLowWatermark), "50");
+    EXPECT_EQ(console.Text(ctl::kValue4), "20");
+    EXPECT_EQ(console.Text(ctl::kValue1), "20");
+    EXPECT_EQ(console.Text(ctl::kValue8), "0");
+    EXPECT_FALSE(console.IsChecked(ctl::kNoStartTime));
+    console.Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kDecider.number);
+    console.Click("OK");
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
+TEST_F(Decider, StepsWritesAndReadsBackWhatWasStored) {
+    Open();
+    EXPECT_EQ(Time(), "3:00 ");
+    Arrow(ctl::kHighSpin, true);
+    Arrow(ctl::kTimeSpin, false);
+    console.Click(ctl::kOption1).Fill(ctl::kValue1, "25");
+    EXPECT_EQ(console.Text(ctl::kHighWatermark), "81");
+    EXPECT_EQ(Time(), "2:45 ");
+    console.Click("OK");
+    const std::map<int, std::uint32_t> stored = Stored();
+    EXPECT_EQ(stored.at(24), 81u);
+    EXPECT_EQ(stored.at(28), 50u);
+    EXPECT_EQ(stored.at(32), 2u);
+    EXPECT_EQ(stored.at(36), 45u);
+    EXPECT_EQ(stored.at(12), 1u);
+    EXPECT_EQ(stored.at(48), 25u);
+    EXPECT_EQ(stored.at(52), 30u);
+
+    Open();
+    EXPECT_EQ(console.Text(ctl::kHighWatermark), "81");
+    EXPECT_EQ(Time(), "2:45 ");
+    EXPECT_TRUE(console.IsChecked(ctl::kOption1));
+    EXPECT_EQ(console.Text(ctl::kValue1), "25");
+    // Midnight is no start time at all.
+    console.Click(ctl::kNoStartTime);
+    EXPECT_EQ(Time(), "0:00 ");
+    EXPECT_FALSE(console.IsEnabled(ctl::kHour));
+    Arrow(ctl::kTimeSpin, false);
+    EXPECT_EQ(Time(), "23:45 ");
+    EXPECT_TRUE(console.IsEnabled(ctl::kHour));
+    console.Click("Cancel");
+}
+
+TEST_F(Decider, TheWatermarksKeepOnePercentApart) {
+    Open();
+    for (int i = 0; i < 30; ++i) Arrow(ctl::kHighSpin, false);
+    EXPECT_EQ(console.Text(ctl::kHighWatermark), "51");
+    Arrow(ctl::kLowSpin, true);
+    EXPECT_EQ(console.Text(ctl::kLowWatermark), "50");
+    console.Click("Cancel");
+}
+
+TEST_F(DeciderTwelveHours, AMorningTimeIsStoredAsMorningAndNoonFollowsAQuarterToTwelve) {
+    Open();
+    EXPECT_EQ(Time(), "3:00 a.m.");
+    Arrow(ctl::kTimeSpin, true);
+    EXPECT_EQ(Time(), "3:15 a.m.");
+    console.Click("OK");
+    EXPECT_EQ(Stored().at(32), 3u);
+    EXPECT_EQ(Stored().at(36), 15u);
+
+    Open();
+    for (int i = 0; i < 34; ++i) Arrow(ctl::kTimeSpin, true);
+    EXPECT_EQ(Time(), "11:45 a.m.");
+    Arrow(ctl::kTimeSpin, true);
+    EXPECT_EQ(Time(), "12:00 p.m.");
+    console.Screenshot("storage_decider_12_hours");
+    console.Click("OK");
+    EXPECT_EQ(Stored().at(32), 12u);
+
+    Open();
+    for (int i = 0; i < 48; ++i) Arrow(ctl::kTimeSpin, false);
+    EXPECT_EQ(Time(), "12:00 a.m.");
+    EXPECT_TRUE(console.IsChecked(ctl::kNoStartTime));
+    Arrow(ctl::kTimeSpin, false);
+    EXPECT_EQ(Time(), "11:45 p.m.");
+    console.Click("OK");
+    EXPECT_EQ(Stored().at(32), 23u);
+}
+
+TEST_F(Decider, ListsTheFieldsThatTheServiceRefusedAndKeepsTheOthers) {
+    Open().Fill(ctl::kValue5, "0").Fill(ctl::kValue1, "9");
+    console.Click("OK").Answer("The server did not take these settings:\n\nScan interval (min):");
+    EXPECT_FALSE(console.TryFind(ctl::kValue5));
+    EXPECT_EQ(Stored().at(64), 60u);
+    EXPECT_EQ(Stored().at(48), 9u);
+}
+
+TEST_F(Decider, ARequestThatFailsOnTheWayIsNoListOfRefusals) {
+    Open();
+    network.Do(
+        [](network::Network& net) { net.GetStore().Execute("DELETE FROM storage_services"); });
+    console.Click("OK").Answer("VKTR-4.10-16417: The storage service is not running");
+    EXPECT_TRUE(console.TryFind(ctl::kValue5));
+    console.Click("Cancel");
+}
+
+TEST_F(Decider, AServerWithoutTheServiceSaysSoAndOpensNoDialog) {
+    Open("MAIN_SYS.Acme")
+        .Answer("VKTR-4.10-16417: The storage service is not running on this server.");
+    EXPECT_FALSE(console.TryFind(ctl::kVolume));
+}
+
+}  // namespace
