@@ -397,7 +397,13 @@ std::string StorageRequest::WithoutServer(std::string_view name) const {
         !EqualsIgnoringCase(name.substr(0, slash), service.server.name)) {
         return {};
     }
-    return ToUpper(name.substr(slash + 1));
+    std::string path = ToUpper(name.substr(slash + 1));
+    // "VOLUME:\DIR" names what "VOLUME:DIR" does.
+    if (const std::size_t colon = path.find(':');
+        colon != std::string::npos && path.compare(colon + 1, 1, "\\") == 0) {
+        path.erase(colon + 1, 1);
+    }
+    return path;
 }
 
 std::vector<std::string> StorageRequest::SwitchedOff() const {
@@ -595,10 +601,20 @@ std::uint32_t StorageRequest::AssignMedium() {
     return 0;
 }
 
+/// Mounts one side of the medium in the drive; the medium is assigned once both sides are.
 std::uint32_t StorageRequest::AttachSide() {
-    const std::optional<StorageMedium> medium =
-        WithLabel(TakeText(In<storage::AttachSide>().label));
-    return medium && medium->place == MediumPlace::kAssigned ? 0 : answer::kNoSuchMedium;
+    const std::string label = TakeText(In<storage::AttachSide>().label);
+    std::optional<StorageMedium> medium = WithLabel(label);
+    if (!medium || medium->place == MediumPlace::kWaiting) return answer::kNoSuchMedium;
+    if (medium->place == MediumPlace::kAssigned) return 0;
+    if (!service.IsDirectoryOn(ParentOf(label))) return answer::kAssignRefused;
+    const auto [volume, path] = SplitPath(label);
+    MakeDirectories(Session(volume), path);
+    if (FindDirectory(medium->label1) && FindDirectory(medium->label2)) {
+        medium->place = MediumPlace::kAssigned;
+        SaveLabels(*medium);
+    }
+    return 0;
 }
 
 std::uint32_t StorageRequest::MountSide() {

@@ -116,30 +116,27 @@ std::optional<std::vector<std::string>> StorageDirectories(const std::string& se
 }
 
 void AnnounceDirectory(const MediaInfo& info, const std::string& path, bool created) {
-    const std::string name = info.target.server + '/' + path;
-    const Use<NModel> directory = NSnapin::CallSnapinFunc(
-        kNewModel,
-        NMFSEntryInfoInit(name, classes::kDirectory, {.volumeObject = VolumeObjectOf(info)}));
+    const std::optional<std::string> onServer = OnServer(info.target.server, path);
+    if (!onServer) return;
+    const std::string name = FileSystemName(info.target.server, *onServer);
+    const auto model = [&](const std::string& fullName) {
+        const std::size_t title = fullName.find_last_of("\\:") + 1;
+        return NSnapin::CallSnapinFunc(
+            kNewModel,
+            NMFSEntryInfoInit(fullName, classes::kDirectory,
+                              {.volumeObject = VolumeObjectOf(info), .titleOffset = title}));
+    };
+    const Use<NModel> directory = model(name);
     if (!directory) return;
     if (!created) {
         directory->NotifyDependents(NUPDATE_DELETE);
         return;
     }
     const std::string parentName = name.substr(0, name.rfind('\\'));
-    Use<NModel> parent;
-    if (info.model && info.model->GetBaseClassType() & class_types::kDirectory &&
-        EqualsIgnoringCase(info.model->ObjectName(), parentName)) {
-        parent = Use<NModel>(info.model);
-    } else {
-        parent = NSnapin::CallSnapinFunc(kNewModel,
-                                         NMFSEntryInfoInit(parentName, classes::kDirectory,
-                                                           {.volumeObject = VolumeObjectOf(info)}));
-    }
+    const bool selected = info.model && info.model->GetBaseClassType() & class_types::kDirectory &&
+                          EqualsIgnoringCase(info.model->ObjectName(), parentName);
+    const Use<NModel> parent = selected ? Use<NModel>(info.model) : model(parentName);
     if (parent) parent->NotifyDependents(NUPDATE_MODIFIED, name, classes::kDirectory);
-    // A browser that shows the volume, but not the storage directory, learns of it too.
-    if (info.model && info.model != parent.Get()) {
-        info.model->NotifyDependents(NUPDATE_MODIFIED, parentName, classes::kDirectory);
-    }
 }
 
 // Loading.
@@ -444,8 +441,9 @@ int NModelAssignDlg::Assign(const std::string& directory) {
     if (!done) {
         for (const std::string& label : {info.label1, info.label2}) {
             AttachSide request;
-            if (!PutText(request.label, label) || Tell(server, code::kAttachSide, request)) {
-                return str::kFailed;
+            if (!PutText(request.label, label)) return str::kFailed;
+            if (const ServerResult result = Tell(server, code::kAttachSide, request)) {
+                return result == answer::kAssignRefused ? str::kAssignRefused : str::kFailed;
             }
         }
     }
@@ -460,7 +458,7 @@ int NModelAssignDlg::Assign(const std::string& directory) {
 
 bool NModelAssignDlg::CanClose() {
     const WaitCursor waiting;
-    const std::string directory = directories->GetSelString();
+    const std::string directory = directories->Text();
     if (directory.empty()) return false;
     if (const int message = Assign(directory)) {
         VKTRERROR(Handle(), message);

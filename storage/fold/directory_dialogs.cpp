@@ -44,7 +44,7 @@ ServerResult RegisterStorageDirectory(std::string_view server, const std::string
 }
 
 std::string ChildPath(const std::string& parent, const std::string& name) {
-    return parent.ends_with(':') || parent.ends_with('\\') ? parent + name : parent + '\\' + name;
+    return parent.ends_with('\\') ? parent + name : parent + '\\' + name;
 }
 
 }  // namespace

@@ -24,6 +24,15 @@ void EnableForOne(const TessarkConsoleWindow& console, unsigned& flags, std::uin
     flags = OnlySelected(console, types) ? flags & ~MF_GRAYED : flags | MF_GRAYED;
 }
 
+std::string FileSystemName(std::string_view server, std::string_view serverPath) {
+    std::string name = std::string(server) + '/';
+    const std::size_t colon = serverPath.find(':');
+    if (colon == std::string_view::npos) return name.append(serverPath);
+    name.append(serverPath.substr(0, colon + 1));
+    if (colon + 1 < serverPath.size()) name.append("\\").append(serverPath.substr(colon + 1));
+    return name;
+}
+
 std::optional<StorageTarget> TargetOf(NModel& model) {
     StorageTarget target;
     if (model.GetBaseClassType() & class_types::kVolume) {

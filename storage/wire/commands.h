@@ -30,6 +30,9 @@ struct StorageTarget {
     NModelFS* files = nullptr;
 };
 
+/// The name of a file-system model: "SERVER/VOLUME:\\DIR\\SUB" of "VOLUME:DIR\\SUB".
+QX_API std::string FileSystemName(std::string_view server, std::string_view serverPath);
+
 /// None when the model is neither, or its path does not fit.
 QX_API std::optional<StorageTarget> TargetOf(NModel& model);
 

@@ -24,7 +24,7 @@ protected:
             work(service);
         });
     }
-    std::vector<network::StorageMedium> Media() {
+    std::vector<network::StorageMedium> Jukebox() {
         std::vector<network::StorageMedium> media;
         WithService([&](network::StorageService& service) { media = service.Media(); });
         return media;

@@ -1,0 +1,149 @@
+#include "tests/storage/storage_fixture.h"
+
+namespace {
+
+using namespace vktr;
+using network::MediumPlace;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr char kBlank[] = "Disc 1996-01";
+
+class Media : public StorageTest {
+protected:
+    Console& Load(std::string_view where = kOpticalVolume) {
+        return console.Select(where).Menu("Tools", "Storage Media", "Load Medium...");
+    }
+    Console& Unload() {
+        return console.Select(kDrawings).Menu("Tools", "Storage Media", "Unload Medium...");
+    }
+    /// Formats the medium in the drive with the two labels.
+    Console& Format(std::string_view side1, std::string_view side2) {
+        return console.Fill(ctl::kSide1, side1).Fill(ctl::kSide2, side2).Click("OK");
+    }
+    network::StorageMedium Medium(std::string_view name) {
+        for (const network::StorageMedium& medium : Jukebox()) {
+            if (medium.name == name) return medium;
+        }
+        return {};
+    }
+};
+
+TEST_F(Media, ABlankMediumIsLoadedFormattedAndAssignedAndItsSidesAppearAtOnce) {
+    console.Expand(kDrawings);
+    Load().Screenshot("storage_load");
+    EXPECT_EQ(console.Title(), "Load Medium");
+    console.Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kLoad.number);
+    console.Click("Load");
+    EXPECT_EQ(console.Title(), "Medium Manager");
+    EXPECT_EQ(console.Text(ctl::kSide1), "(no label)");
+    EXPECT_FALSE(console.IsEnabled("Assign..."));
+    console.Screenshot("storage_medium_manager").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kMediaManager.number);
+
+    // A blank medium is formatted without asking.
+    console.Click("Format...");
+    EXPECT_EQ(console.Title(), "Format Medium");
+    console.Screenshot("storage_format").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kFormat.number);
+    Format("ARC96A", "arc96a").Answer("The two sides need different labels.");
+    Format("ARC96A", "ARC95B").Answer("That name is in use already: ARC95B");
+    Format("ARC-96", "ARC96B").Answer("The label \"ARC-96\" is not valid.");
+    // Labels that begin like the server's name are labels all the same.
+    Format("VAULTA", "VAULT_B");
+    EXPECT_EQ(console.Title(), "Assign Medium");
+    EXPECT_EQ(console.Text(ctl::kSide1), "VAULTA");
+    EXPECT_THAT(console.Items(ctl::kAssignDirectory), ElementsAre("OPTICAL:DRAWINGS"));
+    console.Screenshot("storage_assign").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kAssign.number);
+    console.Click("OK");
+    EXPECT_FALSE(console.TryFind(ctl::kLoad));
+
+    const network::StorageMedium medium = Medium(kBlank);
+    EXPECT_EQ(medium.place, MediumPlace::kAssigned);
+    EXPECT_EQ(medium.label1, "OPTICAL:DRAWINGS\\VAULTA");
+    EXPECT_EQ(medium.label2, "OPTICAL:DRAWINGS\\VAULT_B");
+    EXPECT_TRUE(network.files.Exists("VAULT/OPTICAL:DRAWINGS/VAULTA"));
+    EXPECT_THAT(console.Rows(), Contains("        VAULT_B"));
+}
+
+TEST_F(Media, AFailedAssignLeavesTheMediumManagerOpenToGiveTheMediumBack) {
+    Load().Click("Load").Click("Format...");
+    Format("ARC96A", "ARC96B");
+    // The storage directory has been switched off meanwhile.
+    network.Do([](network::Network& net) {
+        net.GetStore().Execute("UPDATE storage_directories SET enabled = 0");
+    });
+    console.Click("OK").Answer("The server did not assign the medium");
+    EXPECT_EQ(console.Title(), "Medium Manager");
+    EXPECT_TRUE(console.IsEnabled("Format..."));
+    EXPECT_TRUE(console.IsEnabled("Assign..."));
+    EXPECT_EQ(Medium(kBlank).place, MediumPlace::kInDrive);
+    console.Click("Give Back").Answer("The medium has been taken out of the drive.");
+    EXPECT_EQ(Medium(kBlank).place, MediumPlace::kWaiting);
+    EXPECT_EQ(Medium(kBlank).label1, "OPTICAL:DRAWINGS\\ARC96A");
+}
+
+TEST_F(Media, AnEmptyMailSlotAndABusyDriveLoadNothing) {
+    WithService([](network::StorageService&) {});
+    network.Do([](network::Network& net) {
+        net.GetStore().Execute("UPDATE storage_media SET place = 1 WHERE name = 'Disc 1996-01'");
+    });
+    Load().Click("Load").Answer("The jukebox's drive holds another medium.");
+    EXPECT_FALSE(console.TryFind(ctl::kLoad));
+    network.Do([](network::Network& net) {
+        net.GetStore().Execute("UPDATE storage_media SET place = 2 WHERE name = 'Disc 1996-01'");
+    });
+    Load().Click("Load").Answer("There is no medium in the jukebox's mail slot.");
+}
+
+TEST_F(Media, UnloadingListsEachMediumOnceAndTakesItsSidesAway) {
+    WithService([](network::StorageService& service) {
+        service.AddMedium({.name = "Disc 1997-01",
+                           .label1 = "OPTICAL:DRAWINGS\\ARC97A",
+                           .label2 = "OPTICAL:DRAWINGS\\ARC97.B"});
+    });
+    console.Expand(kDrawings);
+    EXPECT_THAT(console.Rows(), Contains("        ARC97.B"));
+    Unload();
+    EXPECT_EQ(console.Title(), "Unload Medium");
+    EXPECT_EQ(console.Text(ctl::kUnloadDirectory), "DRAWINGS");
+    EXPECT_THAT(console.Items(ctl::kUnloadList), ElementsAre("ARC95A\tARC95B", "ARC97A\tARC97.B"));
+    console.Screenshot("storage_unload").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kUnload.number);
+    console.Choose(ctl::kUnloadList, "ARC97A\tARC97.B").Click("Unload");
+    console.Answer("The medium has been taken out of the drive.");
+    EXPECT_FALSE(network.files.Exists("VAULT/OPTICAL:DRAWINGS/ARC97.B"));
+    EXPECT_THAT(console.Rows(), Not(Contains("        ARC97.B")));
+    EXPECT_THAT(Jukebox().size(), 2u);
+
+    Unload().Click("Unload").Answer("taken out of the drive");
+    Unload().Answer("There is nothing here to work on: no medium to unload");
+    EXPECT_FALSE(console.TryFind(ctl::kUnloadList));
+}
+
+TEST_F(Media, ASideThatHoldsFilesKeepsItsMediumIn) {
+    network.files.Write("VAULT/OPTICAL:DRAWINGS/ARC95A/PLAN.DWG", "plan");
+    Unload().Click("Unload").Answer("The side ARC95A of medium");
+    EXPECT_EQ(Medium("Disc 1995-01").place, MediumPlace::kAssigned);
+    EXPECT_TRUE(network.files.Exists("VAULT/OPTICAL:DRAWINGS/ARC95B"));
+}
+
+TEST_F(Media, AServerWithoutTheServiceSaysSoAndOpensNoDialog) {
+    Load("MAIN_SYS.Acme")
+        .Answer("VKTR-4.10-16417: The storage service is not running on this server.");
+    EXPECT_FALSE(console.TryFind(ctl::kLoad));
+    console.Expand("MAIN_SYS.Acme:PUBLIC")
+        .Menu("Tools", "Storage Media", "Unload Medium...")
+        .Answer("VKTR-4.10-16417: The storage service is not running on this server.");
+}
+
+TEST_F(Media, ADirectoryThatIsNoStorageDirectoryHasNoMediaToLoadOrUnload) {
+    network.files.MakeDirectory("VAULT/OPTICAL:PLAIN");
+    Load("VAULT_OPTICAL.Engineering.Acme:PLAIN").Answer("is not a storage directory");
+    console.Menu("Tools", "Storage Media", "Unload Medium...").Answer("is not a storage directory");
+}
+
+}  // namespace
