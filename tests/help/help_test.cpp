@@ -51,7 +51,7 @@ TEST(Help, EveryContextOfTheSourcesHasATopic) {
 TEST(Help, EveryLinkLeadsToOneTopic) {
     const std::regex number(R"(#(\d+))");
     const std::regex link(R"(\]\(#(\d+)\))");
-    for (const char* name : {kConsoleHelpFile, kGlossaryHelpFile, kErrorHelpFile}) {
+    for (const char* name : {kConsoleHelpFile, kGlossaryHelpFile, kErrorHelpFile, "VKTR.HLP"}) {
         const fs::path file = InstallationFolder() / name;
         std::set<std::string> topics;
         ForEachMatch(file, "{#", number, [&](const std::smatch& match) {
