@@ -146,6 +146,19 @@ TEST_F(Decider, ARequestThatFailsOnTheWayIsNoListOfRefusals) {
     console.Click("Cancel");
 }
 
+TEST_F(Decider, TheFirstRequestShowsTheSwitchedOffDirectoriesOnceOnly) {
+    network.Do([](network::Network& net) {
+        net.GetStore().Execute("UPDATE storage_directories SET enabled = 0");
+    });
+    console.Select(kOpticalVolume).Menu("Tools", "Migration Settings...");
+    console.Answer("These storage directories are switched off on the server:\nOPTICAL:DRAWINGS");
+    EXPECT_EQ(console.Title(), "Migration Settings");
+    console.Click("Cancel");
+    Open();
+    EXPECT_EQ(console.Title(), "Migration Settings");
+    console.Click("Cancel");
+}
+
 TEST_F(Decider, AServerWithoutTheServiceSaysSoAndOpensNoDialog) {
     Open("MAIN_SYS.Acme")
         .Answer("VKTR-4.10-16417: The storage service is not running on this server.");

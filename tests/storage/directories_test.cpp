@@ -92,6 +92,17 @@ TEST_F(StorageDirectories, ADeleteThatFailsInTheConsoleIsUndoneInTheService) {
     EXPECT_TRUE(network.files.Exists("VAULT/OPTICAL:SPARE/KEEP.TXT"));
 }
 
+TEST_F(StorageDirectories, ADirectoryThatTheServiceKeepsStaysInService) {
+    // DRAWINGS holds the sides of a medium, so the service does not let it go.
+    console.Expand(kOpticalVolume);
+    Delete(kDrawings).Click("Delete").Answer("The storage directory could not be deleted.");
+    bool on = false;
+    WithService(
+        [&](network::StorageService& service) { on = service.IsDirectoryOn("OPTICAL:DRAWINGS"); });
+    EXPECT_TRUE(on);
+    EXPECT_TRUE(network.files.Exists("VAULT/OPTICAL:DRAWINGS/ARC95A"));
+}
+
 TEST_F(StorageDirectories, OnlyAStorageDirectoryAtTheRootIsDeleted) {
     network.files.MakeDirectory("VAULT/OPTICAL:PLAIN");
     console.Expand(kOpticalVolume);

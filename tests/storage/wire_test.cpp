@@ -109,6 +109,17 @@ TEST_F(StorageWire, AListThatOverflowsItsReplyIsAskedForAgainWithRoomForAll) {
     EXPECT_EQ(buffers.Take<DirectoryList>()->count, 401u);
 }
 
+TEST_F(StorageWire, AListThatNoReplyCanHoldFailsInsteadOfWrapping) {
+    AddDirectories(900);
+    JwrBuffers buffers(sizeof(DirectoryList), 88 + 76 * 400);
+    buffers.Put(DirectoryList{.most = 400});
+    EXPECT_EQ(vktr::JwrList<DirectoryList>(kVault, code::kListDirectories, buffers),
+              kErrNetworkReceive);
+    // A request whose reply would not fit its 16-bit length is not sent.
+    JwrBuffers huge(sizeof(DirectoryList), 0x10000);
+    EXPECT_EQ(vktr::VKTRJWRCALL(kVault, code::kListDirectories, huge), kErrInvalidParameter);
+}
+
 TEST_F(StorageWire, TheServiceIsFoundByTheServersNameCutTo32Bytes) {
     // "VAULTARCHIVE14" and the suffix run past 32 bytes; the name is cut, and still found.
     network.Do([](network::Network& net) {
