@@ -39,12 +39,6 @@ bool HoldsMedia(HWND owner, const StorageTarget& target, bool isVolume) {
     return true;
 }
 
-template <typename Request>
-ServerResult Tell(std::string_view server, std::uint16_t code, const Request& request) {
-    Request reply;
-    return JwrAsk(server, code, request, reply);
-}
-
 }  // namespace
 
 const NStorageModule& vktr::Resources() {
@@ -78,11 +72,11 @@ QX_ENTRY void HLOADMEDIAMENUACTION(TessarkConsoleWindow& console) {
     if (!HoldsMedia(console.Handle(), *target, isVolume)) return;
 
     MediaInfo info{.target = *target, .model = model};
-    if (Tell(info.target.server, code::kOpenDrive, OneByte{})) {
+    if (JwrTell(info.target.server, code::kOpenDrive, OneByte{})) {
         VKTRERROR(console.Handle(), str::kFailed);
     }
     NModelLoadDlg(&console, info).Execute();
-    if (Tell(info.target.server, code::kCloseDrive, OneByte{})) {
+    if (JwrTell(info.target.server, code::kCloseDrive, OneByte{})) {
         VKTRERROR(console.Handle(), str::kFailed);
     }
 }

@@ -29,24 +29,10 @@ constexpr int kLabelChars = 12;
 /// Where the second side's label begins in a line of the unload list, in dialog units.
 constexpr int kSecondSideTab = 93;
 
-/// A request whose reply only says whether it was done.
-template <typename Request>
-ServerResult Tell(std::string_view server, std::uint16_t code, const Request& request) {
-    Request reply;
-    return JwrAsk(server, code, request, reply);
-}
-
 ServerResult SidePathRequest(std::string_view server, std::uint16_t code, const std::string& path) {
     SidePath request;
     if (!PutText(request.path, path)) return kErrInvalidParameter;
-    return Tell(server, code, request);
-}
-
-ServerResult SetStorageDirectoryState(std::string_view server, const std::string& path,
-                                      DirectoryState::State state) {
-    DirectoryState request{.state = state};
-    if (!PutText(request.path, path)) return kErrInvalidParameter;
-    return Tell(server, code::kSetDirectoryState, request);
+    return JwrTell(server, code, request);
 }
 
 /// "VOLUME:DIR\NAME" of a side label or a path.
@@ -103,16 +89,7 @@ std::optional<std::vector<std::string>> StorageDirectories(const std::string& se
                        sizeof(DirectoryList) + 399 * DirectoryList::kEntryBytes);
     buffers.Put(DirectoryList{.most = 400});
     if (JwrList<DirectoryList>(server, code::kListDirectories, buffers)) return std::nullopt;
-    const std::uint32_t count = buffers.Take<DirectoryList>()->count;
-    const std::span text(reinterpret_cast<const char*>(buffers.Reply().data()),
-                         buffers.Reply().size());
-    std::vector<std::string> paths;
-    for (std::size_t at = DirectoryList::kEntriesAt;
-         paths.size() < count && at + DirectoryList::kEntryBytes <= text.size();
-         at += DirectoryList::kEntryBytes) {
-        paths.push_back(TakeText(text.subspan(at, DirectoryList::kEntryBytes)));
-    }
-    return paths;
+    return ListEntries<DirectoryList>(buffers);
 }
 
 void AnnounceDirectory(const MediaInfo& info, const std::string& path, bool created) {
@@ -249,12 +226,12 @@ void NModelMMDlg::Cancel() {
             MediumByLabel request;
             PutText(request.medium, info.medium);
             result = PutText(request.label, info.label1)
-                         ? Tell(info.target.server, code::kGiveBackFormatted, request)
+                         ? JwrTell(info.target.server, code::kGiveBackFormatted, request)
                          : kErrInvalidParameter;
         } else {
             MediumBySide request{.sideValue = info.value1};
             PutText(request.medium, info.medium);
-            result = Tell(info.target.server, code::kGiveBackBlank, request);
+            result = JwrTell(info.target.server, code::kGiveBackBlank, request);
         }
     }
     if (result) {
@@ -320,7 +297,7 @@ bool NModelFormatDlg::Format(const std::string& label1, const std::string& label
         for (const auto& [value, label] : {std::pair{info.value2, label2}, {info.value1, label1}}) {
             FormatSide request{.sideValue = value};
             PutText(request.medium, info.medium);
-            if (!PutText(request.label, label) || Tell(server, code::kFormatSide, request)) {
+            if (!PutText(request.label, label) || JwrTell(server, code::kFormatSide, request)) {
                 return false;
             }
         }
@@ -333,7 +310,7 @@ bool NModelFormatDlg::Format(const std::string& label1, const std::string& label
         RelabelSide request;
         PutText(request.medium, info.medium);
         if (!PutText(request.oldLabel, old) || !PutText(request.newLabel, label) ||
-            Tell(server, code::kRelabelSide, request)) {
+            JwrTell(server, code::kRelabelSide, request)) {
             return false;
         }
     }
@@ -397,7 +374,7 @@ ServerResult NModelAssignDlg::HRelabelMedia(const std::string& directory, std::s
     if (!PutText(request.oldLabel, label) || !PutText(request.newLabel, wanted)) {
         return kErrInvalidParameter;
     }
-    const ServerResult result = Tell(info.target.server, code::kRelabelSide, request);
+    const ServerResult result = JwrTell(info.target.server, code::kRelabelSide, request);
     if (!result) label = wanted;
     return result;
 }
@@ -412,8 +389,8 @@ int NModelAssignDlg::Assign(const std::string& directory) {
     } else {
         PrepareAssign prepare{.side1Value = info.value1, .side2Value = info.value2};
         PutText(prepare.medium, info.medium);
-        if (Tell(server, code::kPrepareAssign, prepare) || HRelabelMedia(directory, info.label1) ||
-            HRelabelMedia(directory, info.label2)) {
+        if (JwrTell(server, code::kPrepareAssign, prepare) ||
+            HRelabelMedia(directory, info.label1) || HRelabelMedia(directory, info.label2)) {
             return str::kFailed;
         }
         BothSides request{.user = GetUserObjectID(server)};
@@ -421,7 +398,7 @@ int NModelAssignDlg::Assign(const std::string& directory) {
             !PutText(request.side2, info.label2)) {
             return str::kFailed;
         }
-        switch (const ServerResult result = Tell(server, code::kAssignMedium, request)) {
+        switch (const ServerResult result = JwrTell(server, code::kAssignMedium, request)) {
         case kSuccess: done = true; break;
         case 0x300A:
         case 0x3012:
@@ -442,7 +419,7 @@ int NModelAssignDlg::Assign(const std::string& directory) {
         for (const std::string& label : {info.label1, info.label2}) {
             AttachSide request;
             if (!PutText(request.label, label)) return str::kFailed;
-            if (const ServerResult result = Tell(server, code::kAttachSide, request)) {
+            if (const ServerResult result = JwrTell(server, code::kAttachSide, request)) {
                 return result == answer::kAssignRefused ? str::kAssignRefused : str::kFailed;
             }
         }
@@ -500,15 +477,7 @@ void NModelUnloadDlg::SetupWindow() {
         EndWith(IDCANCEL);
         return;
     }
-    const std::uint32_t count = buffers.Take<SideList>()->count;
-    const std::span text(reinterpret_cast<const char*>(buffers.Reply().data()),
-                         buffers.Reply().size());
-    std::vector<std::string> labels;
-    for (std::size_t at = SideList::kEntriesAt;
-         labels.size() < count && at + SideList::kEntryBytes <= text.size();
-         at += SideList::kEntryBytes) {
-        labels.push_back(TakeText(text.subspan(at, SideList::kEntryBytes)));
-    }
+    std::vector<std::string> labels = ListEntries<SideList>(buffers);
     for (std::string& label : labels) {
         if (label.empty()) continue;
         OtherSide request;

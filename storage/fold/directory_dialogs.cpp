@@ -23,24 +23,11 @@ namespace {
 
 using namespace storage;
 
-/// A request whose reply only says whether it was done.
-ServerResult Tell(std::string_view server, std::uint16_t code, const auto& request) {
-    auto reply = request;
-    return JwrAsk(server, code, request, reply);
-}
-
-ServerResult SetDirectoryState(std::string_view server, const std::string& path,
-                               DirectoryState::State state) {
-    DirectoryState request{.state = state};
-    if (!PutText(request.path, path)) return kErrInvalidParameter;
-    return Tell(server, code::kSetDirectoryState, request);
-}
-
 ServerResult RegisterStorageDirectory(std::string_view server, const std::string& path,
                                       std::uint32_t client, RegisterDirectory::Kind kind) {
     RegisterDirectory request{.client = client, .kind = kind};
     if (!PutText(request.path, path)) return kErrInvalidParameter;
-    return Tell(server, code::kRegisterDirectory, request);
+    return JwrTell(server, code::kRegisterDirectory, request);
 }
 
 std::string ChildPath(const std::string& parent, const std::string& name) {
@@ -119,7 +106,7 @@ bool NModelAddDlg::Create(const std::string& name) {
         return true;
     }
     // Without a model the browser cannot show it: the directory goes again.
-    if (!SetDirectoryState(target.server, onServer, DirectoryState::kOff)) {
+    if (!SetStorageDirectoryState(target.server, onServer, DirectoryState::kOff)) {
         const NConnectionID connection(target.server);
         if (connection.IsValid()) QXDeleteDirectory(connection, 0, onServer);
     }
@@ -163,18 +150,18 @@ bool NModelDeleteDlg::CanClose() {
     const std::string& server = record.target.server;
     const std::string path = ServerPathOf(record.target.path);
     SidePath request;
-    bool deleted =
-        PutText(request.path, path) && !SetDirectoryState(server, path, DirectoryState::kOff);
-    if (deleted && Tell(server, code::kUnregisterDirectory, request)) {
+    bool deleted = PutText(request.path, path) &&
+                   !SetStorageDirectoryState(server, path, DirectoryState::kOff);
+    if (deleted && JwrTell(server, code::kUnregisterDirectory, request)) {
         // It stays in service as it was.
-        SetDirectoryState(server, path, DirectoryState::kOn);
+        SetStorageDirectoryState(server, path, DirectoryState::kOn);
         deleted = false;
     }
     if (deleted) {
         const Use<NModel> keep(&record.model);
         if (NVis::Delete(record.node.GetVis()) != kSuccess) {
             RegisterStorageDirectory(server, path, 0, RegisterDirectory::kAgain);
-            SetDirectoryState(server, path, DirectoryState::kOn);
+            SetStorageDirectoryState(server, path, DirectoryState::kOn);
             deleted = false;
         }
     }

@@ -67,6 +67,13 @@ std::optional<storage::ServiceInfo> CheckStorageVolume(HWND owner, const Storage
     return info;
 }
 
+ServerResult SetStorageDirectoryState(std::string_view server, const std::string& path,
+                                      storage::DirectoryState::State state) {
+    storage::DirectoryState request{.state = state};
+    if (!storage::PutText(request.path, path)) return kErrInvalidParameter;
+    return JwrTell(server, storage::code::kSetDirectoryState, request);
+}
+
 namespace {
 
 /// How many characters of the name are letters, digits or "_", up to the first that is not.

@@ -42,6 +42,10 @@ QX_API std::optional<storage::ServiceInfo> CheckStorageVolume(HWND owner,
                                                               const StorageTarget& target,
                                                               bool reportFailure = true);
 
+/// Switches a storage directory, or a side's directory, on or off.
+QX_API ServerResult SetStorageDirectoryState(std::string_view server, const std::string& path,
+                                             storage::DirectoryState::State state);
+
 /// A side's label: 1 to 8 letters, digits or "_".
 QX_API bool IsValidLabel(std::string_view text);
 /// A storage directory's name: 1 to 8 such characters, and up to 3 more after one ".".

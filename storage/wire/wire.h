@@ -127,12 +127,34 @@ QX_API ServerResult JwrList(std::string_view server, std::uint16_t code, JwrBuff
                             std::size_t countAt, std::size_t statusAt, std::size_t headBytes,
                             std::size_t entryBytes);
 
+/// Sends a request whose reply only says whether it was done.
+template <typename Request>
+ServerResult JwrTell(std::string_view server, std::uint16_t code, const Request& request) {
+    Request reply;
+    return JwrAsk(server, code, request, reply);
+}
+
 /// A list request: sent again with room for all entries when the first reply has too little.
 /// Refuses a count that no reply can hold.
 template <typename List>
 ServerResult JwrList(std::string_view server, std::uint16_t code, JwrBuffers& buffers) {
     return JwrList(server, code, buffers, offsetof(List, count), offsetof(List, status),
                    sizeof(List), List::kEntryBytes);
+}
+
+/// The texts at the start of a list reply's entries, as many as it counts and holds.
+template <typename List>
+std::vector<std::string> ListEntries(const JwrBuffers& buffers) {
+    const std::optional<List> list = buffers.Take<List>();
+    const std::span text(reinterpret_cast<const char*>(buffers.Reply().data()),
+                         buffers.Reply().size());
+    std::vector<std::string> entries;
+    for (std::size_t at = List::kEntriesAt;
+         list && entries.size() < list->count && at + List::kEntryBytes <= text.size();
+         at += List::kEntryBytes) {
+        entries.push_back(storage::TakeText(text.subspan(at, List::kEntryBytes)));
+    }
+    return entries;
 }
 
 /// Whether the path names a storage directory at its volume's root.
