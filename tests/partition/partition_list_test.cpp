@@ -36,7 +36,7 @@ TEST_F(PartitionList, StartsAtTheSelectedContainerAndMovesThroughTheTree) {
     console.Open(ctl::kPartitionTree, "..");
     console.Choose(ctl::kPartitionTree, "Engineering").Press("Enter");
     EXPECT_EQ(console.Text(ctl::kContext), "Engineering.Acme");
-    EXPECT_THAT(Entries(), ElementsAre("..", "LAB"));
+    EXPECT_THAT(Entries(), ElementsAre("..", "LAB", "VAULT"));
     console.Open(ctl::kPartitionTree, "..");
     console.Open(ctl::kPartitionTree, "..");
     EXPECT_EQ(console.Text(ctl::kContext), "");
