@@ -63,18 +63,16 @@ constexpr bool AnyValue(const DeciderParms&) {
     return true;
 }
 
+constexpr bool ValidWatermarks(const DeciderParms& p) {
+    return p.highWatermark <= 100 && p.lowWatermark < p.highWatermark;
+}
+
 constexpr DeciderField kDeciderFields[] = {
     {12, changed::kOption1, [](const DeciderParms& p) { return p.options[0] <= 1; }},
     {16, changed::kOption2, [](const DeciderParms& p) { return p.options[1] <= 1; }},
     {20, changed::kOption3, [](const DeciderParms& p) { return p.options[2] <= 1; }},
-    {24, changed::kWatermarks,
-     [](const DeciderParms& p) {
-         return p.highWatermark <= 100 && p.lowWatermark < p.highWatermark;
-     }},
-    {28, changed::kWatermarks,
-     [](const DeciderParms& p) {
-         return p.highWatermark <= 100 && p.lowWatermark < p.highWatermark;
-     }},
+    {24, changed::kWatermarks, ValidWatermarks},
+    {28, changed::kWatermarks, ValidWatermarks},
     {32, changed::kHour, [](const DeciderParms& p) { return p.hour <= 23; }},
     {36, changed::kMinute,
      [](const DeciderParms& p) { return p.minute < 60 && p.minute % 15 == 0; }},
@@ -742,7 +740,7 @@ std::uint32_t StorageRequest::DirectoryFlags() {
 }
 
 std::uint32_t StorageRequest::WriteDecider() {
-    const DeciderParms asked = In<DeciderParms>();
+    DeciderParms asked = In<DeciderParms>();
     const std::string volume = ToUpper(TakeText(asked.volume));
     Session(volume);
     if (asked.changed == 0) return 0;
@@ -751,7 +749,7 @@ std::uint32_t StorageRequest::WriteDecider() {
     DeciderParms wanted = stored;
     for (const DeciderField& field : kDeciderFields) {
         if (asked.changed & field.bit) {
-            FieldAt(wanted, field.offset) = FieldAt(const_cast<DeciderParms&>(asked), field.offset);
+            FieldAt(wanted, field.offset) = FieldAt(asked, field.offset);
         }
     }
     std::uint32_t refused = 0;

@@ -69,9 +69,10 @@ const Dialog kDeciderDialog{vktr::dialog::kDecider, "Migration Settings",
                     {Label{kHighLabel, "High watermark:"}, Stepped(kHighWatermark, kHighSpin, "%")},
                     {Label{kLowLabel, "Low watermark:"}, Stepped(kLowWatermark, kLowSpin, "%")}}},
                 Group{"Daily start", Column{
-                    Row{Label{kHourLabel, "Start hour"}.Fixed(), Label{"and"}.Fixed(),
-                        Label{kMinuteLabel, "minute:"}.Fixed(), Space{}},
-                    Row{Joined{Value{kHour}.Chars(2).Fixed(), Value{kTimeSeparator}.Chars(1).Fixed(),
+                    // The hidden labels name the hour and the minute in the server's refusals.
+                    Row{Stack{Label{"Start time:"}, Label{kHourLabel, "Start hour"}.Hidden(),
+                              Label{kMinuteLabel, "Start minute"}.Hidden()}.Fixed(),
+                        Joined{Value{kHour}.Chars(2).Fixed(), Value{kTimeSeparator}.Chars(1).Fixed(),
                                Value{kMinute}.Chars(2).Fixed(), Value{kDesignator}.Chars(5).Fixed(),
                                Spin{kTimeSpin}},
                         Space{}},
