@@ -111,6 +111,13 @@ constexpr bool IsDatabaseFailure(int result) {
     return IsResult(result, kErrDatabaseReadOnly) || IsResult(result, kErrDatabaseLocked);
 }
 
+// A print server's.
+
+/// The print server does not run, or no longer.
+inline constexpr ServerResult kErrPrintServerDown = 0x0105;
+inline constexpr ServerResult kErrNoSuchPrinter = 0x0106;
+inline constexpr ServerResult kErrNoPrintServerRights = 0x0107;
+
 // The workstation's requester.
 
 inline constexpr ServerResult kErrNotAuthenticated = 0x8701;

@@ -5,6 +5,7 @@
 
 #include "network/directory/directory.h"
 #include "network/network.h"
+#include "network/print/print_servers.h"
 #include "network/servers/bindery.h"
 
 namespace network::print {
@@ -315,6 +316,7 @@ void QueueJobs::Advance(ObjectId queue) {
                       connection.server.id, queue, number);
         Renumber(queue);
         if (StoredStatus(queue) & kQueueNoService) return;
+        if (servicer >= kRootId && !PrintServers(network).TakesJobs(servicer)) return;
         const std::optional<std::uint32_t> next = NextToPrint(queue, finished);
         if (!next) return;
         store.Execute(

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "client/common/print_job_record.h"
+#include "network/print/print_servers.h"
 #include "network/print/queue_jobs.h"
 #include "network/sample/company.h"
 #include "network/servers/bindery.h"
@@ -72,7 +73,9 @@ void AddLaserJobs(Network& network) {
             jobs.Add(queue, Job(samples[index], owner, station++, main.server.Now()));
         if (index == 0) first = number;
     }
-    jobs.StartPrinting(queue, first, directory.IdOf("PrintHost.Services.Acme"));
+    const ObjectId printHost = directory.IdOf("PrintHost.Services.Acme");
+    print::PrintServers(network).Load(printHost);
+    jobs.StartPrinting(queue, first, printHost);
 }
 
 /// A queue in the bindery of each of two older servers, and on one of them a job.

@@ -29,6 +29,9 @@ void AddPrinting(Directory& directory) {
                    {"Memory", {4096}},
                    operators});
     directory.Put(directory.IdOf(host), "Printer", Typed_Name_T{printer});
+    // One that is not loaded.
+    directory.Add("Annex Host.Services.Acme", "Print Server",
+                  {{"SAP Name", {"ANNEX_HOST"}}, {"Host Device", {"MAIN.Acme"}}, operators, users});
     directory.Put(directory.IdOf(queue), "Device", printer);
 }
 

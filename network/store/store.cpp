@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 2: the jobs and status of print queues, and the partition operations under way.
-// 3: the storage services of servers, with their media, directories and decider settings.
+// 3: the storage services of servers, with their media, directories and decider settings,
+//    and the print servers that run.
 constexpr int kFormatVersion = 3;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 

@@ -1,0 +1,156 @@
+#include "network/print/print_servers.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "client/common/ds_constants.h"
+#include "client/common/queue_job_record.h"
+#include "network/directory/directory.h"
+#include "network/network.h"
+#include "network/servers/servers.h"
+
+namespace network::print {
+namespace {
+
+// A print server runs while it has a row; one that goes down after its jobs has the time when
+// they end, and is down from then on.
+const Tables kTables(R"(
+    CREATE TABLE print_servers (
+        object INTEGER PRIMARY KEY,
+        major INTEGER NOT NULL,
+        minor INTEGER NOT NULL,
+        revision INTEGER NOT NULL,
+        down_at INTEGER);
+)",
+                     3);
+
+bool Intersect(const std::vector<EntryId>& some, const std::vector<EntryId>& others) {
+    return std::ranges::any_of(some, [&](EntryId id) { return std::ranges::count(others, id); });
+}
+
+}  // namespace
+
+std::time_t PrintServers::Now(EntryId printServer) const {
+    const Directory& directory = network.GetDirectory();
+    for (const EntryId host : directory.References(printServer, "Host Device")) {
+        if (const std::optional<Server> server = Servers(network).ForObject(host)) {
+            return server->Now();
+        }
+    }
+    return std::time(nullptr);
+}
+
+std::optional<PrintServers::Row> PrintServers::Find(EntryId printServer) const {
+    Query row = network.GetStore().Select(
+        "SELECT major, minor, revision, down_at FROM print_servers WHERE object = ?", printServer);
+    if (!row.Next()) return std::nullopt;
+    Row found{{row.Get<std::uint8_t>(0), row.Get<std::uint8_t>(1), row.Get<std::uint8_t>(2)}};
+    if (!row.IsNull(3)) found.downAt = row.Get<std::time_t>(3);
+    return found;
+}
+
+void PrintServers::Load(EntryId printServer, PrintServerVersion version) {
+    if (Status(printServer) != PrintServerStatus::kDown) return;
+    network.GetStore().Execute(
+        "INSERT OR REPLACE INTO print_servers (object, major, minor, revision) VALUES (?, ?, ?, ?)",
+        printServer, version.major, version.minor, version.revision);
+}
+
+void PrintServers::Unload(EntryId printServer, bool immediately) {
+    if (Status(printServer) == PrintServerStatus::kDown) return;
+    Store& store = network.GetStore();
+    const std::time_t now = Now(printServer);
+    if (immediately) {
+        store.Execute("DELETE FROM print_servers WHERE object = ?", printServer);
+        // What it was printing waits for the next print server.
+        store.Execute(
+            "UPDATE queue_jobs SET servicer = NULL, finishes = NULL "
+            "WHERE servicer = ? AND finishes > ?",
+            printServer, now);
+        return;
+    }
+    const std::time_t last =
+        store
+            .SelectOne<std::time_t>(
+                "SELECT MAX(finishes) FROM queue_jobs WHERE servicer = ? AND finishes > ?",
+                printServer, now)
+            .value_or(now);
+    store.Execute("UPDATE print_servers SET down_at = ? WHERE object = ? AND down_at IS NULL",
+                  std::max(last, now), printServer);
+}
+
+PrintServerStatus PrintServers::Status(EntryId printServer) const {
+    const std::optional<Row> row = Find(printServer);
+    if (!row) return PrintServerStatus::kDown;
+    if (!row->downAt) return PrintServerStatus::kRunning;
+    return Now(printServer) < *row->downAt ? PrintServerStatus::kGoingDown
+                                           : PrintServerStatus::kDown;
+}
+
+std::optional<PrintServerVersion> PrintServers::Version(EntryId printServer) const {
+    if (Status(printServer) == PrintServerStatus::kDown) return std::nullopt;
+    return Find(printServer)->version;
+}
+
+bool PrintServers::TakesJobs(EntryId printServer) const {
+    const std::optional<Row> row = Find(printServer);
+    return row && !row->downAt;
+}
+
+PrintServerAccess PrintServers::AccessOf(EntryId printServer, EntryId user) const {
+    const Directory& directory = network.GetDirectory();
+    if (directory.EffectiveRights(user, printServer, kEntryRightsName) & kEntrySupervisor) {
+        return PrintServerAccess::kOperator;
+    }
+    const std::vector<EntryId> equivalents = directory.SecurityEquivalents(user);
+    if (Intersect(equivalents, directory.References(printServer, "Operator"))) {
+        return PrintServerAccess::kOperator;
+    }
+    if (Intersect(equivalents, directory.References(printServer, "User"))) {
+        return PrintServerAccess::kUser;
+    }
+    return PrintServerAccess::kNone;
+}
+
+PrinterState PrintServers::Printer(EntryId printServer, std::uint8_t number) const {
+    const Directory& directory = network.GetDirectory();
+    std::optional<EntryId> printer;
+    for (const DsValue& value : directory.Values(printServer, "Printer")) {
+        const auto& named = std::get<Typed_Name_T>(value);
+        if (named.level == number) printer = directory.FindId(named.objectName);
+    }
+    Require(printer.has_value(), kErrNoSuchPrinter);
+
+    PrinterState state;
+    if (Status(printServer) == PrintServerStatus::kDown) return state;
+    state.activity = PrinterActivity::kWaitingForJob;
+    const std::time_t now = Now(printServer);
+    for (const DsValue& value : directory.Values(*printer, "Queue")) {
+        const auto& named = std::get<Typed_Name_T>(value);
+        const std::optional<EntryId> queue = directory.FindId(named.objectName);
+        if (!queue || !std::ranges::count(directory.References(*queue, "Server"), printServer)) {
+            continue;
+        }
+        state.serviced.push_back({*queue, std::uint16_t(named.level)});
+        Query job = network.GetStore().Select(
+            "SELECT number, entry, finishes, print_seconds FROM queue_jobs "
+            "WHERE queue = ? AND servicer = ? AND finishes > ?",
+            *queue, printServer, now);
+        if (state.activity == PrinterActivity::kPrinting || !job.Next()) continue;
+        QXQueueJobStruct entry;
+        const std::string_view bytes = job.Text(1);
+        Require(bytes.size() == sizeof entry, kErrDamagedDatabase);
+        std::memcpy(&entry, bytes.data(), sizeof entry);
+        const auto finishes = job.Get<std::time_t>(2);
+        const auto seconds = std::max<std::time_t>(job.Get<std::time_t>(3), 1);
+        state.activity = PrinterActivity::kPrinting;
+        state.queue = *queue;
+        state.job = job.Get<std::uint32_t>(0);
+        state.mountedForm = __builtin_bswap16(entry.jobType);
+        state.percentDone =
+            std::uint8_t(std::clamp<std::time_t>(100 - (finishes - now) * 100 / seconds, 0, 100));
+    }
+    return state;
+}
+
+}  // namespace network::print

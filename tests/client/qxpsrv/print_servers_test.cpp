@@ -1,0 +1,139 @@
+#include "client/qxpsrv/print_servers.h"
+
+#include <gmock/gmock.h>
+
+#include "client/qxcalls/queues.h"
+#include "client/qxnet/context.h"
+#include "tests/support/network/test_network.h"
+
+namespace {
+
+constexpr auto kMode = PrintConfigMode::kDirectoryObject;
+constexpr char kPrintHost[] = ".PrintHost.Services.Acme";
+constexpr char kAnnex[] = ".Annex Host.Services.Acme";
+constexpr int kHour = 3600;
+
+class PrintServers : public testing::Test {
+protected:
+    PrintServerConnection Attach(std::string_view printServer = kPrintHost) {
+        PrintServerConnection connection = kNoPrintServer;
+        EXPECT_EQ(QXPSComAttachToPrintServer(kMode, context, 5, printServer, connection), kSuccess);
+        return connection;
+    }
+    std::uint8_t LogIn(PrintServerConnection connection) {
+        std::uint8_t level = 0xFF;
+        EXPECT_EQ(QXPSComLoginToPrintServer(kMode, context, connection, level), kSuccess);
+        return level;
+    }
+    std::uint32_t Status(std::string_view printServer = kPrintHost) {
+        std::uint32_t status = 0xFF;
+        EXPECT_EQ(QXPSCfgGetFirstPrintServerAttr(kMode, context, printServer,
+                                                 PrintServerAttribute::kStatus, status),
+                  kSuccess);
+        return status;
+    }
+    PrinterStatusReply Printer(PrintServerConnection connection, std::uint8_t number = 0) {
+        PrinterStatusReply reply;
+        EXPECT_EQ(QXPSComGetPrinterStatus(connection, number, reply), kSuccess);
+        return reply;
+    }
+    void MoveClock(int seconds) {
+        network.ChangeServer("MAIN",
+                             [&](network::Server& server) { server.clockOffset = seconds; });
+    }
+
+    TestNetwork network;
+    DsContext context;
+};
+
+TEST_F(PrintServers, ARunningOneReportsItsVersionAndWhatItsPrinterPrints) {
+    EXPECT_EQ(Status(), kPrintServerRunning);
+    const PrintServerConnection connection = Attach();
+    EXPECT_EQ(LogIn(connection), kPrintServerOperator);
+    PrintServerInfoRecord info;
+    ASSERT_EQ(QXPSComGetPrintServerInfo(connection, info), kSuccess);
+    EXPECT_EQ(info.status, kPrintServerRunning);
+    EXPECT_EQ(info.serverType, kPrintServerModule);
+    EXPECT_EQ(info.majorVersion, 4);
+    EXPECT_EQ(info.minorVersion, 1);
+
+    MoveClock(kHour);
+    PrinterStatusReply laser = Printer(connection);
+    EXPECT_EQ(laser.status, kPrinterPrinting);
+    EXPECT_EQ(laser.queue, ".Laser Queue.Services.Acme");
+    // Half of its two hours, and whatever time passed since the sample was made.
+    EXPECT_GE(laser.percentDone, 50);
+    EXPECT_LT(laser.percentDone, 100);
+
+    std::uint16_t sequence = 0;
+    std::string queue;
+    std::uint16_t priority = 0;
+    EXPECT_EQ(QXPSComGetQueuesServiced(connection, 0, sequence, queue, priority), kSuccess);
+    EXPECT_EQ(queue, ".Laser Queue.Services.Acme");
+    EXPECT_EQ(QXPSComGetQueuesServiced(connection, 0, sequence, queue, priority), kErrNotFound);
+    EXPECT_EQ(QXPSComGetPrinterStatus(connection, 1, laser), kErrNoSuchPrinter);
+    EXPECT_EQ(QXPSComDetachFromPrintServer(connection), kSuccess);
+}
+
+TEST_F(PrintServers, OneThatIsNotLoadedCannotBeAttachedTo) {
+    EXPECT_EQ(Status(kAnnex), kPrintServerDown);
+    PrintServerConnection connection = kNoPrintServer;
+    EXPECT_EQ(QXPSComAttachToPrintServer(kMode, context, 5, kAnnex, connection),
+              kErrPrintServerDown);
+    EXPECT_EQ(
+        QXPSComAttachToPrintServer(kMode, context, 5, ".Laser Queue.Services.Acme", connection),
+        kErrNoSuchEntry);
+}
+
+TEST_F(PrintServers, LoginLevelsFollowOperatorsAndUsers) {
+    network.LogInAs("Bob.Sales.Acme");
+    EXPECT_EQ(LogIn(Attach()), kPrintServerUser);
+    network.Set(kPrintHost + 1, "User", {});
+    EXPECT_EQ(LogIn(Attach()), kPrintServerNoAccess);
+    const PrintServerConnection connection = Attach();
+    LogIn(connection);
+    EXPECT_EQ(QXPSComDownPrintServer(connection, true), kErrNoPrintServerRights);
+    EXPECT_EQ(Status(), kPrintServerRunning);
+}
+
+TEST_F(PrintServers, UnloadingAfterTheCurrentJobsWaitsForThemAndStartsNoOther) {
+    const PrintServerConnection connection = Attach();
+    LogIn(connection);
+    ASSERT_EQ(QXPSComDownPrintServer(connection, false), kSuccess);
+    EXPECT_EQ(Status(), kPrintServerGoingDown);
+    EXPECT_EQ(Printer(connection).status, kPrinterPrinting);
+
+    MoveClock(2 * kHour);
+    EXPECT_EQ(Status(), kPrintServerDown);
+    PrintServerInfoRecord info;
+    EXPECT_EQ(QXPSComGetPrintServerInfo(connection, info), kErrPrintServerDown);
+    // BUDGET, next in the queue, waits for a print server.
+    const ConnectionHandle main = network.Connect("MAIN");
+    QueueJobList list;
+    ASSERT_EQ(QXGetQueueJobList2(main, network.IdOf("Laser Queue.Services.Acme"), 0, list),
+              kSuccess);
+    QXQueueJobStruct first;
+    ASSERT_EQ(
+        QXReadQueueJobEntry2(main, network.IdOf("Laser Queue.Services.Acme"), list.jobs[0], first),
+        kSuccess);
+    EXPECT_EQ(first.servicingServer, 0u);
+}
+
+TEST_F(PrintServers, UnloadingAtOnceLeavesItsJobToWait) {
+    const PrintServerConnection connection = Attach();
+    LogIn(connection);
+    ASSERT_EQ(QXPSComDownPrintServer(connection, true), kSuccess);
+    EXPECT_EQ(Status(), kPrintServerDown);
+    PrinterStatusReply reply;
+    EXPECT_EQ(QXPSComGetPrinterStatus(connection, 0, reply), kErrPrintServerDown);
+    const ConnectionHandle main = network.Connect("MAIN");
+    QueueJobList list;
+    const ObjectId queue = network.IdOf("Laser Queue.Services.Acme");
+    ASSERT_EQ(QXGetQueueJobList2(main, queue, 0, list), kSuccess);
+    QXQueueJobStruct first;
+    ASSERT_EQ(QXReadQueueJobEntry2(main, queue, list.jobs[0], first), kSuccess);
+    EXPECT_STREQ(first.client.bannerName.data(), "SALES");
+    EXPECT_EQ(first.servicingServer, 0u);
+}
+
+}  // namespace
