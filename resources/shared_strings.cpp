@@ -7,6 +7,7 @@ namespace {
 const res::Strings kStrings{
     {str::kCaption, "Tessark Administrator"},
     {str::kErrorCaption, "Error"},
+    {str::kWarningCaption, "Warning"},
     {str::kUnknownObject, "Unknown Object"},
     {str::kUpLevel, ".."},
 

@@ -7,6 +7,7 @@ namespace str {
 // Captions and names.
 inline constexpr int kCaption = 51;
 inline constexpr int kErrorCaption = 56;
+inline constexpr int kWarningCaption = 2700;
 inline constexpr int kUnknownObject = 61;
 inline constexpr int kUpLevel = 323;
 

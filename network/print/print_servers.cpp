@@ -8,6 +8,8 @@
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/servers/servers.h"
+#include "network/volumes/provisioning.h"
+#include "platform/system/format.h"
 
 namespace network::print {
 namespace {
@@ -49,11 +51,21 @@ std::optional<PrintServers::Row> PrintServers::Find(EntryId printServer) const {
     return found;
 }
 
+std::string PrintServers::AuditDirectory(EntryId printServer) {
+    return Format("SYSTEM\\%08X", __builtin_bswap32(std::uint32_t(printServer)));
+}
+
 void PrintServers::Load(EntryId printServer, PrintServerVersion version) {
     if (Status(printServer) != PrintServerStatus::kDown) return;
     network.GetStore().Execute(
         "INSERT OR REPLACE INTO print_servers (object, major, minor, revision) VALUES (?, ?, ?, ?)",
         printServer, version.major, version.minor, version.revision);
+    // Where it keeps its auditing log, on its host's SYS volume.
+    for (const EntryId host : network.GetDirectory().References(printServer, "Host Device")) {
+        if (const std::optional<Server> server = Servers(network).ForObject(host)) {
+            MakeDirectories(SystemSession(network, *server, "SYS"), AuditDirectory(printServer));
+        }
+    }
 }
 
 void PrintServers::Unload(EntryId printServer, bool immediately) {

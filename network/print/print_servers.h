@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ctime>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "network/directory/entry.h"
@@ -64,7 +65,12 @@ class QX_API PrintServers {
 public:
     explicit PrintServers(Network& network) : network(network) {}
 
-    /// The print server starts running. One that runs already keeps running.
+    /// The directory, on its host server's SYS volume, where a print server keeps its auditing
+    /// log and settings: SYSTEM\ and its ID in high-low byte order, in hexadecimal.
+    static std::string AuditDirectory(EntryId printServer);
+
+    /// The print server starts running, and makes its audit directory if there is none. One that
+    /// runs already keeps running.
     void Load(EntryId printServer, PrintServerVersion version = {});
     /// Unloads it now, and its jobs wait for the next print server; or lets it finish the jobs
     /// that it prints and start none. One that is down stays down.

@@ -6,6 +6,7 @@
 #include "network/print/queue_jobs.h"
 #include "network/sample/company.h"
 #include "network/servers/bindery.h"
+#include "network/volumes/provisioning.h"
 
 namespace network::sample {
 namespace {
@@ -75,6 +76,10 @@ void AddLaserJobs(Network& network) {
     }
     const ObjectId printHost = directory.IdOf("PrintHost.Services.Acme");
     print::PrintServers(network).Load(printHost);
+    PutFile(SystemSession(network, main.server, "SYS"),
+            print::PrintServers::AuditDirectory(printHost) + "\\PRTHOST.LOG",
+            "Printed: BUDGET, Bob, queue Laser Queue, printer Laser, 2 pages\r\n"
+            "Printed: MEMO, Ann, queue Laser Queue, printer Laser, 1 page\r\n");
     jobs.StartPrinting(queue, first, printHost);
 }
 

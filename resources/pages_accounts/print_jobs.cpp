@@ -105,7 +105,6 @@ const Strings kStrings{
     {str::kOldJobStoreReaders,
      "Only 4.10 or later versions of PRTJOBS, REDIRPRT, SENDPRT, PRTDESK, or Tessark "
      "Administrator can read both formats."},
-    {str::kWarningCaption, "Warning"},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // its editor.
 
 #include "resources/help_context.h"
+#include "resources/shared_strings.h"
 
 namespace print_jobs_page {
 
@@ -70,7 +71,6 @@ inline constexpr int kDuplicateJobName = 841;
 inline constexpr int kNumberOutOfRange = 1087;
 inline constexpr int kOldJobStore = 1099;
 inline constexpr int kOldJobStoreReaders = 1100;
-inline constexpr int kWarningCaption = 2700;
 /// Ours, where a text does not fit the field that keeps it.
 inline constexpr int kJobTextTooLong = 843;
 

@@ -26,5 +26,7 @@ namespace str {
 // The names of the attributes, which their pages take as titles.
 inline constexpr int kOperatorPage = 192;
 inline constexpr int kUsersPage = 246;
+/// Of a print queue and of a print server.
+inline constexpr int kAssignmentsPage = 2192;
 
 }  // namespace str

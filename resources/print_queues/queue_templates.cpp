@@ -1,6 +1,7 @@
 #include "platform/resources/define.h"
 #include "resources/controls/elements.h"
 #include "resources/pagectl/elements.h"
+#include "resources/print_common/name_pages.h"
 #include "resources/print_queues/queues.h"
 
 using namespace res;

@@ -127,7 +127,6 @@ inline constexpr int kHelp = 271;
 
 namespace str {
 
-inline constexpr int kAssignmentsPage = 2192;
 inline constexpr int kJobListPage = 250;
 inline constexpr int kServerAndQueueLabel = 1030;
 inline constexpr int kQueueVolumeLabel = 1031;

@@ -1,0 +1,121 @@
+#include "platform/resources/define.h"
+#include "resources/pagectl/elements.h"
+#include "resources/print_servers/print_servers.h"
+
+using namespace res;
+
+namespace create_print_server {
+namespace {
+
+const Dialog kCreate{
+    kTemplate, "Create Print Server",
+    CreationLayout({Form{{"Print Server &Name:", NewNameEdit()}}}, "Create &Another Print Server")};
+
+}  // namespace
+}  // namespace create_print_server
+
+namespace print_server_identification {
+namespace {
+
+Element IdentifyLayout() {
+    Element form = IdentificationLayout(kIdentification);
+    form.children.push_back(Row{"Version:", Value{kVersion}});
+    form.children.push_back(Row{"Status:", Value{kStatus}});
+    return Column{form, Buttons{Button{kUnload, "&Unload..."},
+                                Button{kChangePassword, "&Change Password..."}}};
+}
+
+const Page kIdentify{kTemplate, IdentifyLayout()};
+
+}  // namespace
+}  // namespace print_server_identification
+
+namespace confirm_unload {
+namespace {
+
+const Dialog kConfirm{
+    kTemplate, "Unload Print Server",
+    Column{
+        Radio{kImmediately, "Unload Print Server &Immediately"},
+        Radio{kAfterJobs, "Unload Print Server &After Current Jobs"},
+        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    }};
+
+}  // namespace
+}  // namespace confirm_unload
+
+namespace print_server_audit {
+namespace {
+
+Element Stepped(int edit, int spin) {
+    return Row{Joined{Edit{edit}.Chars(12).ReadOnly().Fixed(), Spin{spin}}, Space{}};
+}
+
+const Page kAudit{
+    kTemplate, Column{
+                   Form{{"Status:", Value{kStatus}.Chars(24)},
+                        {"Location:", Value{kLocation}.Chars(56)},
+                        {"Current Size (KB):", Value{kSize}.Chars(12)}},
+                   Row{CheckBox{kLimit, "&Limit Size:"}, Space{}},
+                   Indent{Form{{"Size Limit (KB):", Stepped(kLimitKilobytes, kLimitKilobytesSpin)},
+                               {"Maximum Print Jobs:", Stepped(kMaximumJobs, kMaximumJobsSpin)}}},
+                   MultiLineEdit{kLog}
+                       .With(WS_VSCROLL | WS_HSCROLL)
+                       .ReadOnly()
+                       .Chars(64)
+                       .Lines(8)
+                       .Wide()
+                       .Tall(),
+                   Buttons{Button{kEnable, "&Enable Auditing"}, Button{kView, "&View"},
+                           Button{kDelete, "&Delete"}},
+               }};
+
+}  // namespace
+}  // namespace print_server_audit
+
+namespace {
+
+const Strings kStrings{
+    {str::kAuditingLogPage, "Auditing Log"},
+    {str::kPrintLayoutPage, "Print Layout"},
+    {str::kPrintServerRunning, "Running"},
+    {str::kPrintServerGoingDown, "Going Down"},
+    {str::kPrintServerDown, "Down"},
+    {str::kPrintServerInitializing, "Initializing"},
+    {str::kPrintServerTypeUnknown, "Unknown"},
+    {str::kPrintServerDosProgram, "Dedicated DOS EXE"},
+    {str::kPrintServerModule, "Tessark Loadable Module"},
+    {str::kPrintServerValueAdded, "Value Added Process"},
+    {str::kUnloadNeedsOperator, "Only an operator of the print server may unload it."},
+    {str::kCannotUnloadPrintServer, "The print server could not be unloaded."},
+    {str::kRemovePrintServerPassword,
+     "You entered a blank password.  A blank password will remove the password for the print "
+     "server.  \nDo you want to remove the print server password?"},
+    {str::kNoAuditDirectory,
+     "An error occurred determining the location of the print server's audit log."},
+    {str::kInvalidPrintServerName, "Prthost, %s, is not a valid print server name."},
+    {str::kEnableAuditing, "&Enable Auditing"},
+    {str::kAuditingNotEnabled, "Not Enabled"},
+    {str::kDisableAuditing, "&Disable Auditing"},
+    {str::kAuditingEnabled, "Enabled"},
+    {str::kCannotCreateAuditHeader,
+     "Could not create audit header file.\nAuditing is not enabled."},
+    {str::kAuditHeaderTooManyFiles,
+     "Could not open the audit header file because too many files are open.\nAuditing is not "
+     "enabled."},
+    {str::kAuditHeaderDenied,
+     "Could not open the audit header file.\nAccess denied.\nAuditing is not enabled."},
+    {str::kAuditLogMissing, "The file %s\\PRTHOST.LOG does not exist."},
+    {str::kAuditLogTooManyFiles, "Could not open the log file because too many files are open."},
+    {str::kAuditLogDenied, "Could not open the log file.\nAccess denied."},
+    {str::kAuditLogNoMemory, "Not enough memory to view file."},
+    {str::kAuditLogPartly,
+     "Not enough contiguous memory to view entire log.\nThe final %ld%% of the log will be "
+     "displayed."},
+    {str::kInformationCaption, "Information"},
+    {str::kDeleteAuditLog, "Delete file: %s\\PRTHOST.LOG?"},
+    {str::kDeleteAuditLogCaption, "Delete print server audit log"},
+    {str::kCannotDeleteAuditLog, "Could not delete file."},
+};
+
+}  // namespace
