@@ -1,0 +1,93 @@
+#include "network/print/print_servers.h"
+#include "resources/print_servers/print_servers.h"
+#include "tests/support/console/console_test.h"
+
+namespace {
+
+using namespace print_server_audit;
+
+constexpr char kPrintHost[] = "PrintHost.Services.Acme";
+
+class AuditPage : public ConsoleTest {
+protected:
+    std::string Directory() const {
+        return "MAIN/SYS:" + network::print::PrintServers::AuditDirectory(network.IdOf(kPrintHost));
+    }
+    /// The header file as the print server reads it: texts at 0 and 16, the flag at 32, the
+    /// limit at 36, little-endian.
+    struct Header {
+        std::string version;
+        std::string date;
+        std::uint16_t enabled = 0;
+        std::uint16_t reserved = 0;
+        std::uint32_t sizeLimit = 0;
+    };
+    Header ReadHeader() const {
+        const std::string bytes = network.files.Read(Directory() + "\\PRTHOST.AUD");
+        EXPECT_EQ(bytes.size(), 40u);
+        if (bytes.size() != 40) return {};
+        const auto word = [&](int at) { return std::uint32_t(std::uint8_t(bytes[at])); };
+        return {bytes.substr(0, 16), bytes.substr(16, 16), std::uint16_t(word(32) | word(33) << 8),
+                std::uint16_t(word(34) | word(35) << 8),
+                word(36) | word(37) << 8 | word(38) << 16 | word(39) << 24};
+    }
+    Console& Open() { return console.Select(kPrintHost).Press("Enter").Page("Auditing Log"); }
+};
+
+TEST_F(AuditPage, EnablingWithALimitWritesANewHeaderOnOk) {
+    Open();
+    EXPECT_EQ(console.Text(kStatus), "Not Enabled");
+    EXPECT_EQ(console.Text(kLocation), Directory() + "\\PRTHOST.LOG");
+    EXPECT_FALSE(console.IsChecked(kLimit));
+    console.Click(kEnable);
+    EXPECT_EQ(console.Text(kStatus), "Enabled");
+    EXPECT_EQ(console.Text(kEnable), "&Disable Auditing");
+    console.Click(kLimit).Click(kLimitKilobytesSpin, {4, 2});
+    EXPECT_EQ(console.Text(kLimitKilobytes), "682");
+    EXPECT_EQ(console.Text(kMaximumJobs), "1,000");
+    console.Click(kLimitKilobytesSpin, {4, 2});
+    EXPECT_EQ(console.Text(kLimitKilobytes), "1,364");
+    EXPECT_EQ(console.Text(kMaximumJobs), "2,000");
+    console.Screenshot("print_server_audit").Click("OK");
+
+    const Header header = ReadHeader();
+    EXPECT_EQ(header.version, std::string("Version=1.00   ") + '\0');
+    EXPECT_EQ(header.date, std::string("Jan 1, 1900    ") + '\0');
+    EXPECT_EQ(header.enabled, 1);
+    EXPECT_EQ(header.reserved, 0);
+    EXPECT_EQ(header.sizeLimit, 1364000u);
+
+    Open();
+    EXPECT_EQ(console.Text(kStatus), "Enabled");
+    EXPECT_TRUE(console.IsChecked(kLimit));
+    EXPECT_EQ(console.Text(kLimitKilobytes), "1,364");
+    EXPECT_EQ(console.Text(kMaximumJobs), "2,000");
+    // Without a limit the header says so, and what it kept beside stays.
+    console.Click(kLimit).Click(kEnable).Click("OK");
+    EXPECT_EQ(ReadHeader().sizeLimit, 0xFFFFFFFFu);
+    EXPECT_EQ(ReadHeader().enabled, 0);
+}
+
+TEST_F(AuditPage, TheLogIsViewedAndDeleted) {
+    Open().Click(kView);
+    EXPECT_THAT(console.Text(kLog), testing::HasSubstr("Printed: BUDGET"));
+    console.Click(kDelete).Answer("Delete file: " + Directory() + "\\PRTHOST.LOG?", "OK");
+    EXPECT_FALSE(network.files.Exists(Directory() + "\\PRTHOST.LOG"));
+    EXPECT_EQ(console.Text(kSize), "0");
+    EXPECT_EQ(console.Text(kLog), "");
+    console.Press("Esc");
+}
+
+TEST_F(AuditPage, WithoutItsDirectoryNothingIsTouchedAndTheFailureIsShown) {
+    network.Set(kPrintHost, "Host Device", {});
+    console.Select(kPrintHost).Press("Enter");
+    console.Page("Auditing Log")
+        .Answer("An error occurred determining the location of the print server's audit log.");
+    EXPECT_EQ(console.Text(kLocation), "");
+    EXPECT_FALSE(console.IsEnabled(kEnable));
+    EXPECT_FALSE(console.IsEnabled(kDelete));
+    EXPECT_FALSE(console.IsEnabled(kView));
+    console.Press("Esc");
+}
+
+}  // namespace
