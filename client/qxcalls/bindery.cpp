@@ -97,6 +97,12 @@ ServerResult QXWritePropertyValue(ConnectionHandle connection, std::string_view 
     });
 }
 
+ServerResult QXCreateObject(ConnectionHandle connection, std::string_view object,
+                            BinderyType type) {
+    return BinderyCall(__func__, connection, Access::kWrite,
+                       [&](Bindery& bindery) { bindery.Add(object, type); });
+}
+
 ServerResult QXAddObjectToSet(ConnectionHandle connection, std::string_view object,
                               BinderyType type, std::string_view property, std::string_view member,
                               BinderyType memberType) {

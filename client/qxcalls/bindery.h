@@ -46,6 +46,10 @@ QX_API ServerResult QXReadPropertyValue(ConnectionHandle connection, std::string
 QX_API ServerResult QXWritePropertyValue(ConnectionHandle connection, std::string_view object,
                                          BinderyType type, std::string_view property, int segment,
                                          const PropertySegment& value, bool more = false);
+/// Only a supervisor equivalent makes objects: kErrNoObjectCreateRights for others, and
+/// kErrObjectExists for one that is there.
+QX_API ServerResult QXCreateObject(ConnectionHandle connection, std::string_view object,
+                                   BinderyType type);
 QX_API ServerResult QXAddObjectToSet(ConnectionHandle connection, std::string_view object,
                                      BinderyType type, std::string_view property,
                                      std::string_view member, BinderyType memberType);

@@ -96,6 +96,7 @@ void AddBinderyQueues(Network& network) {
         Bindery bindery(network, server);
         const ObjectId queue = bindery.Add(queueName, BinderyType::kQueue);
         bindery.CreateProperty(queue, "Q_DIRECTORY", PropertyKind::kItem);
+        bindery.CreateProperty(queue, "Q_SERVERS", PropertyKind::kSet);
         PropertySegment directory{};
         const std::string path = std::string("SYS:SYSTEM\\") + queueName;
         std::copy(path.begin(), path.end(), directory.begin());
@@ -111,6 +112,10 @@ void AddQueueJobs(Network& network) {
     network.GetDirectory().Add("Accounts Queue.Legacy.Acme", "Queue",
                                {{"Queue Directory", {"SYS:SYSTEM\\ACCOUNTS_Q"}},
                                 {"Host Resource Name", {"LEDGER\\ACCOUNTS_Q"}}});
+    // Not yet any print server's.
+    network.GetDirectory().Add(
+        "Ledger Printer.Legacy.Acme", "Printer",
+        {{"Queue", {Typed_Name_T{.objectName = "Accounts Queue.Legacy.Acme", .level = 1}}}});
 }
 
 }  // namespace network::sample

@@ -2,6 +2,7 @@
 
 #include "client/qxnet/context.h"
 #include "print/common/names_page.h"
+#include "print/servers/assignments_page.h"
 #include "print/servers/audit_page.h"
 #include "print/servers/identification_page.h"
 #include "resources/pagectl/field_strings.h"
@@ -25,6 +26,7 @@ void MyPrint_ServerMpew::AddPages() {
     GetStatus();
     AddPage<PsIdentificationDlg>(str::kIdentificationPage, help::kPrintServerIdentification,
                                  Model(), running);
+    AddPage<PsConnectionDlg>(str::kAssignmentsPage, help::kPrintServerAssignments, Model());
     AddPage<PrintNamesPage>(str::kUsersPage, help::kPrintServerUsers, kServerUserPage, Model());
     AddPage<PrintNamesPage>(str::kOperatorPage, help::kPrintServerOperators, kServerOperatorPage,
                             Model());

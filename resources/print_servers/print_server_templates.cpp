@@ -30,6 +30,50 @@ const Page kIdentify{kTemplate, IdentifyLayout()};
 }  // namespace
 }  // namespace print_server_identification
 
+namespace print_server_assignments {
+namespace {
+
+constexpr char kGridClass[] = "Club";
+
+const Page kAssignments{kTemplate, Column{
+                                       Custom{kGridClass, kGrid}.Chars(60).Lines(12).Wide().Tall(),
+                                       Buttons{Button{kPrinterNumber, "&Printer Number"},
+                                               Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},
+                                   }};
+
+const ColumnTitles kTitles{kGrid, {"Printer", "Number"}};
+
+}  // namespace
+}  // namespace print_server_assignments
+
+namespace printer_number {
+namespace {
+
+const Dialog kNumberDialog{
+    kTemplate, "Printer Number",
+    Column{
+        Form{{"&Printer Number:", Row{Edit{kNumber}.Chars(5).Fixed(), Space{}}}},
+        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    }};
+
+}  // namespace
+}  // namespace printer_number
+
+namespace queue_option {
+namespace {
+
+const Dialog kOption{
+    kTemplate, "Bindery Queue Reference",
+    Column{
+        Text{kMessage, ""}.With(SS_NOPREFIX).Chars(60).Lines(5).Wide(),
+        Radio{kConfigure, "&Configure queue to be serviced by the print server"},
+        Radio{kDoNotConfigure, "&Do not configure queue to be serviced by the print server"},
+        Buttons{Default{kContinue, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    }};
+
+}  // namespace
+}  // namespace queue_option
+
 namespace confirm_unload {
 namespace {
 
@@ -116,6 +160,18 @@ const Strings kStrings{
     {str::kDeleteAuditLog, "Delete file: %s\\PRTHOST.LOG?"},
     {str::kDeleteAuditLogCaption, "Delete print server audit log"},
     {str::kCannotDeleteAuditLog, "Could not delete file."},
+    {str::kCannotCheckQueues,
+     "An Error Occured while attempting to determine the queue types for printer, %s.\n\nDo you "
+     "want to add this printer to the print server without checking for bindery reference "
+     "queues?"},
+    {str::kBinderyQueueReference,
+     "The printer that you are adding has a queue, %s, that is a Bindery Queue Reference. To "
+     "configure this queue to be serviced by this print server, you will be required to log in "
+     "to the server, %s, as a supervisor equivalent."},
+    {str::kCannotRemoveQueue, "Queue, %s, could not be deleted from printer, %s."},
+    {str::kNoMorePrinters, "No more printers can be added to this print server."},
+    {str::kPrinterNumberRange, "Printer numbers must be in the range 0 to 254."},
+    {str::kPrinterNumberInUse, "The selected printer number is already in use."},
 };
 
 }  // namespace

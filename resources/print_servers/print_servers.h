@@ -34,6 +34,36 @@ inline constexpr int kChangePassword = 273;
 
 }  // namespace print_server_identification
 
+namespace print_server_assignments {
+
+inline constexpr char kTemplate[] = "PS_CONNECTION";
+/// Also the column titles.
+inline constexpr int kGrid = 301;
+inline constexpr int kAdd = 273;
+inline constexpr int kDelete = 275;
+inline constexpr int kPrinterNumber = 304;
+
+}  // namespace print_server_assignments
+
+namespace printer_number {
+
+inline constexpr char kTemplate[] = "PS_PNUM_EDIT";
+inline constexpr int kNumber = 305;
+inline constexpr int kHelp = 271;
+
+}  // namespace printer_number
+
+namespace queue_option {
+
+inline constexpr char kTemplate[] = "DIALOG_SQ_OPTION_BOX";
+inline constexpr int kMessage = 2719;
+inline constexpr int kConfigure = 2725;
+inline constexpr int kDoNotConfigure = 2726;
+inline constexpr int kContinue = 269;
+inline constexpr int kHelp = 271;
+
+}  // namespace queue_option
+
 namespace confirm_unload {
 
 inline constexpr char kTemplate[] = "PS_CONFIRM_DOWN";
@@ -100,6 +130,13 @@ inline constexpr int kDeleteAuditLog = 2707;
 inline constexpr int kDeleteAuditLogCaption = 2708;
 inline constexpr int kCannotDeleteAuditLog = 2709;
 
+inline constexpr int kCannotCheckQueues = 2720;
+inline constexpr int kBinderyQueueReference = 2721;
+inline constexpr int kCannotRemoveQueue = 2722;
+inline constexpr int kNoMorePrinters = 2724;
+inline constexpr int kPrinterNumberRange = 2728;
+inline constexpr int kPrinterNumberInUse = 2729;
+
 }  // namespace str
 
 namespace help {
@@ -110,6 +147,8 @@ inline constexpr HelpContext kPrintServerAssignments{14018};
 inline constexpr HelpContext kPrintServerOperators{14019};
 inline constexpr HelpContext kPrintServerUsers{14020};
 inline constexpr HelpContext kConfirmUnload{14021};
+inline constexpr HelpContext kPrinterNumber{14022};
+inline constexpr HelpContext kConfigureQueue{14034};
 inline constexpr HelpContext kPrintServerLayout{14030};
 inline constexpr HelpContext kPrintServerAudit{14031};
 inline constexpr HelpContext kPrintServerPassword{14033};

@@ -43,7 +43,8 @@ protected:
 
 TEST_F(PrintServerWindow, ARunningPrintServerShowsItsVersionAndStatusOnItsPages) {
     console.Select(kPrintHost).Press("Enter");
-    EXPECT_THAT(PageTitles(), ElementsAre("Identification", "Users", "Operator", "Auditing Log"));
+    EXPECT_THAT(PageTitles(),
+                ElementsAre("Identification", "Assignments", "Users", "Operator", "Auditing Log"));
     EXPECT_EQ(console.Title(), "Print Server : PrintHost");
     EXPECT_EQ(console.Text(kStatus), "Running");
     EXPECT_EQ(console.Text(kVersion), "Tessark Loadable Module 4.10");
@@ -53,6 +54,7 @@ TEST_F(PrintServerWindow, ARunningPrintServerShowsItsVersionAndStatusOnItsPages)
     console.Screenshot("print_server_identification");
     const std::pair<const char*, HelpContext> pages[] = {
         {"Identification", help::kPrintServerIdentification},
+        {"Assignments", help::kPrintServerAssignments},
         {"Users", help::kPrintServerUsers},
         {"Operator", help::kPrintServerOperators},
         {"Auditing Log", help::kPrintServerAudit},

@@ -1,0 +1,149 @@
+#include "print/common/bindery_queue.h"
+
+#include <algorithm>
+
+#include "client/common/server_constants.h"
+#include "client/qxcalls/bindery.h"
+#include "client/qxcalls/connections.h"
+#include "framework/messages.h"
+#include "platform/system/text.h"
+#include "platform/windows/input.h"
+#include "resources/print_common/bindery_queue.h"
+#include "resources/shared_strings.h"
+
+namespace print_pages {
+namespace {
+
+using namespace print_server_login;
+
+constexpr int kMaxUserLength = 64;
+constexpr int kMaxPasswordLength = 128;
+constexpr std::string_view kQueueServers = "Q_SERVERS";
+
+/// Overwrites the text before it goes.
+struct Wiped {
+    std::string text;
+    ~Wiped() { std::fill(text.begin(), text.end(), '\0'); }
+};
+
+}  // namespace
+
+SQLoginDlg::SQLoginDlg(TWindowsObject* parent, std::string server, ConnectionHandle& connection)
+    : NDialog(parent, kTemplate),
+      server(std::move(server)),
+      connection(connection),
+      user(this, kUser, kMaxUserLength + 1),
+      password(this, kPassword, kMaxPasswordLength + 1) {
+    BindHelp(kHelp, help::kPrintServerLogin);
+}
+
+void SQLoginDlg::SetupWindow() {
+    NDialog::SetupWindow();
+    SetItemText(kServer, server);
+    user.SetText("SUPERVISOR");
+    password.Focus();
+}
+
+bool SQLoginDlg::CanClose() {
+    const bool loggedIn = LogIn();
+    if (!loggedIn) password.SetText("");
+    return loggedIn;
+}
+
+bool SQLoginDlg::LogIn() {
+    const WaitCursor wait;
+    const std::string name = ToUpper(user.Text());
+    Wiped secret{ToUpper(password.Text())};
+    if (name.empty()) return false;
+    const auto refuse = [&](int text) {
+        const UiText message =
+            text == str::kCannotLogIn ? UiText(text, server, name) : UiText(text, server);
+        ShowMessage(message, MB_OK, str::kWarningCaption);
+        password.Focus();
+        return false;
+    };
+    ConnectionHandle attached = kNoConnection;
+    const ServerResult result = QXAttachToFileServer(server, attached);
+    if (result != kSuccess && result != kErrAlreadyAttached) return refuse(str::kCannotAttach);
+    // Without the connection's state nothing says that it is logged in.
+    CONNECT_INFO info;
+    if (QXGetConnectionStatus(attached, info) != kSuccess) return refuse(str::kCannotAttach);
+    if (info.flags & kConnectionLoggedIn) {
+        connection = attached;
+        return true;
+    }
+    const ServerResult login = QXLoginToFileServer(attached, name, BinderyType::kUser, secret.text);
+    if (login != kSuccess && login != kErrPasswordExpiredInGrace) {
+        QXDetachFromFileServer(attached);
+        return refuse(str::kCannotLogIn);
+    }
+    connection = attached;
+    return true;
+}
+
+BinderyConnections::~BinderyConnections() {
+    for (const Made& connection : made) {
+        if (connection.loggedInHere) QXDetachFromFileServer(connection.handle);
+    }
+}
+
+ConnectionHandle BinderyConnections::Get(TWindowsObject* parent, const std::string& server,
+                                         bool warnFirst) {
+    ConnectionHandle existing = kNoConnection;
+    const bool attached = QXGetConnectionHandle(server, existing) == kSuccess;
+    if (!warnFirst && attached) return existing;
+    if (warnFirst) {
+        if (ShowMessage({str::kLogOutOfServer, server, server}, MB_OKCANCEL,
+                        str::kWarningCaption) != IDOK) {
+            return kNoConnection;
+        }
+        if (attached) QXDetachFromFileServer(existing);
+    }
+    ConnectionHandle connection = kNoConnection;
+    if (SQLoginDlg(parent, server, connection).Execute() != IDOK) return kNoConnection;
+    made.push_back({connection, true});
+    return connection;
+}
+
+QueueChoice AskAboutQueue(const UiText& question) {
+    switch (ShowMessage(question, MB_YESNOCANCEL | MB_ICONEXCLAMATION, str::kWarningCaption)) {
+    case IDYES: return QueueChoice::kKeep;
+    case IDNO: return QueueChoice::kRemove;
+    default: return QueueChoice::kCancel;
+    }
+}
+
+QueueChoice ServeBinderyQueue(TWindowsObject* parent, BinderyConnections& connections,
+                              const std::string& server, const std::string& queue,
+                              const std::string& printServer) {
+    const auto cannot = [&] { return AskAboutQueue({str::kCannotAssociateQueue, queue, server}); };
+    ConnectionHandle connection = connections.Get(parent, server, false);
+    if (connection == kNoConnection) return cannot();
+
+    ObjectId id = 0;
+    if (QXGetObjectID(connection, queue, BinderyType::kQueue, id) != kSuccess) {
+        const QueueChoice choice = AskAboutQueue({str::kQueueGone, queue, queue, server});
+        if (choice != QueueChoice::kKeep) return choice;
+    }
+    for (;;) {
+        const ServerResult made =
+            QXCreateObject(connection, printServer, BinderyType::kPrintServer);
+        if (made == kSuccess || made == kErrObjectExists) break;
+        if (made != kErrNoObjectCreateRights) return cannot();
+        connection = connections.Get(parent, server, true);
+        if (connection == kNoConnection) return cannot();
+    }
+    for (;;) {
+        const ServerResult added =
+            QXAddObjectToSet(connection, queue, BinderyType::kQueue, kQueueServers, printServer,
+                             BinderyType::kPrintServer);
+        if (added == kSuccess || added == kErrMemberExists) return QueueChoice::kKeep;
+        if (added != kErrNoPropertyCreateRights && added != kErrNoPropertyWriteRights) {
+            return cannot();
+        }
+        connection = connections.Get(parent, server, true);
+        if (connection == kNoConnection) return cannot();
+    }
+}
+
+}  // namespace print_pages

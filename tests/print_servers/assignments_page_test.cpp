@@ -1,0 +1,141 @@
+#include <cstring>
+
+#include "controls/grid/club.h"
+#include "network/network.h"
+#include "network/servers/bindery.h"
+#include "network/servers/servers.h"
+#include "resources/print_common/bindery_queue.h"
+#include "resources/print_servers/print_servers.h"
+#include "tests/support/console/console_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using namespace print_server_assignments;
+
+constexpr char kPrintHost[] = "PrintHost.Services.Acme";
+constexpr char kLedgerPrinter[] = "Ledger Printer.Legacy.Acme";
+
+class Assignments : public ConsoleTest {
+protected:
+    Console& Open() { return console.Select(kPrintHost).Press("Enter").Page("Assignments"); }
+    NClub& Grid() const {
+        return *dynamic_cast<NClub*>(TWindowsObject::FromHandle(console.Find(kGrid)));
+    }
+    Console& SelectPrinter(std::string_view name) {
+        const NClub& grid = Grid();
+        for (int row = 0; row < grid.CountRows(); ++row) {
+            if (grid.GetString(row, 0).value_or("") == name) {
+                const Rect bounds = grid.GetRowRect(row).value();
+                return console.Click(kGrid, {bounds.left + 20, bounds.Center().y});
+            }
+        }
+        ADD_FAILURE() << "No printer " << name;
+        return console;
+    }
+    /// "name|number" of each row.
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        const NClub& club = Grid();
+        for (int row = 0; row < club.CountRows(); ++row) {
+            rows.push_back(club.GetString(row, 0).value_or("") + "|" +
+                           club.GetString(row, 1).value_or(""));
+        }
+        return rows;
+    }
+    /// Whether the older server's queue names the print server among its servers.
+    bool LedgerServes(std::string_view queue, std::string_view printServer) const {
+        bool serves = false;
+        network.Do([&](network::Network& open) {
+            const network::Bindery bindery(open,
+                                           network::Servers(open).Get(std::string_view("LEDGER")));
+            const auto server = bindery.Find(printServer, BinderyType::kPrintServer);
+            if (!server) return;
+            for (const PropertySegment& segment :
+                 bindery.Read(bindery.Get(queue, BinderyType::kQueue).id, "Q_SERVERS")) {
+                for (std::size_t at = 0; at + 4 <= segment.size(); at += 4) {
+                    ObjectId id = 0;
+                    std::memcpy(&id, segment.data() + at, 4);
+                    serves = serves || id == server->id;
+                }
+            }
+        });
+        return serves;
+    }
+};
+
+TEST_F(Assignments, APrinterWithAnOlderServersQueueIsServedThereOnceTheLoginWorks) {
+    network.SetBinderyPassword("LEDGER", "SUPERVISOR", "SECRET");
+    Open();
+    EXPECT_THAT(Rows(), ElementsAre("Laser.Services.Acme|  0"));
+    console.Screenshot("print_server_assignments").Click(kAdd).Pick(kLedgerPrinter);
+    EXPECT_EQ(console.Title(), "Bindery Queue Reference");
+    EXPECT_TRUE(console.IsChecked(queue_option::kConfigure));
+    console.Screenshot("print_server_queue_option").Click("OK");
+    EXPECT_EQ(console.Title(), "Server Login");
+    EXPECT_EQ(console.Text(print_server_login::kUser), "SUPERVISOR");
+    console.Screenshot("print_server_login").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kPrintServerLogin.number);
+    console.Type("WRONG").Click("OK");
+    console.Answer("Could not log in to server, LEDGER, as user, SUPERVISOR.");
+    EXPECT_EQ(console.Title(), "Server Login");
+    console.Fill(print_server_login::kPassword, "SECRET").Click("OK");
+    EXPECT_THAT(Rows(), ElementsAre("Ledger Printer.Legacy.Acme|  1", "Laser.Services.Acme|  0"));
+    EXPECT_TRUE(LedgerServes("ACCOUNTS_Q", "PRINTHOST"));
+    console.Click("OK");
+
+    EXPECT_THAT(network.RawValues(kPrintHost, "Printer"),
+                testing::Contains(DsValue{Typed_Name_T{kLedgerPrinter, 1, 0}}));
+    EXPECT_EQ(
+        std::get<Typed_Name_T>(network.RawValues(kLedgerPrinter, "Print Server").at(0)).objectName,
+        kPrintHost);
+}
+
+TEST_F(Assignments, NotConfiguringTheQueueTakesItOffThePrinter) {
+    Open().Click(kAdd).Pick(kLedgerPrinter);
+    console.Click(queue_option::kDoNotConfigure).Click("OK");
+    EXPECT_THAT(network.Values(kLedgerPrinter, "Queue"), testing::IsEmpty());
+    EXPECT_THAT(Rows(), ElementsAre("Ledger Printer.Legacy.Acme|  1", "Laser.Services.Acme|  0"));
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_THAT(network.RawValues(kPrintHost, "Printer"),
+                ElementsAre(DsValue{Typed_Name_T{"Laser.Services.Acme", 0, 0}}));
+}
+
+TEST_F(Assignments, RenumberingRefusesANumberInUseAndOneOutOfRange) {
+    Open().Click(kAdd).Pick(kLedgerPrinter);
+    console.Click(queue_option::kDoNotConfigure).Click("OK");
+    SelectPrinter(kLedgerPrinter);
+    console.Click(kPrinterNumber);
+    EXPECT_EQ(console.Title(), "Printer Number");
+    console.Screenshot("print_server_printer_number").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kPrinterNumber.number);
+    const std::pair<const char*, const char*> refused[] = {
+        {"0", "The selected printer number is already in use."},
+        {"255", "Printer numbers must be in the range 0 to 254."},
+        {"two", "Printer numbers must be in the range 0 to 254."},
+    };
+    for (const auto& [typed, message] : refused) {
+        console.Fill(printer_number::kNumber, typed).Click("OK").Answer(message);
+    }
+    console.Fill(printer_number::kNumber, "7").Click("OK");
+    EXPECT_THAT(Rows(), ElementsAre("Ledger Printer.Legacy.Acme|7", "Laser.Services.Acme|  0"));
+    SelectPrinter("Laser.Services.Acme");
+    console.Click(kDelete);
+    EXPECT_THAT(Rows(), ElementsAre("Ledger Printer.Legacy.Acme|7"));
+    console.Click("OK");
+    EXPECT_THAT(network.RawValues(kPrintHost, "Printer"),
+                ElementsAre(DsValue{Typed_Name_T{kLedgerPrinter, 7, 0}}));
+    EXPECT_THAT(network.RawValues("Laser.Services.Acme", "Print Server"), testing::IsEmpty());
+}
+
+TEST_F(Assignments, AUserWhoMayNotChangeThePrintersCannotAdd) {
+    network.LogInAs("Bob.Sales.Acme");
+    console.Restart();
+    Open();
+    EXPECT_FALSE(console.IsEnabled(kAdd));
+    EXPECT_FALSE(console.IsEnabled(kDelete));
+    EXPECT_FALSE(console.IsEnabled(kPrinterNumber));
+    console.Press("Esc");
+}
+
+}  // namespace
