@@ -194,3 +194,23 @@ int QXPSCfgGetFirstPrintServerAttr(PrintConfigMode mode, ContextHandle context,
                                value = std::uint32_t(PrintServers(network).Status(object));
                            });
 }
+
+int QXPSCfgGetPrintServers(PrintConfigMode mode, ContextHandle context, std::string_view container,
+                           std::vector<std::string>& names) {
+    if (!KnownMode(mode)) return kErrInvalidParameter;
+    std::string fullName;
+    if (const int result = qxpsrv::FullNameIn(context, container, fullName)) return result;
+    return network::Call(__func__, Access::kRead, [&](network::Network& network) {
+        const Directory& directory = network.GetDirectory();
+        const network::Entry parent = directory.Get(network::Name::Parse(fullName));
+        names.clear();
+        for (const network::Entry& child : directory.Children(parent.id)) {
+            const bool seen =
+                directory.EffectiveRights(directory.GetCaller().id, child.id, kEntryRightsName) &
+                kEntryBrowse;
+            if (seen && child.objectClass->IsA("Print Server")) {
+                names.push_back(directory.FullName(child.id));
+            }
+        }
+    });
+}

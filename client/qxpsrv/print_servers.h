@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/qxnet/context.h"
 #include "client/qxpsrv/print_config.h"
@@ -103,3 +104,8 @@ QX_API int QXPSCfgGetFirstPrintServerAttr(PrintConfigMode mode, ContextHandle co
 QX_API int QXPSCfgGetFirstPrintServerAttr(PrintConfigMode mode, ContextHandle context,
                                           std::string_view printServer,
                                           PrintServerAttribute attribute, std::uint32_t& value);
+
+/// The print servers of the container that the user may see, as full names, in the order of their
+/// names.
+QX_API int QXPSCfgGetPrintServers(PrintConfigMode mode, ContextHandle context,
+                                  std::string_view container, std::vector<std::string>& names);

@@ -9,10 +9,12 @@
 #include "pages/accounts/print_jobs_page.h"
 #include "pages/accounts/printer_forms_page.h"
 #include "pages/accounts/user_mpew.h"
+#include "print/common/print_layout_page.h"
 #include "resources/browser/browser_strings.h"
 #include "resources/pagectl/files.h"
 #include "resources/pages_accounts/container.h"
 #include "resources/pages_accounts/intruder.h"
+#include "resources/print_common/print_layout.h"
 #include "schema/models/containers.h"
 
 namespace qxpagesb {
@@ -89,13 +91,20 @@ void MyContainerMpew::AddPages() {
         void (MyContainerMpew::*add)();
         unsigned kinds = kBoth;
     };
-    // The print layout page is to come, as a row of this table.
+    // A unit shows its print layout before its rights to files, an organization after them.
     static constexpr Row kPages[] = {
-        {&MyContainerMpew::AddIdentity},       {&MyContainerMpew::AddPostalAddress},
-        {&MyContainerMpew::AddMailPages},      {&MyContainerMpew::AddPrintJobs},
-        {&MyContainerMpew::AddPrinterForms},   {&MyContainerMpew::AddPrintDevices},
-        {&MyContainerMpew::AddRightsToFiles},  {&MyContainerMpew::AddSeeAlso},
-        {&MyContainerMpew::AddOwnLoginScript}, {&MyContainerMpew::AddIntruderDetection},
+        {&MyContainerMpew::AddIdentity},
+        {&MyContainerMpew::AddPostalAddress},
+        {&MyContainerMpew::AddMailPages},
+        {&MyContainerMpew::AddPrintJobs},
+        {&MyContainerMpew::AddPrinterForms},
+        {&MyContainerMpew::AddPrintDevices},
+        {&MyContainerMpew::AddPrintLayout, kUnit},
+        {&MyContainerMpew::AddRightsToFiles},
+        {&MyContainerMpew::AddPrintLayout, kOrganization},
+        {&MyContainerMpew::AddSeeAlso},
+        {&MyContainerMpew::AddOwnLoginScript},
+        {&MyContainerMpew::AddIntruderDetection},
     };
     for (const Row& row : kPages) {
         if (row.kinds & Kind().kind) (this->*row.add)();
@@ -120,6 +129,11 @@ void MyContainerMpew::AddPrinterForms() {
 
 void MyContainerMpew::AddPrintDevices() {
     AddPrintDevicesPage(*this, Model());
+}
+
+void MyContainerMpew::AddPrintLayout() {
+    AddPage<print_pages::PsLayoutDlg>(str::kPrintLayoutPage, help::kPrintLayout, Model(),
+                                      print_pages::PsLayoutDlg::Mode::kContainer);
 }
 
 void MyContainerMpew::AddRightsToFiles() {

@@ -27,6 +27,7 @@ private:
     void AddPrinterForms();
     void AddPrintDevices();
     void AddRightsToFiles();
+    void AddPrintLayout();
     void AddOwnLoginScript();
     void AddIntruderDetection();
 };

@@ -2,6 +2,7 @@
 
 #include "client/qxnet/context.h"
 #include "print/common/names_page.h"
+#include "print/common/print_layout_page.h"
 #include "print/servers/assignments_page.h"
 #include "print/servers/audit_page.h"
 #include "print/servers/identification_page.h"
@@ -31,6 +32,8 @@ void MyPrint_ServerMpew::AddPages() {
     AddPage<PrintNamesPage>(str::kOperatorPage, help::kPrintServerOperators, kServerOperatorPage,
                             Model());
     AddPage<PsAuditDlg>(str::kAuditingLogPage, help::kPrintServerAudit, Model());
+    AddPage<print_pages::PsLayoutDlg>(str::kPrintLayoutPage, help::kPrintLayout, Model(),
+                                      print_pages::PsLayoutDlg::Mode::kPrintServer);
 }
 
 void MyPrint_ServerMpew::GetStatus() {

@@ -121,7 +121,6 @@ namespace {
 
 const Strings kStrings{
     {str::kAuditingLogPage, "Auditing Log"},
-    {str::kPrintLayoutPage, "Print Layout"},
     {str::kPrintServerRunning, "Running"},
     {str::kPrintServerGoingDown, "Going Down"},
     {str::kPrintServerDown, "Down"},

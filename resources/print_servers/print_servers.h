@@ -5,6 +5,7 @@
 #include "resources/help_context.h"
 #include "resources/pagectl/field_table.h"
 #include "resources/print_common/name_pages.h"
+#include "resources/print_common/print_layout.h"
 #include "resources/shared_strings.h"
 
 namespace create_print_server {
@@ -95,7 +96,6 @@ namespace str {
 
 inline constexpr int kPrintServerClass = 117;
 inline constexpr int kAuditingLogPage = 251;
-inline constexpr int kPrintLayoutPage = 252;
 
 // The running print server's state, and what kind of program it is.
 inline constexpr int kPrintServerRunning = 2176;
@@ -149,7 +149,6 @@ inline constexpr HelpContext kPrintServerUsers{14020};
 inline constexpr HelpContext kConfirmUnload{14021};
 inline constexpr HelpContext kPrinterNumber{14022};
 inline constexpr HelpContext kConfigureQueue{14034};
-inline constexpr HelpContext kPrintServerLayout{14030};
 inline constexpr HelpContext kPrintServerAudit{14031};
 inline constexpr HelpContext kPrintServerPassword{14033};
 

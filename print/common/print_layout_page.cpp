@@ -1,0 +1,494 @@
+#include "print/common/print_layout_page.h"
+
+#include <algorithm>
+
+#include "client/common/server_constants.h"
+#include "client/qxcalls/bindery.h"
+#include "client/qxcalls/connections.h"
+#include "client/qxcalls/queues.h"
+#include "client/qxnet/names.h"
+#include "client/qxnet/objects.h"
+#include "client/qxpsrv/print_config.h"
+#include "dircore/names.h"
+#include "dirhelpers/full_name.h"
+#include "framework/messages.h"
+#include "platform/system/format.h"
+#include "platform/system/text.h"
+#include "platform/windows/input.h"
+#include "resources/framework/console.h"
+#include "resources/pagectl/mail.h"
+#include "resources/print_common/print_layout.h"
+#include "resources/shared_strings.h"
+
+namespace print_pages {
+namespace {
+
+using namespace print_layout;
+using Icons = NListBoxMultiIconText::Icons;
+
+constexpr auto kConfigMode = PrintConfigMode::kDirectoryObject;
+constexpr std::uint16_t kAttachTimeout = 5;
+constexpr char kCorruptMarker[] = "BAD!$#@QUEUE!*@&#^$%BAD";
+
+/// Its pictures, side by side, before its text.
+class NMultiIconTextItem : public NIconTextItem {
+public:
+    NMultiIconTextItem(std::string_view display, const Icons& icons, LPARAM data)
+        : NIconTextItem("", display, icons[0], data), icons(icons) {}
+
+    Size PictureSize() const override {
+        Size size;
+        for (const Bitmap& icon : icons) {
+            if (icon.Extent().width == 0) break;
+            size.width += icon.Extent().width;
+            size.height = std::max(size.height, icon.Extent().height);
+        }
+        return size;
+    }
+    void DrawPicture(DeviceContext& dc, const Rect& area, bool enabled) const override {
+        int left = area.left;
+        for (const Bitmap& icon : icons) {
+            const Size size = icon.Extent();
+            if (size.width == 0) break;
+            dc.DrawBitmap({left, area.top + (area.Height() - size.height) / 2}, icon, enabled);
+            left += size.width;
+        }
+    }
+
+private:
+    Icons icons;
+};
+
+std::vector<DsValue> Values(std::string_view object, std::string_view attribute) {
+    std::vector<DsValue> values;
+    if (ReadAttributeValues(NModelDS::context, object, attribute, values) != kSuccess) return {};
+    return values;
+}
+
+std::string FirstText(std::string_view object, std::string_view attribute) {
+    const std::vector<DsValue> values = Values(object, attribute);
+    const auto* text = values.empty() ? nullptr : std::get_if<std::string>(&values.front());
+    return text ? *text : std::string();
+}
+
+std::string StateText(std::uint32_t status) {
+    switch (status) {
+    case kPrintServerGoingDown: return ResourceString(str::kGoingDownAfterJobs);
+    case kPrintServerDown: return ResourceString(str::kLayoutDown);
+    case kPrintServerInitializing: return ResourceString(str::kLayoutInitializing);
+    default: return ResourceString(str::kLayoutUnknown);
+    }
+}
+
+std::uint16_t Word(std::string_view bytes, std::size_t at) {
+    if (at + 2 > bytes.size()) return 0;
+    return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
+}
+
+/// What the printer's configuration says of its kind.
+std::string TypeText(std::string_view configuration) {
+    constexpr std::uint16_t kOther = 0, kZuz = 3, kUnix = 5, kElsewhere = 0xFFFF;
+    constexpr std::size_t kUnixName = 304;
+    switch (Word(configuration, 0)) {
+    case kOther: return ResourceString(str::kOtherMailSystem);
+    case kZuz: return ResourceString(str::kPrinterTypeZuz);
+    case kUnix: {
+        const std::string name(configuration.substr(std::min(kUnixName, configuration.size())));
+        const std::string text = name.substr(0, name.find('\0'));
+        return text.empty() ? std::string() : ResourceString(str::kPrinterTypeUnix, text);
+    }
+    case kElsewhere: return ResourceString(str::kPrinterElsewhere);
+    default: return ResourceString(str::kPrinterTypeUnknown);
+    }
+}
+
+std::unique_ptr<LayoutQueue> NewQueue(const std::string& name, std::uint16_t priority) {
+    auto queue = std::make_unique<LayoutQueue>();
+    queue->name = name;
+    queue->priority = priority;
+    // A queue of its own has a host server; one that stands for an older server's has its
+    // "SERVER\QUEUE" instead.
+    std::string host = "SOMETHING";
+    const int result = QXPSCfgGetFirstPrintQueueAttr(kConfigMode, NModelDS::context, name,
+                                                     PrintQueueAttribute::kHostServer, host);
+    if (result != kSuccess || host.empty()) {
+        std::string reference;
+        QXPSCfgGetFirstPrintQueueAttr(kConfigMode, NModelDS::context, name,
+                                      PrintQueueAttribute::kServerAndQueue, reference);
+        const std::size_t slash = reference.find('\\');
+        if (slash == std::string::npos) {
+            queue->corrupt = true;
+            queue->binderyQueue = kCorruptMarker;
+            queue->binderyServer = " ";
+        } else {
+            queue->binderyServer = reference.substr(0, slash);
+            queue->binderyQueue = reference.substr(slash + 1);
+        }
+    }
+    if (queue->IsReference()) {
+        queue->volume = queue->binderyServer + "\\" + queue->binderyQueue;
+        if (!queue->corrupt &&
+            QXGetConnectionHandle(queue->binderyServer, queue->connection) == kSuccess) {
+            QXGetObjectID(queue->connection, queue->binderyQueue, BinderyType::kQueue, queue->id);
+        }
+        return queue;
+    }
+    queue->volume = FirstText(name, "Volume");
+    if (queue->volume.empty()) queue->volume = ResourceString(str::kUnknown);
+    const std::string server = DSRemoveNameFromFullName(host).value;
+    if (QXGetConnectionHandle(server, queue->connection) != kSuccess ||
+        QXDSMapNameToID(NModelDS::context, queue->connection, name, queue->id) != kSuccess) {
+        queue->id = 0;
+    }
+    return queue;
+}
+
+}  // namespace
+
+LayoutPrintServer::~LayoutPrintServer() {
+    if (connection != kNoPrintServer) QXPSComDetachFromPrintServer(connection);
+}
+
+bool LayoutPrintServer::GetStatus(ContextHandle context, std::string* text) {
+    std::string scratch;
+    std::string& shown = text ? *text : scratch;
+    std::uint32_t status = 0;
+    if (QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name, PrintServerAttribute::kStatus,
+                                       status) != kSuccess) {
+        shown = ResourceString(str::kLayoutUnknown);
+        return false;
+    }
+    if (status != kPrintServerRunning) {
+        // An attachment does not outlive the print server's running.
+        if (connection != kNoPrintServer) QXPSComDetachFromPrintServer(connection);
+        connection = kNoPrintServer;
+        shown = StateText(status);
+        return status == kPrintServerGoingDown || status == kPrintServerInitializing;
+    }
+    if (connection != kNoPrintServer) {
+        shown = ResourceString(str::kRunningOnServer);
+        return true;
+    }
+    std::uint8_t level = 0;
+    if (QXPSComAttachToPrintServer(kConfigMode, context, kAttachTimeout, name, connection) !=
+        kSuccess) {
+        connection = kNoPrintServer;
+        return false;
+    }
+    if (QXPSComLoginToPrintServer(kConfigMode, context, connection, level) != kSuccess) {
+        QXPSComDetachFromPrintServer(connection);
+        connection = kNoPrintServer;
+        return false;
+    }
+    shown = ResourceString(str::kRunningOnServer);
+    return true;
+}
+
+bool LayoutPrinter::GetStatus(std::string* text) const {
+    const auto say = [&](int id) {
+        if (text) *text = ResourceString(id);
+    };
+    if (server->connection == kNoPrintServer) {
+        say(str::kUnknown);
+        return false;
+    }
+    PrinterStatusReply reply;
+    if (QXPSComGetPrinterStatus(server->connection, number, reply) != kSuccess) {
+        say(str::kLayoutUnknown);
+        return false;
+    }
+    struct Meaning {
+        int text;
+        bool healthy;
+    };
+    const auto meaning = [&]() -> Meaning {
+        switch (reply.status) {
+        case kPrinterWaitingForJob: return {str::kPrinterWaitingForJob, true};
+        case kPrinterWaitingForForm: return {str::kPrinterWaitingForForm, false};
+        case kPrinterPrinting: return {str::kPrinterPrinting, true};
+        case kPrinterPaused: return {str::kPrinterPaused, false};
+        case kPrinterStopped: return {str::kPrinterStopped, false};
+        case kPrinterMarkEject: return {str::kPrinterMarkEject, true};
+        case kPrinterNotConnected: return {str::kPrinterNotConnected, false};
+        default: return {str::kUnknown, false};
+        }
+    }();
+    say(meaning.text);
+    if (reply.trouble == 1 || reply.trouble == 2) {
+        if (text)
+            *text +=
+                ResourceString(reply.trouble == 1 ? str::kPrinterOffline : str::kPrinterOutOfPaper);
+        return false;
+    }
+    return meaning.healthy;
+}
+
+void LayoutPrinter::ForgetServicedQueues() {
+    std::erase_if(queues,
+                  [](const auto& queue) { return queue->state == LayoutQueue::kServicedOnly; });
+    for (const auto& queue : queues) queue->state = LayoutQueue::kAssigned;
+}
+
+void LayoutPrinter::GetCurrentQueues(ContextHandle) {
+    ForgetServicedQueues();
+    std::uint16_t sequence = 0;
+    std::string name;
+    std::uint16_t priority = 0;
+    while (QXPSComGetQueuesServiced(server->connection, number, sequence, name, priority) ==
+           kSuccess) {
+        const std::string queueName = name.starts_with('.') ? name.substr(1) : name;
+        const auto found = std::ranges::find_if(
+            queues, [&](const auto& queue) { return EqualsIgnoringCase(queue->name, queueName); });
+        if (found != queues.end()) {
+            (*found)->state = LayoutQueue::kServiced;
+            continue;
+        }
+        auto added = NewQueue(queueName, priority);
+        added->state = LayoutQueue::kServicedOnly;
+        queues.push_back(std::move(added));
+    }
+}
+
+NListBoxMultiIconText::NListBoxMultiIconText(TWindowsObject* parent, int id,
+                                             std::function<void()> peek)
+    : NListBoxIconText(parent, id), peek(std::move(peek)) {
+    OnMessage(WM_RBUTTONDOWN, [this](TMessage& message) {
+        // The row under the pointer is selected first, as a left click would.
+        message.message = WM_LBUTTONDOWN;
+        DefWndProc(message);
+        message.message = WM_LBUTTONUP;
+        DefWndProc(message);
+        this->peek();
+    });
+}
+
+int NListBoxMultiIconText::AddString(std::string_view display, const Icons& icons, LPARAM data) {
+    if (display.empty()) return -1;
+    return NOwnerDrawListBox::AddString(std::make_unique<NMultiIconTextItem>(display, icons, data));
+}
+
+PsLayoutDlg::PsLayoutDlg(TWindowsObject* window, NModelDSDetails& model, Mode mode)
+    : MpewDialog(window, kTemplate),
+      model(model),
+      mode(mode),
+      tree(this, kTree, [this] { OpenPeek(); }) {
+    OnCommand(kUpdate, &PsLayoutDlg::UpdateWindow);
+    OnCommand(kStatusButton, &PsLayoutDlg::OpenPeek);
+    OnChild(kTree, LBN_DBLCLK, &PsLayoutDlg::ToggleSelected);
+    OnChild(kTree, LBN_SELCHANGE, [this] { EnableItem(kStatusButton, tree.GetSelIndex() >= 0); });
+}
+
+PsLayoutDlg::~PsLayoutDlg() = default;
+
+void PsLayoutDlg::SetupWindow() {
+    settingUp = true;
+    MpewDialog::SetupWindow();
+    EnableItem(kStatusButton, false);
+    context = NModelDS::context;
+    // A print server is known by its full name, which must name a container too.
+    usable = mode == Mode::kContainer || ParentName(model.ObjectName()) != "[Root]";
+    if (!usable) {
+        ShowMessage(str::kInvalidPrintHostName, MB_OK | MB_ICONEXCLAMATION, str::kErrorCaption);
+    } else {
+        BuildThatList();
+        UpdateWindow();
+    }
+    settingUp = false;
+}
+
+std::unique_ptr<LayoutPrintServer> PsLayoutDlg::NewPrintServer(const std::string& name) {
+    auto server = std::make_unique<LayoutPrintServer>();
+    server->name = name;
+    server->GetStatus(context, nullptr);
+    const WaitCursor wait;
+    for (const DsValue& value : Values(name, "Printer")) {
+        const auto& named = std::get<Typed_Name_T>(value);
+        auto printer = std::make_unique<LayoutPrinter>();
+        printer->name = named.objectName;
+        printer->number = std::uint8_t(named.level);
+        printer->server = server.get();
+        for (const DsValue& queue : Values(named.objectName, "Queue")) {
+            const auto& assigned = std::get<Typed_Name_T>(queue);
+            printer->queues.push_back(NewQueue(assigned.objectName, std::uint16_t(assigned.level)));
+        }
+        if (server->connection != kNoPrintServer) printer->GetCurrentQueues(context);
+        const std::vector<DsValue> configuration =
+            Values(named.objectName, "Printer Configuration");
+        const auto* bytes =
+            configuration.empty() ? nullptr : std::get_if<Octet_String_T>(&configuration.front());
+        if (bytes) {
+            printer->configured = true;
+            printer->typeText = TypeText(bytes->bytes);
+            printer->startingForm = Word(bytes->bytes, 2);
+            printer->bufferSize = Word(bytes->bytes, 4);
+            printer->serviceMode = Word(bytes->bytes, 6);
+            printer->bannerType = Word(bytes->bytes, 10);
+        } else {
+            printer->typeText = ResourceString(str::kPrinterTypeUnknown);
+        }
+        server->printers.push_back(std::move(printer));
+    }
+    const std::string host = [&] {
+        std::string text;
+        QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
+                                       PrintServerAttribute::kHostServer, text);
+        return DSRemoveNameFromFullName(text).value;
+    }();
+    server->serverText = host.empty() ? ResourceString(str::kNotCurrentlyRunning) : host;
+    QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
+                                   PrintServerAttribute::kAdvertisingName, server->sapName);
+    PrintServerInfoRecord info;
+    PrintServerConnection connection = server->connection;
+    const bool attachedHere = connection == kNoPrintServer &&
+                              QXPSComAttachToPrintServer(kConfigMode, context, kAttachTimeout, name,
+                                                         connection) == kSuccess;
+    if ((connection != kNoPrintServer) && QXPSComGetPrintServerInfo(connection, info) == kSuccess) {
+        server->version = Format("%d.%d", info.majorVersion, info.minorVersion);
+    } else {
+        server->version = ResourceString(str::kLayoutUnknown);
+    }
+    if (attachedHere) QXPSComDetachFromPrintServer(connection);
+    ConnectionHandle hostConnection = kNoConnection;
+    ObjectId id = 0;
+    if (!host.empty() && QXGetConnectionHandle(host, hostConnection) == kSuccess &&
+        QXDSMapNameToID(context, hostConnection, name, id) == kSuccess) {
+        server->directory = Format("%s/SYS:SYSTEM\\%08X", host, QXLongSwap(id));
+    } else if (!host.empty()) {
+        server->directory = ResourceString(str::kUnknown);
+    }
+    return server;
+}
+
+void PsLayoutDlg::BuildThatList() {
+    if (mode == Mode::kPrintServer) {
+        servers.push_back(NewPrintServer(model.ObjectName()));
+        return;
+    }
+    std::vector<std::string> names;
+    if (QXPSCfgGetPrintServers(kConfigMode, context, model.ObjectName(), names) != kSuccess) return;
+    for (const std::string& name : names) servers.push_back(NewPrintServer(name));
+}
+
+void PsLayoutDlg::BuildJobList(LayoutQueue& queue) {
+    queue.jobs.clear();
+    // Every reply holds the next jobs; one that holds none ends the list, however long the
+    // queue says that it is.
+    for (std::uint32_t start = 1;;) {
+        QueueJobList list;
+        const ServerResult result = QXGetQueueJobList2(queue.connection, queue.id, start, list);
+        if (result != kSuccess) {
+            ShowMessage(IsResult(result, kErrNoQueueRights) ? str::kNoRightToReadJobList
+                                                            : str::kCannotReadJobList,
+                        MB_OK | MB_ICONEXCLAMATION, str::kErrorCaption);
+            queue.collapsed = true;
+            return;
+        }
+        const std::uint32_t left = list.total >= start ? list.total - start + 1 : 0;
+        const auto count = std::uint32_t(std::min<std::size_t>(left, kJobsPerReply));
+        if (count == 0) return;
+        for (std::uint32_t index = 0; index < count; ++index) {
+            QXQueueJobStruct entry;
+            if (QXReadQueueJobEntry2(queue.connection, queue.id, list.jobs[index], entry) !=
+                kSuccess) {
+                continue;
+            }
+            LayoutJob job;
+            job.text = FieldText(entry.client.bannerName);
+            if (job.text.empty()) job.text = FieldText(entry.description);
+            queue.jobs.push_back(std::move(job));
+        }
+        start += count;
+        if (start > list.total) return;
+    }
+}
+
+void PsLayoutDlg::UpdateWindow() {
+    const WaitCursor wait;
+    if (!settingUp) EnableItem(kStatusButton, false);
+    if (servers.empty()) return;
+    tree.ClearList();
+    const auto picture = [](const char* name) { return LoadBitmap(ConsoleResources(), name); };
+    const Bitmap blank = picture(kBlank);
+    const auto add = [&](std::string_view text, Icons icons, LayoutNode& node) {
+        tree.AddString(text, icons, reinterpret_cast<LPARAM>(&node));
+    };
+    for (const auto& server : servers) {
+        const bool up = server->GetStatus(context, nullptr);
+        Icons serverIcons{up ? blank : picture(kRedPrintServer), picture(kPrintServer)};
+        bool serverMarked = !up;
+        const auto markServer = [&](const char* name) {
+            if (serverMarked) return;
+            serverIcons[0] = picture(name);
+            serverMarked = true;
+        };
+        if (!server->collapsed) add(server->name, serverIcons, *server);
+        const std::size_t printerCount = server->printers.size();
+        for (std::size_t j = 0; j < printerCount; ++j) {
+            LayoutPrinter& printer = *server->printers[j];
+            const bool lastPrinter = j + 1 == printerCount;
+            Icons printerIcons{blank, picture(lastPrinter ? kCorner : kTee), picture(kPrinter)};
+            bool printerMarked = false;
+            if (up && !printer.GetStatus(nullptr)) {
+                if (!server->collapsed) {
+                    printerIcons[0] = picture(kRedPrinter);
+                    printerMarked = true;
+                } else {
+                    markServer(kRedPrinter);
+                }
+            }
+            const bool showChildren = !server->collapsed && !printer.collapsed;
+            if (showChildren) add(printer.name, printerIcons, printer);
+            // A print server that does not answer serves nothing that can be seen.
+            if (up && server->connection != kNoPrintServer) {
+                printer.GetCurrentQueues(context);
+            } else {
+                printer.ForgetServicedQueues();
+            }
+            const std::size_t queueCount = printer.queues.size();
+            for (std::size_t k = 0; k < queueCount; ++k) {
+                LayoutQueue& queue = *printer.queues[k];
+                const bool lastQueue = k + 1 == queueCount;
+                const bool dotted = queue.state == LayoutQueue::kServicedOnly;
+                Icons queueIcons{blank, lastPrinter ? blank : picture(kLine),
+                                 picture(dotted ? (lastQueue ? kDottedCorner : kDottedTee)
+                                                : (lastQueue ? kCorner : kTee)),
+                                 picture(kQueue)};
+                if (queue.state == LayoutQueue::kAssigned) {
+                    if (showChildren && up) {
+                        queueIcons[0] = picture(kRedQueue);
+                    } else if (!server->collapsed && printer.collapsed && up && !printerMarked) {
+                        printerIcons[0] = picture(kRedQueue);
+                        printerMarked = true;
+                    } else if (server->collapsed) {
+                        markServer(kRedQueue);
+                    }
+                }
+                if (!showChildren) continue;
+                add(queue.name, queueIcons, queue);
+                if (queue.collapsed) continue;
+                BuildJobList(queue);
+                for (std::size_t n = 0; n < queue.jobs.size(); ++n) {
+                    const bool lastJob = n + 1 == queue.jobs.size();
+                    add(queue.jobs[n].text,
+                        {blank, lastPrinter ? blank : picture(kLine),
+                         lastQueue ? blank : picture(kLine), picture(lastJob ? kCorner : kTee),
+                         picture(kJob)},
+                        queue.jobs[n]);
+                }
+            }
+            if (!server->collapsed && printer.collapsed) add(printer.name, printerIcons, printer);
+        }
+        if (server->collapsed) add(server->name, serverIcons, *server);
+    }
+}
+
+void PsLayoutDlg::ToggleSelected() {
+    const int row = tree.GetSelIndex();
+    if (row < 0) return;
+    auto* const node = reinterpret_cast<LayoutNode*>(tree.GetItemData(row));
+    if (!node || node->kind == LayoutKind::kJob) return;
+    node->collapsed = !node->collapsed;
+    UpdateWindow();
+}
+
+}  // namespace print_pages

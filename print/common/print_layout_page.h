@@ -1,0 +1,141 @@
+#pragma once
+
+// The print layout of a container or of one print server: its print servers, their printers,
+// each printer's queues and each queue's jobs, as an indented tree whose pictures turn red where
+// something needs attention. It only looks; Update asks everything again.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/common/connection_handle.h"
+#include "client/qxpsrv/print_servers.h"
+#include "controls/details/mpew_dialog.h"
+#include "controls/lists/list_box_icon_text.h"
+#include "schema/models/model_ds_details.h"
+
+namespace print_pages {
+
+enum class LayoutKind : std::uint8_t { kPrintServer = 4, kPrinter = 5, kQueue = 6, kJob = 7 };
+
+/// What a row stands for; its item data points at one.
+struct LayoutNode {
+    explicit LayoutNode(LayoutKind kind) : kind(kind) {}
+    LayoutKind kind;
+    bool collapsed = false;
+};
+
+struct LayoutJob : LayoutNode {
+    LayoutJob() : LayoutNode(LayoutKind::kJob) {}
+    std::string text;
+};
+
+struct LayoutQueue : LayoutNode {
+    LayoutQueue() : LayoutNode(LayoutKind::kQueue) { collapsed = true; }
+    enum State : std::uint8_t { kAssigned = 1, kServiced = 2, kServicedOnly = 3 };
+
+    std::string name;
+    std::string volume;
+    std::uint16_t priority = 1;
+    State state = kAssigned;
+    /// Of a queue that stands for one of an older server.
+    std::string binderyServer;
+    std::string binderyQueue;
+    bool corrupt = false;
+    ConnectionHandle connection = kNoConnection;
+    ObjectId id = 0;
+    std::vector<LayoutJob> jobs;
+
+    bool IsReference() const { return !binderyQueue.empty() || corrupt; }
+};
+
+struct LayoutPrintServer;
+
+struct LayoutPrinter : LayoutNode {
+    LayoutPrinter() : LayoutNode(LayoutKind::kPrinter) {}
+    std::string name;
+    std::uint8_t number = 0;
+    std::string typeText;
+    /// The fields of its configuration that a peek shows, when it has one.
+    bool configured = false;
+    std::uint16_t startingForm = 0;
+    std::uint16_t bufferSize = 0;
+    std::uint16_t serviceMode = 0;
+    std::uint16_t bannerType = 0;
+    std::vector<std::unique_ptr<LayoutQueue>> queues;
+    LayoutPrintServer* server = nullptr;
+
+    /// Whether all is well; the text says what it does.
+    bool GetStatus(std::string* text) const;
+    /// Queues that it serves now are marked, those that it no longer serves unless assigned go.
+    void GetCurrentQueues(ContextHandle context);
+    /// As assigned, and served by nobody.
+    void ForgetServicedQueues();
+};
+
+struct LayoutPrintServer : LayoutNode {
+    LayoutPrintServer() : LayoutNode(LayoutKind::kPrintServer) {}
+    ~LayoutPrintServer();
+    LayoutPrintServer(const LayoutPrintServer&) = delete;
+    LayoutPrintServer& operator=(const LayoutPrintServer&) = delete;
+
+    std::string name;
+    PrintServerConnection connection = kNoPrintServer;
+    std::string serverText;
+    std::string sapName;
+    std::string version;
+    std::string directory;
+    std::vector<std::unique_ptr<LayoutPrinter>> printers;
+
+    /// Whether it counts as up; may attach to it, or forget an attachment.
+    bool GetStatus(ContextHandle context, std::string* text);
+};
+
+/// The tree as one list: each row shows up to eight pictures side by side, then its text.
+class NListBoxMultiIconText : public NListBoxIconText {
+public:
+    using Icons = std::array<Bitmap, 8>;
+
+    /// A right click selects the row under the pointer and runs `peek`.
+    NListBoxMultiIconText(TWindowsObject* parent, int id, std::function<void()> peek);
+
+    /// Adds nothing for an empty text, and answers -1.
+    int AddString(std::string_view display, const Icons& icons, LPARAM data);
+
+private:
+    std::function<void()> peek;
+};
+
+class PsLayoutDlg : public MpewDialog {
+public:
+    enum class Mode { kPrintServer = 0, kContainer = 1 };
+
+    PsLayoutDlg(TWindowsObject* window, NModelDSDetails& model, Mode mode);
+    ~PsLayoutDlg() override;
+
+    bool CanClose() override { return true; }
+
+protected:
+    void SetupWindow() override;
+
+private:
+    void BuildThatList();
+    std::unique_ptr<LayoutPrintServer> NewPrintServer(const std::string& name);
+    void UpdateWindow();
+    void ToggleSelected();
+    void OpenPeek();
+    void BuildJobList(LayoutQueue& queue);
+
+    NModelDSDetails& model;
+    const Mode mode;
+    NListBoxMultiIconText tree;
+    ContextHandle context = 0;
+    bool usable = false;
+    bool settingUp = false;
+    std::vector<std::unique_ptr<LayoutPrintServer>> servers;
+};
+
+}  // namespace print_pages
