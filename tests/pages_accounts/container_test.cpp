@@ -121,26 +121,29 @@ TEST_F(Containers, TheUserTemplateCommandOpensTheTemplateAndMakesItIfNeeded) {
 
 TEST_F(Containers, AUnitsAndAnOrganizationsPagesComeInTheirOrder) {
     const std::string before = network.DirectorySnapshot();
-    const std::vector<std::string> kPages = {"Identification",
-                                             "Postal Address",
-                                             "Mailbox",
-                                             "Foreign EMail Address",
-                                             "Print Job Configuration",
-                                             "Printer Forms",
-                                             "Print Devices",
-                                             "Rights to Files and Directories",
-                                             "See Also",
-                                             "Login Script",
-                                             "Intruder Detection"};
+    std::vector<std::string> pages = {"Identification",
+                                      "Postal Address",
+                                      "Mailbox",
+                                      "Foreign EMail Address",
+                                      "Print Job Configuration",
+                                      "Printer Forms",
+                                      "Print Devices",
+                                      "Print Layout",
+                                      "Rights to Files and Directories",
+                                      "See Also",
+                                      "Login Script",
+                                      "Intruder Detection"};
     for (const char* container : {"Sales.Acme", "Acme"}) {
         SCOPED_TRACE(container);
         console.Select(container).Press("Enter");
-        EXPECT_THAT(PageTitles(), ElementsAreArray(kPages));
+        EXPECT_THAT(PageTitles(), ElementsAreArray(pages));
         for (const std::string& page : PageTitles()) {
             console.Page(page).Screenshot(std::string(container) + "_" + page);
         }
         EXPECT_FALSE(console.IsEnabled("OK"));
         console.Press("Esc");
+        // An organization shows its print layout after its rights to files.
+        std::swap(pages[7], pages[8]);
     }
     EXPECT_EQ(network.DirectorySnapshot(), before);
 }

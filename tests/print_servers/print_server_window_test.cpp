@@ -43,8 +43,8 @@ protected:
 
 TEST_F(PrintServerWindow, ARunningPrintServerShowsItsVersionAndStatusOnItsPages) {
     console.Select(kPrintHost).Press("Enter");
-    EXPECT_THAT(PageTitles(),
-                ElementsAre("Identification", "Assignments", "Users", "Operator", "Auditing Log"));
+    EXPECT_THAT(PageTitles(), ElementsAre("Identification", "Assignments", "Users", "Operator",
+                                          "Auditing Log", "Print Layout"));
     EXPECT_EQ(console.Title(), "Print Server : PrintHost");
     EXPECT_EQ(console.Text(kStatus), "Running");
     EXPECT_EQ(console.Text(kVersion), "Tessark Loadable Module 4.10");
@@ -58,6 +58,7 @@ TEST_F(PrintServerWindow, ARunningPrintServerShowsItsVersionAndStatusOnItsPages)
         {"Users", help::kPrintServerUsers},
         {"Operator", help::kPrintServerOperators},
         {"Auditing Log", help::kPrintServerAudit},
+        {"Print Layout", help::kPrintLayout},
     };
     for (const auto& [title, context] : pages) {
         console.Page(title).Press("F1");

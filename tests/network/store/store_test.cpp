@@ -74,9 +74,10 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
     {
         Store older(file);
         for (const char* sql : {"DROP TABLE queue_jobs", "DROP TABLE queue_status",
-                                "DROP TABLE partition_operations", "DROP TABLE storage_deciders",
-                                "DROP TABLE storage_media", "DROP TABLE storage_directories",
-                                "DROP TABLE storage_services", "PRAGMA user_version = 1"}) {
+                                "DROP TABLE partition_operations", "DROP TABLE print_servers",
+                                "DROP TABLE storage_deciders", "DROP TABLE storage_media",
+                                "DROP TABLE storage_directories", "DROP TABLE storage_services",
+                                "PRAGMA user_version = 1"}) {
             older.Execute(sql);
         }
     }
@@ -84,6 +85,7 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
     Store store(file);
     EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 3);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_jobs"), 0);
+    EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM print_servers"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_status"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM partition_operations"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM storage_media"), 0);
