@@ -58,10 +58,11 @@ protected:
             SetItemText(kCurrentForm, Format("%d", int(node.startingForm)));
             SetItemText(kBannerType, ResourceString(node.bannerType ? str::kBannerPostscript
                                                                     : str::kBannerText));
-            // 1 keeps forms together across the queues, 3 within each; as the printer stores it.
+            // As the printer's configuration stores it: 1 keeps forms together within each
+            // queue, 3 across the queues.
             const int mode = node.serviceMode == 0   ? str::kChangeFormsAsNeeded
-                             : node.serviceMode == 1 ? str::kMinimizeAcrossQueues
-                             : node.serviceMode == 3 ? str::kMinimizeWithinQueues
+                             : node.serviceMode == 1 ? str::kMinimizeWithinQueues
+                             : node.serviceMode == 3 ? str::kMinimizeAcrossQueues
                                                      : str::kMountedFormOnly;
             SetItemText(kServiceMode, ResourceString(mode));
         }

@@ -69,6 +69,23 @@ TEST_F(PrintLayout, StatusShowsTheSelectedRowAndUpdateAsksAgain) {
     console.Screenshot("print_layout_down").Press("Esc");
 }
 
+TEST_F(PrintLayout, APrintersPeekReadsItsConfiguration) {
+    // Type 3, form 2, a buffer of 6 KB, forms kept together within each queue, a PostScript banner.
+    std::string configuration(1072, '\0');
+    for (const auto& [at, value] : {std::pair{0, 3}, {2, 2}, {4, 6}, {6, 1}, {10, 1}}) {
+        configuration[at] = char(value);
+    }
+    network.Set("Laser.Services.Acme", "Printer Configuration", {Octet_String_T{configuration}});
+    console.Select("Services.Acme").Press("Enter").Page("Print Layout");
+    console.Choose(kTree, "Laser.Services.Acme").Click(kStatusButton);
+    EXPECT_EQ(console.Text(layout_peek::kType), "ZUZ");
+    EXPECT_EQ(console.Text(layout_peek::kBufferSize), "6");
+    EXPECT_EQ(console.Text(layout_peek::kCurrentForm), "2");
+    EXPECT_EQ(console.Text(layout_peek::kBannerType), "Postscript");
+    EXPECT_EQ(console.Text(layout_peek::kServiceMode), "Minimize form changes within print queues");
+    console.Click("Close").Press("Esc");
+}
+
 TEST_F(PrintLayout, APrintServerShowsItsOwnLayout) {
     console.Select(kPrintHost).Press("Enter").Page("Print Layout");
     EXPECT_THAT(console.Items(kTree), ElementsAre(kPrintHost, "Laser.Services.Acme", kQueue));
