@@ -73,11 +73,11 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
     Network::Create(file, "TREE", [](Network& network) { AddOrganization(network, "Acme"); });
     {
         Store older(file);
-        for (const char* sql : {"DROP TABLE queue_jobs", "DROP TABLE queue_status",
-                                "DROP TABLE partition_operations", "DROP TABLE print_servers",
-                                "DROP TABLE storage_deciders", "DROP TABLE storage_media",
-                                "DROP TABLE storage_directories", "DROP TABLE storage_services",
-                                "PRAGMA user_version = 1"}) {
+        for (const char* sql :
+             {"DROP TABLE queue_jobs", "DROP TABLE queue_status", "DROP TABLE partition_operations",
+              "DROP TABLE print_servers", "DROP TABLE storage_deciders", "DROP TABLE storage_media",
+              "DROP TABLE storage_directories", "DROP TABLE storage_services",
+              "PRAGMA user_version = 1"}) {
             older.Execute(sql);
         }
     }
