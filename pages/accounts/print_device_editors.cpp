@@ -470,10 +470,11 @@ int TDialog_ModeDetail::Replace(const std::string& newName) {
         if (const int result =
                 page.Keep(QXPSPdfAddMode(kConfigMode, page.Context(), page.device, newName))) {
             Tell(str::kCannotAddChangedMode, result);
-            // The mode is put back as it was, so that nothing is lost.
-            if (!QXPSPdfAddMode(kConfigMode, page.Context(), page.device, deleted) &&
-                !AddFunctions(deleted, original)) {
+            // The mode is put back as it was, so that nothing is lost. Once it stands again, a
+            // second try replaces it, even if not all its functions could be put back.
+            if (!QXPSPdfAddMode(kConfigMode, page.Context(), page.device, deleted)) {
                 standing = deleted;
+                AddFunctions(deleted, original);
             }
             return result;
         }
@@ -494,13 +495,16 @@ bool TDialog_ModeDetail::ReplaceResetFunctions(const std::string& stored) {
         Tell(str::kCannotReadMode, result);
         return false;
     }
-    int last = kSuccess;
+    // The functions are added only once all the old ones are gone, so that none stays among them.
+    bool emptied = true;
     for (int index = count - 1; index >= 0; --index) {
-        last = page.Keep(
-            QXPSPDFDELETEMODEFUNCTION(kConfigMode, page.Context(), index, page.device, stored));
-        if (last) Tell(str::kCannotDeleteChangedMode, last);
+        if (const int result = page.Keep(QXPSPDFDELETEMODEFUNCTION(kConfigMode, page.Context(),
+                                                                   index, page.device, stored))) {
+            Tell(str::kCannotDeleteChangedMode, result);
+            emptied = false;
+        }
     }
-    return last == kSuccess;
+    return emptied;
 }
 
 bool TDialog_ModeDetail::Write() {

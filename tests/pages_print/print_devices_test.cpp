@@ -209,6 +209,15 @@ TEST_F(PrintDevices, TheResetModeKeepsItsNameAndChangesOnlyItsFunctions) {
     console.Choose(kModeFunctions, "Portrait").Click(kDelete);
     console.Choose(kDeviceFunctions, "Landscape").Click("Add Below").Click("OK");
     EXPECT_THAT(StepsOf("(Re-initialize)"), ElementsAre("Reset", "Landscape", "Duplex"));
+
+    // A function that cannot be removed stops the change, though the ones before it were: nothing
+    // is added to what is left, and OK again finishes it.
+    console.Choose(kModes, "(Re-initialize)").Click("Modify...");
+    network.Fail("QXPSPDFDELETEMODEFUNCTION", kErrNoPropertyWriteRights, {.times = 1});
+    console.Click("OK").Answer("AX=0x89F8\n#808\n");
+    EXPECT_THAT(StepsOf("(Re-initialize)"), ElementsAre("Duplex"));
+    console.Click("OK");
+    EXPECT_THAT(StepsOf("(Re-initialize)"), ElementsAre("Reset", "Landscape", "Duplex"));
 }
 
 TEST_F(PrintDevices, AModeWhoseChangeFailsStaysAsItWasAndTheChangeCanBeTriedAgain) {
@@ -230,6 +239,17 @@ TEST_F(PrintDevices, AModeWhoseChangeFailsStaysAsItWasAndTheChangeCanBeTriedAgai
     network.StopFailing();
     console.Click("OK");
     EXPECT_THAT(StepsOf("Landscape"), ElementsAre("Reset", "Landscape"));
+
+    // Put back without its functions: a second try replaces the mode that was put back.
+    console.Choose(kModes, "Landscape").Click("Modify...");
+    console.Choose(kDeviceFunctions, "Portrait").Click("Add Below");
+    network.Fail("QXPSPdfAddMode", kErrNoPropertyWriteRights, {.times = 1});
+    network.Fail("QXPSPdfAddModeFunction", kErrNoPropertyWriteRights, {.times = 1});
+    console.Click("OK").Answer("#806\n");
+    EXPECT_THAT(StepsOf("Landscape"), IsEmpty());
+    network.StopFailing();
+    console.Click("OK");
+    EXPECT_THAT(StepsOf("Landscape"), ElementsAre("Portrait", "Reset", "Landscape"));
 }
 
 TEST_F(PrintDevices, AnExportedDeviceIsImportedWholeIntoAnotherContainerOnce) {
