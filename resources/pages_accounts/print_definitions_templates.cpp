@@ -13,8 +13,8 @@ Element Number(int id) {
     return Row{Edit{id}.Chars(5).Fixed(), Space{}};
 }
 
-Element EditorButtons(int help) {
-    return Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{help, "&Help"}};
+Element EditorButtons(int help, const char* ok = "OK") {
+    return Buttons{Default{IDOK, ok}, Button{IDCANCEL, "Cancel"}, Button{help, "&Help"}};
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ const Dialog kEditor{kEditorTemplate, "Form Detail",
                              {"&Length:", Number(kLength)},
                              {"&Width:", Number(kWidth)},
                          },
-                         EditorButtons(kHelp),
+                         EditorButtons(kHelp, "Ok"),
                      }};
 
 }  // namespace

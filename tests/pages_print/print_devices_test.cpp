@@ -281,7 +281,7 @@ TEST(PrintDeviceFiles, AnExportedFileIsNamedAfterTheDevice) {
 TEST_F(PrintDevices, ANewJobConfigurationOffersTheNewDefinitions) {
     OpenPage().Click("Create...").Fill(kName, "Plotter").Click("OK");
     console.Page("Printer Forms").Click("Create...");
-    console.Fill(printer_forms::kName, "Poster").Click("OK");
+    console.Fill(printer_forms::kName, "Poster").Click("Ok");
     console.Page("Print Job Configuration").Click("New...");
     console.Fill(print_job_editor::kDestination, "Laser.Services.Acme");
     EXPECT_THAT(console.Items(print_job_editor::kDevice), Contains("Plotter"));

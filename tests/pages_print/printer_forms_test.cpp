@@ -53,7 +53,7 @@ TEST_F(PrinterForms, ANewFormTakesTheLowestFreeNumberAndUnderscoresForBlanks) {
     EXPECT_EQ(console.Text(kNumber), "3");
     console.Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kCreateForm.number);
-    Enter("A4 WIDE", "3", "70", "100").Screenshot("printer_form_editor").Click("OK");
+    Enter("A4 WIDE", "3", "70", "100").Screenshot("printer_form_editor").Click("Ok");
     EXPECT_THAT(Stored(), ElementsAre("Letter:0/66x80", "Labels:1/12x40", "Wide Paper:2/66x132",
                                       "A4_WIDE:3/70x100"));
     EXPECT_THAT(console.Items(kList), testing::Contains("  3\tA4_WIDE"));
@@ -96,16 +96,16 @@ TEST_F(PrinterForms, ANewFormOutOfItsLimitsIsRefusedAndKeepsWhatWasTyped) {
     };
     for (const auto& [name, number, length, width, message] : kRefused) {
         SCOPED_TRACE(name + std::string("/") + number + "/" + length + "/" + width);
-        Enter(name, number, length, width).Click("OK");
+        Enter(name, number, length, width).Click("Ok");
         EXPECT_EQ(console.Title(), "Printer Forms Definition");
         console.Answer(message);
         EXPECT_EQ(console.Text(kName), name);
     }
     network.Fail("QXPSPdfAddForm", kErrNoPropertyWriteRights);
-    Enter("Memo", "3", "66", "80").Click("OK").Answer("AX=0x89F8\n#789\n");
+    Enter("Memo", "3", "66", "80").Click("Ok").Answer("AX=0x89F8\n#789\n");
     network.StopFailing();
     // A name that starts with "_" may be created, though not given in a change.
-    Enter("_Memo", "3", "66", "80").Click("OK");
+    Enter("_Memo", "3", "66", "80").Click("Ok");
     EXPECT_THAT(Stored(), testing::Contains("_Memo:3/66x80"));
 }
 
@@ -117,18 +117,18 @@ TEST_F(PrinterForms, ModifyKeepsItsOwnNumberAndRenamesOnlyWhenTheNameIsTyped) {
     console.Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kModifyForm.number);
     // Typed again, its own number is not in use by another form.
-    console.Fill(kNumber, "1").Fill(kWidth, "50").Click("OK");
+    console.Fill(kNumber, "1").Fill(kWidth, "50").Click("Ok");
     EXPECT_THAT(Stored(), testing::Contains("Labels:1/12x50"));
     EXPECT_EQ(Selected(), "  1\tLabels");
 
-    console.Click("Modify...").Fill(kName, "_Labels").Click("OK").Answer("#781\n");
-    console.Fill(kName, "Tags").Fill(kNumber, "2").Click("OK").Answer("#780\n");
-    console.Fill(kNumber, "9").Click("OK");
+    console.Click("Modify...").Fill(kName, "_Labels").Click("Ok").Answer("#781\n");
+    console.Fill(kName, "Tags").Fill(kNumber, "2").Click("Ok").Answer("#780\n");
+    console.Fill(kNumber, "9").Click("Ok");
     EXPECT_THAT(Stored(), ElementsAre("Letter:0/66x80", "Tags:9/12x50", "Wide Paper:2/66x132"));
     EXPECT_EQ(Selected(), "  9\tTags");
 
     // A form whose name has a blank keeps it unless the name is typed.
-    console.Choose(kList, "  2\tWide Paper").Click("Modify...").Fill(kLength, "60").Click("OK");
+    console.Choose(kList, "  2\tWide Paper").Click("Modify...").Fill(kLength, "60").Click("Ok");
     EXPECT_THAT(Stored(), testing::Contains("Wide Paper:2/60x132"));
 }
 
@@ -139,9 +139,9 @@ TEST_F(PrinterForms, DeletingTheFirstFormSelectsTheNewFirstRow) {
     console.Click("Help");
     EXPECT_EQ(console.TakeHelp(), help::kDeleteForm.number);
     network.Fail("QXPSPdfDeleteForm", kErrNoPropertyWriteRights);
-    console.Click("OK").Answer("#794\n");
+    console.Click("Ok").Answer("#794\n");
     network.StopFailing();
-    console.Click("OK");
+    console.Click("Ok");
     EXPECT_THAT(Stored(), ElementsAre("Labels:1/12x40", "Wide Paper:2/66x132"));
     EXPECT_EQ(Selected(), "  1\tLabels");
 
@@ -166,6 +166,13 @@ TEST_F(PrinterForms, WithoutTheRightToWriteTheListShowsAndNothingCanBeChanged) {
     EXPECT_FALSE(console.IsEnabled("Create...") || console.IsEnabled("Modify...") ||
                  console.IsEnabled("Delete..."));
     console.Screenshot("printer_forms_page_read_only");
+
+    // The right is that of the user, who is in another container than the forms.
+    console.Press("Esc");
+    network.Grant(kServices, "Bob.Sales.Acme", kAttrRead | kAttrWrite, "Printer Control");
+    OpenPage().Choose(kList, "  1\tLabels");
+    EXPECT_TRUE(console.IsEnabled("Create...") && console.IsEnabled("Modify...") &&
+                console.IsEnabled("Delete..."));
 }
 
 }  // namespace
