@@ -28,7 +28,11 @@ PrintDefinitionPage::PrintDefinitionPage(TWindowsObject* window, ResourceName na
     }
 }
 
-PrintDefinitionPage::~PrintDefinitionPage() = default;
+PrintDefinitionPage::~PrintDefinitionPage() {
+    if (const int result = QXDSFreeContext(context)) {
+        Tell(str::kCannotFreeDefinitionContext, result);
+    }
+}
 
 void PrintDefinitionPage::Tell(int textId, int code) const {
     MsgBox(caption, textId, ToServerResult(code));

@@ -155,6 +155,12 @@ TEST_F(PrinterForms, AFormThatCannotBeReadOpensNoEditor) {
     network.Fail("QXPSPdfReadForm", kErrNoSuchObject);
     console.Click("Modify...").Answer("AX=0x89FC\n#800\n");
     EXPECT_EQ(console.TryFind(kNumber), HWND{});
+
+    // Nor are the contexts of this page and of the print devices page freed as the window
+    // closes.
+    network.Fail("QXDSFreeContext", kErrBadContext);
+    console.Press("Esc").Answer("#786\nThe QXDSFreeContext call was unsuccessful.");
+    console.Answer("#786\n");
 }
 
 TEST_F(PrinterForms, WithoutTheRightToWriteTheListShowsAndNothingCanBeChanged) {
