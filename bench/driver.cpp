@@ -3,8 +3,11 @@
 // time and sends the next keys, as a user would type them. Each figure goes to standard output.
 //
 // BENCH_USERS names the number of users in Bulk.Acme; BENCH_T0 is the time of the launch.
+// BENCH_SCRIPT chooses what else is measured, on what bench_network added: "files", "salvage",
+// "copy", "queue" or "partitions"; without it, the users.
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +19,12 @@
 #include <QTimer>
 
 #include "measure.h"
+#include "platform/resources/styles.h"
 #include "platform/system/export.h"
+#include "platform/system/text.h"
+#include "platform/windows/control_messages.h"
 #include "platform/windows/core/window.h"
+#include "platform/windows/input.h"
 #include "platform/windows/message_loop.h"
 #include "platform/windows/window.h"
 
@@ -29,10 +36,12 @@ struct Stroke {
     QString text;
 };
 
-/// The keys of one step, and the name of its figure; a step without a name is not measured.
+/// The keys of one step, and the name of its figure; a step without a name is not measured. Its
+/// action, if it has one, comes before the keys.
 struct Step {
     std::string figure;
     std::vector<Stroke> strokes;
+    std::function<void()> action;
 };
 
 Stroke Character(char character) {
@@ -92,7 +101,115 @@ std::vector<Step> Script() {
     return steps;
 }
 
+/// The visible control of the class, within the active window, that holds an item with `text`,
+/// and the item's index.
+std::optional<std::pair<HWND, int>> ControlHolding(const char* type, std::string_view text) {
+    const bool list = std::string_view(type) == kListBoxClass;
+    std::vector<HWND> windows{GetActiveWindow()};
+    for (std::size_t at = 0; at < windows.size(); ++at) {
+        for (const HWND child : GetChildWindows(windows[at])) {
+            if (IsWindowVisible(child)) windows.push_back(child);
+        }
+        if (!EqualsIgnoringCase(GetClassName(windows[at]), type)) continue;
+        const auto count =
+            static_cast<int>(SendMessage(windows[at], list ? LB_GETCOUNT : CB_GETCOUNT));
+        for (int item = 0; item < count; ++item) {
+            std::string found;
+            SendMessage(windows[at], list ? LB_GETTEXT : CB_GETLBTEXT, item, ToParam(&found));
+            if (found.find(text) != std::string::npos) return std::pair{windows[at], item};
+        }
+    }
+    return std::nullopt;
+}
+
+/// Clicks, or with `twice` double-clicks, the item of a list that holds `text`, as the mouse would.
+std::function<void()> Click(std::string text, bool twice = false) {
+    return [text, twice] {
+        const auto found = ControlHolding(kListBoxClass, text);
+        if (!found) return;
+        Rect row;
+        SendMessage(found->first, LB_GETITEMRECT, found->second, ToParam(&row));
+        QWidget* list = windows::ClientWidgetOf(found->first);
+        const QPoint at(row.left + 4, row.Center().y);
+        twice ? QTest::mouseDClick(list, Qt::LeftButton, {}, at)
+              : QTest::mouseClick(list, Qt::LeftButton, {}, at);
+    };
+}
+
+/// Moves the focus to the drop-down list that holds `text`.
+std::function<void()> Focus(std::string text) {
+    return [text] {
+        if (const auto found = ControlHolding(kComboBoxClass, text)) SetFocus(found->first);
+    };
+}
+
+std::string_view Chosen() {
+    const char* script = std::getenv("BENCH_SCRIPT");
+    return script ? script : "";
+}
+
+/// Down a level into the row that a typed find of `name` selects.
+std::vector<Step> Open(std::string_view name) {
+    return {{"", Text(name)},
+            {"", {{Qt::Key_Escape}}},
+            {"", {{Qt::Key_Plus, Qt::KeypadModifier, "+"}}}};
+}
+
+/// The figures of the files, queues and partitions, each on its own run of the console.
+std::vector<Step> ScriptOf(std::string_view script) {
+    const Stroke expand{Qt::Key_Plus, Qt::KeypadModifier, "+"};
+    std::vector<Step> steps = Open("MAIN_DATA");
+    const auto append = [&](std::vector<Step> more) {
+        steps.insert(steps.end(), more.begin(), more.end());
+    };
+    if (script == "files") {
+        append(Open("BENCH"));
+        append({{"", Text("MANY")}, {"", {{Qt::Key_Escape}}}, {"files_expand", {expand}}});
+    } else if (script == "salvage") {
+        append(Open("BENCH"));
+        append({{"", Text("GONE")},
+                {"", {{Qt::Key_Escape}}},
+                {"", {{Qt::Key_T, Qt::AltModifier}}},
+                {"", {Character('v')}},
+                {"salvage_list", {{Qt::Key_Return}}},
+                {"", {}, Focus("Sort by File Name")},
+                {"salvage_sort", {{Qt::Key_Home}}}});
+        for (int key = 1; key < 5; ++key) append({{"salvage_sort", {{Qt::Key_Down}}}});
+        append({{"", {{Qt::Key_Escape}}}});
+    } else if (script == "copy") {
+        append(Open("BENCH"));
+        for (const char* source : {"BIG", "TREE"}) {
+            append({{"", Text(source)},
+                    {"", {{Qt::Key_Escape}}},
+                    {"mark", {}},
+                    {"", {{Qt::Key_F8}}},
+                    {"", {{Qt::Key_C, Qt::AltModifier}, {Qt::Key_D, Qt::AltModifier}}},
+                    {"", Text("LAB/MEDIA:")},
+                    {std::string("copy_") + source, {{Qt::Key_Return}}},
+                    {"growth", {}},
+                    {"", {{Qt::Key_Escape}}}});
+        }
+    } else if (script == "queue") {
+        steps = Open("Services");
+        append({{"", Text("Laser Queue")},
+                {"", {{Qt::Key_Escape}}},
+                {"", {{Qt::Key_Return}}},
+                {"queue_jobs", {}, Click("Job List")},
+                {"", {{Qt::Key_Escape}}}});
+    } else if (script == "partitions") {
+        steps = {{"", {{Qt::Key_T, Qt::AltModifier}}},
+                 {"", {Character('p')}},
+                 {"", {}, Click("Parts")},
+                 {"replica_grid", {{Qt::Key_R, Qt::AltModifier}}},
+                 {"", {{Qt::Key_Escape}}},
+                 {"partition_list", {}, Click("Parts", true)},
+                 {"", {{Qt::Key_Escape}}}};
+    }
+    return steps;
+}
+
 QWidget* Topmost() {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     return windows::WidgetOf(GetActiveWindow());
 }
@@ -133,6 +250,7 @@ private:
         waiting = true;
         QTimer::singleShot(0, [this, &step] {
             watch = bench::Stopwatch();
+            if (step.action) step.action();
             for (const Stroke& stroke : step.strokes) Send(stroke);
             waiting = false;
             sent = true;
@@ -143,6 +261,13 @@ private:
         sent = false;
         const Step& step = steps[next++];
         if (step.figure == "peak") return bench::Report("peak", bench::MemoryMiB("VmHWM"));
+        if (step.figure == "mark") {
+            mark = bench::MemoryMiB("VmRSS");
+            return;
+        }
+        if (step.figure == "growth") {
+            return bench::Report("copy_growth", bench::MemoryMiB("VmHWM") - mark);
+        }
         if (!step.figure.empty()) bench::Report(step.figure, watch.Milliseconds());
         Picture(step.figure.empty() ? "step" : step.figure);
     }
@@ -165,7 +290,8 @@ private:
         }
     }
 
-    std::vector<Step> steps = Script();
+    std::vector<Step> steps = Chosen().empty() ? Script() : ScriptOf(Chosen());
+    double mark = 0;
     std::size_t next = 0;
     bool started = false;
     bool waiting = false;

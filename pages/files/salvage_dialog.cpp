@@ -244,6 +244,7 @@ void NSalvage::FetchButtonProc() {
 
 bool NSalvage::GetDeletedFileList(std::string_view pattern) {
     files.clear();
+    names.clear();
     const ServerResult result =
         source == Source::kCurrentDirectory
             ? directory->GetDeletedFiles(files, pattern, this)
@@ -331,26 +332,29 @@ void NSalvage::TransferDateTime(std::uint16_t date, std::optional<std::uint16_t>
 /// A name that cannot be found leaves the cell empty, after one message for each filling.
 void NSalvage::SetIDField(ObjectId id, int row, int column) {
     if (id == 0) return;
-    const NConnectionID connection = directory->Connect();
-    std::string name;
-    int result = kSuccess;
-    bool missing = false;
-    if (serverType >= kServerTypeDirectory) {
-        result = QXDSMapIDToName(NModelDS::context, connection, id, name);
-        missing = result == kErrNoSuchEntry;
-    } else {
-        result = QXGetObjectName(connection, id, name);
-        missing = result == kErrNoSuchObject;
-        name = OemToAnsi(name);
+    const Lookup& found = NameOf(id);
+    const bool inTree = serverType >= kServerTypeDirectory;
+    if (found.result == kSuccess) {
+        grid.AddString(inTree ? found.name : OemToAnsi(found.name), row, column);
+        return;
     }
-    if (result == kSuccess) return static_cast<void>(grid.AddString(name, row, column));
     if (missingObjectShown) return;
     missingObjectShown = true;
-    if (missing) {
+    if (found.result == (inTree ? kErrNoSuchEntry : kErrNoSuchObject)) {
         ShowInformation(MissingObjectMessage(column));
     } else {
-        ReportFileError(kPlaceName, str::kCannotShowSalvageable, result);
+        ReportFileError(kPlaceName, str::kCannotShowSalvageable, found.result);
     }
+}
+
+const NSalvage::Lookup& NSalvage::NameOf(ObjectId id) {
+    if (const auto known = names.find(id); known != names.end()) return known->second;
+    const NConnectionID connection = directory->Connect();
+    Lookup found;
+    found.result = serverType >= kServerTypeDirectory
+                       ? QXDSMapIDToName(NModelDS::context, connection, id, found.name)
+                       : QXGetObjectName(connection, id, found.name);
+    return names.emplace(id, std::move(found)).first->second;
 }
 
 // Sorting.
@@ -368,31 +372,22 @@ void NSalvage::SortComboProc() {
     }
 }
 
-const std::string& NSalvage::DeletorOf(NMFSDeletedFile& file) {
+std::string NSalvage::DeletorOf(NMFSDeletedFile& file) {
     const ObjectId id = file.DeletorID();
-    if (const auto known = deletors.find(id); known != deletors.end()) return known->second;
-    std::string name;
-    if (id != 0) {
-        const NConnectionID connection = directory->Connect();
+    if (id == 0) return {};
+    const Lookup& found = NameOf(id);
+    if (found.result == kSuccess) return OemToAnsi(found.name);
+    if (!std::exchange(missingObjectShown, true)) {
         const bool inTree = serverType >= kServerTypeDirectory;
-        const int result = inTree ? QXDSMapIDToName(NModelDS::context, connection, id, name)
-                                  : QXGetObjectName(connection, id, name);
-        if (result == kSuccess) {
-            name = OemToAnsi(name);
+        if (found.result == (inTree ? kErrNoSuchEntry : kErrNoSuchObject)) {
+            ShowInformation(str::kDeletorGone);
         } else {
-            name.clear();
-            if (!std::exchange(missingObjectShown, true)) {
-                if (result == (inTree ? kErrNoSuchEntry : kErrNoSuchObject)) {
-                    ShowInformation(str::kDeletorGone);
-                } else {
-                    CloseProgress();
-                    ReportFileError(inTree ? kPlaceSortDeletor : kPlaceSortBinderyDeletor,
-                                    str::kCannotSortSalvageable, result);
-                }
-            }
+            CloseProgress();
+            ReportFileError(inTree ? kPlaceSortDeletor : kPlaceSortBinderyDeletor,
+                            str::kCannotSortSalvageable, found.result);
         }
     }
-    return deletors.emplace(id, std::move(name)).first->second;
+    return {};
 }
 
 /// Only the files that are still listed are sorted; one without a deletor, or whose deletor is
@@ -400,7 +395,6 @@ const std::string& NSalvage::DeletorOf(NMFSDeletedFile& file) {
 void NSalvage::Sort() {
     if (files.empty()) return;
     missingObjectShown = false;
-    deletors.clear();
     OpenProgress(ResourceString(str::kSortingSalvageable, files.size()));
     std::vector<std::pair<DeletedFileFacts, File>> facts;
     facts.reserve(files.size());

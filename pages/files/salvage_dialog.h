@@ -47,9 +47,15 @@ private:
     void TransferDateTime(std::uint16_t date, std::optional<std::uint16_t> time, int row,
                           int dateColumn);
     void Sort();
-    /// The name of a file's deletor, looked up once for each sort; empty when it cannot be found,
-    /// which is told once.
-    const std::string& DeletorOf(NMFSDeletedFile& file);
+    /// What the server answers for the object's name: its code, and the name as the server keeps
+    /// it. Each object is asked for once in a listing, however often it is shown or sorted.
+    struct Lookup {
+        int result = 0;
+        std::string name;
+    };
+    const Lookup& NameOf(ObjectId id);
+    /// The name of a file's deletor; empty when it cannot be found, which is told once.
+    std::string DeletorOf(NMFSDeletedFile& file);
     /// Restores the file of the row, asking for another name while the server refuses its own.
     /// False when the salvage ends there.
     bool Salvage(int row, NMFSDeletedFile& file);
@@ -76,7 +82,7 @@ private:
     bool deletedDirectoriesAllowed = false;
     /// Only one message on a name that cannot be found each time the grid is filled or sorted.
     bool missingObjectShown = false;
-    std::map<ObjectId, std::string> deletors;
+    std::map<ObjectId, Lookup> names;
     Use<NModel> deletedFilesDirectory;
     std::optional<NCancelOperationDialog> progress;
     bool cancelled = false;

@@ -1,0 +1,102 @@
+// Adds to a network made by `qxnetwork create` what the files, queue and partition figures
+// measure, all in MAIN/DATA:BENCH and the container Parts.Acme:
+//
+//   bench_network DATABASE FILES COPY_MEGABYTES
+//
+//   BENCH\MANY    FILES files
+//   BENCH\GONE    FILES deleted files, of three deletors
+//   BENCH\BIG.DAT a file of COPY_MEGABYTES
+//   BENCH\TREE    2,000 small files in 20 directories (FILES / 5 of them, with FILES < 10,000)
+//   Laser Queue.Services.Acme   filled up to 300 jobs
+//   Parts.Acme    a partition with 20 replicas, above 500 partitions of their own
+
+#include <cstdio>
+#include <string>
+
+#include "client/common/print_job_record.h"
+#include "network/directory/directory.h"
+#include "network/network.h"
+#include "network/print/queue_jobs.h"
+#include "network/servers/servers.h"
+#include "network/volumes/entries.h"
+#include "network/volumes/provisioning.h"
+#include "platform/system/format.h"
+
+namespace {
+
+using namespace network;
+
+constexpr int kJobs = 300;
+constexpr int kPartitions = 500;
+constexpr int kReplicas = 20;
+
+void AddFiles(Network& network, int files, int megabytes) {
+    const Server main = Servers(network).Get(std::string_view("MAIN"));
+    const ObjectId admin = network.GetDirectory().IdOf("Admin.Acme");
+    const VolumeSession session = SystemSession(network, main, "DATA", admin);
+    for (int file = 1; file <= files; ++file) {
+        PutFile(session, Format("BENCH\\MANY\\F%05d.DAT", file), Format("File %d\r\n", file));
+    }
+    for (int file = 1; file <= files; ++file) {
+        const VolumeSession deletor =
+            SystemSession(network, main, "DATA",
+                          file % 3 ? admin : network.GetDirectory().IdOf("Ann.Sales.Acme"));
+        const Node gone = PutFile(
+            deletor,
+            Format("BENCH\\GONE\\D%05d.%s", (file * 7919) % files, file % 2 ? "TXT" : "DOC"),
+            std::string(file % 97, 'g'));
+        EraseFile(deletor, gone);
+    }
+    PutFile(session, "BENCH\\BIG.DAT", std::string(megabytes * std::size_t{1} << 20, 'b'));
+    const int small = files < 10'000 ? files / 5 : 2'000;
+    for (int file = 0; file < small; ++file) {
+        PutFile(session, Format("BENCH\\TREE\\D%02d\\S%04d.TXT", file % 20, file),
+                std::string(4096, static_cast<char>('a' + file % 26)));
+    }
+}
+
+void FillQueue(Network& network) {
+    const Connection main{.server = Servers(network).Get(std::string_view("MAIN")),
+                          .user = kSystemId};
+    print::QueueJobs jobs(network, main);
+    const ObjectId queue = network.GetDirectory().IdOf("Laser Queue.Services.Acme");
+    for (int job = static_cast<int>(jobs.List(queue, 0).total); job < kJobs; ++job) {
+        print::NewQueueJob entry{.fileSize = 1000 + static_cast<std::uint32_t>(job)};
+        entry.entry.clientId = kSupervisorId;
+        if (!SetFieldText(entry.entry.description, Format("Bench job %d", job))) return;
+        jobs.Add(queue, entry);
+    }
+}
+
+void AddPartitions(Network& network) {
+    Directory& directory = network.GetDirectory();
+    const EntryId main = directory.IdOf("MAIN.Acme");
+    const EntryId parts = directory.Add("Parts.Acme", "Organizational Unit");
+    directory.CreatePartition(parts, main);
+    Servers servers(network);
+    for (int replica = 1; replica < kReplicas; ++replica) {
+        const Server server = servers.Install({.name = Format("REPL%02d", replica)}, parts);
+        directory.Put(parts, kReplica,
+                      Replica_Pointer_T{directory.NameOf(server.object).Text(), kReplicaReadWrite,
+                                        static_cast<std::uint32_t>(replica + 1)});
+    }
+    for (int partition = 1; partition <= kPartitions; ++partition) {
+        const EntryId unit =
+            directory.Add(Format("P%03d.Parts.Acme", partition), "Organizational Unit");
+        directory.CreatePartition(unit, main);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) return 2;
+    Network network(argv[1]);
+    Transaction transaction(network.GetStore(), Access::kWriteUnsynced);
+    const auto system = network.GetDirectory().ActAs(kSystemId);
+    AddFiles(network, std::stoi(argv[2]), std::stoi(argv[3]));
+    FillQueue(network);
+    AddPartitions(network);
+    transaction.Commit();
+    return 0;
+}
