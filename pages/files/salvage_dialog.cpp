@@ -244,7 +244,6 @@ void NSalvage::FetchButtonProc() {
 
 bool NSalvage::GetDeletedFileList(std::string_view pattern) {
     files.clear();
-    names.clear();
     const ServerResult result =
         source == Source::kCurrentDirectory
             ? directory->GetDeletedFiles(files, pattern, this)
@@ -395,6 +394,7 @@ std::string NSalvage::DeletorOf(NMFSDeletedFile& file) {
 void NSalvage::Sort() {
     if (files.empty()) return;
     missingObjectShown = false;
+    names.clear();
     OpenProgress(ResourceString(str::kSortingSalvageable, files.size()));
     std::vector<std::pair<DeletedFileFacts, File>> facts;
     facts.reserve(files.size());

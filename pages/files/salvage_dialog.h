@@ -48,7 +48,7 @@ private:
                           int dateColumn);
     void Sort();
     /// What the server answers for the object's name: its code, and the name as the server keeps
-    /// it. Each object is asked for once in a listing, however often it is shown or sorted.
+    /// it. Each object is asked for once for each sort and the filling that follows it.
     struct Lookup {
         int result = 0;
         std::string name;
