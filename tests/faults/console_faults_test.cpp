@@ -12,7 +12,7 @@
 #include "resources/pagectl/fields.h"
 #include "resources/pagectl/mail.h"
 #include "resources/pages_accounts/user_resources.h"
-#include "tests/support/console/console_test.h"
+#include "tests/faults/under_faults.h"
 
 namespace {
 
@@ -24,82 +24,6 @@ constexpr char kMainMail[] = "MAIN_MSG.Acme";
 constexpr char kLabMail[] = "LAB_MSG.Engineering.Acme";
 constexpr char kMainUsers[] = "MAIN/SYS:KVB/MAIL/USERS/";
 constexpr char kLabUsers[] = "LAB/SYS:KVB/MAIL/USERS/";
-
-/// How a step that was tried with a failing call ended, as the user saw it.
-struct Outcome {
-    /// The call that failed, counted from 0.
-    int call = 0;
-    /// The console has said nothing, and has closed its window: the step is done.
-    bool reportedDone = false;
-};
-
-class UnderFaults : public ConsoleTest {
-protected:
-    /// Prepares the step in a window, arms the fault, lets `save` do the step and answers all
-    /// that the console says then, once for each client call that the saving makes; and checks.
-    void FailEachCallOf(const std::function<void(int round)>& prepare,
-                        const std::function<void()>& save,
-                        const std::function<void(const Outcome&)>& check) {
-        for (int call = 0;; ++call) {
-            SCOPED_TRACE(testing::Message() << "the call that fails: " << call);
-            prepare(call);
-            const HWND window = console.ActiveWindow();
-            const network::Fault& fault = network.Fail(network::Fault::kAnyCall, kErrSystemFailure,
-                                                       {.after = call, .times = 1});
-            save();
-            const bool told = AnswerAll();
-            const bool failed = fault.Hits() > 0;
-            network.StopFailing();
-            const bool open = IsWindow(window);
-            if (open) Abandon();
-            check({.call = call, .reportedDone = !told && !open});
-            if (!failed || HasFailure()) break;
-        }
-    }
-
-    /// Answers every message over the window: Cancel to one that offers to retry, else the first
-    /// of OK, No, Cancel. Answers whether there was one.
-    bool AnswerAll() {
-        bool told = false;
-        for (;;) {
-            const std::optional<std::string> text = console.BoxText();
-            if (!text) return told;
-            told = true;
-            const bool retry = text->find("Retry") != std::string::npos;
-            Press(retry ? std::initializer_list<const char*>{"Cancel"}
-                        : std::initializer_list<const char*>{"OK", "No", "Cancel"});
-        }
-    }
-
-    void Press(std::initializer_list<const char*> buttons) {
-        for (const char* button : buttons) {
-            try {
-                console.Answer("", button);
-                return;
-            } catch (const std::runtime_error&) {
-            }
-        }
-        FAIL() << "A message box without any button: " << console.BoxText().value_or("");
-    }
-
-    /// Closes the window that stayed open, without its changes.
-    void Abandon() {
-        console.Press("Esc");
-        if (console.BoxText()) console.Answer("", "Yes");
-    }
-
-    using Files = std::map<std::string, std::string>;
-
-    /// The files below the directory with their contents.
-    Files Contents(const std::string& directory) const {
-        Files contents;
-        if (!network.files.Exists(directory)) return contents;
-        for (const std::string& name : network.files.Tree(directory)) {
-            if (!name.ends_with('/')) contents[name] = network.files.Read(directory + "/" + name);
-        }
-        return contents;
-    }
-};
 
 TEST_F(UnderFaults, SavingAUserSavesAllOrTellsAndLosesNothing) {
     network.Set(kAnn, "Login Script", {Octet_String_T{"MAP F:=MAIN/SYS:"}});
