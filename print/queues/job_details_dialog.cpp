@@ -47,6 +47,33 @@ bool Store(std::array<char, N>& field, const TEdit& edit) {
     return false;
 }
 
+/// The job as it is now, with each field and flag that the user changed from what was shown: what
+/// another workstation changed, and the user did not, stays as they left it.
+QXQueueJobStruct Merged(const QXQueueJobStruct& shown, const QXQueueJobStruct& mine,
+                        QXQueueJobStruct now) {
+    const auto bits = [](std::uint16_t was, std::uint16_t wanted, std::uint16_t current) {
+        const auto changed = static_cast<std::uint16_t>(was ^ wanted);
+        return static_cast<std::uint16_t>((current & ~changed) | (wanted & changed));
+    };
+    if (mine.description != shown.description) now.description = mine.description;
+    if (mine.jobType != shown.jobType || mine.client.formName != shown.client.formName) {
+        now.jobType = mine.jobType;
+        now.client.formName = mine.client.formName;
+    }
+    now.controlFlags = bits(shown.controlFlags, mine.controlFlags, now.controlFlags);
+    if (mine.targetTime != shown.targetTime) now.targetTime = mine.targetTime;
+
+    const QueuePrintJob& was = shown.client;
+    const QueuePrintJob& wanted = mine.client;
+    QueuePrintJob& print = now.client;
+    print.printFlags = bits(was.printFlags, wanted.printFlags, print.printFlags);
+    if (wanted.copies != was.copies) print.copies = wanted.copies;
+    if (wanted.tabSize != was.tabSize) print.tabSize = wanted.tabSize;
+    if (wanted.bannerName != was.bannerName) print.bannerName = wanted.bannerName;
+    if (wanted.bannerFile != was.bannerFile) print.bannerFile = wanted.bannerFile;
+    return now;
+}
+
 std::tm LocalTime(std::time_t time) {
     std::tm local{};
     localtime_r(&time, &local);
@@ -177,6 +204,7 @@ void NJobDtlDlg::ReadJob() {
     if (loaded) return;
     loaded = true;
     const bool wasInitialising = std::exchange(initialising, true);
+    shown = entry;
     Fill();
     initialising = wasInitialising;
 }
@@ -328,10 +356,19 @@ bool NJobDtlDlg::CanClose() {
         }
         positionChanged = false;
     }
+    if (!entryChanged && !clientChanged) return true;
+    entry = shown;
     if (entryChanged && !StoreEntry()) return false;
     if (clientChanged && !StoreClient()) return false;
-    if ((entryChanged || clientChanged) && !Write()) return false;
-    return true;
+    // Another workstation may have changed the job meanwhile: only what the user changed is
+    // written over the job as it is now.
+    QXQueueJobStruct now;
+    if (QXReadQueueJobEntry2(queue.connection, queue.id, job, now)) {
+        ShowError(str::kCannotChangeJob);
+        return false;
+    }
+    entry = Merged(shown, entry, now);
+    return Write();
 }
 
 bool NJobDtlDlg::StoreEntry() {

@@ -72,6 +72,8 @@ private:
     const JobRights rights;
     DsContext forms;
     QXQueueJobStruct entry{};
+    /// The job as the controls were filled from it: what differs from it is the user's change.
+    QXQueueJobStruct shown{};
     int timer = 0;
     bool initialising = false;
     bool loaded = false;

@@ -12,7 +12,7 @@
 #include "resources/pagectl/fields.h"
 #include "resources/pagectl/mail.h"
 #include "resources/pages_accounts/user_resources.h"
-#include "tests/faults/under_faults.h"
+#include "tests/support/console/under_faults.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/system/format.h"
 #include "resources/pages_files/file_entries.h"
 #include "resources/pages_files/salvage.h"
-#include "tests/faults/under_faults.h"
+#include "tests/support/console/under_faults.h"
 
 namespace {
 

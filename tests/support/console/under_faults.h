@@ -20,7 +20,9 @@ struct Outcome {
     bool told = false;
 };
 
-class UnderFaults : public ConsoleTest {
+/// Any fixture of the console, `Base`, with the steps under faults.
+template <typename Base = ConsoleTest>
+class UnderFaultsOf : public Base {
 protected:
     /// Prepares the step in a window, arms the fault, lets `save` do the step and answers all
     /// that the console says then, once for each client call that the saving makes; and checks.
@@ -30,17 +32,17 @@ protected:
         for (int call = 0;; ++call) {
             SCOPED_TRACE(testing::Message() << "the call that fails: " << call);
             prepare(call);
-            const HWND window = console.ActiveWindow();
-            const network::Fault& fault = network.Fail(network::Fault::kAnyCall, kErrSystemFailure,
-                                                       {.after = call, .times = 1});
+            const HWND window = this->console.ActiveWindow();
+            const network::Fault& fault = this->network.Fail(
+                network::Fault::kAnyCall, kErrSystemFailure, {.after = call, .times = 1});
             save();
             const bool told = AnswerAll();
             const bool failed = fault.Hits() > 0;
-            network.StopFailing();
+            this->network.StopFailing();
             const bool open = IsWindow(window);
             if (open) Abandon(window);
             check({.call = call, .reportedDone = !told && !open, .told = told});
-            if (!failed || HasFailure()) break;
+            if (!failed || this->HasFailure()) break;
         }
     }
 
@@ -49,7 +51,7 @@ protected:
     bool AnswerAll() {
         bool told = false;
         for (;;) {
-            const std::optional<std::string> text = console.BoxText();
+            const std::optional<std::string> text = this->console.BoxText();
             if (!text) return told;
             told = true;
             const bool retry = text->find("Retry") != std::string::npos;
@@ -61,24 +63,24 @@ protected:
     void Press(std::initializer_list<const char*> buttons) {
         for (const char* button : buttons) {
             try {
-                console.Answer("", button);
+                this->console.Answer("", button);
                 return;
             } catch (const std::runtime_error&) {
             }
         }
-        FAIL() << "A message box without any button: " << console.BoxText().value_or("");
+        FAIL() << "A message box without any button: " << this->console.BoxText().value_or("");
     }
 
     /// Closes the window that stayed open without its changes, and whatever it opened above it.
     void Abandon(HWND window) {
         for (int tries = 0; tries < 10 && IsWindow(window); ++tries) {
-            if (console.BoxText()) {
+            if (this->console.BoxText()) {
                 Press({"Yes", "OK", "Cancel"});
             } else {
-                console.Press("Esc");
+                this->console.Press("Esc");
             }
         }
-        while (console.BoxText()) Press({"OK", "Cancel"});
+        while (this->console.BoxText()) Press({"OK", "Cancel"});
     }
 
     using Files = std::map<std::string, std::string>;
@@ -86,10 +88,13 @@ protected:
     /// The files below the directory with their contents.
     Files Contents(const std::string& directory) const {
         Files contents;
-        if (!network.files.Exists(directory)) return contents;
-        for (const std::string& name : network.files.Tree(directory)) {
-            if (!name.ends_with('/')) contents[name] = network.files.Read(directory + "/" + name);
+        if (!this->network.files.Exists(directory)) return contents;
+        for (const std::string& name : this->network.files.Tree(directory)) {
+            if (!name.ends_with('/'))
+                contents[name] = this->network.files.Read(directory + "/" + name);
         }
         return contents;
     }
 };
+
+using UnderFaults = UnderFaultsOf<>;
