@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/windows/window.h"
 #include "tests/support/console/console_test.h"
@@ -18,6 +19,8 @@ struct Outcome {
     bool reportedDone = false;
     /// The console has said something: a step whose window stays open is done without it.
     bool told = false;
+    /// What it said.
+    std::vector<std::string> said;
 };
 
 /// Any fixture of the console, `Base`, with the steps under faults.
@@ -36,24 +39,24 @@ protected:
             const network::Fault& fault = this->network.Fail(
                 network::Fault::kAnyCall, kErrSystemFailure, {.after = call, .times = 1});
             save();
-            const bool told = AnswerAll();
+            std::vector<std::string> said;
+            const bool told = AnswerAll(said);
             const bool failed = fault.Hits() > 0;
             this->network.StopFailing();
             const bool open = IsWindow(window);
             if (open) Abandon(window);
-            check({.call = call, .reportedDone = !told && !open, .told = told});
+            check({.call = call, .reportedDone = !told && !open, .told = told, .said = said});
             if (!failed || this->HasFailure()) break;
         }
     }
 
     /// Answers every message over the window: Cancel to one that offers to retry, else the first
-    /// of OK, No, Cancel. Answers whether there was one.
-    bool AnswerAll() {
-        bool told = false;
+    /// of OK, No, Cancel. Answers whether there was one; `said` gets their texts.
+    bool AnswerAll(std::vector<std::string>& said) {
         for (;;) {
             const std::optional<std::string> text = this->console.BoxText();
-            if (!text) return told;
-            told = true;
+            if (!text) return !said.empty();
+            said.push_back(*text);
             const bool retry = text->find("Retry") != std::string::npos;
             Press(retry ? std::initializer_list<const char*>{"Cancel"}
                         : std::initializer_list<const char*>{"OK", "No", "Cancel"});
