@@ -4,6 +4,7 @@
 
 #include "controls/details/mpew_dialog.h"
 #include "platform/classes/edit.h"
+#include "platform/system/export.h"
 
 class File;
 
@@ -22,7 +23,7 @@ public:
 
     /// The text as this edit shows it: a long log's tail from the first whole entry on, its lines
     /// ended by CR LF, and each LF without a CR before it a blank.
-    static std::string Converted(std::string text, bool fromStart);
+    QX_API static std::string Converted(std::string text, bool fromStart);
     /// Above it, a log is cut to its latest part.
     static constexpr std::size_t kLargest = 49149;
 
