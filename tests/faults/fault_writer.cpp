@@ -3,6 +3,8 @@
 //
 //   fault_writer network ROUND    adds the user "Kill ROUND N" and the file MAIN/DATA:KILL\RroundNn
 //   fault_writer profile ROUND    sets [Kill] Round=ROUND and Count=N, and keeps Key1 to Key40
+//   fault_writer split ROUND      adds the container "Kill ROUND N", makes it a partition, and
+//                                 aborts that split, which the partition above allows one at a time
 //
 // It prints "ready" before its first change. Its lines are what kill_test reads back.
 
@@ -13,6 +15,7 @@
 #include "client/qxnet/buffer.h"
 #include "client/qxnet/context.h"
 #include "client/qxnet/objects.h"
+#include "client/qxnet/partitions.h"
 #include "platform/system/files.h"
 #include "platform/system/format.h"
 #include "platform/system/profile.h"
@@ -23,6 +26,14 @@ namespace {
 void Report(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+}
+
+bool AddUnit(ContextHandle context, const std::string& name) {
+    Buf_T request;
+    QXDSInitBuf(context, DsOperation::kAddObject, request);
+    QXDSPutAttrName(context, request, "Object Class");
+    QXDSPutAttrVal(context, request, Syntax::kClassName, std::string("Organizational Unit"));
+    return QXDSAddObject(context, name, request) == kSuccess;
 }
 
 bool AddUser(ContextHandle context, const std::string& name) {
@@ -50,6 +61,20 @@ int WriteNetwork(int round) {
     }
 }
 
+int SplitPartitions(int round) {
+    DsContext context;
+    QXDSSetContext(context, ContextKey::kNameContext, kRootName);
+    ChangeContextFlags(context, kContextTypelessNames);
+    Report("ready");
+    for (int change = 1;; ++change) {
+        const std::string unit = kill_plan::UnitName(round, change);
+        if (!AddUnit(context, unit) || QXDSSplitPartition(context, unit, 0) != kSuccess) return 1;
+        Report("split " + unit);
+        if (QXDSAbortPartitionOperation(context, unit) != kSuccess) return 1;
+        Report("abort " + unit);
+    }
+}
+
 int WriteProfile(int round) {
     const Profile profile("QXSHELL.INI");
     Report("ready");
@@ -72,5 +97,6 @@ int main(int argc, char** argv) {
     const int round = std::stoi(argv[2]);
     if (mode == "network") return WriteNetwork(round);
     if (mode == "profile") return WriteProfile(round);
+    if (mode == "split") return SplitPartitions(round);
     return 2;
 }

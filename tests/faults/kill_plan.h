@@ -14,6 +14,10 @@ inline std::string UserName(int round, int change) {
     return Format("Kill %d %d.Sales.Acme", round, change);
 }
 
+inline std::string UnitName(int round, int change) {
+    return Format("Kill %d %d.Acme", round, change);
+}
+
 /// A DOS name: "R7N12".
 inline std::string FileName(int round, int change) {
     return Format("MAIN/DATA:KILL\\R%dN%d", round, change);

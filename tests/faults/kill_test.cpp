@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <spawn.h>
@@ -10,7 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include "network/directory/directory.h"
 #include "network/network.h"
+#include "network/partitions/partitions.h"
 #include "platform/system/folders.h"
 #include "platform/system/profile.h"
 #include "tests/faults/kill_plan.h"
@@ -136,6 +139,48 @@ TEST_F(Killed, AWriterOfTheNetworkLosesNothingThatItReportedSaved) {
     for (const Saved& change : saved) roundsThatSaved.insert(change.round);
     EXPECT_GT(roundsThatSaved.size(), kRounds / 2)
         << "most kills should come while the writer writes";
+}
+
+TEST_F(Killed, ASplitOrItsAbortThatWasReportedStays) {
+    SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
+    // The last that was reported of each container: split or aborted.
+    std::map<std::string, bool> split;
+    // A partition's root carries its replica ring from the split on.
+    const auto isRoot = [&](const std::string& unit) {
+        return !network.RawValues(unit, "Replica").empty();
+    };
+    const auto expectKept = [&](const std::string& unit, bool isSplit) {
+        ASSERT_TRUE(network.Exists(unit)) << unit;
+        // A split whose abort was under way may have been aborted.
+        if (!isSplit) {
+            EXPECT_FALSE(isRoot(unit)) << unit;
+        }
+    };
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        network.Restart();
+        const Texts printed = RunAndKill({"split", std::to_string(round)}, random);
+        EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+        int change = 0;
+        for (const std::string& line : printed) {
+            if (line == "ready") continue;
+            const std::string unit = Rest(line);
+            split[unit] = line.starts_with("split ");
+            change += split[unit];
+            expectKept(unit, split[unit]);
+        }
+        // A split that is still under way holds the partition above: the next writer could
+        // split nothing.
+        for (const int pending : {change, change + 1}) {
+            const std::string unit = kill_plan::UnitName(round, pending);
+            if (!network.Exists(unit) || !isRoot(unit)) continue;
+            network.Do([&](network::Network& open) {
+                network::Partitions(open).Abort(open.GetDirectory().IdOf(unit));
+            });
+        }
+    }
+    for (const auto& [unit, isSplit] : split) expectKept(unit, isSplit);
+    EXPECT_GT(split.size(), static_cast<std::size_t>(kRounds / 2));
 }
 
 TEST_F(Killed, AWriterOfTheSettingsLeavesThemWhole) {
