@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <deque>
+#include <functional>
 #include <unistd.h>
 
 #include "platform/windows/window.h"
@@ -27,9 +28,23 @@ const std::vector<std::string> kKeys = {
     "Shift+End", "Alt+P",       "F6",        "F7",     "F8",     "Ctrl+P",   "Shift+F4",
     "Shift+F5",  "Ctrl+F6"};
 /// Where a run begins, so that the commands of each kind of object are at hand: a user, a
-/// container, a print queue, and a directory of a volume.
-const std::vector<std::string> kStarts = {"Ann.Sales.Acme", "Sales.Acme",
-                                          "Laser Queue.Services.Acme", "MAIN_DATA.Acme:SALES"};
+/// container, a print queue, and a directory of a volume; and the windows that the rest open
+/// first: Salvage, the partition manager, a queue's jobs, and the dialog that copies a file.
+struct Start {
+    std::string object;
+    std::function<void(Console&)> open;
+};
+const std::vector<Start> kStarts = {
+    {"Ann.Sales.Acme", {}},
+    {"Sales.Acme", {}},
+    {"Laser Queue.Services.Acme", {}},
+    {"MAIN_DATA.Acme:SALES", {}},
+    {"MAIN_DATA.Acme:SALES", [](Console& console) { console.Menu("Tools", "Salvage..."); }},
+    {"Acme", [](Console& console) { console.Menu("Tools", "Partition Manager..."); }},
+    {"Laser Queue.Services.Acme",
+     [](Console& console) { console.Press("Enter").Page("Job List"); }},
+    {"MAIN_DATA.Acme:SALES\\PRICES.CSV", [](Console& console) { console.Press("F8"); }},
+};
 const std::vector<std::string> kTexts = {"a", "Ann", "*", "Sales", "..", "x.y", "\\", "é"};
 
 /// What the alarm reports: the actions up to the one that has not returned.
@@ -152,9 +167,10 @@ protected:
 TEST_P(RandomInput, NeitherCrashesNorHangs) {
     std::fprintf(stderr, "TESSARK_SEED=%u\n", random.Seed());
     std::signal(SIGALRM, ReportHang);
-    const std::string& start = kStarts[random.Seed() % kStarts.size()];
-    Note("select " + start);
-    console.Select(start);
+    const Start& start = kStarts[random.Seed() % kStarts.size()];
+    Note("select " + start.object);
+    console.Select(start.object);
+    if (start.open) start.open(console);
     for (int action = 0; action < kActions; ++action) {
         alarm(kHangSeconds);
         pendingActions = LastActions();
@@ -176,6 +192,6 @@ TEST_P(RandomInput, NeitherCrashesNorHangs) {
     for (int tries = 0; tries < 20 && console.BoxText(); ++tries) AnswerBox(*console.BoxText());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
 
 }  // namespace
