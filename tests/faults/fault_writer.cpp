@@ -9,6 +9,7 @@
 // It prints "ready" before its first change. Its lines are what kill_test reads back.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,51 +29,55 @@ void Report(const std::string& line) {
     std::fflush(stdout);
 }
 
-bool AddUnit(ContextHandle context, const std::string& name) {
+/// Adds an object of the class; a user gets the surname that the test looks for.
+bool Add(ContextHandle context, const std::string& name, const std::string& objectClass) {
     Buf_T request;
     QXDSInitBuf(context, DsOperation::kAddObject, request);
     QXDSPutAttrName(context, request, "Object Class");
-    QXDSPutAttrVal(context, request, Syntax::kClassName, std::string("Organizational Unit"));
+    QXDSPutAttrVal(context, request, Syntax::kClassName, objectClass);
+    if (objectClass == "User") {
+        QXDSPutAttrName(context, request, "Surname");
+        QXDSPutAttrVal(context, request, Syntax::kCaseIgnoreString,
+                       std::string(kill_plan::kSurname));
+    }
     return QXDSAddObject(context, name, request) == kSuccess;
 }
 
-bool AddUser(ContextHandle context, const std::string& name) {
-    Buf_T request;
-    QXDSInitBuf(context, DsOperation::kAddObject, request);
-    QXDSPutAttrName(context, request, "Object Class");
-    QXDSPutAttrVal(context, request, Syntax::kClassName, std::string("User"));
-    QXDSPutAttrName(context, request, "Surname");
-    QXDSPutAttrVal(context, request, Syntax::kCaseIgnoreString, std::string(kill_plan::kSurname));
-    return QXDSAddObject(context, name, request) == kSuccess;
+/// Makes changes through a context at the root, with names without types, until one fails.
+int ChangeTree(const std::function<bool(ContextHandle, int change)>& change) {
+    DsContext context;
+    QXDSSetContext(context, ContextKey::kNameContext, kRootName);
+    ChangeContextFlags(context, kContextTypelessNames);
+    Report("ready");
+    for (int number = 1; change(context, number); ++number) {
+    }
+    return 1;
 }
 
 int WriteNetwork(int round) {
-    DsContext context;
-    QXDSSetContext(context, ContextKey::kNameContext, kRootName);
-    ChangeContextFlags(context, kContextTypelessNames);
-    Report("ready");
-    for (int change = 1;; ++change) {
+    return ChangeTree([round](ContextHandle context, int change) {
         const std::string user = kill_plan::UserName(round, change);
-        if (!AddUser(context, user)) return 1;
+        if (!Add(context, user, "User")) return false;
         Report("user " + user);
         const std::string file = kill_plan::FileName(round, change);
-        if (WriteFile(file, kill_plan::FileContents(round, change))) return 1;
+        if (WriteFile(file, kill_plan::FileContents(round, change))) return false;
         Report("file " + file);
-    }
+        return true;
+    });
 }
 
 int SplitPartitions(int round) {
-    DsContext context;
-    QXDSSetContext(context, ContextKey::kNameContext, kRootName);
-    ChangeContextFlags(context, kContextTypelessNames);
-    Report("ready");
-    for (int change = 1;; ++change) {
+    return ChangeTree([round](ContextHandle context, int change) {
         const std::string unit = kill_plan::UnitName(round, change);
-        if (!AddUnit(context, unit) || QXDSSplitPartition(context, unit, 0) != kSuccess) return 1;
+        if (!Add(context, unit, "Organizational Unit") ||
+            QXDSSplitPartition(context, unit, 0) != kSuccess) {
+            return false;
+        }
         Report("split " + unit);
-        if (QXDSAbortPartitionOperation(context, unit) != kSuccess) return 1;
+        if (QXDSAbortPartitionOperation(context, unit) != kSuccess) return false;
         Report("abort " + unit);
-    }
+        return true;
+    });
 }
 
 int WriteProfile(int round) {
