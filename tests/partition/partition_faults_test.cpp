@@ -92,6 +92,19 @@ TEST_F(PartitionsUnderFaults, AJoinIsReportedOnlyOnceItIsUnderWay) {
     EXPECT_GT(done, 0) << "a join without a failure is done";
 }
 
+TEST_F(PartitionsUnderFaults, ASplitOfAContainerThatAnotherStationHasDeletedIsRefused) {
+    network.Add("Annex.Acme", "Organizational Unit");
+    console.Select("Acme").Menu("Tools", "Partition Manager...");
+    console.Choose(ctl::kPartitionTree, "Annex").Click("Create as New Partition");
+    network.Remove("Annex.Acme");
+    const std::string theirs = network.Snapshot();
+    console.Click("Yes");
+    EXPECT_TRUE(console.BoxText().has_value()) << "the console tells that it could not split";
+    console.Press("Enter");
+    EXPECT_FALSE(network.Exists("Annex.Acme"));
+    EXPECT_EQ(network.Snapshot(), theirs);
+}
+
 TEST_F(PartitionsUnderFaults, ASplitThatAnotherStationHasMadeMeanwhileIsRefused) {
     console.Select("Acme").Menu("Tools", "Partition Manager...");
     console.Choose(ctl::kPartitionTree, "Sales").Click("Create as New Partition");
