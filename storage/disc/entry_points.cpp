@@ -30,7 +30,10 @@ bool HoldsMedia(HWND owner, const StorageTarget& target, bool isVolume) {
     TestPath test{.level = target.path.directory.find('\\') == std::string::npos
                                ? TestPath::kAtRoot
                                : TestPath::kAnyPath};
-    if (!PutText(test.path, ServerPathOf(target.path))) return false;
+    if (!PutText(test.path, ServerPathOf(target.path))) {
+        VKTRERROR(owner, str::kFailed);
+        return false;
+    }
     TestPath reply;
     if (JwrAsk(target.server, code::kTestPath, test, reply) == kSuccess && reply.answer == 0) {
         VKTRERROR(owner, str::kNotStorageDirectory);
@@ -84,9 +87,13 @@ QX_ENTRY void HLOADMEDIAMENUACTION(TessarkConsoleWindow& console) {
 QX_ENTRY void HUNLOADMEDIAMENUACTION(TessarkConsoleWindow& console) {
     if (console.GetSelectedVis().size() != 1) return;
     NModel* model = OnlySelected(console, class_types::kDirectory);
-    const std::optional<StorageTarget> target = model ? TargetOf(*model) : std::nullopt;
-    if (!target) {
+    if (!model) {
         VKTRERROR(console.Handle(), str::kNotStorageDirectory);
+        return;
+    }
+    const std::optional<StorageTarget> target = TargetOf(*model);
+    if (!target) {
+        VKTRERROR(console.Handle(), str::kFailed);
         return;
     }
     bool root = false;

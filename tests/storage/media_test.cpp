@@ -131,6 +131,23 @@ TEST_F(Media, ASideThatHoldsFilesKeepsItsMediumIn) {
     EXPECT_TRUE(network.files.Exists("VAULT/OPTICAL:DRAWINGS/ARC95B"));
 }
 
+TEST_F(Media, ADirectoryWhosePathNoRequestHoldsIsRefusedAsAFailure) {
+    std::string files = "VAULT/OPTICAL:DEEP";
+    std::string object = "VAULT_OPTICAL.Engineering.Acme:DEEP";
+    for (int level = 1; level <= 7; ++level) {
+        files += "/LEVEL00" + std::to_string(level);
+        object += "\\LEVEL00" + std::to_string(level);
+    }
+    network.files.MakeDirectory(files);
+    Load(object).Answer("VKTR-4.10-16385: The storage command could not be carried out.");
+    EXPECT_FALSE(console.TryFind(ctl::kLoad));
+    console.Menu("Tools", "Storage Media", "Unload Medium...")
+        .Answer("VKTR-4.10-16385: The storage command could not be carried out.");
+    console.Menu("Tools", "Delete Storage Directory...")
+        .Answer("VKTR-4.10-16385: The storage command could not be carried out.");
+    EXPECT_TRUE(network.files.Exists(files));
+}
+
 TEST_F(Media, AServerWithoutTheServiceSaysSoAndOpensNoDialog) {
     Load("MAIN_SYS.Acme")
         .Answer("VKTR-4.10-16417: The storage service is not running on this server.");
