@@ -127,6 +127,8 @@ public:
 
     std::map<ConnectionHandle, Reply> replies;
     std::map<ConnectionHandle, Assembly> assemblies;
+    /// The medium that each workstation has taken into the drive, until its load dialog closes.
+    std::map<ConnectionHandle, std::int64_t> drives;
     std::uint32_t nextToken = 1;
     std::uint32_t nextClient = 1;
 };
@@ -266,6 +268,7 @@ private:
     std::uint32_t ListDirectories();
     std::uint32_t ListSides();
     std::uint32_t LoadMedium();
+    std::uint32_t CloseDrive();
     std::uint32_t GiveBackBlank();
     std::uint32_t GiveBackFormatted();
     std::uint32_t FormatSide();
@@ -335,7 +338,7 @@ const StorageRequest::Shape StorageRequest::kShapes[] = {
     {code::kWriteDecider, 132, 132, &StorageRequest::WriteDecider},
     {code::kReadDecider, 132, 132, &StorageRequest::ReadDecider},
     {code::kOpenDrive, 1, 1, &StorageRequest::Ok},
-    {code::kCloseDrive, 1, 1, &StorageRequest::Ok},
+    {code::kCloseDrive, 1, 1, &StorageRequest::CloseDrive},
 };
 
 std::uint32_t StorageRequest::Answer() {
@@ -493,6 +496,7 @@ std::uint32_t StorageRequest::LoadMedium() {
     StorageMedium medium = *waiting;
     medium.place = MediumPlace::kInDrive;
     SaveLabels(medium);
+    sessions.drives[connection.handle] = medium.id;
 
     MediumDescription description;
     PutText(description.medium, medium.name);
@@ -503,6 +507,20 @@ std::uint32_t StorageRequest::LoadMedium() {
     description.side1Value = static_cast<std::uint32_t>(medium.id * 2 + 1);
     description.side2Value = static_cast<std::uint32_t>(medium.id * 2 + 2);
     Write(reply, description);
+    return 0;
+}
+
+/// A medium that its workstation leaves in the drive goes back to the mail slot, with the labels
+/// that it has been given, so that it can be loaded again.
+std::uint32_t StorageRequest::CloseDrive() {
+    const auto loaded = sessions.drives.find(connection.handle);
+    if (loaded == sessions.drives.end()) return 0;
+    const std::int64_t id = loaded->second;
+    sessions.drives.erase(loaded);
+    if (std::optional<StorageMedium> medium = InDrive(); medium && medium->id == id) {
+        medium->place = MediumPlace::kWaiting;
+        SaveLabels(*medium);
+    }
     return 0;
 }
 

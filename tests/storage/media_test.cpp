@@ -86,6 +86,22 @@ TEST_F(Media, AFailedAssignLeavesTheMediumManagerOpenToGiveTheMediumBack) {
     EXPECT_EQ(Medium(kBlank).label1, "OPTICAL:DRAWINGS\\ARC96A");
 }
 
+TEST_F(Media, AMediumLeftInTheDriveIsLoadedAgainWithItsLabels) {
+    Load().Click("Load").Click("Format...");
+    Format("ARC96A", "ARC96B").Click("Cancel");
+    console.Click("Close");
+    EXPECT_FALSE(console.TryFind(ctl::kLoad));
+    EXPECT_EQ(Medium(kBlank).place, MediumPlace::kWaiting);
+
+    Load().Click("Load");
+    EXPECT_EQ(console.Title(), "Medium Manager");
+    EXPECT_EQ(console.Text(ctl::kSide1), "ARC96A");
+    EXPECT_TRUE(console.IsEnabled("Assign..."));
+    console.Click("Assign...").Click("OK");
+    EXPECT_EQ(Medium(kBlank).place, MediumPlace::kAssigned);
+    EXPECT_EQ(Medium(kBlank).label2, "OPTICAL:DRAWINGS\\ARC96B");
+}
+
 TEST_F(Media, AnEmptyMailSlotAndABusyDriveLoadNothing) {
     WithService([](network::StorageService&) {});
     network.Do([](network::Network& net) {
