@@ -23,8 +23,9 @@ Element Number(int id) {
 
 const Dialog kLoadDialog{vktr::dialog::kLoad, "Load Medium",
     Column{
-        Text{kLoadNote, "Put the medium into the jukebox's mail slot, then choose Load. The "
-                        "medium manager then shows its two sides."}.Chars(46).Lines(3),
+        Text{"Put the medium into the jukebox's mail slot, then choose Load. The medium "
+             "manager then shows its two sides."}.Chars(46).Lines(2),
+        Form{{"Medium in the drive:", Value{kLoadNote, "(none yet)"}.Chars(20).Wide()}},
         Buttons{Default{kLoad, "&Load"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
     }};
 
@@ -107,7 +108,7 @@ const Dialog kCreateDialog{vktr::dialog::kCreate, "Create Storage Directory",
 
 const Dialog kDeleteDialog{vktr::dialog::kDelete, "Delete Storage Directory",
     Column{
-        "Delete this storage directory, and take its media out of service?",
+        "Delete this storage directory from the storage volume?",
         Form{{"Directory:", Shown(kDeletedPath)}},
         Buttons{Default{IDOK, "&Delete"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
     }};

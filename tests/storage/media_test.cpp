@@ -81,7 +81,7 @@ TEST_F(Media, AFailedAssignLeavesTheMediumManagerOpenToGiveTheMediumBack) {
     EXPECT_TRUE(console.IsEnabled("Format..."));
     EXPECT_TRUE(console.IsEnabled("Assign..."));
     EXPECT_EQ(Medium(kBlank).place, MediumPlace::kInDrive);
-    console.Click("Give Back").Answer("The medium has been taken out of the drive.");
+    console.Click("Give Back").Answer("The jukebox has put the medium out.");
     EXPECT_EQ(Medium(kBlank).place, MediumPlace::kWaiting);
     EXPECT_EQ(Medium(kBlank).label1, "OPTICAL:DRAWINGS\\ARC96A");
 }
@@ -130,12 +130,12 @@ TEST_F(Media, UnloadingListsEachMediumOnceAndTakesItsSidesAway) {
     console.Screenshot("storage_unload").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kUnload.number);
     console.Choose(ctl::kUnloadList, "ARC97A\tARC97.B").Click("Unload");
-    console.Answer("The medium has been taken out of the drive.");
+    console.Answer("The jukebox has put the medium out.");
     EXPECT_FALSE(network.files.Exists("VAULT/OPTICAL:DRAWINGS/ARC97.B"));
     EXPECT_THAT(console.Rows(), Not(Contains("        ARC97.B")));
     EXPECT_THAT(Jukebox().size(), 2u);
 
-    Unload().Click("Unload").Answer("taken out of the drive");
+    Unload().Click("Unload").Answer("put the medium out");
     Unload().Answer("There is nothing here to work on: no medium to unload");
     EXPECT_FALSE(console.TryFind(ctl::kUnloadList));
 }
