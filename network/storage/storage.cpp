@@ -573,14 +573,15 @@ std::uint32_t StorageRequest::RelabelSide() {
     if (!medium || medium->place == MediumPlace::kWaiting || old.empty()) {
         return answer::kNoSuchMedium;
     }
-    if (label.empty() || LabelInUse(label, medium->id)) return answer::kLabelTaken;
-    if (EqualsIgnoringCase(medium->label1, old)) {
-        medium->label1 = label;
-    } else if (EqualsIgnoringCase(medium->label2, old)) {
-        medium->label2 = label;
-    } else {
-        return answer::kNoSuchMedium;
+    const bool first = EqualsIgnoringCase(medium->label1, old);
+    if (!first && !EqualsIgnoringCase(medium->label2, old)) return answer::kNoSuchMedium;
+    // Two sides of one label could no longer be told apart.
+    const std::string& other = first ? medium->label2 : medium->label1;
+    if (label.empty() || LabelInUse(label, medium->id) ||
+        (!other.empty() && LastComponent(other) == LastComponent(label))) {
+        return answer::kLabelTaken;
     }
+    (first ? medium->label1 : medium->label2) = label;
     SaveLabels(*medium);
     return 0;
 }

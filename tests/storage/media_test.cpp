@@ -86,6 +86,20 @@ TEST_F(Media, AFailedAssignLeavesTheMediumManagerOpenToGiveTheMediumBack) {
     EXPECT_EQ(Medium(kBlank).label1, "OPTICAL:DRAWINGS\\ARC96A");
 }
 
+TEST_F(Media, FormattingAgainNeverGivesBothSidesOneLabel) {
+    Load().Click("Load").Click("Format...");
+    Format("ARC96A", "ARC96B").Click("Cancel");
+    // Side 1 would take side 2's label before side 2 gives it up.
+    console.Click("Format...");
+    Format("ARC96B", "ARC96A").Answer("The medium could not be formatted or labelled.");
+    EXPECT_EQ(console.Title(), "Medium Manager");
+    EXPECT_EQ(Medium(kBlank).label1, "ARC96A");
+    EXPECT_EQ(Medium(kBlank).label2, "ARC96B");
+    console.Click("Assign...").Click("OK");
+    EXPECT_EQ(Medium(kBlank).label1, "OPTICAL:DRAWINGS\\ARC96A");
+    EXPECT_EQ(Medium(kBlank).label2, "OPTICAL:DRAWINGS\\ARC96B");
+}
+
 TEST_F(Media, AMediumLeftInTheDriveIsLoadedAgainWithItsLabels) {
     Load().Click("Load").Click("Format...");
     Format("ARC96A", "ARC96B").Click("Cancel");
