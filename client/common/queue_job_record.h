@@ -86,7 +86,8 @@ inline constexpr std::size_t kJobsPerReply = 250;
 struct QueueJobList {
     /// Of the whole queue, however many this reply holds.
     std::uint32_t total = 0;
-    std::uint32_t reserved = 0;
+    /// How many job numbers this reply holds.
+    std::uint32_t count = 0;
     std::array<std::uint32_t, kJobsPerReply> jobs{};
 };
 static_assert(sizeof(QueueJobList) == 1008);

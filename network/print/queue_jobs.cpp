@@ -169,6 +169,7 @@ QueueJobList QueueJobs::List(ObjectId queue, std::uint32_t start) {
     const std::size_t first = std::min<std::size_t>(start > 0 ? start - 1 : 0, numbers.size());
     const std::size_t count = std::min(numbers.size() - first, kJobsPerReply);
     std::copy_n(numbers.begin() + std::ptrdiff_t(first), count, list.jobs.begin());
+    list.count = static_cast<std::uint32_t>(count);
     return list;
 }
 

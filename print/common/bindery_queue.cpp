@@ -65,9 +65,13 @@ bool SQLoginDlg::LogIn() {
     ConnectionHandle attached = kNoConnection;
     const ServerResult result = QXAttachToFileServer(server, attached);
     if (result != kSuccess && result != kErrAlreadyAttached) return refuse(str::kCannotAttach);
-    // Without the connection's state nothing says that it is logged in.
+    // Without the connection's state nothing says that it is logged in: the login is not made,
+    // and a connection made for it goes again.
     CONNECT_INFO info;
-    if (QXGetConnectionStatus(attached, info) != kSuccess) return refuse(str::kCannotAttach);
+    if (QXGetConnectionStatus(attached, info) != kSuccess) {
+        if (result == kSuccess) QXDetachFromFileServer(attached);
+        return refuse(str::kCannotAttach);
+    }
     if (info.flags & kConnectionLoggedIn) {
         connection = attached;
         return true;

@@ -16,7 +16,6 @@
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "resources/framework/console.h"
-#include "resources/pagectl/mail.h"
 #include "resources/print_common/print_layout.h"
 #include "resources/shared_strings.h"
 
@@ -85,22 +84,69 @@ std::uint16_t Word(std::string_view bytes, std::size_t at) {
     return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
 }
 
-/// What the printer's configuration says of its kind.
-std::string TypeText(std::string_view configuration) {
-    constexpr std::uint16_t kOther = 0, kZuz = 3, kUnix = 5, kElsewhere = 0xFFFF;
-    constexpr std::size_t kUnixName = 304;
-    switch (Word(configuration, 0)) {
-    case kOther: return ResourceString(str::kOtherMailSystem);
-    case kZuz: return ResourceString(str::kPrinterTypeZuz);
-    case kUnix: {
-        const std::string name(configuration.substr(std::min(kUnixName, configuration.size())));
-        const std::string text = name.substr(0, name.find('\0'));
-        return text.empty() ? std::string() : ResourceString(str::kPrinterTypeUnix, text);
+/// The NUL-ended text of the field at `at`.
+std::string TextAt(std::string_view bytes, std::size_t at) {
+    const std::string_view rest = bytes.substr(std::min(at, bytes.size()));
+    return std::string(rest.substr(0, rest.find('\0')));
+}
+
+/// How a printer on a port of the print server's computer is driven.
+std::string PortText(std::string_view configuration, bool parallel) {
+    constexpr std::size_t kPort = 48, kLoad = 50, kUseInterrupts = 52, kInterrupt = 54;
+    constexpr std::uint16_t kAutoLoad = 1;
+    const int port = Word(configuration, kPort) + 1;
+    const bool autoLoad = Word(configuration, kLoad) == kAutoLoad;
+    const int interrupt = Word(configuration, kInterrupt);
+    switch (Word(configuration, kUseInterrupts)) {
+    case 0: {
+        const int text = parallel ? (autoLoad ? str::kAutoPolledLpt : str::kManualPolledLpt)
+                                  : (autoLoad ? str::kAutoPolledCom : str::kManualPolledCom);
+        return ResourceString(text, port);
     }
+    case 1: {
+        const int text = parallel ? (autoLoad ? str::kAutoIrqLpt : str::kManualIrqLpt)
+                                  : (autoLoad ? str::kAutoIrqCom : str::kManualIrqCom);
+        return ResourceString(text, interrupt, port);
+    }
+    default: return ResourceString(str::kPrinterTypeUnknown);
+    }
+}
+
+}  // namespace
+
+std::string PrinterTypeText(std::string_view configuration) {
+    enum : std::uint16_t {
+        kOther = 0,
+        kParallel = 1,
+        kSerial = 2,
+        kZuz = 3,
+        kAppleTalk = 4,
+        kUnix = 5,
+        kAio = 6,
+        kElsewhere = 0xFFFF,
+    };
+    constexpr std::size_t kAppleName = 48, kAppleType = 82, kUnixPrinter = 304, kAioLoad = 50;
+    switch (Word(configuration, 0)) {
+    case kOther: return ResourceString(str::kPrinterTypeOther);
+    case kParallel: return PortText(configuration, true);
+    case kSerial: return PortText(configuration, false);
+    case kZuz: return ResourceString(str::kPrinterTypeZuz);
+    case kAppleTalk:
+        return ResourceString(str::kPrinterTypeAppleTalk, TextAt(configuration, kAppleName),
+                              TextAt(configuration, kAppleType));
+    case kUnix: {
+        const std::string name = TextAt(configuration, kUnixPrinter);
+        return name.empty() ? std::string() : ResourceString(str::kPrinterTypeUnix, name);
+    }
+    case kAio:
+        return ResourceString(Word(configuration, kAioLoad) ? str::kAutoLoadAio
+                                                            : str::kManualLoadAio);
     case kElsewhere: return ResourceString(str::kPrinterElsewhere);
     default: return ResourceString(str::kPrinterTypeUnknown);
     }
 }
+
+namespace {
 
 std::unique_ptr<LayoutQueue> NewQueue(const std::string& name, std::uint16_t priority) {
     auto queue = std::make_unique<LayoutQueue>();
@@ -318,7 +364,7 @@ std::unique_ptr<LayoutPrintServer> PsLayoutDlg::NewPrintServer(const std::string
             configuration.empty() ? nullptr : std::get_if<Octet_String_T>(&configuration.front());
         if (bytes) {
             printer->configured = true;
-            printer->typeText = TypeText(bytes->bytes);
+            printer->typeText = PrinterTypeText(bytes->bytes);
             printer->startingForm = Word(bytes->bytes, 2);
             printer->bufferSize = Word(bytes->bytes, 4);
             printer->serviceMode = Word(bytes->bytes, 6);
@@ -337,16 +383,20 @@ std::unique_ptr<LayoutPrintServer> PsLayoutDlg::NewPrintServer(const std::string
     server->serverText = host.empty() ? ResourceString(str::kNotCurrentlyRunning) : host;
     QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
                                    PrintServerAttribute::kAdvertisingName, server->sapName);
-    PrintServerInfoRecord info;
     PrintServerConnection connection = server->connection;
     const bool attachedHere = connection == kNoPrintServer &&
                               QXPSComAttachToPrintServer(kConfigMode, context, kAttachTimeout, name,
                                                          connection) == kSuccess;
-    if ((connection != kNoPrintServer) && QXPSComGetPrintServerInfo(connection, info) == kSuccess) {
-        server->version = Format("%d.%d", info.majorVersion, info.minorVersion);
-    } else {
+    // One that cannot be reached tells neither its version nor where it keeps its log.
+    if (connection == kNoPrintServer) {
         server->version = ResourceString(str::kLayoutUnknown);
+        server->directory = server->version;
+        return server;
     }
+    PrintServerInfoRecord info;
+    server->version = QXPSComGetPrintServerInfo(connection, info) == kSuccess
+                          ? Format("%d.%d", info.majorVersion, info.minorVersion)
+                          : ResourceString(str::kLayoutUnknown);
     if (attachedHere) QXPSComDetachFromPrintServer(connection);
     ConnectionHandle hostConnection = kNoConnection;
     ObjectId id = 0;
@@ -369,36 +419,41 @@ void PsLayoutDlg::BuildThatList() {
     for (const std::string& name : names) servers.push_back(NewPrintServer(name));
 }
 
-void PsLayoutDlg::BuildJobList(LayoutQueue& queue) {
-    queue.jobs.clear();
-    // Every reply holds the next jobs; one that holds none ends the list, however long the
-    // queue says that it is.
+ServerResult ReadJobNumbers(const JobListReader& read, std::vector<std::uint32_t>& numbers) {
+    numbers.clear();
     for (std::uint32_t start = 1;;) {
         QueueJobList list;
-        const ServerResult result = QXGetQueueJobList2(queue.connection, queue.id, start, list);
-        if (result != kSuccess) {
-            ShowMessage(IsResult(result, kErrNoQueueRights) ? str::kNoRightToReadJobList
-                                                            : str::kCannotReadJobList,
-                        MB_OK | MB_ICONEXCLAMATION, str::kErrorCaption);
-            queue.collapsed = true;
-            return;
-        }
-        const std::uint32_t left = list.total >= start ? list.total - start + 1 : 0;
-        const auto count = std::uint32_t(std::min<std::size_t>(left, kJobsPerReply));
-        if (count == 0) return;
-        for (std::uint32_t index = 0; index < count; ++index) {
-            QXQueueJobStruct entry;
-            if (QXReadQueueJobEntry2(queue.connection, queue.id, list.jobs[index], entry) !=
-                kSuccess) {
-                continue;
-            }
-            LayoutJob job;
-            job.text = FieldText(entry.client.bannerName);
-            if (job.text.empty()) job.text = FieldText(entry.description);
-            queue.jobs.push_back(std::move(job));
-        }
+        if (const ServerResult result = read(start, list); result != kSuccess) return result;
+        const auto count = std::min<std::uint32_t>(list.count, kJobsPerReply);
+        if (count == 0) return kSuccess;
+        numbers.insert(numbers.end(), list.jobs.begin(), list.jobs.begin() + count);
         start += count;
-        if (start > list.total) return;
+        if (start > list.total) return kSuccess;
+    }
+}
+
+void PsLayoutDlg::BuildJobList(LayoutQueue& queue) {
+    queue.jobs.clear();
+    std::vector<std::uint32_t> numbers;
+    const ServerResult result = ReadJobNumbers(
+        [&](std::uint32_t start, QueueJobList& list) {
+            return QXGetQueueJobList2(queue.connection, queue.id, start, list);
+        },
+        numbers);
+    if (result != kSuccess) {
+        ShowMessage(IsResult(result, kErrNoQueueRights) ? str::kNoRightToReadJobList
+                                                        : str::kCannotReadJobList,
+                    MB_OK | MB_ICONEXCLAMATION, str::kErrorCaption);
+        queue.collapsed = true;
+        return;
+    }
+    for (const std::uint32_t number : numbers) {
+        QXQueueJobStruct entry;
+        if (QXReadQueueJobEntry2(queue.connection, queue.id, number, entry) != kSuccess) continue;
+        LayoutJob job;
+        job.text = FieldText(entry.client.bannerName);
+        if (job.text.empty()) job.text = FieldText(entry.description);
+        queue.jobs.push_back(std::move(job));
     }
 }
 

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "client/common/connection_handle.h"
+#include "client/common/queue_job_record.h"
+#include "client/common/results.h"
 #include "client/qxpsrv/print_servers.h"
 #include "controls/details/mpew_dialog.h"
 #include "controls/lists/list_box_icon_text.h"
@@ -93,6 +95,15 @@ struct LayoutPrintServer : LayoutNode {
     /// Whether it counts as up; may attach to it, or forget an attachment.
     bool GetStatus(ContextHandle context, std::string* text);
 };
+
+using JobListReader = std::function<ServerResult(std::uint32_t start, QueueJobList& list)>;
+
+/// The numbers of a queue's jobs, read reply by reply from the first place on. A reply that holds
+/// none ends them, whatever total it gives.
+ServerResult ReadJobNumbers(const JobListReader& read, std::vector<std::uint32_t>& numbers);
+
+/// What a printer's configuration record says of its kind and its port.
+std::string PrinterTypeText(std::string_view configuration);
 
 /// The tree as one list: each row shows up to eight pictures side by side, then its text.
 class NListBoxMultiIconText : public NListBoxIconText {

@@ -144,8 +144,6 @@ void PsAuditDlg::SetupWindow() {
         }
         SetItemText(kLocation, LogPath());
     }
-    // Without a directory nothing can be written, so Delete has nothing to delete either.
-    EnableItems({kDelete, kEnable, kLimit}, auditDir.has_value());
     ShowEnabled();
     ShowSize();
     ReadLimit();
@@ -243,7 +241,11 @@ void PsAuditDlg::ViewAuditLog() {
 }
 
 void PsAuditDlg::DeleteAuditLog() {
-    if (!auditDir) return;
+    // Without its directory there is no file to delete, and none on the workstation is touched.
+    if (!auditDir) {
+        ShowMessage(str::kCannotDeleteAuditLog, MB_OK | MB_ICONEXCLAMATION, str::kErrorCaption);
+        return;
+    }
     if (ShowMessage({str::kDeleteAuditLog, *auditDir}, MB_OKCANCEL, str::kDeleteAuditLogCaption) !=
         IDOK) {
         return;
@@ -256,7 +258,6 @@ void PsAuditDlg::DeleteAuditLog() {
     logShown = false;
     ShowSize();
     SetItemText(kLog, "");
-    EnableItem(kView, false);
 }
 
 bool PsAuditDlg::CanClose() {
@@ -265,8 +266,9 @@ bool PsAuditDlg::CanClose() {
         ShowMessage(text, MB_OK, str::kWarningCaption);
         return true;
     };
-    // Without the directory there is no file to write: the settings are not kept.
-    if (!auditDir) return refuse(str::kAuditHeaderDenied);
+    // Without the directory there is no header file, and none can be made: the settings are not
+    // kept.
+    if (!auditDir) return refuse(str::kCannotCreateAuditHeader);
     Result<std::unique_ptr<File>> file = OpenFile(HeaderPath(), OpenMode::kReadWrite);
     PsAuditHeader header;
     if (file) {

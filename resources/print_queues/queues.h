@@ -130,7 +130,7 @@ namespace str {
 inline constexpr int kJobListPage = 250;
 inline constexpr int kServerAndQueueLabel = 1030;
 inline constexpr int kQueueVolumeLabel = 1031;
-inline constexpr int kLoginRefused = 759;
+inline constexpr int kLoginRefused = 5763;
 inline constexpr int kCannotGrantQueueRights = 5760;
 inline constexpr int kCannotFindQueueServer = 5761;
 inline constexpr int kCannotSetOperatorFlags = 2727;
@@ -155,7 +155,7 @@ inline constexpr int kNoQueueTimer = 753;
 inline constexpr int kNoRightToExamineJob = 754;
 inline constexpr int kCannotReadQueueJob = 755;
 inline constexpr int kCannotReadQueueId = 756;
-inline constexpr int kCannotChangeJob = 758;
+inline constexpr int kCannotChangeJob = 5764;
 inline constexpr int kQueueJobTextTooLong = 5762;
 
 }  // namespace str

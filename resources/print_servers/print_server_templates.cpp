@@ -135,7 +135,7 @@ const Strings kStrings{
      "You entered a blank password.  A blank password will remove the password for the print "
      "server.  \nDo you want to remove the print server password?"},
     {str::kNoAuditDirectory,
-     "An error occurred determining the location of the print server's audit log."},
+     "An error occured determining the location of the print server's audit log."},
     {str::kInvalidPrintServerName, "Prthost, %s, is not a valid print server name."},
     {str::kEnableAuditing, "&Enable Auditing"},
     {str::kAuditingNotEnabled, "Not Enabled"},

@@ -134,8 +134,8 @@ inline constexpr int kCannotCheckQueues = 2720;
 inline constexpr int kBinderyQueueReference = 2721;
 inline constexpr int kCannotRemoveQueue = 2722;
 inline constexpr int kNoMorePrinters = 2724;
-inline constexpr int kPrinterNumberRange = 2728;
-inline constexpr int kPrinterNumberInUse = 2729;
+inline constexpr int kPrinterNumberRange = 759;
+inline constexpr int kPrinterNumberInUse = 758;
 
 }  // namespace str
 

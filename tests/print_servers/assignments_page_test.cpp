@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "client/qxcalls/connections.h"
 #include "controls/grid/club.h"
 #include "network/network.h"
 #include "network/servers/bindery.h"
@@ -89,6 +90,23 @@ TEST_F(Assignments, APrinterWithAnOlderServersQueueIsServedThereOnceTheLoginWork
     EXPECT_EQ(
         std::get<Typed_Name_T>(network.RawValues(kLedgerPrinter, "Print Server").at(0)).objectName,
         kPrintHost);
+}
+
+TEST_F(Assignments, TheLoginStaysOpenWhenTheConnectionsStateCannotBeRead) {
+    network.SetBinderyPassword("LEDGER", "SUPERVISOR", "SECRET");
+    Open().Click(kAdd).Pick(kLedgerPrinter);
+    console.Click("OK");
+    EXPECT_EQ(console.Title(), "Server Login");
+    network.Fail("QXGetConnectionStatus", kErrNoConnectionToServer);
+    console.Type("SECRET").Click("OK").Answer("Could not attach to server, LEDGER.");
+    network.StopFailing();
+    EXPECT_EQ(console.Title(), "Server Login");
+    ConnectionHandle left = kNoConnection;
+    EXPECT_NE(QXGetConnectionHandle("LEDGER", left), kSuccess);
+    EXPECT_FALSE(LedgerServes("ACCOUNTS_Q", "PRINTHOST"));
+    console.Fill(print_server_login::kPassword, "SECRET").Click("OK");
+    EXPECT_TRUE(LedgerServes("ACCOUNTS_Q", "PRINTHOST"));
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
 }
 
 TEST_F(Assignments, NotConfiguringTheQueueTakesItOffThePrinter) {

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "network/network.h"
 #include "network/print/print_servers.h"
 #include "resources/print_servers/print_servers.h"
 #include "tests/support/console/console_test.h"
@@ -82,11 +85,28 @@ TEST_F(AuditPage, WithoutItsDirectoryNothingIsTouchedAndTheFailureIsShown) {
     network.Set(kPrintHost, "Host Device", {});
     console.Select(kPrintHost).Press("Enter");
     console.Page("Auditing Log")
-        .Answer("An error occurred determining the location of the print server's audit log.");
+        .Answer("An error occured determining the location of the print server's audit log.");
     EXPECT_EQ(console.Text(kLocation), "");
-    EXPECT_FALSE(console.IsEnabled(kEnable));
-    EXPECT_FALSE(console.IsEnabled(kDelete));
     EXPECT_FALSE(console.IsEnabled(kView));
+    console.Click(kDelete).Answer("Could not delete file.");
+    console.Click(kEnable).Click("OK").Answer(
+        "Could not create audit header file.\nAuditing is not enabled.");
+    EXPECT_FALSE(std::filesystem::exists("PRTHOST.AUD"));
+    EXPECT_FALSE(std::filesystem::exists("/PRTHOST.AUD"));
+}
+
+TEST_F(AuditPage, ANameWithAnEscapedDotIsSplitAfterIt) {
+    constexpr char kDotted[] = "Dot\\.Host.Services.Acme";
+    const ObjectId id = network.Add(kDotted, "Print Server", {{"Host Device", {"MAIN.Acme"}}});
+    network.Do([&](network::Network& open) { network::print::PrintServers(open).Load(id); });
+    console.Select(kDotted).Press("Enter").Page("Auditing Log");
+    const std::string directory = "MAIN/SYS:" + network::print::PrintServers::AuditDirectory(id);
+    EXPECT_EQ(console.Text(kLocation), directory + "\\PRTHOST.LOG");
+    console.Click(kEnable).Click("OK");
+    EXPECT_EQ(network.files.Read(directory + "\\PRTHOST.AUD").size(), 40u);
+
+    console.Select(kDotted).Press("Enter").Page("Print Layout");
+    EXPECT_THAT(console.Items(print_layout::kTree), testing::ElementsAre(kDotted));
     console.Press("Esc");
 }
 

@@ -1,7 +1,14 @@
 #include "resources/print_common/print_layout.h"
 
+#include "client/common/print_job_record.h"
 #include "network/network.h"
 #include "network/print/print_servers.h"
+#include "network/print/queue_jobs.h"
+#include "network/servers/connections.h"
+#include "network/servers/servers.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/window.h"
+#include "print/common/print_layout_page.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -17,6 +24,34 @@ protected:
     void Unload(bool immediately) {
         network.Do([&](network::Network& open) {
             network::print::PrintServers(open).Unload(network.IdOf(kPrintHost), immediately);
+        });
+    }
+    /// Whether the row's state, its first picture, shows the red sign of a problem.
+    bool IsRed(std::string_view text) const {
+        const std::vector<std::string> rows = console.Items(kTree);
+        const auto found = std::ranges::find(rows, text);
+        EXPECT_NE(found, rows.end()) << text;
+        Rect row;
+        SendMessage(console.Find(kTree), LB_GETITEMRECT, WPARAM(found - rows.begin()),
+                    reinterpret_cast<LPARAM>(&row));
+        // The sign's disc fills the lower left of the picture.
+        for (const Point point : {Point{row.left + 3, row.top + 11}, {row.left + 4, row.top + 12}}) {
+            const Color pixel = console.PixelAt(kTree, point);
+            if (pixel.red > 180 && pixel.green < 100 && pixel.blue < 100) return true;
+        }
+        return false;
+    }
+    void AddJobs(int count) {
+        network.Do([&](network::Network& open) {
+            const network::Connection main{
+                .server = network::Servers(open).Get(std::string_view("MAIN")),
+                .user = network::kSystemId};
+            network::print::QueueJobs jobs(open, main);
+            for (int index = 0; index < count; ++index) {
+                network::print::NewQueueJob job;
+                EXPECT_TRUE(SetFieldText(job.entry.description, "Job " + std::to_string(index)));
+                jobs.Add(network.IdOf(kQueue), job);
+            }
         });
     }
 };
@@ -67,6 +102,141 @@ TEST_F(PrintLayout, StatusShowsTheSelectedRowAndUpdateAsksAgain) {
     EXPECT_EQ(console.Text(layout_peek::kStatus), "Down");
     console.Click("Close");
     console.Screenshot("print_layout_down").Press("Esc");
+}
+
+TEST_F(PrintLayout, RowsTurnRedWhereAPrintServerIsDownAPrinterInTroubleOrAQueueNotServed) {
+    // The queue stays the printer's, but the print server no longer serves it.
+    network.Set(kQueue, "Server", {});
+    console.Select("Services.Acme").Press("Enter").Page("Print Layout");
+    EXPECT_TRUE(IsRed("Annex Host.Services.Acme"));
+    EXPECT_FALSE(IsRed(kPrintHost));
+    EXPECT_FALSE(IsRed("Laser.Services.Acme"));
+    EXPECT_TRUE(IsRed(kQueue));
+    console.Screenshot("print_layout_unserved_queue");
+    // A closed row shows the first problem below it.
+    console.Open(kTree, "Laser.Services.Acme");
+    EXPECT_TRUE(IsRed("Laser.Services.Acme"));
+    console.Open(kTree, kPrintHost);
+    EXPECT_TRUE(IsRed(kPrintHost));
+    console.Open(kTree, kPrintHost).Open(kTree, "Laser.Services.Acme");
+
+    network.Set(kQueue, "Server", {std::string(kPrintHost)});
+    console.Click(kUpdate);
+    EXPECT_FALSE(IsRed(kQueue));
+    EXPECT_FALSE(IsRed("Laser.Services.Acme"));
+    {
+        const auto& trouble = network.Fail("QXPSComGetPrinterStatus", kErrNoSuchPrinter);
+        console.Click(kUpdate);
+        EXPECT_TRUE(IsRed("Laser.Services.Acme"));
+        EXPECT_FALSE(IsRed(kQueue));
+        EXPECT_FALSE(IsRed(kPrintHost));
+        console.Open(kTree, kPrintHost);
+        EXPECT_TRUE(IsRed(kPrintHost));
+        console.Open(kTree, kPrintHost);
+        EXPECT_GT(trouble.Hits(), 0);
+    }
+    network.StopFailing();
+
+    // Of a print server that is down, nothing else is asked, and nothing else turns red.
+    network.Set(kQueue, "Server", {});
+    Unload(true);
+    console.Click(kUpdate);
+    EXPECT_TRUE(IsRed(kPrintHost));
+    EXPECT_FALSE(IsRed("Laser.Services.Acme"));
+    EXPECT_FALSE(IsRed(kQueue));
+    console.Press("Esc");
+}
+
+TEST_F(PrintLayout, AQueueOfManyJobsShowsThemAll) {
+    AddJobs(251 - 6);
+    console.Select(kPrintHost).Press("Enter").Page("Print Layout").Open(kTree, kQueue);
+    const std::vector<std::string> rows = console.Items(kTree);
+    ASSERT_EQ(rows.size(), 3u + 251u);
+    EXPECT_EQ(rows.back(), "Job 244");
+    console.Press("Esc");
+}
+
+TEST(JobNumbers, AreReadReplyByReplyUntilTheTotalOrAnEmptyReply) {
+    struct Reply {
+        std::uint32_t total;
+        std::uint32_t count;
+    };
+    struct Case {
+        std::vector<Reply> replies;
+        std::vector<std::uint32_t> starts;
+        std::size_t numbers;
+    };
+    const Case cases[] = {
+        {{{251, 250}, {251, 1}}, {1, 251}, 251},
+        {{{250, 250}}, {1}, 250},
+        {{{0, 0}}, {1}, 0},
+        // A queue that lost jobs between the replies says it holds more than it gives.
+        {{{300, 250}, {300, 0}}, {1, 251}, 250},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::uint32_t> starts;
+        std::vector<std::uint32_t> numbers;
+        const ServerResult result = print_pages::ReadJobNumbers(
+            [&](std::uint32_t start, QueueJobList& list) -> ServerResult {
+                if (starts.size() == test.replies.size()) return kErrNoSuchQueue;
+                const Reply& reply = test.replies[starts.size()];
+                starts.push_back(start);
+                list.total = reply.total;
+                list.count = reply.count;
+                for (std::uint32_t index = 0; index < reply.count; ++index) {
+                    list.jobs[index] = start + index;
+                }
+                return kSuccess;
+            },
+            numbers);
+        EXPECT_EQ(result, kSuccess);
+        EXPECT_EQ(starts, test.starts);
+        EXPECT_EQ(numbers.size(), test.numbers);
+    }
+}
+
+TEST_F(PrintLayout, APrintersTypeComesFromItsConfiguration) {
+    struct Case {
+        std::vector<std::pair<std::size_t, int>> words;
+        std::string text;
+    };
+    // The type at 0; a port's number, its loading and its interrupt at 48, 50, 52 and 54.
+    const Case cases[] = {
+        {{{0, 0}}, "Other"},
+        {{{0, 1}, {48, 0}, {50, 1}, {52, 0}}, "Auto Load (Local) in polled mode on LPT1"},
+        {{{0, 1}, {48, 2}, {50, 0}, {52, 0}}, "Manual Load (Remote) in polled mode on LPT3"},
+        {{{0, 1}, {48, 1}, {50, 1}, {52, 1}, {54, 7}}, "Auto Load (Local) using IRQ7 on LPT2"},
+        {{{0, 1}, {48, 0}, {50, 0}, {52, 1}, {54, 5}}, "Manual Load (Remote) using IRQ5 on LPT1"},
+        {{{0, 2}, {48, 3}, {50, 1}, {52, 0}}, "Auto Load (Local) in polled mode on COM4"},
+        {{{0, 2}, {48, 0}, {50, 0}, {52, 0}}, "Manual Load (Remote) in polled mode on COM1"},
+        {{{0, 2}, {48, 1}, {50, 1}, {52, 1}, {54, 4}}, "Auto Load (Local) using IRQ4 on COM2"},
+        {{{0, 2}, {48, 0}, {50, 2}, {52, 1}, {54, 3}}, "Manual Load (Remote) using IRQ3 on COM1"},
+        {{{0, 2}, {52, 2}}, "Type unknown"},
+        {{{0, 3}}, "ZUZ"},
+        {{{0, 6}, {50, 1}}, "Auto Load (Local) AIO"},
+        {{{0, 6}, {50, 0}}, "Manual Load (Remote) AIO"},
+        {{{0, 5}}, ""},
+        {{{0, 0xFFFF}}, "Elsewhere"},
+        {{{0, 7}}, "Type unknown"},
+    };
+    for (const Case& test : cases) {
+        std::string configuration(1072, '\0');
+        for (const auto& [at, value] : test.words) {
+            configuration[at] = char(value & 0xFF);
+            configuration[at + 1] = char(value >> 8);
+        }
+        EXPECT_EQ(print_pages::PrinterTypeText(configuration), test.text) << test.text;
+    }
+    std::string appleTalk(1072, '\0');
+    appleTalk[0] = 4;
+    appleTalk.replace(48, 6, "Studio");
+    appleTalk.replace(82, 11, "LaserWriter");
+    EXPECT_EQ(print_pages::PrinterTypeText(appleTalk),
+              "Appletalk Printer Name: Studio  Type: LaserWriter");
+    std::string unixHost(1072, '\0');
+    unixHost[0] = 5;
+    unixHost.replace(304, 4, "lp12");
+    EXPECT_EQ(print_pages::PrinterTypeText(unixHost), "UNIX Printer Name: lp12");
 }
 
 TEST_F(PrintLayout, APrintersPeekReadsItsConfiguration) {

@@ -161,6 +161,8 @@ TEST_F(Queues, ALongListComesInRepliesOf250) {
     ASSERT_EQ(QXGetQueueJobList2(main, Queue(), 1, fromOne), kSuccess);
     ASSERT_EQ(QXGetQueueJobList2(main, Queue(), 251, rest), kSuccess);
     EXPECT_EQ(fromZero.total, 300u);
+    EXPECT_EQ(fromZero.count, 250u);
+    EXPECT_EQ(rest.count, 50u);
     EXPECT_EQ(fromZero.jobs, fromOne.jobs);
     EXPECT_NE(fromZero.jobs[249], 0u);
     EXPECT_NE(rest.jobs[49], 0u);
