@@ -157,7 +157,8 @@ std::unique_ptr<LayoutQueue> NewQueue(const std::string& name, std::uint16_t pri
     std::string host = "SOMETHING";
     const int result = QXPSCfgGetFirstPrintQueueAttr(kConfigMode, NModelDS::context, name,
                                                      PrintQueueAttribute::kHostServer, host);
-    if (result != kSuccess || host.empty()) {
+    // One that may not be read is no reference for that: it is no corrupt one either.
+    if (result == kErrNoSuchAttribute || host.empty()) {
         std::string reference;
         QXPSCfgGetFirstPrintQueueAttr(kConfigMode, NModelDS::context, name,
                                       PrintQueueAttribute::kServerAndQueue, reference);

@@ -42,7 +42,7 @@ std::optional<std::string> ReferenceOf(const std::string& queue) {
     std::string text = "SOMETHING";
     const int result = QXPSCfgGetFirstPrintQueueAttr(kConfigMode, NModelDS::context, queue,
                                                      PrintQueueAttribute::kHostServer, text);
-    if (result != kErrNoSuchAttribute && !text.empty() && result == kSuccess) return std::nullopt;
+    if (result != kErrNoSuchAttribute && !text.empty()) return std::nullopt;
     text.clear();
     if (QXPSCfgGetFirstPrintQueueAttr(kConfigMode, NModelDS::context, queue,
                                       PrintQueueAttribute::kServerAndQueue, text) != kSuccess) {

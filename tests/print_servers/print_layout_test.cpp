@@ -256,6 +256,15 @@ TEST_F(PrintLayout, APrintersPeekReadsItsConfiguration) {
     console.Click("Close").Press("Esc");
 }
 
+TEST_F(PrintLayout, AQueueWhoseServerMayNotBeReadIsNoCorruptReference) {
+    network.Fail("QXPSCfgGetFirstPrintQueueAttr", kErrNoAccess);
+    console.Select(kPrintHost).Press("Enter").Page("Print Layout");
+    console.Choose(kTree, kQueue).Click(kStatusButton);
+    EXPECT_EQ(console.Title(), kQueue);
+    EXPECT_EQ(console.Text(layout_peek::kVolume), "MAIN_SYS.Acme");
+    console.Click("Close").Press("Esc");
+}
+
 TEST_F(PrintLayout, APrintServerShowsItsOwnLayout) {
     console.Select(kPrintHost).Press("Enter").Page("Print Layout");
     EXPECT_THAT(console.Items(kTree), ElementsAre(kPrintHost, "Laser.Services.Acme", kQueue));
