@@ -177,6 +177,7 @@ int QXPSCfgGetFirstPrintServerAttr(PrintConfigMode mode, ContextHandle context,
                 value = std::get<std::string>(read.front().values.front());
                 return kSuccess;
             }
+            case PrintServerAttribute::kNetworkAddress:
             case PrintServerAttribute::kStatus: break;
             }
             return int(kErrInvalidParameter);
@@ -193,6 +194,21 @@ int QXPSCfgGetFirstPrintServerAttr(PrintConfigMode mode, ContextHandle context,
                            [&](network::Network& network, EntryId object) {
                                value = std::uint32_t(PrintServers(network).Status(object));
                            });
+}
+
+int QXPSCfgGetFirstPrintServerAttr(PrintConfigMode mode, ContextHandle context,
+                                   std::string_view printServer, PrintServerAttribute attribute,
+                                   Net_Address_T& value) {
+    if (!KnownMode(mode) || attribute != PrintServerAttribute::kNetworkAddress) {
+        return kErrInvalidParameter;
+    }
+    return PrintServerCall(
+        __func__, context, printServer, [&](network::Network& network, EntryId object) {
+            const Directory& directory = network.GetDirectory();
+            const std::vector<DsValue> values = directory.Values(object, "Network Address");
+            network::Require(!values.empty(), kErrNoSuchAttribute);
+            value = std::get<Net_Address_T>(values.front());
+        });
 }
 
 int QXPSCfgGetPrintServers(PrintConfigMode mode, ContextHandle context, std::string_view container,

@@ -92,6 +92,8 @@ QX_API int QXPSComGetQueuesServiced(PrintServerConnection connection, std::uint8
 enum class PrintServerAttribute : int {
     /// The full name of the server that it runs on.
     kHostServer = 7,
+    /// Where it listens once it has run: its host's network and node.
+    kNetworkAddress = 12,
     kAdvertisingName = 28,
     /// As a PrintServerState.
     kStatus = 32,
@@ -104,6 +106,9 @@ QX_API int QXPSCfgGetFirstPrintServerAttr(PrintConfigMode mode, ContextHandle co
 QX_API int QXPSCfgGetFirstPrintServerAttr(PrintConfigMode mode, ContextHandle context,
                                           std::string_view printServer,
                                           PrintServerAttribute attribute, std::uint32_t& value);
+QX_API int QXPSCfgGetFirstPrintServerAttr(PrintConfigMode mode, ContextHandle context,
+                                          std::string_view printServer,
+                                          PrintServerAttribute attribute, Net_Address_T& value);
 
 /// The print servers of the container that the user may see, as full names, in the order of their
 /// names.

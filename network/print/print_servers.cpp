@@ -60,10 +60,13 @@ void PrintServers::Load(EntryId printServer, PrintServerVersion version) {
     network.GetStore().Execute(
         "INSERT OR REPLACE INTO print_servers (object, major, minor, revision) VALUES (?, ?, ?, ?)",
         printServer, version.major, version.minor, version.revision);
-    // Where it keeps its auditing log, on its host's SYS volume.
+    // Where it keeps its auditing log, on its host's SYS volume; it listens at its host's address.
     for (const EntryId host : network.GetDirectory().References(printServer, "Host Device")) {
         if (const std::optional<Server> server = Servers(network).ForObject(host)) {
             MakeDirectories(SystemSession(network, *server, "SYS"), AuditDirectory(printServer));
+            Net_Address_T address = server->Address();
+            address.bytes.replace(address.bytes.size() - 2, 2, "\x80\x60", 2);
+            network.GetDirectory().Set(printServer, "Network Address", {address});
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "client/qxcalls/queues.h"
 #include "client/qxnet/names.h"
 #include "client/qxnet/objects.h"
+#include "client/qxnet/servers.h"
 #include "client/qxpsrv/print_config.h"
 #include "dircore/names.h"
 #include "dirhelpers/full_name.h"
@@ -147,6 +148,36 @@ std::string PrinterTypeText(std::string_view configuration) {
 }
 
 namespace {
+
+/// The file server that listens at the print server's address, as the bindery of the server the
+/// directory is asked on knows them; "Not currently running." when there is none.
+std::string ServerAt(ContextHandle context, const std::string& printServer) {
+    constexpr std::size_t kNetworkAndNode = 10;
+    constexpr std::string_view kAddressProperty = "NET_ADDRESS";
+    const std::string none = ResourceString(str::kNotCurrentlyRunning);
+    Net_Address_T address;
+    if (QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, printServer,
+                                       PrintServerAttribute::kNetworkAddress,
+                                       address) != kSuccess ||
+        address.bytes.size() < kNetworkAndNode) {
+        return none;
+    }
+    ConnectionHandle connection = kNoConnection;
+    if (QXDSGetMonitoredConnection(connection) != kSuccess) {
+        ShowMessage(str::kNoMonitoredConnection, MB_OK | MB_ICONEXCLAMATION, str::kErrorCaption);
+        return none;
+    }
+    const std::string_view wanted = std::string_view(address.bytes).substr(0, kNetworkAndNode);
+    ObjectId sequence = kScanStart;
+    BinderyObject found;
+    PropertySegment value{};
+    while (QXScanObject(connection, "*", BinderyType::kFileServer, sequence, &found) == kSuccess &&
+           QXReadPropertyValue(connection, found.name, BinderyType::kFileServer, kAddressProperty,
+                               1, value) == kSuccess) {
+        if (std::string_view(reinterpret_cast<const char*>(value.data()), kNetworkAndNode) == wanted) return found.name;
+    }
+    return none;
+}
 
 std::unique_ptr<LayoutQueue> NewQueue(const std::string& name, std::uint16_t priority) {
     auto queue = std::make_unique<LayoutQueue>();
@@ -381,7 +412,7 @@ std::unique_ptr<LayoutPrintServer> PsLayoutDlg::NewPrintServer(const std::string
                                        PrintServerAttribute::kHostServer, text);
         return DSRemoveNameFromFullName(text).value;
     }();
-    server->serverText = host.empty() ? ResourceString(str::kNotCurrentlyRunning) : host;
+    server->serverText = ServerAt(context, name);
     QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
                                    PrintServerAttribute::kAdvertisingName, server->sapName);
     PrintServerConnection connection = server->connection;

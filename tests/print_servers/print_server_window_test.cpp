@@ -49,6 +49,7 @@ TEST_F(PrintServerWindow, ARunningPrintServerShowsItsVersionAndStatusOnItsPages)
     EXPECT_EQ(console.Text(kStatus), "Running");
     EXPECT_EQ(console.Text(kVersion), "Tessark Loadable Module 4.10");
     EXPECT_EQ(console.Text("Advertising Name"), "PRINTHOST");
+    EXPECT_NE(console.Text("Network Address"), "");
     EXPECT_TRUE(console.IsEnabled(kUnload));
     EXPECT_TRUE(console.IsEnabled(kChangePassword));
     console.Screenshot("print_server_identification");

@@ -46,6 +46,20 @@ protected:
     DsContext context;
 };
 
+TEST_F(PrintServers, OneThatHasRunListensAtItsHostsNetworkAndNode) {
+    const auto addressOf = [&](std::string_view printServer, Net_Address_T& address) {
+        return QXPSCfgGetFirstPrintServerAttr(kMode, context, printServer,
+                                              PrintServerAttribute::kNetworkAddress, address);
+    };
+    Net_Address_T address;
+    ASSERT_EQ(addressOf(kPrintHost, address), kSuccess);
+    const Net_Address_T host = network.GetServer("MAIN").Address();
+    EXPECT_EQ(address.type, host.type);
+    EXPECT_EQ(address.bytes.substr(0, 10), host.bytes.substr(0, 10));
+    EXPECT_NE(address.bytes, host.bytes);
+    EXPECT_EQ(addressOf(kAnnex, address), kErrNoSuchAttribute);
+}
+
 TEST_F(PrintServers, ARunningOneReportsItsVersionAndWhatItsPrinterPrints) {
     EXPECT_EQ(Status(), kPrintServerRunning);
     const PrintServerConnection connection = Attach();
