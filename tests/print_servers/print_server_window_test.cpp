@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "client/common/ds_constants.h"
 #include "controls/details/mpew_window.h"
 #include "network/accounts/account.h"
 #include "network/accounts/password.h"
@@ -116,6 +117,22 @@ TEST_F(PrintServerWindow, ItsSupervisorSetsThePasswordAndABlankOneAsksFirst) {
     console.Click(kChangePassword).Click("OK");
     console.Answer("remove the password for the print server", "Yes");
     EXPECT_TRUE(PasswordIs(kPrintHost, ""));
+    console.Press("Esc");
+}
+
+TEST_F(PrintServerWindow, WhoMayRenameItChangesItsPasswordWithTheOldOne) {
+    network.SetPassword(kPrintHost, "Printing1");
+    network.Grant(kPrintHost, "Bob.Sales.Acme", kEntryBrowse | kEntryRename);
+    network.LogInAs("Bob.Sales.Acme");
+    console.Restart();
+    console.Select(kPrintHost).Press("Enter").Click(kChangePassword);
+    EXPECT_TRUE(console.IsEnabled(650));
+    EXPECT_TRUE(console.HasFocus(650));
+    console.Type("Wrong").Fill(651, "Printing2").Fill(652, "Printing2").Click("OK");
+    console.Answer("The password is invalid.");
+    EXPECT_TRUE(PasswordIs(kPrintHost, "Printing1"));
+    console.Fill(650, "Printing1").Fill(651, "Printing2").Fill(652, "Printing2").Click("OK");
+    EXPECT_TRUE(PasswordIs(kPrintHost, "Printing2"));
     console.Press("Esc");
 }
 
