@@ -72,7 +72,9 @@ TEST_F(Assignments, APrinterWithAnOlderServersQueueIsServedThereOnceTheLoginWork
     console.Screenshot("print_server_assignments").Click(kAdd).Pick(kLedgerPrinter);
     EXPECT_EQ(console.Title(), "Bindery Queue Reference");
     EXPECT_TRUE(console.IsChecked(queue_option::kConfigure));
-    console.Screenshot("print_server_queue_option").Click("OK");
+    console.Screenshot("print_server_queue_option").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kConfigureQueue.number);
+    console.Click("OK");
     EXPECT_EQ(console.Title(), "Server Login");
     EXPECT_EQ(console.Text(print_server_login::kUser), "SUPERVISOR");
     console.Screenshot("print_server_login").Press("F1");

@@ -88,12 +88,16 @@ TEST_F(PrintLayout, StatusShowsTheSelectedRowAndUpdateAsksAgain) {
 
     console.Choose(kTree, "Laser.Services.Acme").Click(kStatusButton);
     EXPECT_EQ(console.Text(layout_peek::kStatus), "Printing");
-    console.Screenshot("print_layout_printer_peek").Click("Close");
+    console.Screenshot("print_layout_printer_peek").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kPrinterPeek.number);
+    console.Click("Close");
     console.Choose(kTree, kQueue).Click(kStatusButton);
     EXPECT_EQ(console.Text(layout_peek::kStatus), "Currently Being Serviced.");
     EXPECT_EQ(console.Text(layout_peek::kJobCount), "6");
     EXPECT_EQ(console.Text(layout_peek::kVolume), "MAIN_SYS.Acme");
-    console.Screenshot("print_layout_queue_peek").Click("Close");
+    console.Screenshot("print_layout_queue_peek").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kQueuePeek.number);
+    console.Click("Close");
 
     Unload(true);
     console.Click(kUpdate).Choose(kTree, kQueue).Click(kStatusButton);
