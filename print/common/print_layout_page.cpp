@@ -12,6 +12,7 @@
 #include "client/qxpsrv/print_config.h"
 #include "dircore/names.h"
 #include "dirhelpers/full_name.h"
+#include "dirhelpers/same_object.h"
 #include "framework/messages.h"
 #include "platform/system/format.h"
 #include "platform/system/text.h"
@@ -307,7 +308,7 @@ void LayoutPrinter::ForgetServicedQueues() {
     for (const auto& queue : queues) queue->state = LayoutQueue::kAssigned;
 }
 
-void LayoutPrinter::GetCurrentQueues(ContextHandle) {
+void LayoutPrinter::GetCurrentQueues(ContextHandle context) {
     ForgetServicedQueues();
     std::uint16_t sequence = 0;
     std::string name;
@@ -315,8 +316,9 @@ void LayoutPrinter::GetCurrentQueues(ContextHandle) {
     while (QXPSComGetQueuesServiced(server->connection, number, sequence, name, priority) ==
            kSuccess) {
         const std::string queueName = name.starts_with('.') ? name.substr(1) : name;
-        const auto found = std::ranges::find_if(
-            queues, [&](const auto& queue) { return EqualsIgnoringCase(queue->name, queueName); });
+        const auto found = std::ranges::find_if(queues, [&](const auto& queue) {
+            return DSObjCmp(context, queue->name, queueName) == kSuccess;
+        });
         if (found != queues.end()) {
             (*found)->state = LayoutQueue::kServiced;
             continue;

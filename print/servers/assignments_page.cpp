@@ -6,6 +6,7 @@
 #include "dircore/classes.h"
 #include "dircore/names.h"
 #include "dircore/select/select_object.h"
+#include "dirhelpers/same_object.h"
 #include "framework/messages.h"
 #include "platform/system/format.h"
 #include "platform/windows/input.h"
@@ -110,7 +111,10 @@ std::optional<int> PsConnectionDlg::GetPrinterNum() {
 
 bool PsConnectionDlg::OnList(std::string_view printer) const {
     for (int row = 0; row < grid.CountRows(); ++row) {
-        if (EqualsIgnoringCase(grid.GetString(row, 0).value_or(""), printer)) return true;
+        if (DSObjCmp(NModelDS::context, grid.GetString(row, 0).value_or(""), printer) ==
+            kSuccess) {
+            return true;
+        }
     }
     return false;
 }

@@ -148,6 +148,14 @@ TEST_F(Assignments, RenumberingRefusesANumberInUseAndOneOutOfRange) {
     EXPECT_THAT(network.RawValues("Laser.Services.Acme", "Print Server"), testing::IsEmpty());
 }
 
+TEST_F(Assignments, APrinterPickedByAnotherNameIsNotAddedTwice) {
+    network.Add("Laser Alias.Services.Acme", "Alias",
+                {{"Aliased Object Name", {std::string("Laser.Services.Acme")}}});
+    Open().Click(kAdd).Pick("Laser Alias.Services.Acme");
+    EXPECT_THAT(Rows(), ElementsAre("Laser.Services.Acme|  0"));
+    console.Press("Esc");
+}
+
 TEST_F(Assignments, AUserWhoMayNotChangeThePrintersCannotAdd) {
     network.LogInAs("Bob.Sales.Acme");
     console.Restart();
