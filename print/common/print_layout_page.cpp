@@ -175,7 +175,9 @@ std::string ServerAt(ContextHandle context, const std::string& printServer) {
     while (QXScanObject(connection, "*", BinderyType::kFileServer, sequence, &found) == kSuccess &&
            QXReadPropertyValue(connection, found.name, BinderyType::kFileServer, kAddressProperty,
                                1, value) == kSuccess) {
-        if (std::string_view(reinterpret_cast<const char*>(value.data()), kNetworkAndNode) == wanted) return found.name;
+        if (std::string_view(reinterpret_cast<const char*>(value.data()), kNetworkAndNode) ==
+            wanted)
+            return found.name;
     }
     return none;
 }

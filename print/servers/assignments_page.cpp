@@ -111,8 +111,7 @@ std::optional<int> PsConnectionDlg::GetPrinterNum() {
 
 bool PsConnectionDlg::OnList(std::string_view printer) const {
     for (int row = 0; row < grid.CountRows(); ++row) {
-        if (DSObjCmp(NModelDS::context, grid.GetString(row, 0).value_or(""), printer) ==
-            kSuccess) {
+        if (DSObjCmp(NModelDS::context, grid.GetString(row, 0).value_or(""), printer) == kSuccess) {
             return true;
         }
     }
@@ -189,7 +188,7 @@ bool PsConnectionDlg::F6QueueThing(const std::string& printer) {
     const std::string printServer = ToUpper(MakeShortName(this->model.ObjectName()));
     print_pages::BinderyConnections connections;
     auto& queues = model->List<TypedNameList>("Queue");
-    bool removed = false;
+    std::string removed;
     // What is removed on the way leaves the list that is walked as it was.
     for (const DsValue& value : queues.Values()) {
         const std::string queue = std::get<Typed_Name_T>(value).objectName;
@@ -212,11 +211,11 @@ bool PsConnectionDlg::F6QueueThing(const std::string& printer) {
         if (choice == QueueChoice::kCancel) return false;
         if (choice == QueueChoice::kRemove) {
             queues.DeleteValue(value);
-            removed = true;
+            removed += (removed.empty() ? "" : ", ") + queue;
         }
     }
-    if (removed && !model->Modify(NModelDSDetails::Pairs::kUpdate)) {
-        ShowMessage({str::kCannotRemoveQueue, "", MakeShortName(printer)}, MB_OK,
+    if (!removed.empty() && !model->Modify(NModelDSDetails::Pairs::kUpdate)) {
+        ShowMessage({str::kCannotRemoveQueue, removed, MakeShortName(printer)}, MB_OK,
                     str::kWarningCaption);
     }
     return true;

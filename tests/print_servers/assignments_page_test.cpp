@@ -121,6 +121,18 @@ TEST_F(Assignments, NotConfiguringTheQueueTakesItOffThePrinter) {
                 ElementsAre(DsValue{Typed_Name_T{"Laser.Services.Acme", 0, 0}}));
 }
 
+TEST_F(Assignments, AQueueThatCannotBeTakenOffThePrinterIsNamed) {
+    Open().Click(kAdd);
+    network.Fail("QXDSModifyObject", kErrNoAccess, {.times = 1});
+    console.Pick(kLedgerPrinter).Click(queue_option::kDoNotConfigure).Click("OK");
+    console.Answer("Due to insufficient rights, unable to modify the object");
+    console.Answer(
+        "Queue, Accounts Queue.Legacy.Acme, could not be deleted from printer, Ledger Printer.");
+    EXPECT_THAT(network.Values(kLedgerPrinter, "Queue"),
+                ElementsAre("Accounts Queue.Legacy.Acme/1"));
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+}
+
 TEST_F(Assignments, RenumberingRefusesANumberInUseAndOneOutOfRange) {
     Open().Click(kAdd).Pick(kLedgerPrinter);
     console.Click(queue_option::kDoNotConfigure).Click("OK");

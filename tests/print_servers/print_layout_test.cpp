@@ -35,7 +35,8 @@ protected:
         SendMessage(console.Find(kTree), LB_GETITEMRECT, WPARAM(found - rows.begin()),
                     reinterpret_cast<LPARAM>(&row));
         // The sign's disc fills the lower left of the picture.
-        for (const Point point : {Point{row.left + 3, row.top + 11}, {row.left + 4, row.top + 12}}) {
+        for (const Point point :
+             {Point{row.left + 3, row.top + 11}, {row.left + 4, row.top + 12}}) {
             const Color pixel = console.PixelAt(kTree, point);
             if (pixel.red > 180 && pixel.green < 100 && pixel.blue < 100) return true;
         }
