@@ -175,9 +175,8 @@ std::string ServerAt(ContextHandle context, const std::string& printServer) {
     while (QXScanObject(connection, "*", BinderyType::kFileServer, sequence, &found) == kSuccess &&
            QXReadPropertyValue(connection, found.name, BinderyType::kFileServer, kAddressProperty,
                                1, value) == kSuccess) {
-        if (std::string_view(reinterpret_cast<const char*>(value.data()), kNetworkAndNode) ==
-            wanted)
-            return found.name;
+        const auto* bytes = reinterpret_cast<const char*>(value.data());
+        if (std::string_view(bytes, kNetworkAndNode) == wanted) return found.name;
     }
     return none;
 }
