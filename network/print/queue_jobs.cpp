@@ -5,6 +5,7 @@
 
 #include "network/directory/directory.h"
 #include "network/network.h"
+#include "network/print/audit_log.h"
 #include "network/print/print_servers.h"
 #include "network/servers/bindery.h"
 
@@ -303,16 +304,19 @@ void QueueJobs::Advance(ObjectId queue) {
         std::uint32_t number = 0;
         ObjectId servicer = 0;
         std::time_t finished = 0;
+        QXQueueJobStruct printed;
         {
             Query row = store.Select(
-                "SELECT number, servicer, finishes FROM queue_jobs "
+                "SELECT number, servicer, finishes, entry FROM queue_jobs "
                 "WHERE server = ? AND queue = ? AND servicer IS NOT NULL AND finishes <= ?",
                 connection.server.id, queue, now);
             if (!row.Next()) return;
             number = row.Get<std::uint32_t>(0);
             servicer = row.Get<ObjectId>(1);
             finished = row.Get<std::time_t>(2);
+            printed = Decode(row.Text(3));
         }
+        if (servicer >= kRootId) AuditPrintedJob(network, servicer, queue, printed, finished);
         store.Execute("DELETE FROM queue_jobs WHERE server = ? AND queue = ? AND number = ?",
                       connection.server.id, queue, number);
         Renumber(queue);

@@ -78,8 +78,10 @@ void AddLaserJobs(Network& network) {
     print::PrintServers(network).Load(printHost);
     PutFile(SystemSession(network, main.server, "SYS"),
             print::PrintServers::AuditDirectory(printHost) + "\\PRTHOST.LOG",
-            "Printed: BUDGET, Bob, queue Laser Queue, printer Laser, 2 pages\r\n"
-            "Printed: MEMO, Ann, queue Laser Queue, printer Laser, 1 page\r\n");
+            "Printed: Budget, first draft, Bob, queue Laser Queue, print server PrintHost, "
+            "Dec 14, 2026 09:12:40\r\n"
+            "Printed: Memo to the staff, Ann, queue Laser Queue, print server PrintHost, "
+            "Dec 14, 2026 09:20:05\r\n");
     jobs.StartPrinting(queue, first, printHost);
 }
 

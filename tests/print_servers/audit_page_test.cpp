@@ -73,7 +73,7 @@ TEST_F(AuditPage, EnablingWithALimitWritesANewHeaderOnOk) {
 
 TEST_F(AuditPage, TheLogIsViewedAndDeleted) {
     Open().Click(kView);
-    EXPECT_THAT(console.Text(kLog), testing::HasSubstr("Printed: BUDGET"));
+    EXPECT_THAT(console.Text(kLog), testing::HasSubstr("Printed: Budget, first draft"));
     console.Click(kDelete).Answer("Delete file: " + Directory() + "\\PRTHOST.LOG?", "OK");
     EXPECT_FALSE(network.files.Exists(Directory() + "\\PRTHOST.LOG"));
     EXPECT_EQ(console.Text(kSize), "0");

@@ -4,6 +4,7 @@
 
 #include "client/qxcalls/queues.h"
 #include "client/qxnet/context.h"
+#include "network/print/print_servers.h"
 #include "tests/support/network/test_network.h"
 
 namespace {
@@ -151,3 +152,65 @@ TEST_F(PrintServers, UnloadingAtOnceLeavesItsJobToWait) {
 }
 
 }  // namespace
+
+class AuditLog : public PrintServers {
+protected:
+    std::string Path(std::string_view file) const {
+        return "MAIN/SYS:" +
+               network::print::PrintServers::AuditDirectory(network.IdOf(kPrintHost + 1)) + "\\" +
+               std::string(file);
+    }
+    /// The header as the auditing page writes it.
+    void WriteHeader(std::uint16_t enabled, std::uint32_t limit, std::size_t size = 40) {
+        std::string bytes(size, '\0');
+        bytes.replace(0, 15, "Version=1.00   ");
+        bytes[32] = char(enabled);
+        for (int shift = 0; shift < 4 && 36 + shift < int(size); ++shift) {
+            bytes[36 + shift] = char(limit >> (8 * shift));
+        }
+        network.files.Write(Path("PRTHOST.AUD"), bytes);
+    }
+    /// Asking the queue about its jobs settles those that the clock says are done.
+    void PrintTheFirstJob() {
+        MoveClock(2 * kHour + 60);
+        QueueJobList list;
+        ASSERT_EQ(QXGetQueueJobList2(network.Connect("MAIN"),
+                                     network.IdOf("Laser Queue.Services.Acme"), 0, list),
+                  kSuccess);
+    }
+    std::string Log() const { return network.files.Read(Path("PRTHOST.LOG")); }
+};
+
+TEST_F(AuditLog, EachPrintedJobIsLoggedOnlyWhileTheHeaderEnablesAuditing) {
+    const std::string before = Log();
+    PrintTheFirstJob();
+    EXPECT_EQ(Log(), before) << "no header, no auditing";
+
+    WriteHeader(1, 0xFFFFFFFF);
+    MoveClock(4 * kHour + 120);
+    QueueJobList list;
+    ASSERT_EQ(QXGetQueueJobList2(network.Connect("MAIN"), network.IdOf("Laser Queue.Services.Acme"),
+                                 0, list),
+              kSuccess);
+    ASSERT_GT(Log().size(), before.size());
+    EXPECT_THAT(Log().substr(before.size()),
+                testing::StartsWith("Printed: Budget for the next year, Bob, queue Laser Queue, "
+                                    "print server PrintHost, "));
+    EXPECT_TRUE(Log().ends_with("\r\n"));
+}
+
+TEST_F(AuditLog, TheLogStopsAtItsLimitAndALongerHeaderHasNone) {
+    network.files.Remove(Path("PRTHOST.LOG"));
+    WriteHeader(1, 10);
+    PrintTheFirstJob();
+    EXPECT_FALSE(network.files.Exists(Path("PRTHOST.LOG")))
+        << "a record longer than the limit is not written";
+
+    WriteHeader(1, 10, 41);
+    MoveClock(4 * kHour + 120);
+    QueueJobList list;
+    ASSERT_EQ(QXGetQueueJobList2(network.Connect("MAIN"), network.IdOf("Laser Queue.Services.Acme"),
+                                 0, list),
+              kSuccess);
+    EXPECT_THAT(Log(), testing::StartsWith("Printed: Budget for the next year"));
+}
