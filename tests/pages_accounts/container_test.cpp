@@ -8,6 +8,7 @@
 #include "client/common/file_records.h"
 #include "controls/details/mpew_window.h"
 #include "dircore/model_ds.h"
+#include "dircore/vis_icon_ds.h"
 #include "framework/console_window.h"
 #include "framework/snapins/snapin.h"
 #include "resources/browser/dialogs.h"
@@ -270,8 +271,9 @@ TEST_F(Containers, WithoutABrowserTheDialogsBelongToTheConsole) {
 }
 
 TEST_F(Containers, DetailsOfAClassWithoutAWindowSaySo) {
-    // Printers have no details window yet.
-    console.Select("Laser.Services.Acme").Press("Enter");
+    // Every class of the sample has a window now; the icon of one that no library knows has none.
+    console.Start(
+        [] { NVisIconDS(NVisIconDSInit("Scanner.Services.Acme", "Device", {})).Details(); });
     console.Answer("There are no details to show for an object of this class.");
     EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
 }
