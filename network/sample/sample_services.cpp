@@ -1,8 +1,23 @@
+#include <cstring>
+
+#include "client/common/printer_config_record.h"
 #include "client/common/server_constants.h"
 #include "network/sample/company.h"
 
 namespace network::sample {
 namespace {
+
+/// A laser on the print server's first parallel port, which waits for its interrupt.
+Octet_String_T LaserConfiguration() {
+    QXPS_PConfig record;
+    std::memset(&record, 0, sizeof record);
+    record.printerType = PrinterType::kParallel;
+    record.bufferSize = 8;
+    record.pollInterval = 15;
+    std::memcpy(record.remoteProgram.data(), "PRTPORT", 7);
+    record.port = {.port = 0, .connectionType = 1, .useInterrupts = 1, .interrupt = 7};
+    return {std::string(reinterpret_cast<const char*>(&record), sizeof record)};
+}
 
 void AddPrinting(Directory& directory) {
     const std::string host = "PrintHost.Services.Acme";
@@ -20,14 +35,20 @@ void AddPrinting(Directory& directory) {
                    {"Server", {host}},
                    operators,
                    users});
-    directory.Add(printer, "Printer",
-                  {{"L", {"Second floor, by the stairs"}},
-                   {"Print Server", {Typed_Name_T{host}}},
-                   {"Queue", {Typed_Name_T{.objectName = queue, .level = 1}}},
-                   {"Default Queue", {queue}},
-                   {"Page Description Language", {"PostScript"}},
-                   {"Memory", {4096}},
-                   operators});
+    directory.Add(
+        printer, "Printer",
+        {{"L", {"Second floor, by the stairs"}},
+         {"Print Server", {Typed_Name_T{host}}},
+         {"Queue", {Typed_Name_T{.objectName = queue, .level = 1}}},
+         {"Default Queue", {queue}},
+         {"Page Description Language", {"PostScript", "PCL"}},
+         {"Memory", {4096}},
+         {"Supported Typefaces", {"Courier", "Helvetica", "Times"}},
+         {"Cartridge", {"Envelope feeder"}},
+         {"Printer Configuration", {LaserConfiguration()}},
+         // The owner of the job being printed, and the administrator.
+         {"Notify", {Typed_Name_T{printer, 60, 300}, Typed_Name_T{"Admin.Acme", 300, 900}}},
+         operators});
     directory.Put(directory.IdOf(host), "Printer", Typed_Name_T{printer});
     // One that is not loaded.
     directory.Add("Annex Host.Services.Acme", "Print Server",

@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(ConfigurationPage, APrinterWithoutOneShowsTheParallelDefaultsAndWritesNothingUnchanged) {
+    network.Set(kLaser, "Printer Configuration", {});
     const std::string before = network.Snapshot();
     OpenLaser("Configuration").Screenshot("printer_configuration");
     EXPECT_EQ(console.Text(kType), "Parallel");
@@ -68,6 +69,7 @@ TEST_F(ConfigurationPage, AStoredRecordIsReadAndWrittenBackByteForByte) {
 }
 
 TEST_F(ConfigurationPage, TheSettingsAreStoredAsShown) {
+    network.Set(kLaser, "Printer Configuration", {});
     OpenLaser("Configuration");
     for (int step = 0; step < 20; ++step) Arrow(kBufferSizeSpin, false);
     EXPECT_EQ(console.Text(kBufferSize), "20");

@@ -23,13 +23,15 @@ TEST_F(Features, LanguagesMemoryTypeFacesAndCartridgesAreWrittenOnOk) {
     console.Fill(kMemory, "8x192");
     EXPECT_EQ(console.Text(kMemory), "8192");
     EXPECT_GT(BeepCount(), beeps);
-    console.Fill(IdOf(kFields, "Supported Typefaces"), "Courier");
+    // Typing over the value shown replaces that one.
+    console.Fill(IdOf(kFields, "Supported Typefaces"), "Palatino");
     console.Fill(IdOf(kFields, "Cartridge"), "Barcodes");
     console.Click("OK");
     EXPECT_THAT(network.Values(kLaser, "Page Description Language"),
                 ElementsAre("PostScript", "PCL"));
     EXPECT_EQ(network.Value(kLaser, "Memory"), "8192");
-    EXPECT_EQ(network.Value(kLaser, "Supported Typefaces"), "Courier");
+    EXPECT_THAT(network.Values(kLaser, "Supported Typefaces"),
+                testing::UnorderedElementsAre("Palatino", "Helvetica", "Times"));
     EXPECT_EQ(network.Value(kLaser, "Cartridge"), "Barcodes");
 }
 

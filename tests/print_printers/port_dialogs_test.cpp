@@ -21,10 +21,13 @@ TEST_F(PortDialogs, AParallelPortIsStoredAndShownAgain) {
     console.Screenshot("parallel_port").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kParallelPort.number);
     EXPECT_THAT(console.Items(kPort), ElementsAre("LPT1", "LPT2", "LPT3"));
-    EXPECT_TRUE(console.IsChecked(kPolled));
+    // The sample's laser waits for its interrupt.
+    EXPECT_TRUE(console.IsChecked(kUseInterrupts));
+    EXPECT_EQ(console.Text(kInterrupt), " 7");
+    console.Click(kPolled);
     EXPECT_FALSE(console.IsEnabled(kInterrupt));
     EXPECT_EQ(console.Text(kInterrupt), "");
-    // Choosing interrupts shows the one that the record holds.
+    // Choosing interrupts again shows the one that the record holds.
     console.Click(kUseInterrupts);
     EXPECT_EQ(console.Text(kInterrupt), " 7");
     console.Choose(kInterrupt, "11").Choose(kPort, "LPT3").Click(kManualLoad).Click("OK");
