@@ -1,5 +1,6 @@
 #include "print/printers/printer_window.h"
 
+#include "print/printers/assignments_page.h"
 #include "print/printers/configuration_page.h"
 #include "print/printers/features_page.h"
 #include "print/printers/notify_page.h"
@@ -12,6 +13,7 @@ namespace qxprtdev {
 void MyPrinterMpew::AddPages() {
     AddIdentification(printer::kIdentifyTemplate, help::kPrinterIdentification,
                       printer::kIdentification);
+    AddPage<PrtConnectionDialog>(str::kPrinterAssignmentsPage, help::kPrinterAssignments, Model());
     AddPage<PrtConfigurationDialog>(str::kConfigurationPage, help::kPrinterConfiguration, Model());
     AddPage<PrtNotifyDialog>(str::kNotificationPage, help::kPrinterNotification, Model());
     AddPage<PrtFeaturesDialog>(str::kFeaturesPage, help::kPrinterFeatures, Model());

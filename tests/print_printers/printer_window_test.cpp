@@ -22,8 +22,8 @@ TEST_F(PrinterWindow, InsertCreatesAPrinterAndOpensItsDetails) {
     EXPECT_EQ(network.ClassOf("Color.Services.Acme"), "Printer");
     EXPECT_THAT(console.Rows(), Contains(testing::HasSubstr("Color")));
     EXPECT_EQ(console.Title(), "Printer : Color");
-    EXPECT_THAT(PageTitles(), ElementsAre("Identification", "Configuration", "Notification",
-                                          "Features", "See Also"));
+    EXPECT_THAT(PageTitles(), ElementsAre("Identification", "Assignments", "Configuration",
+                                          "Notification", "Features", "See Also"));
     console.Press("Esc");
 }
 
@@ -48,6 +48,7 @@ TEST_F(PrinterWindow, HelpOpensEachPagesOwnTopic) {
     OpenLaser();
     const std::pair<const char*, HelpContext> pages[] = {
         {"Identification", help::kPrinterIdentification},
+        {"Assignments", help::kPrinterAssignments},
         {"Configuration", help::kPrinterConfiguration},
         {"Notification", help::kPrinterNotification},
         {"Features", help::kPrinterFeatures},

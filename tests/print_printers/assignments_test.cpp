@@ -1,0 +1,106 @@
+#include "resources/print_printers/printers.h"
+#include "tests/print_printers/printer_fixture.h"
+
+namespace {
+
+using namespace printer_assignments;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kLaserQueue[] = "Laser Queue.Services.Acme";
+constexpr char kColorQueue[] = "Color Queue.Services.Acme";
+constexpr char kDraftQueue[] = "Draft Queue.Services.Acme";
+
+class Assignments : public PrinterTest {
+protected:
+    void SetUp() override {
+        for (const char* queue : {kColorQueue, kDraftQueue}) {
+            network.Add(queue, "Queue",
+                        {{"Host Server", {"MAIN.Acme"}},
+                         {"Volume", {"MAIN_SYS.Acme"}},
+                         {"Queue Directory", {"QUEUES\\OTHER.QDR"}}});
+        }
+        PrinterTest::SetUp();
+    }
+};
+
+TEST_F(Assignments, QueuesAreAddedPrioritisedTogetherAndWrittenInTheirOrder) {
+    OpenLaser("Assignments").Screenshot("printer_assignments");
+    EXPECT_EQ(console.Text(kPrintServer), "PrintHost.Services.Acme");
+    EXPECT_THAT(Rows(kQueues), ElementsAre("Laser Queue.Services.Acme| 1"));
+    EXPECT_EQ(console.Text(kDefaultQueue), kLaserQueue);
+    EXPECT_FALSE(console.IsEnabled(kDelete));
+
+    console.Click("Add...").PickAll({"Draft Queue.Services.Acme", "Color Queue.Services.Acme"});
+    // The same queue again is not listed twice.
+    console.Click("Add...").Pick(kLaserQueue);
+    ASSERT_EQ(Grid(kQueues).CountRows(), 3);
+    ClickRow(kQueues, 1);
+    ClickRow(kQueues, 2, {.control = true});
+    EXPECT_TRUE(console.IsEnabled(kDelete));
+    Arrow(kPrioritySpin, true);
+    Arrow(kPrioritySpin, true);
+    EXPECT_EQ(console.Text(kPriority), "3");
+    EXPECT_THAT(Rows(kQueues)[1], testing::EndsWith("| 3*"));
+    EXPECT_THAT(Rows(kQueues)[2], testing::EndsWith("| 3*"));
+    // A printer that had queues keeps its default.
+    EXPECT_EQ(console.Text(kDefaultQueue), kLaserQueue);
+    console.Click("OK");
+
+    const std::vector<std::string> stored = network.Values(kLaser, "Queue");
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0], "Laser Queue.Services.Acme/1");
+    EXPECT_THAT(stored, Contains("Color Queue.Services.Acme/3"));
+    EXPECT_THAT(stored, Contains("Draft Queue.Services.Acme/3"));
+    EXPECT_EQ(network.Value(kLaser, "Default Queue"), kLaserQueue);
+    EXPECT_THAT(network.Values(kColorQueue, "Device"), ElementsAre(kLaser));
+}
+
+TEST_F(Assignments, AfterADeletionTheFirstQueueLeftIsTheDefaultAndWithNoneThereIsNone) {
+    network.Set(kLaser, "Queue",
+                {Typed_Name_T{kLaserQueue, 1, 0}, Typed_Name_T{kDraftQueue, 2, 0},
+                 Typed_Name_T{kColorQueue, 3, 0}});
+    network.Set(kLaser, "Default Queue", {std::string(kDraftQueue)});
+    OpenLaser("Assignments");
+    EXPECT_EQ(console.Text(kDefaultQueue), kDraftQueue);
+    EXPECT_THAT(console.Items(kDefaultQueue), ElementsAre(kColorQueue, kDraftQueue, kLaserQueue));
+    ClickRow(kQueues, 0).Click("Delete");
+    EXPECT_EQ(console.Text(kDefaultQueue), kColorQueue);
+    console.Click("OK");
+    EXPECT_EQ(network.Value(kLaser, "Default Queue"), kColorQueue);
+
+    OpenLaser("Assignments");
+    ClickRow(kQueues, 0);
+    ClickRow(kQueues, 1, {.control = true});
+    console.Click("Delete");
+    EXPECT_EQ(console.Text(kDefaultQueue), "");
+    console.Click("OK");
+    EXPECT_THAT(network.Values(kLaser, "Queue"), IsEmpty());
+    EXPECT_THAT(network.Values(kLaser, "Default Queue"), IsEmpty());
+}
+
+TEST_F(Assignments, TheFirstQueuesOfAPrinterWithoutAnyMakeTheFirstOfThemTheDefault) {
+    network.Set(kLaser, "Queue", {});
+    network.Set(kLaser, "Default Queue", {});
+    OpenLaser("Assignments").Click("Add...").PickAll({kLaserQueue, kDraftQueue, kColorQueue});
+    EXPECT_EQ(console.Text(kDefaultQueue), kColorQueue);
+    console.Click("OK");
+    EXPECT_EQ(network.Value(kLaser, "Default Queue"), kColorQueue);
+}
+
+TEST_F(Assignments, WithoutTheRightToOperateNeitherPriorityNorDeleteChange) {
+    network.Grant(kLaser, "Carla.Sales.Acme", 0x02, "[All Attributes Rights]");
+    network.LogInAs("Carla.Sales.Acme");
+    console.Restart();
+    OpenLaser("Assignments");
+    EXPECT_FALSE(console.IsEnabled("Add..."));
+    EXPECT_FALSE(console.IsEnabled(kDefaultQueue));
+    ClickRow(kQueues, 0);
+    EXPECT_FALSE(console.IsEnabled(kDelete));
+    Arrow(kPrioritySpin, true);
+    EXPECT_THAT(Rows(kQueues), ElementsAre("Laser Queue.Services.Acme| 1*"));
+    console.Press("Esc");
+}
+
+}  // namespace
