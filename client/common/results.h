@@ -117,6 +117,8 @@ constexpr bool IsDatabaseFailure(int result) {
 inline constexpr ServerResult kErrPrintServerDown = 0x0105;
 inline constexpr ServerResult kErrNoSuchPrinter = 0x0106;
 inline constexpr ServerResult kErrNoPrintServerRights = 0x0107;
+/// Only an operator may control its printers.
+inline constexpr ServerResult kErrNotPrintServerOperator = 0x030E;
 
 // The workstation's requester.
 

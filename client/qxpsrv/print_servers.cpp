@@ -4,6 +4,7 @@
 
 #include "client/qxpsrv/internal/print_call.h"
 #include "network/print/print_servers.h"
+#include "network/print/printer_controls.h"
 
 using network::Access;
 using network::Directory;
@@ -134,7 +135,9 @@ int QXPSComGetPrinterStatus(PrintServerConnection connection, std::uint8_t print
                                       .trouble = state.trouble,
                                       .mountedForm = state.mountedForm,
                                       .job = state.job,
-                                      .percentDone = state.percentDone};
+                                      .percentDone = state.percentDone,
+                                      .formName = state.formName,
+                                      .serviceMode = state.serviceMode};
                             if (state.queue != network::kNoEntry) {
                                 status.queue = qxpsrv::SpellFullName(directory, state.queue);
                             }
@@ -228,5 +231,71 @@ int QXPSCfgGetPrintServers(PrintConfigMode mode, ContextHandle context, std::str
                 names.push_back(directory.FullName(child.id));
             }
         }
+    });
+}
+
+namespace {
+
+/// Runs `work(controls, printServer)` for an operator's login.
+template <typename Work>
+int AsOperator(std::string_view call, PrintServerConnection connection, Work&& work) {
+    return OnConnection(
+        call, connection, Access::kWrite, [&](PrintServers&, Attachment& attachment) {
+            network::Require(attachment.level == kPrintServerOperator, kErrNotPrintServerOperator);
+            network::print::PrinterControls controls(network::Network::Current());
+            work(controls, attachment.printServer);
+        });
+}
+
+}  // namespace
+
+int QXPSComGetPrintJobStatus(PrintServerConnection connection, std::uint8_t printer,
+                             PrintJobStatusReply& job) {
+    return OnConnection(__func__, connection, Access::kRead,
+                        [&](PrintServers& servers, Attachment& attachment) {
+                            network::Require(attachment.loggedIn, kErrNoPrintServerRights);
+                            const network::print::PrinterState state =
+                                servers.Printer(attachment.printServer, printer);
+                            network::Require(state.queue != network::kNoEntry, kErrNotFound);
+                            const Directory& directory = network::Network::Current().GetDirectory();
+                            const network::print::PrintJobProgress& progress = state.progress;
+                            job = {.queue = qxpsrv::SpellFullName(directory, state.queue),
+                                   .job = state.job,
+                                   .description = progress.description,
+                                   .form = progress.form,
+                                   .copies = progress.copies,
+                                   .copySize = progress.copySize,
+                                   .copiesComplete = progress.copiesComplete,
+                                   .bytesPrinted = progress.bytesPrinted};
+                        });
+}
+
+int QXPSComPausePrinter(PrintServerConnection connection, std::uint8_t printer) {
+    return AsOperator(__func__, connection, [&](auto& controls, EntryId printServer) {
+        controls.Pause(printServer, printer);
+    });
+}
+
+int QXPSComStartPrinter(PrintServerConnection connection, std::uint8_t printer) {
+    return AsOperator(__func__, connection, [&](auto& controls, EntryId printServer) {
+        controls.Start(printServer, printer);
+    });
+}
+
+int QXPSComAbortPrintJob(PrintServerConnection connection, std::uint8_t printer) {
+    return AsOperator(__func__, connection, [&](auto& controls, EntryId printServer) {
+        controls.AbortJob(printServer, printer);
+    });
+}
+
+int QXPSComMountForm(PrintServerConnection connection, std::uint8_t printer, std::uint16_t form) {
+    return AsOperator(__func__, connection, [&](auto& controls, EntryId printServer) {
+        controls.MountForm(printServer, printer, form);
+    });
+}
+
+int QXPSComEjectPage(PrintServerConnection connection, std::uint8_t printer) {
+    return AsOperator(__func__, connection, [&](auto& controls, EntryId printServer) {
+        controls.EjectPage(printServer, printer);
     });
 }

@@ -57,6 +57,13 @@ enum PrinterStatusCode : std::uint8_t {
     kPrinterNotConnected = 7,
 };
 
+/// How the printer is doing besides.
+enum PrinterTrouble : std::uint8_t {
+    kPrinterNoTrouble = 0,
+    kPrinterOffline = 1,
+    kPrinterOutOfPaper = 2,
+};
+
 struct PrinterStatusReply {
     std::uint8_t status = kPrinterNotConnected;
     std::uint8_t trouble = 0;
@@ -65,6 +72,24 @@ struct PrinterStatusReply {
     std::string queue;
     std::uint32_t job = 0;
     std::uint8_t percentDone = 0;
+    /// Of the mounted form, if its container defines it.
+    std::string formName;
+    /// How the printer chooses among jobs that need other forms: 0 to 3.
+    std::uint16_t serviceMode = 0;
+};
+
+/// The job that a printer prints, all its copies together.
+struct PrintJobStatusReply {
+    /// A full name after a ".".
+    std::string queue;
+    std::uint32_t job = 0;
+    std::string description;
+    std::uint16_t form = 0;
+    std::uint16_t copies = 0;
+    std::uint32_t copySize = 0;
+    std::uint16_t copiesComplete = 0;
+    /// Of the copy being printed.
+    std::uint32_t bytesPrinted = 0;
 };
 
 /// The print server must run; `timeout` is the seconds to wait for it, which it never needs.
@@ -114,3 +139,18 @@ QX_API int QXPSCfgGetFirstPrintServerAttr(PrintConfigMode mode, ContextHandle co
 /// names.
 QX_API int QXPSCfgGetPrintServers(PrintConfigMode mode, ContextHandle context,
                                   std::string_view container, std::vector<std::string>& names);
+
+// What a print server's operator does to one of its printers. Each needs an operator's login, and
+// refuses anybody else with kErrNotPrintServerOperator.
+
+/// kErrNotFound while the printer prints nothing.
+QX_API int QXPSComGetPrintJobStatus(PrintServerConnection connection, std::uint8_t printer,
+                                    PrintJobStatusReply& job);
+/// Stops the printer where it is, until it is started again.
+QX_API int QXPSComPausePrinter(PrintServerConnection connection, std::uint8_t printer);
+QX_API int QXPSComStartPrinter(PrintServerConnection connection, std::uint8_t printer);
+/// Ends the job that the printer prints.
+QX_API int QXPSComAbortPrintJob(PrintServerConnection connection, std::uint8_t printer);
+QX_API int QXPSComMountForm(PrintServerConnection connection, std::uint8_t printer,
+                            std::uint16_t form);
+QX_API int QXPSComEjectPage(PrintServerConnection connection, std::uint8_t printer);

@@ -7,6 +7,7 @@
 #include "client/common/queue_job_record.h"
 #include "network/directory/directory.h"
 #include "network/network.h"
+#include "network/print/printer_controls.h"
 #include "network/servers/servers.h"
 #include "network/volumes/provisioning.h"
 #include "platform/system/format.h"
@@ -165,6 +166,7 @@ PrinterState PrintServers::Printer(EntryId printServer, std::uint8_t number) con
         state.percentDone =
             std::uint8_t(std::clamp<std::time_t>(100 - (finishes - now) * 100 / seconds, 0, 100));
     }
+    PrinterControls(network).Apply(printServer, number, state);
     return state;
 }
 

@@ -38,7 +38,20 @@ enum class PrintServerAccess : std::uint8_t { kNone = 0, kUser = 1, kOperator = 
 enum class PrinterActivity : std::uint8_t {
     kWaitingForJob = 0,
     kPrinting = 2,
+    kPaused = 3,
+    kMarkEject = 5,
     kNotConnected = 7,
+};
+
+/// How far the job being printed has got, all its copies together.
+struct PrintJobProgress {
+    std::string description;
+    std::uint16_t form = 0;
+    std::uint16_t copies = 0;
+    std::uint32_t copySize = 0;
+    std::uint16_t copiesComplete = 0;
+    /// Of the copy being printed.
+    std::uint32_t bytesPrinted = 0;
 };
 
 struct ServicedQueue {
@@ -58,6 +71,11 @@ struct PrinterState {
     std::uint8_t percentDone = 0;
     /// Those of its assigned queues that the print server may serve, in the printer's order.
     std::vector<ServicedQueue> serviced;
+    /// Of the mounted form, as its container defines it; empty if it does not.
+    std::string formName;
+    /// How it chooses among jobs that need other forms, as its configuration says.
+    std::uint16_t serviceMode = 0;
+    PrintJobProgress progress;
 };
 
 /// The network's print servers. Cheap to make; runs inside its caller's transaction.

@@ -13,7 +13,8 @@ constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 2: the jobs and status of print queues, and the partition operations under way.
 // 3: the storage services of servers, with their media, directories and decider settings,
 //    and the print servers that run.
-constexpr int kFormatVersion = 3;
+// 4: what the operators of print servers have done to their printers.
+constexpr int kFormatVersion = 4;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 
 struct TopicTables {

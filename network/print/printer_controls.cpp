@@ -1,0 +1,206 @@
+#include "network/print/printer_controls.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "client/common/printer_config_record.h"
+#include "client/common/queue_job_record.h"
+#include "network/directory/directory.h"
+#include "network/network.h"
+#include "network/print/definitions.h"
+
+namespace network::print {
+namespace {
+
+const Tables kTables(R"(
+    CREATE TABLE printer_controls (
+        print_server INTEGER NOT NULL,
+        number INTEGER NOT NULL,
+        paused INTEGER NOT NULL,
+        remaining INTEGER NOT NULL,
+        form INTEGER,
+        ejected_at INTEGER,
+        PRIMARY KEY (print_server, number));
+)",
+                     4);
+
+/// When a paused printer's job finishes: never, until it is started again.
+constexpr std::int64_t kNever = std::numeric_limits<std::int32_t>::max();
+constexpr std::time_t kEjectSeconds = 2;
+
+std::optional<EntryId> PrinterOf(const Directory& directory, EntryId printServer,
+                                 std::uint8_t number) {
+    for (const DsValue& value : directory.Values(printServer, "Printer")) {
+        const auto& named = std::get<Typed_Name_T>(value);
+        if (named.level == number) return directory.FindId(named.objectName);
+    }
+    return std::nullopt;
+}
+
+/// From the printer's configuration; a printer without one takes the first.
+std::uint16_t ServiceModeOf(const Directory& directory, EntryId printer) {
+    for (const DsValue& value : directory.Values(printer, "Printer Configuration")) {
+        const auto* bytes = std::get_if<Octet_String_T>(&value);
+        if (!bytes || bytes->bytes.size() < offsetof(QXPS_PConfig, pollInterval)) continue;
+        std::uint16_t mode = 0;
+        std::memcpy(&mode, bytes->bytes.data() + offsetof(QXPS_PConfig, serviceMode), sizeof mode);
+        return mode;
+    }
+    return 0;
+}
+
+std::string FormName(const Directory& directory, EntryId printer, std::uint16_t form) {
+    // Definitions that the user may not read leave the form without a name.
+    try {
+        const PrintDefinitions definitions =
+            ReadDefinitions(directory, DefinitionsServing(directory.Get(printer)));
+        for (const PrinterForm& defined : definitions.forms) {
+            if (defined.number == form) return defined.name;
+        }
+    } catch (const StoreFailure&) {
+        throw;
+    } catch (const Refusal&) {
+    }
+    return {};
+}
+
+}  // namespace
+
+PrinterControls::Row PrinterControls::Find(EntryId printServer, std::uint8_t number) const {
+    Query query = network.GetStore().Select(
+        "SELECT paused, remaining, form, ejected_at FROM printer_controls "
+        "WHERE print_server = ? AND number = ?",
+        printServer, number);
+    Row row;
+    if (!query.Next()) return row;
+    row.paused = query.Get<int>(0) != 0;
+    row.remaining = query.Get<std::int64_t>(1);
+    if (!query.IsNull(2)) row.form = query.Get<std::uint16_t>(2);
+    if (!query.IsNull(3)) row.ejectedAt = query.Get<std::time_t>(3);
+    return row;
+}
+
+void PrinterControls::Save(EntryId printServer, std::uint8_t number, const Row& row) {
+    network.GetStore().Execute(
+        "INSERT OR REPLACE INTO printer_controls "
+        "(print_server, number, paused, remaining, form, ejected_at) VALUES (?, ?, ?, ?, ?, ?)",
+        printServer, number, row.paused ? 1 : 0, row.remaining, row.form, row.ejectedAt);
+}
+
+void PrinterControls::Pause(EntryId printServer, std::uint8_t number) {
+    const PrinterState state = PrintServers(network).Printer(printServer, number);
+    Row row = Find(printServer, number);
+    if (row.paused) return;
+    row.paused = true;
+    row.remaining = 0;
+    if (state.queue != kNoEntry) {
+        Store& store = network.GetStore();
+        const std::time_t now = PrintServers(network).Now(printServer);
+        const auto finishes = store.SelectOne<std::int64_t>(
+            "SELECT finishes FROM queue_jobs WHERE queue = ? AND number = ?", state.queue,
+            state.job);
+        row.remaining = std::max<std::int64_t>(finishes.value_or(now) - now, 0);
+        store.Execute("UPDATE queue_jobs SET finishes = ? WHERE queue = ? AND number = ?", kNever,
+                      state.queue, state.job);
+    }
+    Save(printServer, number, row);
+}
+
+void PrinterControls::Start(EntryId printServer, std::uint8_t number) {
+    PrintServers servers(network);
+    const PrinterState state = servers.Printer(printServer, number);
+    Row row = Find(printServer, number);
+    if (!row.paused) return;
+    if (state.queue != kNoEntry) {
+        network.GetStore().Execute(
+            "UPDATE queue_jobs SET finishes = ? WHERE queue = ? AND number = ? AND finishes = ?",
+            servers.Now(printServer) + row.remaining, state.queue, state.job, kNever);
+    }
+    row.paused = false;
+    row.remaining = 0;
+    Save(printServer, number, row);
+}
+
+void PrinterControls::AbortJob(EntryId printServer, std::uint8_t number) {
+    PrintServers servers(network);
+    const PrinterState state = servers.Printer(printServer, number);
+    if (state.queue == kNoEntry) return;
+    // It has been printed as far as it goes, and the queue takes it away.
+    network.GetStore().Execute("UPDATE queue_jobs SET finishes = ? WHERE queue = ? AND number = ?",
+                               servers.Now(printServer), state.queue, state.job);
+    Row row = Find(printServer, number);
+    row.remaining = 0;
+    Save(printServer, number, row);
+}
+
+void PrinterControls::MountForm(EntryId printServer, std::uint8_t number, std::uint16_t form) {
+    PrintServers(network).Printer(printServer, number);
+    Row row = Find(printServer, number);
+    row.form = form;
+    Save(printServer, number, row);
+}
+
+void PrinterControls::EjectPage(EntryId printServer, std::uint8_t number) {
+    PrintServers servers(network);
+    servers.Printer(printServer, number);
+    Row row = Find(printServer, number);
+    row.ejectedAt = servers.Now(printServer);
+    Save(printServer, number, row);
+}
+
+void PrinterControls::Apply(EntryId printServer, std::uint8_t number, PrinterState& state) const {
+    if (state.activity == PrinterActivity::kNotConnected) return;
+    const Directory& directory = network.GetDirectory();
+    const std::optional<EntryId> printer = PrinterOf(directory, printServer, number);
+    const Row row = Find(printServer, number);
+    if (row.form) state.mountedForm = *row.form;
+    if (printer) {
+        state.serviceMode = ServiceModeOf(directory, *printer);
+        state.formName = FormName(directory, *printer, state.mountedForm);
+    }
+    ShowJob(printServer, row, state);
+    const std::time_t now = PrintServers(network).Now(printServer);
+    if (row.ejectedAt && now < *row.ejectedAt + kEjectSeconds) {
+        state.activity = PrinterActivity::kMarkEject;
+    } else if (row.paused) {
+        state.activity = PrinterActivity::kPaused;
+    }
+}
+
+void PrinterControls::ShowJob(EntryId printServer, const Row& row, PrinterState& state) const {
+    if (state.queue == kNoEntry) return;
+    Query job = network.GetStore().Select(
+        "SELECT entry, file_size, print_seconds, finishes FROM queue_jobs "
+        "WHERE queue = ? AND number = ?",
+        state.queue, state.job);
+    if (!job.Next()) return;
+    QXQueueJobStruct entry;
+    const std::string_view bytes = job.Text(0);
+    Require(bytes.size() == sizeof entry, kErrDamagedDatabase);
+    std::memcpy(&entry, bytes.data(), sizeof entry);
+    const auto size = job.Get<std::int64_t>(1);
+    const auto seconds = std::max<std::int64_t>(job.Get<std::int64_t>(2), 1);
+    const auto finishes = job.Get<std::int64_t>(3);
+    const std::int64_t left =
+        row.paused ? row.remaining : finishes - PrintServers(network).Now(printServer);
+    const std::int64_t elapsed = std::clamp<std::int64_t>(seconds - left, 0, seconds);
+
+    PrintJobProgress& progress = state.progress;
+    progress.description.assign(entry.description.data(),
+                                strnlen(entry.description.data(), entry.description.size()));
+    progress.form = __builtin_bswap16(entry.jobType);
+    progress.copies = std::max<std::uint16_t>(CopiesOf(entry.client), 1);
+    progress.copySize = static_cast<std::uint32_t>(size);
+    // All copies go through the printer in the time that the job takes.
+    const std::int64_t printed = size * progress.copies * elapsed / seconds;
+    progress.copiesComplete = size > 0 ? static_cast<std::uint16_t>(printed / size) : 0;
+    progress.bytesPrinted = size > 0 ? static_cast<std::uint32_t>(printed % size) : 0;
+    if (progress.copiesComplete >= progress.copies) {
+        progress.copiesComplete = progress.copies;
+        progress.bytesPrinted = 0;
+    }
+    state.percentDone = static_cast<std::uint8_t>(elapsed * 100 / seconds);
+}
+
+}  // namespace network::print
