@@ -52,6 +52,7 @@ TEST_F(PrinterWindow, HelpOpensEachPagesOwnTopic) {
         {"Configuration", help::kPrinterConfiguration},
         {"Notification", help::kPrinterNotification},
         {"Features", help::kPrinterFeatures},
+        {"Printer Status", help::kPrinterStatus},
     };
     for (const auto& [title, context] : pages) {
         console.Page(title).Press("F1");
