@@ -196,11 +196,6 @@ inline constexpr int kNoPrinterTimer = 752;
 
 inline constexpr int kAddQueueAnyway = 2714;
 inline constexpr int kQueueIsReference = 2715;
-// The print servers' library defines these two.
-inline constexpr int kLogOutToConfigure = 2713;
-inline constexpr int kQueueNoLongerExists = 2716;
-/// The print jobs' pages define it.
-inline constexpr int kPrinterWarningCaption = 2700;
 
 }  // namespace str
 

@@ -1,3 +1,10 @@
+#include <cstring>
+
+#include "client/qxcalls/connections.h"
+#include "network/network.h"
+#include "network/servers/bindery.h"
+#include "network/servers/servers.h"
+#include "resources/print_common/bindery_queue.h"
 #include "resources/print_printers/printers.h"
 #include "tests/print_printers/printer_fixture.h"
 
@@ -11,8 +18,9 @@ using testing::IsEmpty;
 constexpr char kLaserQueue[] = "Laser Queue.Services.Acme";
 constexpr char kColorQueue[] = "Color Queue.Services.Acme";
 constexpr char kDraftQueue[] = "Draft Queue.Services.Acme";
+constexpr char kAccountsQueue[] = "Accounts Queue.Legacy.Acme";
 
-class Assignments : public PrinterTest {
+class PrinterAssignments : public PrinterTest {
 protected:
     void SetUp() override {
         for (const char* queue : {kColorQueue, kDraftQueue}) {
@@ -23,9 +31,74 @@ protected:
         }
         PrinterTest::SetUp();
     }
+
+    /// Whether the older server's queue names the print server among its servers.
+    bool LedgerServes(std::string_view queue, std::string_view printServer) const {
+        bool serves = false;
+        network.Do([&](network::Network& open) {
+            const network::Bindery bindery(open,
+                                           network::Servers(open).Get(std::string_view("LEDGER")));
+            const auto server = bindery.Find(printServer, BinderyType::kPrintServer);
+            if (!server) return;
+            for (const PropertySegment& segment :
+                 bindery.Read(bindery.Get(queue, BinderyType::kQueue).id, "Q_SERVERS")) {
+                for (std::size_t at = 0; at + 4 <= segment.size(); at += 4) {
+                    ObjectId id = 0;
+                    std::memcpy(&id, segment.data() + at, 4);
+                    serves = serves || id == server->id;
+                }
+            }
+        });
+        return serves;
+    }
+    static bool IsAttachedToLedger() {
+        ConnectionHandle connection = kNoConnection;
+        return QXGetConnectionHandle("LEDGER", connection) == kSuccess;
+    }
 };
 
-TEST_F(Assignments, QueuesAreAddedPrioritisedTogetherAndWrittenInTheirOrder) {
+TEST_F(PrinterAssignments, AnOlderServersQueueIsSetUpThereAfterALoginWhichIsClosedAgain) {
+    network.SetBinderyPassword("LEDGER", "SUPERVISOR", "SECRET");
+    OpenLaser("Assignments").Click("Add...").Pick(kAccountsQueue);
+    console.Answer("is a Bindery Queue Reference", "OK");
+    EXPECT_EQ(console.Title(), "Server Login");
+    console.Fill(print_server_login::kPassword, "SECRET").Click("OK");
+    EXPECT_THAT(Rows(kQueues), Contains("Accounts Queue.Legacy.Acme| 1"));
+    EXPECT_TRUE(LedgerServes("ACCOUNTS_Q", "PRINTHOST"));
+    EXPECT_FALSE(IsAttachedToLedger());
+    console.Click("OK");
+    EXPECT_THAT(network.Values(kLaser, "Queue"), Contains("Accounts Queue.Legacy.Acme/1"));
+}
+
+TEST_F(PrinterAssignments, ASetUpLeavesAConnectionThatTheUserHadOpen) {
+    network.SetBinderyPassword("LEDGER", "SUPERVISOR", "SECRET");
+    // A first set-up that logs in itself, then one on the user's own connection.
+    OpenLaser("Assignments").Click("Add...").Pick(kAccountsQueue);
+    console.Answer("is a Bindery Queue Reference", "OK");
+    console.Fill(print_server_login::kPassword, "SECRET").Click("OK");
+    ClickRow(kQueues, 1).Click("Delete");
+    network.Connect("LEDGER");
+    ASSERT_TRUE(IsAttachedToLedger());
+    console.Click("Add...").Pick(kAccountsQueue);
+    console.Answer("is a Bindery Queue Reference", "OK");
+    EXPECT_THAT(Rows(kQueues), Contains("Accounts Queue.Legacy.Acme| 1"));
+    EXPECT_TRUE(IsAttachedToLedger());
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+}
+
+TEST_F(PrinterAssignments, CancellingTheReferencesQuestionOrItsLoginAddsNothing) {
+    OpenLaser("Assignments").Click("Add...").Pick(kAccountsQueue);
+    console.Answer("is a Bindery Queue Reference", "Cancel");
+    console.Click("Add...").Pick(kAccountsQueue).Answer("is a Bindery Queue Reference", "OK");
+    console.Click("Cancel");
+    // Without a connection the user is asked whether to keep the queue anyway.
+    console.Answer("could not be established", "No");
+    EXPECT_THAT(Rows(kQueues), ElementsAre("Laser Queue.Services.Acme| 1"));
+    EXPECT_FALSE(LedgerServes("ACCOUNTS_Q", "PRINTHOST"));
+    console.Press("Esc");
+}
+
+TEST_F(PrinterAssignments, QueuesAreAddedPrioritisedTogetherAndWrittenInTheirOrder) {
     OpenLaser("Assignments").Screenshot("printer_assignments");
     EXPECT_EQ(console.Text(kPrintServer), "PrintHost.Services.Acme");
     EXPECT_THAT(Rows(kQueues), ElementsAre("Laser Queue.Services.Acme| 1"));
@@ -57,7 +130,7 @@ TEST_F(Assignments, QueuesAreAddedPrioritisedTogetherAndWrittenInTheirOrder) {
     EXPECT_THAT(network.Values(kColorQueue, "Device"), ElementsAre(kLaser));
 }
 
-TEST_F(Assignments, AfterADeletionTheFirstQueueLeftIsTheDefaultAndWithNoneThereIsNone) {
+TEST_F(PrinterAssignments, AfterADeletionTheFirstQueueLeftIsTheDefaultAndWithNoneThereIsNone) {
     network.Set(kLaser, "Queue",
                 {Typed_Name_T{kLaserQueue, 1, 0}, Typed_Name_T{kDraftQueue, 2, 0},
                  Typed_Name_T{kColorQueue, 3, 0}});
@@ -80,7 +153,7 @@ TEST_F(Assignments, AfterADeletionTheFirstQueueLeftIsTheDefaultAndWithNoneThereI
     EXPECT_THAT(network.Values(kLaser, "Default Queue"), IsEmpty());
 }
 
-TEST_F(Assignments, TheFirstQueuesOfAPrinterWithoutAnyMakeTheFirstOfThemTheDefault) {
+TEST_F(PrinterAssignments, TheFirstQueuesOfAPrinterWithoutAnyMakeTheFirstOfThemTheDefault) {
     network.Set(kLaser, "Queue", {});
     network.Set(kLaser, "Default Queue", {});
     OpenLaser("Assignments").Click("Add...").PickAll({kLaserQueue, kDraftQueue, kColorQueue});
@@ -89,7 +162,7 @@ TEST_F(Assignments, TheFirstQueuesOfAPrinterWithoutAnyMakeTheFirstOfThemTheDefau
     EXPECT_EQ(network.Value(kLaser, "Default Queue"), kColorQueue);
 }
 
-TEST_F(Assignments, WithoutTheRightToOperateNeitherPriorityNorDeleteChange) {
+TEST_F(PrinterAssignments, WithoutTheRightToOperateNeitherPriorityNorDeleteChange) {
     network.Grant(kLaser, "Carla.Sales.Acme", 0x02, "[All Attributes Rights]");
     network.LogInAs("Carla.Sales.Acme");
     console.Restart();
