@@ -5,6 +5,7 @@
 #include "platform/windows/input.h"
 #include "print/printers/port_dialogs.h"
 #include "print/printers/printer_config.h"
+#include "print/printers/string_lists.h"
 #include "resources/print_printers/printers.h"
 #include "schema/lists/attr_list.h"
 
@@ -20,10 +21,6 @@ constexpr int kShortestInterval = 1;
 constexpr int kBannerTypeCount = 2;
 constexpr int kServiceModeCount = 4;
 constexpr unsigned kLastForm = 255;
-
-void Fill(const TComboBox& box, int firstString, int count) {
-    for (int index = 0; index < count; ++index) box.AddString(ResourceString(firstString + index));
-}
 
 /// What the port dialog and the address restriction offer for the type.
 struct TypeControls {
@@ -92,9 +89,9 @@ void PrtConfigurationDialog::SetupWindow() {
     changed = false;
     record = ReadConfiguration(configuration, model.ObjectTitle());
 
-    Fill(type, str::kPrinterTypes, kPrinterTypeCount);
-    Fill(mode, str::kServiceModes, kServiceModeCount);
-    Fill(banner, str::kBannerTypes, kBannerTypeCount);
+    AddResourceStrings(type, str::kPrinterTypes, kPrinterTypeCount);
+    AddResourceStrings(mode, str::kServiceModes, kServiceModeCount);
+    AddResourceStrings(banner, str::kBannerTypes, kBannerTypeCount);
     type.SetSelIndex(static_cast<int>(record.printerType));
     mode.SetSelIndex(record.serviceMode);
     banner.SetSelIndex(record.bannerType);

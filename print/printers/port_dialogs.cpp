@@ -11,6 +11,7 @@
 #include "platform/system/format.h"
 #include "platform/system/text.h"
 #include "print/printers/spin_choice.h"
+#include "print/printers/string_lists.h"
 #include "resources/pagectl/addresses.h"
 #include "resources/print_printers/printers.h"
 #include "schema/lists/typed_lists.h"
@@ -40,7 +41,7 @@ std::vector<std::string> Texts(int firstString, int count) {
     return texts;
 }
 
-void Fill(const TComboBox& box, int firstString, int count) {
+void AddResourceStrings(const TComboBox& box, int firstString, int count) {
     for (const std::string& text : Texts(firstString, count)) box.AddString(text);
 }
 
@@ -76,13 +77,13 @@ class LineControl {
 public:
     explicit LineControl(TWindowsObject* dialog)
         : baudRate(dialog->MakeChild<SpinChoice>(kBaudRate, kBaudRateSpin,
-                                                 Texts(str::kBaudRates, kBaudRateCount))),
+                                                 ResourceStrings(str::kBaudRates, kBaudRateCount))),
           dataBits(dialog->MakeChild<SpinChoice>(kDataBits, kDataBitsSpin,
-                                                 Texts(str::kDataBits, kDataBitsCount))),
+                                                 ResourceStrings(str::kDataBits, kDataBitsCount))),
           stopBits(dialog->MakeChild<SpinChoice>(kStopBits, kStopBitsSpin,
-                                                 Texts(str::kStopBits, kStopBitsCount))),
+                                                 ResourceStrings(str::kStopBits, kStopBitsCount))),
           parity(dialog->MakeChild<SpinChoice>(kParity, kParitySpin,
-                                               Texts(str::kParities, kParityCount))) {}
+                                               ResourceStrings(str::kParities, kParityCount))) {}
 
     SpinChoice& baudRate;
     SpinChoice& dataBits;
@@ -130,18 +131,18 @@ protected:
     void SetupWindow() override {
         PortDialog::SetupWindow();
         const PrinterPortSettings& settings = record.port;
-        Fill(interrupt, str::kInterrupts, kInterruptCount);
+        AddResourceStrings(interrupt, str::kInterrupts, kInterruptCount);
         ChooseInterrupts(settings.useInterrupts != 0);
         ConnectionChoice(*this).Show(settings.connectionType);
         if (serial) {
-            Fill(port, str::kSerialPorts, kSerialPortCount);
+            AddResourceStrings(port, str::kSerialPorts, kSerialPortCount);
             line->baudRate.SetPosition(settings.baudRate);
             line->dataBits.SetPosition(settings.dataBits - kFewestDataBits);
             line->stopBits.SetPosition(settings.stopBits);
             line->parity.SetPosition(settings.parity);
             CheckItem(kXonXoff, settings.xonXoff != 0);
         } else {
-            Fill(port, str::kParallelPorts, kParallelPortCount);
+            AddResourceStrings(port, str::kParallelPorts, kParallelPortCount);
         }
         port.SetSelIndex(settings.port);
     }
@@ -282,7 +283,7 @@ protected:
         const AppleTalkSettings& settings = record.apple;
         name.SetText(FieldText(settings.name));
         zone.SetText(FieldText(settings.zone));
-        Fill(type, str::kAppleTypes, str::kAppleTypeCount);
+        AddResourceStrings(type, str::kAppleTypes, str::kAppleTypeCount);
         type.SetSelIndex(type.FindExactString(FieldText(settings.type)));
         CheckItem(kHidePrinter, settings.hidePrinter != 0);
         CheckItem(kPrintErrors, settings.printErrors != 0);

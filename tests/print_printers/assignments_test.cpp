@@ -1,9 +1,4 @@
-#include <cstring>
-
 #include "client/qxcalls/connections.h"
-#include "network/network.h"
-#include "network/servers/bindery.h"
-#include "network/servers/servers.h"
 #include "resources/print_common/bindery_queue.h"
 #include "resources/print_printers/printers.h"
 #include "tests/print_printers/printer_fixture.h"
@@ -32,25 +27,6 @@ protected:
         PrinterTest::SetUp();
     }
 
-    /// Whether the older server's queue names the print server among its servers.
-    bool LedgerServes(std::string_view queue, std::string_view printServer) const {
-        bool serves = false;
-        network.Do([&](network::Network& open) {
-            const network::Bindery bindery(open,
-                                           network::Servers(open).Get(std::string_view("LEDGER")));
-            const auto server = bindery.Find(printServer, BinderyType::kPrintServer);
-            if (!server) return;
-            for (const PropertySegment& segment :
-                 bindery.Read(bindery.Get(queue, BinderyType::kQueue).id, "Q_SERVERS")) {
-                for (std::size_t at = 0; at + 4 <= segment.size(); at += 4) {
-                    ObjectId id = 0;
-                    std::memcpy(&id, segment.data() + at, 4);
-                    serves = serves || id == server->id;
-                }
-            }
-        });
-        return serves;
-    }
     static bool IsAttachedToLedger() {
         ConnectionHandle connection = kNoConnection;
         return QXGetConnectionHandle("LEDGER", connection) == kSuccess;
@@ -64,7 +40,7 @@ TEST_F(PrinterAssignments, AnOlderServersQueueIsSetUpThereAfterALoginWhichIsClos
     EXPECT_EQ(console.Title(), "Server Login");
     console.Fill(print_server_login::kPassword, "SECRET").Click("OK");
     EXPECT_THAT(Rows(kQueues), Contains("Accounts Queue.Legacy.Acme| 1"));
-    EXPECT_TRUE(LedgerServes("ACCOUNTS_Q", "PRINTHOST"));
+    EXPECT_TRUE(network.BinderyQueueServedBy("LEDGER", "ACCOUNTS_Q", "PRINTHOST"));
     EXPECT_FALSE(IsAttachedToLedger());
     console.Click("OK");
     EXPECT_THAT(network.Values(kLaser, "Queue"), Contains("Accounts Queue.Legacy.Acme/1"));
@@ -94,7 +70,7 @@ TEST_F(PrinterAssignments, CancellingTheReferencesQuestionOrItsLoginAddsNothing)
     // Without a connection the user is asked whether to keep the queue anyway.
     console.Answer("could not be established", "No");
     EXPECT_THAT(Rows(kQueues), ElementsAre("Laser Queue.Services.Acme| 1"));
-    EXPECT_FALSE(LedgerServes("ACCOUNTS_Q", "PRINTHOST"));
+    EXPECT_FALSE(network.BinderyQueueServedBy("LEDGER", "ACCOUNTS_Q", "PRINTHOST"));
     console.Press("Esc");
 }
 

@@ -1,10 +1,6 @@
-#include <cstring>
 
 #include "client/qxcalls/connections.h"
 #include "controls/grid/club.h"
-#include "network/network.h"
-#include "network/servers/bindery.h"
-#include "network/servers/servers.h"
 #include "resources/print_common/bindery_queue.h"
 #include "resources/print_servers/print_servers.h"
 #include "tests/support/console/console_test.h"
@@ -44,25 +40,6 @@ protected:
         }
         return rows;
     }
-    /// Whether the older server's queue names the print server among its servers.
-    bool LedgerServes(std::string_view queue, std::string_view printServer) const {
-        bool serves = false;
-        network.Do([&](network::Network& open) {
-            const network::Bindery bindery(open,
-                                           network::Servers(open).Get(std::string_view("LEDGER")));
-            const auto server = bindery.Find(printServer, BinderyType::kPrintServer);
-            if (!server) return;
-            for (const PropertySegment& segment :
-                 bindery.Read(bindery.Get(queue, BinderyType::kQueue).id, "Q_SERVERS")) {
-                for (std::size_t at = 0; at + 4 <= segment.size(); at += 4) {
-                    ObjectId id = 0;
-                    std::memcpy(&id, segment.data() + at, 4);
-                    serves = serves || id == server->id;
-                }
-            }
-        });
-        return serves;
-    }
 };
 
 TEST_F(Assignments, APrinterWithAnOlderServersQueueIsServedThereOnceTheLoginWorks) {
@@ -84,7 +61,7 @@ TEST_F(Assignments, APrinterWithAnOlderServersQueueIsServedThereOnceTheLoginWork
     EXPECT_EQ(console.Title(), "Server Login");
     console.Fill(print_server_login::kPassword, "SECRET").Click("OK");
     EXPECT_THAT(Rows(), ElementsAre("Ledger Printer.Legacy.Acme|  1", "Laser.Services.Acme|  0"));
-    EXPECT_TRUE(LedgerServes("ACCOUNTS_Q", "PRINTHOST"));
+    EXPECT_TRUE(network.BinderyQueueServedBy("LEDGER", "ACCOUNTS_Q", "PRINTHOST"));
     console.Click("OK");
 
     EXPECT_THAT(network.RawValues(kPrintHost, "Printer"),

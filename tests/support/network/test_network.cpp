@@ -1,6 +1,7 @@
 #include "tests/support/network/test_network.h"
 
 #include <algorithm>
+#include <cstring>
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -261,6 +262,25 @@ void TestNetwork::SetBinderyPassword(std::string_view server, std::string_view u
 void TestNetwork::SetBinderyValues(std::string_view server, std::string_view user,
                                    std::string_view attribute, std::vector<DsValue> values) {
     Do([&](Network& network) { BinderyAccount(network, server, user).Set(attribute, values); });
+}
+
+bool TestNetwork::BinderyQueueServedBy(std::string_view server, std::string_view queue,
+                                       std::string_view printServer) const {
+    bool serves = false;
+    Do([&](Network& network) {
+        const Bindery bindery(network, Servers(network).Get(server));
+        const auto servicer = bindery.Find(printServer, BinderyType::kPrintServer);
+        if (!servicer) return;
+        for (const PropertySegment& segment :
+             bindery.Read(bindery.Get(queue, BinderyType::kQueue).id, "Q_SERVERS")) {
+            for (std::size_t at = 0; at + 4 <= segment.size(); at += 4) {
+                ObjectId id = 0;
+                std::memcpy(&id, segment.data() + at, 4);
+                serves = serves || id == servicer->id;
+            }
+        }
+    });
+    return serves;
 }
 
 ServerResult TestNetwork::TryLogIn(std::string_view user, std::string_view password) {

@@ -71,6 +71,9 @@ public:
     /// Restricts a bindery's user by the attributes that restrict one of the directory.
     void SetBinderyValues(std::string_view server, std::string_view user,
                           std::string_view attribute, std::vector<DsValue> values);
+    /// Whether the queue of the older server's bindery names the print server among its servers.
+    bool BinderyQueueServedBy(std::string_view server, std::string_view queue,
+                              std::string_view printServer) const;
 
     /// For whatever has no helper here: runs `work` as one transaction.
     void Do(const std::function<void(network::Network&)>& work) const;
