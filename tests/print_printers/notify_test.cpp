@@ -88,7 +88,13 @@ TEST_F(Notification, WithoutTheRightToOperateTheSettingsStayDisabled) {
     ClickRow(kGrid, 0);
     EXPECT_FALSE(console.IsEnabled(kFirstSpin));
     EXPECT_FALSE(console.IsEnabled(kDelete));
-    console.Press("Esc");
+
+    // Coming back to the grid offers Delete all the same, and the network refuses the change.
+    console.Press("Tab Shift+Tab");
+    ASSERT_TRUE(console.IsEnabled(kDelete));
+    console.Click(kDelete).Click("OK").Answer("Due to insufficient rights, unable to modify");
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_THAT(network.Values(kLaser, "Notify"), ElementsAre("Acme/60"));
 }
 
 }  // namespace
