@@ -5,6 +5,8 @@
 #include "client/common/server_constants.h"
 #include "client/qxcalls/bindery.h"
 #include "client/qxcalls/connections.h"
+#include "client/qxpsrv/print_config.h"
+#include "dircore/model_ds.h"
 #include "framework/messages.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
@@ -107,6 +109,21 @@ ConnectionHandle BinderyConnections::Get(TWindowsObject* parent, const std::stri
     if (SQLoginDlg(parent, server, connection).Execute() != IDOK) return kNoConnection;
     made.push_back({connection, true});
     return connection;
+}
+
+std::optional<std::string> BinderyReferenceOf(const std::string& queue) {
+    constexpr auto kMode = PrintConfigMode::kDirectoryObject;
+    const WaitCursor wait;
+    std::string text = "SOMETHING";
+    const int result = QXPSCfgGetFirstPrintQueueAttr(kMode, NModelDS::context, queue,
+                                                     PrintQueueAttribute::kHostServer, text);
+    if (result != kErrNoSuchAttribute && !text.empty()) return std::nullopt;
+    text.clear();
+    if (QXPSCfgGetFirstPrintQueueAttr(kMode, NModelDS::context, queue,
+                                      PrintQueueAttribute::kServerAndQueue, text) != kSuccess) {
+        return std::string();
+    }
+    return text;
 }
 
 QueueChoice AskAboutQueue(const UiText& question) {

@@ -5,6 +5,7 @@
 // changes there: the print server becomes an object of its bindery, and one of the queue's
 // servers.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ private:
     };
     std::vector<Made> made;
 };
+
+/// "SERVER\QUEUE" for a queue that stands for one of an older server; none for a queue of its
+/// own; an empty text when it cannot be told.
+std::optional<std::string> BinderyReferenceOf(const std::string& queue);
 
 enum class QueueChoice { kKeep, kRemove, kCancel };
 

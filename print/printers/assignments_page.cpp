@@ -2,7 +2,6 @@
 
 #include <ranges>
 
-#include "client/qxpsrv/print_config.h"
 #include "dircore/classes.h"
 #include "dircore/names.h"
 #include "dircore/select/select_object.h"
@@ -28,28 +27,6 @@ constexpr int kLowestPriority = 10;
 
 std::string PriorityText(std::uint32_t priority) {
     return Format("%2d", static_cast<int>(priority));
-}
-
-/// What a queue is, by its full name wherever it lies.
-struct QueueKind {
-    bool known = false;
-    /// "SERVER\QUEUE" of a queue that stands for one of an older server; empty for one of its own.
-    std::string reference;
-};
-
-QueueKind KindOf(ContextHandle context, const std::string& queue) {
-    constexpr auto kMode = PrintConfigMode::kDirectoryObject;
-    std::string text = "SOMETHING";
-    const int result = QXPSCfgGetFirstPrintQueueAttr(kMode, context, queue,
-                                                     PrintQueueAttribute::kHostServer, text);
-    if (result == kSuccess && !text.empty()) return {true, ""};
-    text.clear();
-    if (QXPSCfgGetFirstPrintQueueAttr(kMode, context, queue, PrintQueueAttribute::kServerAndQueue,
-                                      text) != kSuccess ||
-        text.find('\\') == std::string::npos) {
-        return {};
-    }
-    return {true, text};
 }
 
 bool Ask(const UiText& question) {
@@ -216,20 +193,20 @@ bool PrtConnectionDialog::CanClose() {
 bool PrtConnectionDialog::F6QueueThing(const std::string& queue) {
     const WaitCursor wait;
     // By its full name, so that a queue of another container is found, and no namesake.
-    const QueueKind kind = KindOf(model.Context(), queue);
-    if (!kind.known) return Ask(str::kAddQueueAnyway);
-    if (kind.reference.empty()) return true;
+    const std::optional<std::string> reference = print_pages::BinderyReferenceOf(queue);
+    if (!reference) return true;
+    const std::size_t slash = reference->find('\\');
+    if (slash == std::string::npos) return Ask(str::kAddQueueAnyway);
     const AttrList& printServer = model.List("Print Server");
     // Without a print server there is nobody to serve the queue yet.
     if (printServer.IsEmpty()) return true;
-    const std::size_t slash = kind.reference.find('\\');
-    const std::string server = kind.reference.substr(0, slash);
+    const std::string server = reference->substr(0, slash);
     if (!Ask({str::kQueueIsReference, queue, server})) return false;
     // Only what this set-up logs in to is closed after it: the user's own connections stay.
     print_pages::BinderyConnections connections;
-    return print_pages::ServeBinderyQueue(
-               this, connections, server, kind.reference.substr(slash + 1),
-               ToUpper(MakeShortName(printServer.GetString(0)))) == print_pages::QueueChoice::kKeep;
+    return print_pages::ServeBinderyQueue(this, connections, server, reference->substr(slash + 1),
+                                          ToUpper(MakeShortName(printServer.GetString(0)))) ==
+           print_pages::QueueChoice::kKeep;
 }
 
 }  // namespace qxprtdev

@@ -26,7 +26,6 @@ using print_pages::QueueChoice;
 constexpr int kColumnCount = 2;
 constexpr int kColumnWidths[kColumnCount] = {275, 60};
 constexpr int kMaxPrinterNumber = 254;
-constexpr auto kConfigMode = PrintConfigMode::kDirectoryObject;
 
 std::optional<int> NumberOf(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -34,22 +33,6 @@ std::optional<int> NumberOf(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return {};
     return number;
-}
-
-/// "SERVER\QUEUE" for a queue that stands for one of an older server; none for a queue of its
-/// own; an empty text when it cannot be told.
-std::optional<std::string> ReferenceOf(const std::string& queue) {
-    const WaitCursor wait;
-    std::string text = "SOMETHING";
-    const int result = QXPSCfgGetFirstPrintQueueAttr(kConfigMode, NModelDS::context, queue,
-                                                     PrintQueueAttribute::kHostServer, text);
-    if (result != kErrNoSuchAttribute && !text.empty()) return std::nullopt;
-    text.clear();
-    if (QXPSCfgGetFirstPrintQueueAttr(kConfigMode, NModelDS::context, queue,
-                                      PrintQueueAttribute::kServerAndQueue, text) != kSuccess) {
-        return std::string();
-    }
-    return text;
 }
 
 }  // namespace
@@ -192,7 +175,7 @@ bool PsConnectionDlg::F6QueueThing(const std::string& printer) {
     // What is removed on the way leaves the list that is walked as it was.
     for (const DsValue& value : queues.Values()) {
         const std::string queue = std::get<Typed_Name_T>(value).objectName;
-        const std::optional<std::string> reference = ReferenceOf(queue);
+        const std::optional<std::string> reference = print_pages::BinderyReferenceOf(queue);
         if (!reference) continue;
         QueueChoice choice = QueueChoice::kKeep;
         const std::size_t slash = reference->find('\\');
