@@ -154,6 +154,16 @@ TEST_F(PrinterStatus, APrintServerThatStopsIsReportedOnceAndThePageStaysStill) {
     console.Press("Esc");
 }
 
+TEST_F(PrinterStatus, APrintServerThatStopsBeforeThePageIsShownIsNotAskedAgain) {
+    OpenLaser();
+    UnloadPrintHost();
+    console.Page("Printer Status").Answer("The print server is not responding.");
+    EXPECT_THAT(Buttons(), ElementsAre(false, false, false, false, false));
+    // No timer asks again.
+    console.Wait(2 * PrtStatusDialog::kPeriod + 500);
+    console.Press("Esc");
+}
+
 TEST_F(PrinterStatus, ThePageIsLeftOutWhereThePrintServerIsDownOrGrantsNoAccess) {
     UnloadPrintHost();
     OpenLaser();
