@@ -2,6 +2,7 @@
 
 // The steps by which the sample is made, in their order.
 
+#include "client/common/printer_config_record.h"
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/servers/servers.h"
@@ -30,6 +31,9 @@ EntryId AddUser(Network& network, std::string_view name, std::vector<Attribute> 
 void Join(Directory& directory, std::string_view member, std::string_view group);
 void Grant(Directory& directory, std::string_view object, std::string_view attribute,
            std::string_view trustee, std::uint32_t rights);
+/// A "Printer Configuration" of a printer on its print server's first port of that kind, parallel
+/// or serial, which waits for its interrupt.
+Octet_String_T PrinterConfiguration(PrinterType type);
 /// The volume SYS, with what every server keeps there.
 void AddSystemVolume(Network& network, const Server& server);
 /// The object SERVER_VOLUME, beside the server's own.

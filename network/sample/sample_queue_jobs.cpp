@@ -115,9 +115,14 @@ void AddQueueJobs(Network& network) {
                                {{"Queue Directory", {"SYS:SYSTEM\\ACCOUNTS_Q"}},
                                 {"Host Resource Name", {"LEDGER\\ACCOUNTS_Q"}}});
     // Not yet any print server's.
+    const std::string ledgerPrinter = "Ledger Printer.Legacy.Acme";
     network.GetDirectory().Add(
-        "Ledger Printer.Legacy.Acme", "Printer",
-        {{"Queue", {Typed_Name_T{.objectName = "Accounts Queue.Legacy.Acme", .level = 1}}}});
+        ledgerPrinter, "Printer",
+        {{"Queue", {Typed_Name_T{.objectName = "Accounts Queue.Legacy.Acme", .level = 1}}},
+         {"Printer Configuration", {PrinterConfiguration(PrinterType::kSerial)}},
+         {"Page Description Language", {"PCL"}},
+         {"Supported Typefaces", {"Courier"}},
+         {"Notify", {Typed_Name_T{ledgerPrinter, 60, 300}}}});
 }
 
 }  // namespace network::sample

@@ -1,23 +1,10 @@
 #include <cstring>
 
-#include "client/common/printer_config_record.h"
 #include "client/common/server_constants.h"
 #include "network/sample/company.h"
 
 namespace network::sample {
 namespace {
-
-/// A laser on the print server's first parallel port, which waits for its interrupt.
-Octet_String_T LaserConfiguration() {
-    QXPS_PConfig record;
-    std::memset(&record, 0, sizeof record);
-    record.printerType = PrinterType::kParallel;
-    record.bufferSize = 8;
-    record.pollInterval = 15;
-    std::memcpy(record.remoteProgram.data(), "PRTPORT", 7);
-    record.port = {.port = 0, .connectionType = 1, .useInterrupts = 1, .interrupt = 7};
-    return {std::string(reinterpret_cast<const char*>(&record), sizeof record)};
-}
 
 void AddPrinting(Directory& directory) {
     const std::string host = "PrintHost.Services.Acme";
@@ -45,7 +32,7 @@ void AddPrinting(Directory& directory) {
          {"Memory", {4096}},
          {"Supported Typefaces", {"Courier", "Helvetica", "Times"}},
          {"Cartridge", {"Envelope feeder"}},
-         {"Printer Configuration", {LaserConfiguration()}},
+         {"Printer Configuration", {PrinterConfiguration(PrinterType::kParallel)}},
          // The owner of the job being printed, and the administrator.
          {"Notify", {Typed_Name_T{printer, 60, 300}, Typed_Name_T{"Admin.Acme", 300, 900}}},
          operators});
@@ -116,6 +103,24 @@ void AddForeignObjects(Directory& directory) {
 }
 
 }  // namespace
+
+Octet_String_T PrinterConfiguration(PrinterType type) {
+    QXPS_PConfig record;
+    std::memset(&record, 0, sizeof record);
+    record.printerType = type;
+    record.bufferSize = 8;
+    record.pollInterval = 15;
+    std::memcpy(record.remoteProgram.data(), "PRTPORT", 7);
+    const bool serial = type == PrinterType::kSerial;
+    // 9600 baud, 8 data bits, 1 stop bit and no parity on a serial line.
+    record.port = {.port = 0,
+                   .connectionType = 1,
+                   .useInterrupts = 1,
+                   .interrupt = std::uint16_t(serial ? 4 : 7),
+                   .baudRate = std::uint16_t(serial ? 5 : 0),
+                   .dataBits = std::uint16_t(serial ? 8 : 0)};
+    return {std::string(reinterpret_cast<const char*>(&record), sizeof record)};
+}
 
 void AddServices(Directory& directory) {
     AddPrinting(directory);
