@@ -1,4 +1,3 @@
-
 #include "client/qxcalls/connections.h"
 #include "controls/grid/club.h"
 #include "resources/print_common/bindery_queue.h"
@@ -82,9 +81,9 @@ TEST_F(Assignments, TheLoginStaysOpenWhenTheConnectionsStateCannotBeRead) {
     EXPECT_EQ(console.Title(), "Server Login");
     ConnectionHandle left = kNoConnection;
     EXPECT_NE(QXGetConnectionHandle("LEDGER", left), kSuccess);
-    EXPECT_FALSE(LedgerServes("ACCOUNTS_Q", "PRINTHOST"));
+    EXPECT_FALSE(network.BinderyQueueServedBy("LEDGER", "ACCOUNTS_Q", "PRINTHOST"));
     console.Fill(print_server_login::kPassword, "SECRET").Click("OK");
-    EXPECT_TRUE(LedgerServes("ACCOUNTS_Q", "PRINTHOST"));
+    EXPECT_TRUE(network.BinderyQueueServedBy("LEDGER", "ACCOUNTS_Q", "PRINTHOST"));
     console.Press("Esc").Answer("Discard all changes?", "Yes");
 }
 
