@@ -126,9 +126,10 @@ std::optional<std::string> BinderyReferenceOf(const std::string& queue) {
     return text;
 }
 
-QueueChoice AskAboutQueue(const UiText& question) {
-    switch (ShowMessage(question, MB_YESNOCANCEL | MB_ICONEXCLAMATION, str::kWarningCaption)) {
-    case IDYES: return QueueChoice::kKeep;
+QueueChoice AskAboutQueue(const UiText& question, unsigned buttons) {
+    switch (ShowMessage(question, buttons | MB_ICONEXCLAMATION, str::kWarningCaption)) {
+    case IDYES:
+    case IDOK: return QueueChoice::kKeep;
     case IDNO: return QueueChoice::kRemove;
     default: return QueueChoice::kCancel;
     }
@@ -136,15 +137,18 @@ QueueChoice AskAboutQueue(const UiText& question) {
 
 QueueChoice ServeBinderyQueue(TWindowsObject* parent, BinderyConnections& connections,
                               const std::string& server, const std::string& queue,
-                              const std::string& printServer) {
-    const auto cannot = [&] { return AskAboutQueue({str::kCannotAssociateQueue, queue, server}); };
+                              const std::string& printServer, const QueueQuestions& questions) {
+    const auto cannot = [&] { return AskAboutQueue(questions.cannot, questions.buttons); };
+    const auto notLoggedIn = [&] {
+        return questions.askWithoutLogin ? cannot() : QueueChoice::kCancel;
+    };
     ConnectionHandle connection = connections.Get(parent, server, false);
-    if (connection == kNoConnection) return cannot();
+    if (connection == kNoConnection) return notLoggedIn();
 
+    // There is nothing left to set up for a queue that has gone.
     ObjectId id = 0;
     if (QXGetObjectID(connection, queue, BinderyType::kQueue, id) != kSuccess) {
-        const QueueChoice choice = AskAboutQueue({str::kQueueGone, queue, queue, server});
-        if (choice != QueueChoice::kKeep) return choice;
+        return AskAboutQueue({str::kQueueGone, queue, queue, server}, questions.buttons);
     }
     for (;;) {
         const ServerResult made =
@@ -152,7 +156,7 @@ QueueChoice ServeBinderyQueue(TWindowsObject* parent, BinderyConnections& connec
         if (made == kSuccess || made == kErrObjectExists) break;
         if (made != kErrNoObjectCreateRights) return cannot();
         connection = connections.Get(parent, server, true);
-        if (connection == kNoConnection) return cannot();
+        if (connection == kNoConnection) return notLoggedIn();
     }
     for (;;) {
         const ServerResult added =
@@ -163,7 +167,7 @@ QueueChoice ServeBinderyQueue(TWindowsObject* parent, BinderyConnections& connec
             return cannot();
         }
         connection = connections.Get(parent, server, true);
-        if (connection == kNoConnection) return cannot();
+        if (connection == kNoConnection) return notLoggedIn();
     }
 }
 

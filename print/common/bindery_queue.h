@@ -64,14 +64,24 @@ std::optional<std::string> BinderyReferenceOf(const std::string& queue);
 
 enum class QueueChoice { kKeep, kRemove, kCancel };
 
+/// How the page that sets a queue up asks about one that it cannot.
+struct QueueQuestions {
+    /// When the queue cannot be served.
+    UiText cannot;
+    /// Yes, No and Cancel; or OK, which keeps the queue, and Cancel.
+    unsigned buttons = MB_YESNOCANCEL;
+    /// Whether a login that the user does not make is asked about too, or stops at once.
+    bool askWithoutLogin = true;
+};
+
 /// Makes the print server, by its own name, one of the servers of the older server's queue.
 /// Answers what to do with the queue on the printer: keep it when that worked or the user says
-/// so, remove it, or stop adding the printer.
+/// so, remove it, or stop adding it.
 QueueChoice ServeBinderyQueue(TWindowsObject* parent, BinderyConnections& connections,
                               const std::string& server, const std::string& queue,
-                              const std::string& printServer);
+                              const std::string& printServer, const QueueQuestions& questions);
 
-/// Yes, No or Cancel, with the caption "Warning".
-QueueChoice AskAboutQueue(const UiText& question);
+/// Yes, No or Cancel, or OK or Cancel, with the caption "Warning".
+QueueChoice AskAboutQueue(const UiText& question, unsigned buttons = MB_YESNOCANCEL);
 
 }  // namespace print_pages

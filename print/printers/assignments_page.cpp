@@ -201,12 +201,14 @@ bool PrtConnectionDialog::F6QueueThing(const std::string& queue) {
     // Without a print server there is nobody to serve the queue yet.
     if (printServer.IsEmpty()) return true;
     const std::string server = reference->substr(0, slash);
-    if (!Ask({str::kQueueIsReference, queue, server})) return false;
+    if (!Ask({str::kQueueIsReference, MakeShortName(queue), server})) return false;
     // Only what this set-up logs in to is closed after it: the user's own connections stay.
     print_pages::BinderyConnections connections;
+    const print_pages::QueueQuestions questions{
+        .cannot = str::kAddQueueAnyway, .buttons = MB_OKCANCEL, .askWithoutLogin = false};
     return print_pages::ServeBinderyQueue(this, connections, server, reference->substr(slash + 1),
-                                          ToUpper(MakeShortName(printServer.GetString(0)))) ==
-           print_pages::QueueChoice::kKeep;
+                                          ToUpper(MakeShortName(printServer.GetString(0))),
+                                          questions) == print_pages::QueueChoice::kKeep;
 }
 
 }  // namespace qxprtdev

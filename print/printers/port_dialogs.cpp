@@ -34,17 +34,6 @@ constexpr int kNumberDigits = 5;
 constexpr int kAppleTextLength = 34;
 constexpr int kUnixTextLength = 256;
 
-std::vector<std::string> Texts(int firstString, int count) {
-    std::vector<std::string> texts;
-    for (int index = 0; index < count; ++index)
-        texts.push_back(ResourceString(firstString + index));
-    return texts;
-}
-
-void AddResourceStrings(const TComboBox& box, int firstString, int count) {
-    for (const std::string& text : Texts(firstString, count)) box.AddString(text);
-}
-
 /// The base of the port dialogs: the copy of the record that OK writes, and the help.
 class PortDialog : public NDialog {
 public:

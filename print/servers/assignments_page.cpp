@@ -188,8 +188,9 @@ bool PsConnectionDlg::F6QueueThing(const std::string& printer) {
             const int answer = SQOptionBox(this, text).Execute();
             choice = answer == IDCANCEL ? QueueChoice::kCancel
                      : answer == IDNO   ? QueueChoice::kRemove
-                                        : print_pages::ServeBinderyQueue(this, connections, server,
-                                                                         binderyQueue, printServer);
+                                        : print_pages::ServeBinderyQueue(
+                                              this, connections, server, binderyQueue, printServer,
+                                              {{str::kCannotAssociateQueue, queue, server}});
         }
         if (choice == QueueChoice::kCancel) return false;
         if (choice == QueueChoice::kRemove) {

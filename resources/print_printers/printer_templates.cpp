@@ -89,7 +89,7 @@ const Dialog kParallel{kParallelTemplate, "Parallel Communication",
 const Dialog kSerial{
     kSerialTemplate, "Serial Communication",
     Column{Form{{"&Port:", Short(DropList{kPort}.Chars(8).Fixed())}},
-           Row{Column{Interrupts("&Use Interrupts"), Connection()}, LineControl("&Baud Rate:")},
+           Row{Column{Interrupts("&Use Interrrupts"), Connection()}, LineControl("&Baud Rate:")},
            OkCancelHelp(kHelp)}};
 
 const Dialog kAio{kAioTemplate, "AIO Communication",
@@ -296,7 +296,7 @@ const Strings kStrings{
     {str::kNoPrinterTimer,
      "The system timer cannot be read. The printer status will not be updated."},
     {str::kAddQueueAnyway,
-     "Do you want to add this queue to the printer?\n\nAn error occurred while determining the "
+     "Do you want to add this queue to the printer?\n\nAn Error Occured while determining the "
      "queue type."},
     {str::kQueueIsReference,
      "The queue, %s, is a Bindery Queue Reference.  To configure this queue to be serviced by "

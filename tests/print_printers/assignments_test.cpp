@@ -14,6 +14,7 @@ constexpr char kLaserQueue[] = "Laser Queue.Services.Acme";
 constexpr char kColorQueue[] = "Color Queue.Services.Acme";
 constexpr char kDraftQueue[] = "Draft Queue.Services.Acme";
 constexpr char kAccountsQueue[] = "Accounts Queue.Legacy.Acme";
+constexpr char kGoneQueue[] = "Gone Queue.Legacy.Acme";
 
 class PrinterAssignments : public PrinterTest {
 protected:
@@ -24,6 +25,10 @@ protected:
                          {"Volume", {"MAIN_SYS.Acme"}},
                          {"Queue Directory", {"QUEUES\\OTHER.QDR"}}});
         }
+        // It stands for a queue that its older server no longer has.
+        network.Add(kGoneQueue, "Queue",
+                    {{"Queue Directory", {"SYS:SYSTEM\\GONE_Q"}},
+                     {"Host Resource Name", {"LEDGER\\GONE_Q"}}});
         PrinterTest::SetUp();
     }
 
@@ -66,12 +71,30 @@ TEST_F(PrinterAssignments, CancellingTheReferencesQuestionOrItsLoginAddsNothing)
     OpenLaser("Assignments").Click("Add...").Pick(kAccountsQueue);
     console.Answer("is a Bindery Queue Reference", "Cancel");
     console.Click("Add...").Pick(kAccountsQueue).Answer("is a Bindery Queue Reference", "OK");
+    // Without a login the queue is not added, and nothing more is asked.
     console.Click("Cancel");
-    // Without a connection the user is asked whether to keep the queue anyway.
-    console.Answer("could not be established", "No");
     EXPECT_THAT(Rows(kQueues), ElementsAre("Laser Queue.Services.Acme| 1"));
     EXPECT_FALSE(network.BinderyQueueServedBy("LEDGER", "ACCOUNTS_Q", "PRINTHOST"));
     console.Press("Esc");
+}
+
+TEST_F(PrinterAssignments, AQueueThatItsServerNoLongerHasIsAddedOnlyIfTheUserSaysSo) {
+    network.SetBinderyPassword("LEDGER", "SUPERVISOR", "SECRET");
+    OpenLaser("Assignments").Click("Add...").Pick(kGoneQueue);
+    console.Answer("The queue, Gone Queue, is a Bindery Queue Reference", "OK");
+    console.Fill(print_server_login::kPassword, "SECRET").Click("OK");
+    console.Answer("Do you want to add queue, GONE_Q, to the printer anyway?", "Cancel");
+    EXPECT_THAT(Rows(kQueues), ElementsAre("Laser Queue.Services.Acme| 1"));
+
+    console.Click("Add...").Pick(kGoneQueue);
+    console.Answer("is a Bindery Queue Reference", "OK");
+    console.Fill(print_server_login::kPassword, "SECRET").Click("OK");
+    // OK adds it as it is, with nothing more to set up.
+    console.Answer("no longer exists on server, LEDGER", "OK");
+    EXPECT_THAT(Rows(kQueues), Contains("Gone Queue.Legacy.Acme| 1"));
+    EXPECT_FALSE(IsAttachedToLedger());
+    console.Click("OK");
+    EXPECT_THAT(network.Values(kLaser, "Queue"), Contains("Gone Queue.Legacy.Acme/1"));
 }
 
 TEST_F(PrinterAssignments, QueuesAreAddedPrioritisedTogetherAndWrittenInTheirOrder) {
