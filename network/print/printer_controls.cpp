@@ -25,6 +25,16 @@ const Tables kTables(R"(
 )",
                      4);
 
+// What a printer says of itself; one that says nothing has no row.
+const Tables kTroubleTables(R"(
+    CREATE TABLE printer_troubles (
+        print_server INTEGER NOT NULL,
+        number INTEGER NOT NULL,
+        trouble INTEGER NOT NULL,
+        PRIMARY KEY (print_server, number));
+)",
+                            5);
+
 /// When a paused printer's job finishes: never, until it is started again.
 constexpr std::int64_t kNever = std::numeric_limits<std::int32_t>::max();
 constexpr std::time_t kEjectSeconds = 2;
@@ -149,12 +159,29 @@ void PrinterControls::EjectPage(EntryId printServer, std::uint8_t number) {
     Save(printServer, number, row);
 }
 
+void PrinterControls::ReportTrouble(EntryId printServer, std::uint8_t number,
+                                    std::uint8_t trouble) {
+    PrintServers(network).Printer(printServer, number);
+    Store& store = network.GetStore();
+    store.Execute("DELETE FROM printer_troubles WHERE print_server = ? AND number = ?", printServer,
+                  number);
+    if (trouble == 0) return;
+    store.Execute("INSERT INTO printer_troubles (print_server, number, trouble) VALUES (?, ?, ?)",
+                  printServer, number, trouble);
+}
+
 void PrinterControls::Apply(EntryId printServer, std::uint8_t number, PrinterState& state) const {
     if (state.activity == PrinterActivity::kNotConnected) return;
     const Directory& directory = network.GetDirectory();
     const std::optional<EntryId> printer = PrinterOf(directory, printServer, number);
     const Row row = Find(printServer, number);
     if (row.form) state.mountedForm = *row.form;
+    state.trouble = network.GetStore()
+                        .SelectOne<std::uint8_t>(
+                            "SELECT trouble FROM printer_troubles "
+                            "WHERE print_server = ? AND number = ?",
+                            printServer, number)
+                        .value_or(0);
     if (printer) {
         state.serviceMode = ServiceModeOf(directory, *printer);
         state.formName = FormName(directory, *printer, state.mountedForm);

@@ -23,6 +23,9 @@ public:
     /// Takes the printer a moment, during which it says so.
     void EjectPage(EntryId printServer, std::uint8_t number);
 
+    /// What the printer says of itself, such as that it is out of paper, until it says 0 again.
+    void ReportTrouble(EntryId printServer, std::uint8_t number, std::uint8_t trouble);
+
     /// Brings what the print server has derived for the printer in line with what was done to it,
     /// and tells how far its job has got.
     void Apply(EntryId printServer, std::uint8_t number, PrinterState& state) const;

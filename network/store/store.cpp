@@ -14,7 +14,8 @@ constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 3: the storage services of servers, with their media, directories and decider settings,
 //    and the print servers that run.
 // 4: what the operators of print servers have done to their printers.
-constexpr int kFormatVersion = 4;
+// 5: the troubles that printers report.
+constexpr int kFormatVersion = 5;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 
 struct TopicTables {

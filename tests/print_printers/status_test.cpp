@@ -2,6 +2,7 @@
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/print/print_servers.h"
+#include "network/print/printer_controls.h"
 #include "print/printers/status_page.h"
 #include "resources/print_printers/printers.h"
 #include "tests/print_printers/printer_fixture.h"
@@ -82,6 +83,27 @@ TEST_F(PrinterStatus, AnOperatorPausesAndStartsThePrinterAndItsJobWaitsMeanwhile
     console.Click(kStart);
     EXPECT_EQ(console.Text(kStatus), "Printing");
     EXPECT_EQ(Reported().status, kPrinterPrinting);
+    console.Press("Esc");
+}
+
+TEST_F(PrinterStatus, APrinterInTroubleSaysSoWhateverItIsDoing) {
+    const auto report = [this](std::uint8_t trouble) {
+        network.Do([&](network::Network& open) {
+            network::print::PrinterControls(open).ReportTrouble(
+                open.GetDirectory().IdOf(kPrintHost), 0, trouble);
+        });
+    };
+    report(kPrinterOutOfPaper);
+    OpenLaser("Printer Status");
+    EXPECT_EQ(console.Text(kStatus), "Out of Paper");
+    // The buttons still follow what it does.
+    EXPECT_THAT(Buttons(), ElementsAre(true, false, true, false, false));
+    report(kPrinterOffline);
+    console.Wait(PrtStatusDialog::kPeriod + 500);
+    EXPECT_EQ(console.Text(kStatus), "Offline");
+    report(kPrinterNoTrouble);
+    console.Wait(PrtStatusDialog::kPeriod + 500);
+    EXPECT_EQ(console.Text(kStatus), "Printing");
     console.Press("Esc");
 }
 

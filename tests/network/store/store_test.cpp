@@ -77,16 +77,18 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
              {"DROP TABLE queue_jobs", "DROP TABLE queue_status", "DROP TABLE partition_operations",
               "DROP TABLE print_servers", "DROP TABLE storage_deciders", "DROP TABLE storage_media",
               "DROP TABLE storage_directories", "DROP TABLE storage_services",
-              "DROP TABLE printer_controls", "PRAGMA user_version = 1"}) {
+              "DROP TABLE printer_controls", "DROP TABLE printer_troubles",
+              "PRAGMA user_version = 1"}) {
             older.Execute(sql);
         }
     }
     EXPECT_EQ(Call("Any", Access::kRead, [](Network&) {}), kSuccess);
     Store store(file);
-    EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 4);
+    EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 5);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_jobs"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM print_servers"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM printer_controls"), 0);
+    EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM printer_troubles"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_status"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM partition_operations"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM storage_media"), 0);
