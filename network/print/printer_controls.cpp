@@ -48,6 +48,12 @@ std::optional<EntryId> PrinterOf(const Directory& directory, EntryId printServer
     return std::nullopt;
 }
 
+bool PrintsFrom(const Directory& directory, EntryId printer, EntryId queue) {
+    return std::ranges::any_of(directory.Values(printer, "Queue"), [&](const DsValue& value) {
+        return directory.FindId(std::get<Typed_Name_T>(value).objectName) == queue;
+    });
+}
+
 /// From the printer's configuration; a printer without one takes the first.
 std::uint16_t ServiceModeOf(const Directory& directory, EntryId printer) {
     for (const DsValue& value : directory.Values(printer, "Printer Configuration")) {
@@ -157,6 +163,31 @@ void PrinterControls::EjectPage(EntryId printServer, std::uint8_t number) {
     Row row = Find(printServer, number);
     row.ejectedAt = servers.Now(printServer);
     Save(printServer, number, row);
+}
+
+bool PrinterControls::HoldNextJob(EntryId printServer, EntryId queue, std::uint32_t job) {
+    const Directory& directory = network.GetDirectory();
+    for (const DsValue& value : directory.Values(printServer, "Printer")) {
+        const auto& named = std::get<Typed_Name_T>(value);
+        const std::optional<EntryId> printer = directory.FindId(named.objectName);
+        if (!printer || !PrintsFrom(directory, *printer, queue)) continue;
+        const auto number = static_cast<std::uint8_t>(named.level);
+        Row row = Find(printServer, number);
+        if (!row.paused) continue;
+        Store& store = network.GetStore();
+        row.remaining =
+            store
+                .SelectOne<std::int64_t>(
+                    "SELECT print_seconds FROM queue_jobs WHERE queue = ? AND number = ?", queue,
+                    job)
+                .value_or(0);
+        store.Execute(
+            "UPDATE queue_jobs SET servicer = ?, finishes = ? WHERE queue = ? AND number = ?",
+            printServer, kNever, queue, job);
+        Save(printServer, number, row);
+        return true;
+    }
+    return false;
 }
 
 void PrinterControls::ReportTrouble(EntryId printServer, std::uint8_t number,

@@ -23,6 +23,10 @@ public:
     /// Takes the printer a moment, during which it says so.
     void EjectPage(EntryId printServer, std::uint8_t number);
 
+    /// Whether a printer of the print server that prints from the queue is paused. If so, the job
+    /// that the print server is to start from it waits there until the printer is started again.
+    bool HoldNextJob(EntryId printServer, EntryId queue, std::uint32_t job);
+
     /// What the printer says of itself, such as that it is out of paper, until it says 0 again.
     void ReportTrouble(EntryId printServer, std::uint8_t number, std::uint8_t trouble);
 

@@ -7,6 +7,7 @@
 #include "network/network.h"
 #include "network/print/audit_log.h"
 #include "network/print/print_servers.h"
+#include "network/print/printer_controls.h"
 #include "network/servers/bindery.h"
 
 namespace network::print {
@@ -324,6 +325,9 @@ void QueueJobs::Advance(ObjectId queue) {
         if (servicer >= kRootId && !PrintServers(network).TakesJobs(servicer)) return;
         const std::optional<std::uint32_t> next = NextToPrint(queue, finished);
         if (!next) return;
+        if (servicer >= kRootId && PrinterControls(network).HoldNextJob(servicer, queue, *next)) {
+            return;
+        }
         store.Execute(
             "UPDATE queue_jobs SET servicer = ?, finishes = ? + print_seconds "
             "WHERE server = ? AND queue = ? AND number = ?",

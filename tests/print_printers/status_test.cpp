@@ -3,6 +3,9 @@
 #include "network/network.h"
 #include "network/print/print_servers.h"
 #include "network/print/printer_controls.h"
+#include "network/print/queue_jobs.h"
+#include "network/servers/connections.h"
+#include "network/servers/servers.h"
 #include "print/printers/status_page.h"
 #include "resources/print_printers/printers.h"
 #include "tests/print_printers/printer_fixture.h"
@@ -16,6 +19,7 @@ using testing::ElementsAre;
 
 constexpr char kPrintHost[] = "PrintHost.Services.Acme";
 constexpr char kPrintHostName[] = ".PrintHost.Services.Acme";
+constexpr char kLaserQueue[] = "Laser Queue.Services.Acme";
 constexpr int kHour = 3600;
 
 class PrinterStatus : public PrinterTest {
@@ -104,6 +108,29 @@ TEST_F(PrinterStatus, APrinterInTroubleSaysSoWhateverItIsDoing) {
     report(kPrinterNoTrouble);
     console.Wait(PrtStatusDialog::kPeriod + 500);
     EXPECT_EQ(console.Text(kStatus), "Printing");
+    console.Press("Esc");
+}
+
+TEST_F(PrinterStatus, APausedPrinterWhoseJobIsAbortedStartsNoOtherUntilItIsStarted) {
+    OpenLaser("Printer Status").Click(kPause).Click(kAbortJob);
+    // Looking at the queue lets the print server go on to the next job.
+    network.Do([](network::Network& open) {
+        const network::Connection main{
+            .server = network::Servers(open).Get(std::string_view("MAIN")),
+            .user = network::kSystemId};
+        network::print::QueueJobs(open, main).List(open.GetDirectory().IdOf(kLaserQueue), 0);
+    });
+    MoveClock(kHour);
+    console.Wait(PrtStatusDialog::kPeriod + 500);
+    EXPECT_EQ(console.Text(kStatus), "Paused");
+    EXPECT_EQ(console.Text(kDescription), "Budget for the next year");
+    EXPECT_EQ(console.Text(kBytesPrinted), "0");
+
+    console.Click(kStart);
+    MoveClock(kHour + 1);
+    console.Wait(PrtStatusDialog::kPeriod + 500);
+    EXPECT_EQ(console.Text(kStatus), "Printing");
+    EXPECT_NE(console.Text(kBytesPrinted), "0");
     console.Press("Esc");
 }
 
