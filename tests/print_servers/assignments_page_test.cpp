@@ -87,6 +87,21 @@ TEST_F(Assignments, TheLoginStaysOpenWhenTheConnectionsStateCannotBeRead) {
     console.Press("Esc").Answer("Discard all changes?", "Yes");
 }
 
+TEST_F(Assignments, AQueueThatItsServerNoLongerHasIsKeptWithNothingMoreToSetUp) {
+    constexpr char kGoneQueue[] = "Gone Queue.Legacy.Acme";
+    network.Add(
+        kGoneQueue, "Queue",
+        {{"Queue Directory", {"SYS:SYSTEM\\GONE_Q"}}, {"Host Resource Name", {"LEDGER\\GONE_Q"}}});
+    network.Set(kLedgerPrinter, "Queue", {Typed_Name_T{kGoneQueue, 1, 0}});
+    network.SetBinderyPassword("LEDGER", "SUPERVISOR", "SECRET");
+    Open().Click(kAdd).Pick(kLedgerPrinter);
+    console.Click("OK").Fill(print_server_login::kPassword, "SECRET").Click("OK");
+    console.Answer("Queue, GONE_Q, no longer exists on server, LEDGER.", "Yes");
+    EXPECT_THAT(Rows(), ElementsAre("Ledger Printer.Legacy.Acme|  1", "Laser.Services.Acme|  0"));
+    EXPECT_THAT(network.Values(kLedgerPrinter, "Queue"), ElementsAre("Gone Queue.Legacy.Acme/1"));
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+}
+
 TEST_F(Assignments, NotConfiguringTheQueueTakesItOffThePrinter) {
     Open().Click(kAdd).Pick(kLedgerPrinter);
     console.Click(queue_option::kDoNotConfigure).Click("OK");
