@@ -68,16 +68,19 @@ void Relist(TListBox& list, const std::function<void()>& fill);
 /// After a list has been filled again: the row before the one that was selected, or the first.
 int RowBefore(int selected);
 
-/// Calls `take(text)` for each entry of a scan that `first` begins and `next` continues.
+/// Calls `take(text)` for each entry of a scan that `first` begins and `next` continues. Answers
+/// the code of a failure that cut the scan short, or 0 when it came to its end.
 template <typename First, typename Next, typename Take>
-void ForEachScanned(First first, Next next, Take take) {
+int ForEachScanned(First first, Next next, Take take) {
     ScanHandle scan = 0;
     std::string text;
-    if (first(scan, text)) return;
+    if (const int result = first(scan, text)) return IsResult(result, kErrNotFound) ? 0 : result;
+    int result = 0;
     do {
         take(text);
-    } while (!next(scan, text));
+    } while (!(result = next(scan, text)));
     QXPSPDFENDNEXT(scan);
+    return IsResult(result, kErrNotFound) ? 0 : result;
 }
 
 }  // namespace qxpagesb

@@ -35,7 +35,7 @@ bool IsReset(std::string_view name) {
 
 /// Adds the names of the functions of the page's device to the list.
 void ListFunctionsOf(MpewDialog_DevPage& page, const TListBox& list) {
-    ForEachScanned(
+    const int result = ForEachScanned(
         [&](ScanHandle& scan, std::string& found) {
             return page.Keep(
                 QXPSPDFGETFIRSTFUNCTION(kConfigMode, page.Context(), page.device, scan, found));
@@ -44,6 +44,7 @@ void ListFunctionsOf(MpewDialog_DevPage& page, const TListBox& list) {
             return page.Keep(QXPSPDFGETNEXTFUNCTION(scan, found));
         },
         [&](const std::string& found) { list.AddString(found); });
+    if (result) page.Tell(str::kCannotReadFunction, result);
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ void TDialog_DevDetail::ListFunctions() {
 }
 
 void TDialog_DevDetail::ListModes() {
-    ForEachScanned(
+    const int result = ForEachScanned(
         [this](ScanHandle& scan, std::string& found) {
             return page.Keep(
                 QXPSPDFGETFIRSTMODE(kConfigMode, page.Context(), page.device, scan, found));
@@ -101,6 +102,7 @@ void TDialog_DevDetail::ListModes() {
         [this](const std::string& found) {
             modes.AddString(IsReset(found) ? page.resetName : found);
         });
+    if (result) page.Tell(str::kCannotReadMode, result);
 }
 
 void TDialog_DevDetail::FunctionChosen() {
@@ -391,7 +393,7 @@ void TDialog_ModeDetail::SetupWindow() {
     EnableItems({kAddAbove, kAddBelow, kDelete}, false);
     ListFunctionsOf(page, deviceFunctions);
     const std::string stored = StoredName(device.mode);
-    ForEachScanned(
+    const int result = ForEachScanned(
         [&](ScanHandle& scan, std::string& found) {
             return page.Keep(QXPSPDFGETFIRSTMODEFUNCTION(kConfigMode, page.Context(), page.device,
                                                          stored, scan, found));
@@ -403,6 +405,12 @@ void TDialog_ModeDetail::SetupWindow() {
             modeFunctions.InsertString(found, -1);
             original.push_back(found);
         });
+    // A mode written back from a list that was cut short would lose the functions missing from it.
+    readWhole = result == 0;
+    if (!readWhole) {
+        page.Tell(str::kCannotReadMode, result);
+        EnableItem(IDOK, false);
+    }
     if (device.action != Action::kCreate) standing = stored;
     if (IsReset(stored)) EnableItem(kName, false);
     if (device.action == Action::kDelete) {
@@ -441,6 +449,7 @@ void TDialog_ModeDetail::Remove() {
 }
 
 void TDialog_ModeDetail::Ok() {
+    if (!readWhole) return;
     const WaitCursor wait;
     if (Write()) EndWith(IDOK);
 }

@@ -108,6 +108,8 @@ private:
     TListBox modeFunctions;
     /// What the mode sent when the editor opened.
     std::vector<std::string> original;
+    /// Whether all of it could be read; a mode that was read in part is not written.
+    bool readWhole = true;
     /// The name under which the mode stands in the device now; none after a change that has
     /// deleted it and could not add it again.
     std::optional<std::string> standing;

@@ -59,7 +59,7 @@ void MpewDialog_DevPage::SetupWindow() {
 }
 
 void MpewDialog_DevPage::ListDevices() {
-    ForEachScanned(
+    const int result = ForEachScanned(
         [this](ScanHandle& scan, std::string& name) {
             return Keep(QXPSPDFGETFIRSTDEVICE(kConfigMode, Context(), scan, name));
         },
@@ -67,6 +67,7 @@ void MpewDialog_DevPage::ListDevices() {
             return Keep(QXPSPDFGETNEXTDEVICE(scan, name));
         },
         [this](const std::string& name) { list.AddString(name); });
+    if (result) Tell(str::kCannotReadDevice, result);
 }
 
 void MpewDialog_DevPage::EnableButtons() const {

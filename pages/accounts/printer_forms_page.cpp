@@ -76,15 +76,18 @@ void MpewDialog_FormPage::ListForms() {
     ScanHandle scan = 0;
     Form read;
     std::uint16_t number = 0, length = 0, width = 0;
-    if (Keep(QXPSPDFGETFIRSTFORM(kConfigMode, Context(), scan, read.name, number, length, width))) {
-        return;
+    int result =
+        Keep(QXPSPDFGETFIRSTFORM(kConfigMode, Context(), scan, read.name, number, length, width));
+    if (!result) {
+        do {
+            form = {read.name, number, length, width};
+            MarkUsed(number);
+            list.AddString(RowText(number, read.name));
+        } while (!(result = Keep(QXPSPDFGETNEXTFORM(scan, read.name, number, length, width))));
+        QXPSPDFENDNEXT(scan);
     }
-    do {
-        form = {read.name, number, length, width};
-        MarkUsed(number);
-        list.AddString(RowText(number, read.name));
-    } while (!Keep(QXPSPDFGETNEXTFORM(scan, read.name, number, length, width)));
-    QXPSPDFENDNEXT(scan);
+    // A list that is cut short is told, so that no form seems gone that is not.
+    if (!IsResult(result, kErrNotFound)) Tell(str::kCannotReadForm, result);
 }
 
 void MpewDialog_FormPage::EnableButtons() const {
