@@ -7,6 +7,7 @@
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/storage/storage.h"
+#include "tests/robustness/mutations.h"
 #include "tests/support/network/test_network.h"
 
 using namespace storage;
@@ -249,6 +250,100 @@ TEST_F(StorageProtocol, TakesASplitRequestInFragmentsAndChecksTheirCount) {
     header.fragmentsLeft = 2;
     SetLength(header, 37);
     EXPECT_EQ(Send(header, std::span(payload).subspan(464), reply), kErrInvalidParameter);
+}
+
+/// Seeded changes of valid requests, some of which change the service: one that is refused
+/// changes nothing, and none leaves the network unsound. TESSARK_SEED=<seed> replays a failure.
+TEST_F(StorageProtocol, AMutatedRequestThatIsRefusedChangesNothing) {
+    Mutations mutations(2811);
+    const auto request = [&](std::uint16_t code, const auto& record, std::size_t reply) {
+        const RequestHeader header = Header(code, sizeof record, reply);
+        std::string bytes(sizeof header + sizeof record, '\0');
+        std::memcpy(bytes.data(), &header, sizeof header);
+        std::memcpy(bytes.data() + sizeof header, &record, sizeof record);
+        return bytes;
+    };
+    DirectoryState state{.state = DirectoryState::kOff};
+    PutText(state.path, "OPTICAL:DRAWINGS");
+    RegisterDirectory registered;
+    PutText(registered.path, "OPTICAL:PLANS");
+    SidePath side;
+    PutText(side.path, "OPTICAL:DRAWINGS");
+    TestPath test;
+    PutText(test.path, "OPTICAL:DRAWINGS");
+    DeciderParms decider;
+    PutText(decider.volume, "OPTICAL");
+    decider.highWatermark = 70;
+    const std::vector<std::string> samples = {
+        request(code::kSetDirectoryState, state, sizeof state),
+        request(code::kRegisterDirectory, registered, sizeof registered),
+        request(code::kUnregisterDirectory, side, sizeof side),
+        request(code::kTestPath, test, sizeof test),
+        request(code::kWriteDecider, decider, sizeof decider),
+        request(code::kListDirectories, DirectoryList{.most = 40}, sizeof(DirectoryList)),
+        request(code::kClientId, ClientId{}, sizeof(ClientId)),
+    };
+    const auto revision = [&] {
+        std::pair<std::int64_t, std::int64_t> now;
+        network.Do([&](network::Network& net) { now = net.GetStore().Revision(); });
+        return now;
+    };
+    // The whole network is read again only after something was written.
+    std::string before = network.Snapshot();
+    std::array<std::byte, kChunkBytes> reply{};
+    for (int round = 0; round < 2000; ++round) {
+        // Half of the requests keep a sound header and change only their record.
+        std::string bytes = mutations.Pick(samples);
+        if (mutations.OneIn(2)) {
+            std::string record = mutations.Mutate(bytes.substr(kRequestHeaderBytes));
+            record.resize(bytes.size() - kRequestHeaderBytes, '\0');
+            bytes.replace(kRequestHeaderBytes, record.size(), record);
+        } else {
+            bytes = mutations.Mutate(bytes);
+        }
+        SCOPED_TRACE(mutations.Trace(bytes));
+        const auto unchanged = revision();
+        reply.fill(std::byte{0});
+        const ServerResult sent = QXRequest(
+            connection, kRequestFunction,
+            std::span(reinterpret_cast<const std::byte*>(bytes.data()), bytes.size()), reply);
+        ReplyHeader answer;
+        std::memcpy(&answer, reply.data(), sizeof answer);
+        if (revision() == unchanged) continue;
+        const std::string after = network.Snapshot();
+        if (sent != kSuccess || answer.result != 0) {
+            ASSERT_EQ(after, before);
+        }
+        before = after;
+    }
+    network.Do(
+        [](network::Network& net) { EXPECT_THAT(net.GetStore().Problems(), testing::IsEmpty()); });
+}
+
+/// A list reply whose bytes were changed: the entries are read within the reply and the count.
+TEST(StorageReplies, AMutatedListIsReadWithinItsReplyAndItsCount) {
+    Mutations mutations(2812);
+    DirectoryList list{.most = 40, .count = 3};
+    std::string valid(sizeof list + 2 * DirectoryList::kEntryBytes, '\0');
+    std::memcpy(valid.data(), &list, sizeof list);
+    for (int entry = 0; entry < 3; ++entry) {
+        const std::string path = "OPTICAL:D" + std::to_string(entry);
+        valid.replace(DirectoryList::kEntriesAt + entry * DirectoryList::kEntryBytes, path.size(),
+                      path);
+    }
+    for (int round = 0; round < 4000; ++round) {
+        const std::string bytes = mutations.Mutate(valid);
+        SCOPED_TRACE(mutations.Trace(bytes));
+        JwrBuffers buffers(sizeof list, bytes.size());
+        std::memcpy(buffers.ReplyBlock().data() + kReplyHeaderBytes, bytes.data(), bytes.size());
+        const std::vector<std::string> entries = vktr::ListEntries<DirectoryList>(buffers);
+        const auto read = buffers.Take<DirectoryList>();
+        ASSERT_EQ(read.has_value(), bytes.size() >= sizeof list);
+        ASSERT_LE(entries.size(), read ? read->count : 0u);
+        ASSERT_LE(entries.size(), bytes.size() / DirectoryList::kEntryBytes);
+        for (const std::string& entry : entries)
+            ASSERT_LT(entry.size(), DirectoryList::kEntryBytes);
+    }
 }
 
 }  // namespace
