@@ -1,5 +1,7 @@
-// What servers hand over as bytes, changed by seeded mutations of valid samples: the name space's
-// field definitions and values, the entries of a print queue's jobs, and the error log. Whatever
+// What servers and files hand over as bytes, changed by seeded mutations of valid samples: the name
+// space's field definitions and values, the entries of a print queue's jobs, the error log, a
+// container's print definitions, a print device's file, a device's control sequences as text, and
+// the header of a print server's auditing log. Whatever
 // the bytes, the readers stay inside them (the sanitizers watch) and keep their promises.
 // A failure names the seed; TESSARK_SEED=<seed> replays it.
 
@@ -10,9 +12,16 @@
 
 #include "client/common/print_job_record.h"
 #include "client/common/queue_job_record.h"
+#include "client/common/results.h"
+#include "network/print/definitions.h"
+#include "network/print/print_servers.h"
+#include "network/store/refusal.h"
+#include "pages/accounts/control_sequence.h"
 #include "pages/files/nfs_fields.h"
 #include "pages/leaves/error_log_page.h"
+#include "resources/print_servers/print_servers.h"
 #include "tests/robustness/mutations.h"
+#include "tests/support/console/console_test.h"
 
 namespace {
 
@@ -115,6 +124,122 @@ TEST(MutatedErrorLogs, ShowEveryLineEndedByCarriageReturnAndLineFeed) {
             if (tail[at] == '\n' && (at == 0 || tail[at - 1] != '\r')) tail[at] = ' ';
         }
         ASSERT_EQ(shown, tail);
+    }
+}
+
+network::print::PrintDefinitions SampleDefinitions() {
+    network::print::PrintDefinitions definitions;
+    definitions.AddForm({.name = "Letter", .number = 0, .length = 66, .width = 80});
+    definitions.AddForm({.name = "Labels", .number = 1, .length = 12, .width = 40});
+    definitions.AddDevice("Laser PS");
+    network::print::PrintDevice& laser = definitions.Device("Laser PS");
+    laser.AddFunction("Reset",
+                      "\x1B"
+                      "E");
+    laser.AddFunction("Landscape", "\x1B&l1O");
+    laser.AddMode("Wide");
+    laser.AddModeFunction("Wide", "Reset", -1);
+    laser.AddModeFunction("Wide", "Landscape", -1);
+    laser.AddModeFunction("Wide", "Reset", -1);
+    definitions.AddDevice("Dot Matrix");
+    return definitions;
+}
+
+TEST(MutatedPrintDefinitions, AreRefusedAsDamagedOrReadBackTheSame) {
+    Mutations mutations(2804);
+    const std::string valid = SampleDefinitions().Encode();
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string bytes = mutations.Mutate(valid);
+        SCOPED_TRACE(mutations.Trace(bytes));
+        network::print::PrintDefinitions read;
+        try {
+            read = network::print::PrintDefinitions::Decode(bytes);
+        } catch (const network::Refusal& refusal) {
+            ASSERT_EQ(refusal.Code(), kErrDamagedDatabase);
+            continue;
+        }
+        const std::string again = read.Encode();
+        ASSERT_EQ(network::print::PrintDefinitions::Decode(again).Encode(), again);
+    }
+}
+
+TEST(MutatedDeviceFiles, AreRefusedOrImportedWhole) {
+    Mutations mutations(2805);
+    const std::string valid = SampleDefinitions().FindDevice("Laser PS")->FileBytes();
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string bytes = mutations.Mutate(valid);
+        SCOPED_TRACE(mutations.Trace(bytes));
+        network::print::PrintDevice device;
+        try {
+            device = network::print::PrintDevice::ReadFile(bytes);
+        } catch (const network::Refusal& refusal) {
+            ASSERT_EQ(refusal.Code(), kErrInvalidParameter);
+            continue;
+        }
+        // What is read keeps to the limits that a container's definitions keep to.
+        ASSERT_FALSE(device.name.empty());
+        ASSERT_LE(device.name.size(), network::print::kLongestDefinitionName);
+        for (const auto& function : device.functions) {
+            ASSERT_LE(function.sequence.size(), network::print::kLongestSequence);
+        }
+        for (const auto& mode : device.modes) {
+            for (const std::string& step : mode.functions) ASSERT_TRUE(device.FindFunction(step));
+        }
+        ASSERT_EQ(network::print::PrintDevice::ReadFile(device.FileBytes()).FileBytes(),
+                  device.FileBytes());
+    }
+}
+
+TEST(MutatedControlSequences, ReadBackAsTheSameBytes) {
+    Mutations mutations(2806);
+    const std::vector<std::string> samples = {"<ESC>(s3B<esc>e", "<27><033><0x1B><x1B>A",
+                                              "<60>27><NUL>",    "<SP><CR><LF><FF>",
+                                              "plain text <",    "<255><0xFF><377>"};
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string text = mutations.Mutate(mutations.Pick(samples));
+        SCOPED_TRACE(mutations.Trace(text));
+        const std::string bytes = qxpagesb::StringToBytes(text);
+        ASSERT_LE(bytes.size(), qxpagesb::kMostSequenceBytes);
+        const std::string shown = qxpagesb::ConvertASCIIToEscSeqString(bytes);
+        ASSERT_LE(shown.size(), 5 * bytes.size());
+        ASSERT_EQ(qxpagesb::StringToBytes(shown), bytes) << "shown as " << shown;
+        // A long number wraps as it is read, under the sanitizers' eyes.
+        const std::size_t open = text.find('<');
+        if (open != std::string::npos) {
+            const std::string_view token = std::string_view(text).substr(open + 1);
+            qxpagesb::TranslateStuff(token.substr(0, token.find('>')));
+        }
+    }
+}
+
+TEST_F(ConsoleTest, MutatedAuditingHeadersShowWhatTheyHold) {
+    using namespace print_server_audit;
+    constexpr char kPrintHost[] = "PrintHost.Services.Acme";
+    Mutations mutations(2807);
+    // The version and the date, the flag at 32 and the limit at 36, little-endian.
+    const std::string valid =
+        "Version=1.00   \0Jan 1, 1900    \0"
+        "\x01\0\0\0\x20\xD0\x14\0"s;
+    const std::string file =
+        "MAIN/SYS:" + network::print::PrintServers::AuditDirectory(network.IdOf(kPrintHost)) +
+        "\\PRTHOST.AUD";
+    for (int round = 0; round < 40; ++round) {
+        const std::string bytes = mutations.Mutate(valid);
+        SCOPED_TRACE(mutations.Trace(bytes));
+        network.files.Write(file, bytes);
+        console.Select(kPrintHost).Press("Enter").Page("Auditing Log");
+        const auto byte = [&](std::size_t at) {
+            return at < bytes.size() ? std::uint32_t(std::uint8_t(bytes[at])) : 0u;
+        };
+        const bool enabled = bytes.size() >= 40 && (byte(32) | byte(33));
+        const std::uint32_t limit = byte(36) | byte(37) << 8 | byte(38) << 16 | byte(39) << 24;
+        EXPECT_EQ(console.Text(kStatus), enabled ? "Enabled" : "Not Enabled");
+        // Only a header of its own length has a limit.
+        const bool limited = bytes.size() == 40 && limit != 0 && limit != 0xFFFFFFFF;
+        EXPECT_EQ(console.IsChecked(kLimit), limited);
+        console.Press("Esc");
+        if (console.BoxText()) console.Answer("", "Yes");
+        ASSERT_EQ(network.files.Read(file), bytes) << "only OK writes the header";
     }
 }
 
