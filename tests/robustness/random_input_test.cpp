@@ -29,7 +29,9 @@ const std::vector<std::string> kKeys = {
     "Shift+F5",  "Ctrl+F6"};
 /// Where a run begins, so that the commands of each kind of object are at hand: a user, a
 /// container, a print queue, and a directory of a volume; and the windows that the rest open
-/// first: Salvage, the partition manager, a queue's jobs, and the dialog that copies a file.
+/// first: Salvage, the partition manager, a queue's jobs, the dialog that copies a file, a print
+/// server's details and its print layout, a container's forms, devices and print layout, and the
+/// storage dialogs: the medium manager, the migration settings and a new storage directory.
 struct Start {
     std::string object;
     std::function<void(Console&)> open;
@@ -44,6 +46,20 @@ const std::vector<Start> kStarts = {
     {"Laser Queue.Services.Acme",
      [](Console& console) { console.Press("Enter").Page("Job List"); }},
     {"MAIN_DATA.Acme:SALES\\PRICES.CSV", [](Console& console) { console.Press("F8"); }},
+    {"PrintHost.Services.Acme", [](Console& console) { console.Press("Enter"); }},
+    {"PrintHost.Services.Acme",
+     [](Console& console) { console.Press("Enter").Page("Print Layout"); }},
+    {"Services.Acme", [](Console& console) { console.Press("Enter").Page("Printer Forms"); }},
+    {"Services.Acme", [](Console& console) { console.Press("Enter").Page("Print Devices"); }},
+    {"Services.Acme", [](Console& console) { console.Press("Enter").Page("Print Layout"); }},
+    {"VAULT_OPTICAL.Engineering.Acme",
+     [](Console& console) {
+         console.Menu("Tools", "Storage Media", "Load Medium...").Click("Load");
+     }},
+    {"VAULT_OPTICAL.Engineering.Acme",
+     [](Console& console) { console.Menu("Tools", "Migration Settings..."); }},
+    {"VAULT_OPTICAL.Engineering.Acme",
+     [](Console& console) { console.Menu("Tools", "Create Storage Directory..."); }},
 };
 const std::vector<std::string> kTexts = {"a", "Ann", "*", "Sales", "..", "x.y", "\\", "é"};
 
@@ -192,6 +208,6 @@ TEST_P(RandomInput, NeitherCrashesNorHangs) {
     for (int tries = 0; tries < 20 && console.BoxText(); ++tries) AnswerBox(*console.BoxText());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Range<std::uint32_t>(1, 17));
 
 }  // namespace
