@@ -5,6 +5,11 @@
 //   fault_writer profile ROUND    sets [Kill] Round=ROUND and Count=N, and keeps Key1 to Key40
 //   fault_writer split ROUND      adds the container "Kill ROUND N", makes it a partition, and
 //                                 aborts that split, which the partition above allows one at a time
+//   fault_writer storage ROUND    makes the storage directory OPTICAL:KroundNn on VAULT, and
+//   deletes
+//                                 every second one again
+//   fault_writer import ROUND     adds the container "Kill ROUND N" and imports into it the print
+//                                 device of the workstation's file KILL.PDF
 //
 // It prints "ready" before its first change. Its lines are what kill_test reads back.
 
@@ -13,13 +18,19 @@
 #include <string>
 #include <string_view>
 
+#include "client/qxcalls/connections.h"
+#include "client/qxcalls/files/entries.h"
 #include "client/qxnet/buffer.h"
 #include "client/qxnet/context.h"
 #include "client/qxnet/objects.h"
 #include "client/qxnet/partitions.h"
+#include "client/qxnet/servers.h"
+#include "client/qxpsrv/print_definitions.h"
 #include "platform/system/files.h"
+#include "platform/system/folders.h"
 #include "platform/system/format.h"
 #include "platform/system/profile.h"
+#include "storage/wire/wire.h"
 #include "tests/faults/kill_plan.h"
 
 namespace {
@@ -80,6 +91,64 @@ int SplitPartitions(int round) {
     });
 }
 
+/// One request to VAULT's storage service, without the checks that a console makes first.
+template <typename Record>
+bool AskStorage(std::uint16_t code, const Record& request, Record* reply = nullptr) {
+    vktr::JwrBuffers buffers(sizeof request, sizeof request);
+    buffers.Put(request);
+    if (vktr::CallStorageDirect(kill_plan::kStorageServer, code, buffers) != kSuccess) return false;
+    if (reply) *reply = *buffers.Take<Record>();
+    return true;
+}
+
+int WriteStorage(int round) {
+    using namespace storage;
+    ConnectionHandle connection = kNoConnection;
+    // Deleting the directory from the volume takes the rights of the login.
+    if (QXAttachToFileServer(kill_plan::kStorageServer, connection) != kSuccess ||
+        QXDSAuthenticate(connection) != kSuccess) {
+        return 1;
+    }
+    Report("ready");
+    for (int change = 1;; ++change) {
+        const std::string path = kill_plan::StorageDirectory(round, change);
+        ClientId client;
+        RegisterDirectory made{.kind = RegisterDirectory::kCreate};
+        if (!AskStorage(code::kClientId, ClientId{}, &client) || !PutText(made.path, path))
+            return 1;
+        made.client = client.client;
+        if (!AskStorage(code::kRegisterDirectory, made)) return 1;
+        Report("made " + path);
+        if (change % 2 == 1) continue;
+        DirectoryState off{.state = DirectoryState::kOff};
+        SidePath gone;
+        if (!PutText(off.path, path) || !PutText(gone.path, path) ||
+            !AskStorage(code::kSetDirectoryState, off) ||
+            !AskStorage(code::kUnregisterDirectory, gone) ||
+            QXDeleteDirectory(connection, 0, path) != kSuccess) {
+            return 1;
+        }
+        Report("gone " + path);
+    }
+}
+
+int ImportDevices(int round) {
+    const std::filesystem::path file = WorkstationFolder() / kill_plan::kDeviceFile;
+    return ChangeTree([&](ContextHandle context, int change) {
+        const std::string unit = kill_plan::UnitName(round, change);
+        DsContext inUnit;
+        std::string device;
+        if (!Add(context, unit, "Organizational Unit") ||
+            QXDSSetContext(inUnit, ContextKey::kNameContext, unit) != kSuccess ||
+            QXPSPdfImportDevice(PrintConfigMode::kDirectoryObject, inUnit, file, device) !=
+                kSuccess) {
+            return false;
+        }
+        Report("import " + unit);
+        return true;
+    });
+}
+
 int WriteProfile(int round) {
     const Profile profile("QXSHELL.INI");
     Report("ready");
@@ -103,5 +172,7 @@ int main(int argc, char** argv) {
     if (mode == "network") return WriteNetwork(round);
     if (mode == "profile") return WriteProfile(round);
     if (mode == "split") return SplitPartitions(round);
+    if (mode == "storage") return WriteStorage(round);
+    if (mode == "import") return ImportDevices(round);
     return 2;
 }

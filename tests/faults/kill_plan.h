@@ -18,6 +18,15 @@ inline std::string UnitName(int round, int change) {
     return Format("Kill %d %d.Acme", round, change);
 }
 
+inline constexpr char kStorageServer[] = "VAULT";
+/// In the workstation's folder.
+inline constexpr char kDeviceFile[] = "KILL.PDF";
+
+/// At the root of VAULT's storage volume, eight characters at most: "OPTICAL:K7N12".
+inline std::string StorageDirectory(int round, int change) {
+    return Format("OPTICAL:K%dN%d", round, change);
+}
+
 /// A DOS name: "R7N12".
 inline std::string FileName(int round, int change) {
     return Format("MAIN/DATA:KILL\\R%dN%d", round, change);

@@ -14,6 +14,9 @@
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/partitions/partitions.h"
+#include "network/print/definitions.h"
+#include "network/servers/servers.h"
+#include "network/storage/storage.h"
 #include "platform/system/folders.h"
 #include "platform/system/profile.h"
 #include "tests/faults/kill_plan.h"
@@ -210,6 +213,103 @@ TEST_F(Killed, AWriterOfTheSettingsLeavesThemWhole) {
                   kill_plan::KeyValue(reported));
     }
     EXPECT_GT(saved, kRounds);
+}
+
+TEST_F(Killed, AStorageDirectoryReportedMadeOrDeletedStaysSo) {
+    SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
+    const auto registered = [&](const std::string& path) {
+        bool on = false;
+        network.Do([&](network::Network& open) {
+            const network::StorageService service(
+                open, network::Servers(open).Get(std::string_view(kill_plan::kStorageServer)));
+            on = std::ranges::count(service.Directories(), path) > 0;
+        });
+        return on;
+    };
+    const auto onVolume = [&](const std::string& path) {
+        return network.files.Exists(std::string(kill_plan::kStorageServer) + "/" + path);
+    };
+    // The last that was reported of each directory: made, or deleted again.
+    std::map<std::string, bool> made;
+    const auto expectKept = [&](const std::string& path, bool isMade) {
+        EXPECT_EQ(registered(path), isMade) << path;
+        EXPECT_EQ(onVolume(path), isMade) << path;
+    };
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        network.Restart();
+        const Texts printed = RunAndKill({"storage", std::to_string(round)}, random);
+        EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+        int change = 0;
+        std::map<std::string, bool> lastOfRound;
+        for (const std::string& line : printed) {
+            if (line == "ready") continue;
+            lastOfRound[Rest(line)] = line.starts_with("made ");
+            change += line.starts_with("made ");
+        }
+        // The writer deletes every second directory that it made, and may have died at it.
+        if (change % 2 == 0 && !printed.empty() && printed.back().starts_with("made ")) {
+            lastOfRound.erase(Rest(printed.back()));
+        }
+        for (const auto& [path, isMade] : lastOfRound) {
+            made[path] = isMade;
+            expectKept(path, isMade);
+        }
+        // The service keeps no directory that the volume lacks, whenever the writer died.
+        for (const int pending : {change, change + 1}) {
+            const std::string path = kill_plan::StorageDirectory(round, pending);
+            if (registered(path)) {
+                EXPECT_TRUE(onVolume(path)) << path;
+            }
+        }
+    }
+    for (const auto& [path, isMade] : made) expectKept(path, isMade);
+    EXPECT_GT(made.size(), static_cast<std::size_t>(kRounds / 2));
+}
+
+TEST_F(Killed, ADeviceReportedImportedIsThereWhole) {
+    SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
+    std::string laser;
+    network.Do([&](network::Network& open) {
+        const auto& directory = open.GetDirectory();
+        laser = network::print::ReadDefinitions(directory, directory.IdOf("Services.Acme"))
+                    .FindDevice("Laser PS")
+                    ->FileBytes();
+    });
+    std::ofstream(WorkstationFolder() / kill_plan::kDeviceFile, std::ios::binary) << laser;
+    /// The devices of the container, each with all that it holds.
+    const auto devices = [&](const std::string& unit) {
+        Texts held;
+        network.Do([&](network::Network& open) {
+            const auto& directory = open.GetDirectory();
+            for (const auto& device :
+                 network::print::ReadDefinitions(directory, directory.IdOf(unit)).devices) {
+                held.push_back(device.FileBytes());
+            }
+        });
+        return held;
+    };
+    Texts imported;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        network.Restart();
+        const Texts printed = RunAndKill({"import", std::to_string(round)}, random);
+        EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+        int change = 0;
+        for (const std::string& line : printed) {
+            if (line == "ready") continue;
+            ++change;
+            imported.push_back(Rest(line));
+            EXPECT_THAT(devices(Rest(line)), ElementsAre(laser)) << line;
+        }
+        // The import that was cut short is there whole, or not at all.
+        const std::string next = kill_plan::UnitName(round, change + 1);
+        if (network.Exists(next)) {
+            EXPECT_THAT(devices(next), AnyOf(IsEmpty(), ElementsAre(laser))) << next;
+        }
+    }
+    for (const std::string& unit : imported) EXPECT_THAT(devices(unit), ElementsAre(laser));
+    EXPECT_GT(imported.size(), static_cast<std::size_t>(kRounds / 2));
 }
 
 }  // namespace
