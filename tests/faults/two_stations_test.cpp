@@ -1,9 +1,14 @@
 // Another workstation writes to the same network while the console has an object open: the test's
 // own helpers are that workstation.
 
+#include "network/directory/directory.h"
+#include "network/network.h"
+#include "network/print/definitions.h"
 #include "platform/windows/window.h"
 #include "resources/framework/fatal_message.h"
+#include "resources/pages_accounts/print_definitions.h"
 #include "resources/pages_accounts/user_resources.h"
+#include "resources/print_servers/print_servers.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -11,12 +16,41 @@ namespace {
 using namespace testing;
 
 constexpr char kAnn[] = "Ann.Sales.Acme";
+constexpr char kServices[] = "Services.Acme";
+constexpr char kLaser[] = "Laser PS";
+constexpr char kPrintHost[] = "PrintHost.Services.Acme";
 
 class TwoStations : public ConsoleTest {
 protected:
     HWND OpenAnn() {
         console.Select(kAnn).Press("Enter");
         return console.ActiveWindow();
+    }
+
+    network::print::PrintDefinitions Definitions() const {
+        network::print::PrintDefinitions definitions;
+        network.Do([&](network::Network& open) {
+            const auto& directory = open.GetDirectory();
+            definitions = network::print::ReadDefinitions(directory, directory.IdOf(kServices));
+        });
+        return definitions;
+    }
+    /// What the other workstation changes in the container's definitions.
+    void Theirs(const std::function<void(network::print::PrintDefinitions&)>& change) {
+        network.Do([&](network::Network& open) {
+            auto& directory = open.GetDirectory();
+            const auto services = directory.IdOf(kServices);
+            auto definitions = network::print::ReadDefinitions(directory, services);
+            change(definitions);
+            network::print::WriteDefinitions(directory, services, definitions);
+        });
+    }
+    std::vector<std::string> Served() const {
+        std::vector<std::string> printers;
+        for (const DsValue& value : network.RawValues(kPrintHost, "Printer")) {
+            printers.push_back(std::get<Typed_Name_T>(value).objectName);
+        }
+        return printers;
     }
 };
 
@@ -50,6 +84,60 @@ TEST_F(TwoStations, AnObjectDeletedWhileItIsOpenIsToldAndNotMadeAgain) {
     EXPECT_FALSE(IsWindow(details));
     EXPECT_EQ(network.Snapshot(), theirs);
     EXPECT_FALSE(network.Exists(kAnn));
+}
+
+TEST_F(TwoStations, KeepTheChangesOfBothToOneDevice) {
+    console.Select(kServices).Press("Enter").Page("Print Devices");
+    console.Choose(print_devices::kList, kLaser).Click("Modify...");
+    // They add a function while this one renames the device and adds one of its own.
+    Theirs([](auto& definitions) {
+        definitions.Device(kLaser).AddFunction("Theirs",
+                                               "\x1B"
+                                               "T");
+    });
+    console.Click("Create Function...")
+        .Fill(print_devices::kName, "Ours")
+        .Fill(print_devices::kSequence, "<ESC>O")
+        .Click("OK");
+    console.Fill(print_devices::kName, "Laser Two").Click("OK");
+    const auto definitions = Definitions();
+    ASSERT_EQ(definitions.FindDevice(kLaser), nullptr);
+    const auto* renamed = definitions.FindDevice("Laser Two");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_NE(renamed->FindFunction("Theirs"), nullptr);
+    EXPECT_NE(renamed->FindFunction("Ours"), nullptr);
+}
+
+TEST_F(TwoStations, ADeviceOrFormDeletedWhileItIsEditedIsToldAndNotMadeAgain) {
+    console.Select(kServices).Press("Enter").Page("Print Devices");
+    console.Choose(print_devices::kList, kLaser).Click("Modify...");
+    Theirs([](auto& definitions) { definitions.DeleteDevice(kLaser); });
+    console.Fill(print_devices::kName, "Laser Two").Click("OK").Answer("");
+    console.Press("Esc");
+    console.Page("Printer Forms").Choose(printer_forms::kList, "  1\tLabels").Click("Modify...");
+    Theirs([](auto& definitions) { definitions.DeleteForm("Labels"); });
+    console.Fill(printer_forms::kWidth, "50").Click("Ok").Answer("");
+    console.Press("Esc");
+    const auto definitions = Definitions();
+    EXPECT_EQ(definitions.FindDevice(kLaser), nullptr);
+    EXPECT_EQ(definitions.FindDevice("Laser Two"), nullptr);
+    EXPECT_EQ(definitions.FindForm("Labels"), nullptr);
+    EXPECT_EQ(definitions.forms.size(), 2u);
+}
+
+TEST_F(TwoStations, KeepThePrintersThatBothAssignToOnePrintServerAndTheOneTakenOff) {
+    const network::Attribute queue = {
+        "Queue", {Typed_Name_T{.objectName = "Laser Queue.Services.Acme", .level = 1}}};
+    network.Add("Ours.Services.Acme", "Printer", {queue});
+    network.Add("Theirs.Services.Acme", "Printer", {queue});
+    console.Select(kPrintHost).Press("Enter").Page("Assignments");
+    console.Click(print_server_assignments::kAdd).Pick("Ours.Services.Acme");
+    // They give the print server a printer and take its first one off.
+    network.Set(kPrintHost, "Printer", {Typed_Name_T{"Theirs.Services.Acme", 1, 0}});
+    network.Set("Laser.Services.Acme", "Print Server", {});
+    console.Click("OK");
+    EXPECT_THAT(Served(), UnorderedElementsAre("Ours.Services.Acme", "Theirs.Services.Acme"));
+    EXPECT_THAT(network.RawValues("Laser.Services.Acme", "Print Server"), IsEmpty());
 }
 
 }  // namespace
