@@ -9,6 +9,7 @@
 //   BENCH\TREE    2,000 small files in 20 directories (FILES / 5 of them, with FILES < 10,000)
 //   Laser Queue.Services.Acme   filled up to 300 jobs
 //   Parts.Acme    a partition with 20 replicas, above 500 partitions of their own
+//   Layout.Acme   50 print servers, each with 4 printers that serve a queue of their own
 
 #include <cstdio>
 #include <string>
@@ -29,6 +30,8 @@ using namespace network;
 constexpr int kJobs = 300;
 constexpr int kPartitions = 500;
 constexpr int kReplicas = 20;
+constexpr int kPrintServers = 50;
+constexpr int kPrintersEach = 4;
 
 void AddFiles(Network& network, int files, int megabytes) {
     const Server main = Servers(network).Get(std::string_view("MAIN"));
@@ -87,6 +90,32 @@ void AddPartitions(Network& network) {
     }
 }
 
+void AddPrintLayout(Network& network) {
+    Directory& directory = network.GetDirectory();
+    directory.Add("Layout.Acme", "Organizational Unit");
+    for (int server = 1; server <= kPrintServers; ++server) {
+        const std::string host = Format("PS%02d.Layout.Acme", server);
+        const EntryId hostId = directory.Add(
+            host, "Print Server",
+            {{"SAP Name", {Format("LAYOUT_PS%02d", server)}}, {"Host Device", {"MAIN.Acme"}}});
+        for (int number = 0; number < kPrintersEach; ++number) {
+            const std::string queue = Format("PS%02d Q%d.Layout.Acme", server, number);
+            const std::string printer = Format("PS%02d P%d.Layout.Acme", server, number);
+            directory.Add(queue, "Queue",
+                          {{"Queue Directory", {Format("QUEUES\\L%02d%d.QDR", server, number)}},
+                           {"Host Server", {"MAIN.Acme"}},
+                           {"Volume", {"MAIN_SYS.Acme"}},
+                           {"Server", {host}}});
+            directory.Add(printer, "Printer",
+                          {{"Print Server", {Typed_Name_T{host}}},
+                           {"Queue", {Typed_Name_T{.objectName = queue, .level = 1}}},
+                           {"Default Queue", {queue}}});
+            directory.Put(hostId, "Printer",
+                          Typed_Name_T{printer, static_cast<std::uint32_t>(number)});
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +126,7 @@ int main(int argc, char** argv) {
     AddFiles(network, std::stoi(argv[2]), std::stoi(argv[3]));
     FillQueue(network);
     AddPartitions(network);
+    AddPrintLayout(network);
     transaction.Commit();
     return 0;
 }

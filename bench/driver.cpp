@@ -4,7 +4,7 @@
 //
 // BENCH_USERS names the number of users in Bulk.Acme; BENCH_T0 is the time of the launch.
 // BENCH_SCRIPT chooses what else is measured, on what bench_network added: "files", "salvage",
-// "copy", "queue" or "partitions"; without it, the users.
+// "copy", "queue", "partitions" or "layout"; without it, the users.
 
 #include <cstdio>
 #include <functional>
@@ -196,6 +196,12 @@ std::vector<Step> ScriptOf(std::string_view script) {
                 {"", {{Qt::Key_Return}}},
                 {"queue_jobs", {}, Click("Job List")},
                 {"", {{Qt::Key_Escape}}}});
+    } else if (script == "layout") {
+        steps = {{"", Text("Layout")},
+                 {"", {{Qt::Key_Escape}}},
+                 {"", {{Qt::Key_Return}}},
+                 {"print_layout", {}, Click("Print Layout")},
+                 {"", {{Qt::Key_Escape}}}};
     } else if (script == "partitions") {
         steps = {{"", {{Qt::Key_T, Qt::AltModifier}}},
                  {"", {Character('p')}},
