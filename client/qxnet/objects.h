@@ -2,7 +2,10 @@
 
 // Reading, listing and changing directory objects.
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <span>
 
 #include "client/qxnet/iteration.h"
 
@@ -24,6 +27,12 @@ QX_API DsResult QXDSRead(ContextHandle context, std::string_view object, InfoTyp
 /// All values of one attribute, however many replies they take.
 QX_API DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
                                     std::string_view attribute, std::vector<DsValue>& values);
+/// All values of each of the attributes, in one read, by the names that the replies give them; an
+/// attribute without values, or that may not be read, is left out.
+using AttributeValues = std::map<std::string, std::vector<DsValue>, std::less<>>;
+QX_API DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
+                                    std::span<const std::string_view> attributes,
+                                    AttributeValues& values);
 /// The name as it is stored and what kind of object it is. Either output may be null.
 QX_API DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object,
                                    std::string* storedName, DsObjectInfo* info);

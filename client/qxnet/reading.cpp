@@ -118,6 +118,38 @@ DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
     return result;
 }
 
+DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
+                             std::span<const std::string_view> attributes,
+                             AttributeValues& values) {
+    values.clear();
+    Buf_T names;
+    Buf_T reply(kLargestBufferSize);
+    if (const DsResult result = QXDSInitBuf(context, DsOperation::kRead, names)) return result;
+    for (const std::string_view attribute : attributes) {
+        if (const DsResult result = QXDSPutAttrName(context, names, attribute)) return result;
+    }
+    DsIteration iteration(context, DsOperation::kRead);
+    DsResult result = kSuccess;
+    do {
+        result = QXDSRead(context, object, InfoType::kValues, false, &names, iteration, &reply);
+        std::uint32_t count = 0;
+        if (result == kSuccess) result = QXDSGetAttrCount(context, reply, count);
+        for (; result == kSuccess && count > 0; --count) {
+            std::string attribute;
+            std::uint32_t valueCount = 0;
+            Syntax syntax{};
+            result = QXDSGetAttrName(context, reply, attribute, valueCount, syntax);
+            std::vector<DsValue>& read = values[attribute];
+            for (; result == kSuccess && valueCount > 0; --valueCount) {
+                result = QXDSGetAttrVal(context, reply, syntax, &read.emplace_back());
+            }
+        }
+    } while (result == kSuccess && iteration.HasMore());
+    if (result == kErrNoSuchAttribute) result = kSuccess;
+    if (result != kSuccess) values.clear();
+    return result;
+}
+
 DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object, std::string* storedName,
                             DsObjectInfo* info) {
     const auto read = [&](const Directory& directory, const ContextState& state) {

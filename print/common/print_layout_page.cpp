@@ -66,8 +66,24 @@ std::vector<DsValue> Values(std::string_view object, std::string_view attribute)
     return values;
 }
 
-std::string FirstText(std::string_view object, std::string_view attribute) {
-    const std::vector<DsValue> values = Values(object, attribute);
+/// The values of several attributes, read together: none when they cannot be read.
+AttributeValues Values(std::string_view object,
+                       std::initializer_list<std::string_view> attributes) {
+    AttributeValues values;
+    if (ReadAttributeValues(NModelDS::context, object,
+                            std::span(attributes.begin(), attributes.size()), values) != kSuccess) {
+        return {};
+    }
+    return values;
+}
+
+const std::vector<DsValue>& Of(const AttributeValues& values, std::string_view attribute) {
+    static const std::vector<DsValue> kNone;
+    const auto found = values.find(attribute);
+    return found == values.end() ? kNone : found->second;
+}
+
+std::string FirstText(const std::vector<DsValue>& values) {
     const auto* text = values.empty() ? nullptr : std::get_if<std::string>(&values.front());
     return text ? *text : std::string();
 }
@@ -186,12 +202,13 @@ std::unique_ptr<LayoutQueue> NewQueue(const std::string& name, std::uint16_t pri
     queue->name = name;
     queue->priority = priority;
     // A queue of its own has a host server; one that stands for an older server's has its
-    // "SERVER\QUEUE" instead.
-    std::string host = "SOMETHING";
-    const int result = QXPSCfgGetFirstPrintQueueAttr(kConfigMode, NModelDS::context, name,
-                                                     PrintQueueAttribute::kHostServer, host);
+    // "SERVER\QUEUE" instead. Both of its own are read at once, as a layout has many queues.
+    AttributeValues read;
+    const std::string_view own[] = {"Host Server", "Volume"};
+    const bool readable = ReadAttributeValues(NModelDS::context, name, own, read) == kSuccess;
+    const std::string host = FirstText(Of(read, "Host Server"));
     // One that may not be read is no reference for that: it is no corrupt one either.
-    if (result == kErrNoSuchAttribute || host.empty()) {
+    if (readable && host.empty()) {
         std::string reference;
         QXPSCfgGetFirstPrintQueueAttr(kConfigMode, NModelDS::context, name,
                                       PrintQueueAttribute::kServerAndQueue, reference);
@@ -213,7 +230,7 @@ std::unique_ptr<LayoutQueue> NewQueue(const std::string& name, std::uint16_t pri
         }
         return queue;
     }
-    queue->volume = FirstText(name, "Volume");
+    queue->volume = FirstText(Of(read, "Volume"));
     if (queue->volume.empty()) queue->volume = ResourceString(str::kUnknown);
     const std::string server = DSRemoveNameFromFullName(host).value;
     if (QXGetConnectionHandle(server, queue->connection) != kSuccess ||
@@ -388,13 +405,13 @@ std::unique_ptr<LayoutPrintServer> PsLayoutDlg::NewPrintServer(const std::string
         printer->name = named.objectName;
         printer->number = std::uint8_t(named.level);
         printer->server = server.get();
-        for (const DsValue& queue : Values(named.objectName, "Queue")) {
+        const AttributeValues read = Values(named.objectName, {"Queue", "Printer Configuration"});
+        for (const DsValue& queue : Of(read, "Queue")) {
             const auto& assigned = std::get<Typed_Name_T>(queue);
             printer->queues.push_back(NewQueue(assigned.objectName, std::uint16_t(assigned.level)));
         }
         if (server->connection != kNoPrintServer) printer->GetCurrentQueues(context);
-        const std::vector<DsValue> configuration =
-            Values(named.objectName, "Printer Configuration");
+        const std::vector<DsValue>& configuration = Of(read, "Printer Configuration");
         const auto* bytes =
             configuration.empty() ? nullptr : std::get_if<Octet_String_T>(&configuration.front());
         if (bytes) {

@@ -219,6 +219,18 @@ TEST_F(Reading, ValuesContinueAcrossRepliesAndRightsCoverEmptyAttributes) {
     auto rights = readAll(InfoType::kRights);
     EXPECT_EQ(std::get<int>(rights["Description"].at(0)), kAttrRead | kAttrCompare);
     EXPECT_TRUE(std::get<int>(rights["Login Script"].at(0)) & kAttrWrite);
+
+    // Several attributes read together: one without values is left out.
+    AttributeValues together;
+    const std::string_view asked[] = {"Title", "Description", "Object Class"};
+    ASSERT_EQ(ReadAttributeValues(context, "Annie.Acme", asked, together), kSuccess);
+    EXPECT_TRUE(together["Title"] == titles);
+    EXPECT_TRUE(together["Object Class"] == values["Object Class"]);
+    EXPECT_FALSE(together.contains("Description"));
+    const std::string_view none[] = {"Description"};
+    ASSERT_EQ(ReadAttributeValues(context, "Annie.Acme", none, together), kSuccess);
+    EXPECT_TRUE(together.empty());
+    EXPECT_EQ(ReadAttributeValues(context, "Nobody.Acme", asked, together), kErrNoSuchEntry);
 }
 
 class Searching : public TreeFixture {
