@@ -4,12 +4,10 @@
 // nothing is reported done that is not.
 
 #include "framework/console_window.h"
-#include "network/directory/directory.h"
-#include "network/network.h"
-#include "network/print/definitions.h"
 #include "platform/system/format.h"
 #include "resources/pages_accounts/print_definitions.h"
 #include "tests/support/console/under_faults.h"
+#include "tests/support/network/print_definitions.h"
 
 namespace {
 
@@ -22,21 +20,10 @@ constexpr char kServices[] = "Services.Acme";
 class DefinitionsUnderFaults : public UnderFaults {
 protected:
     PrintDefinitions Stored(const std::string& container = kServices) const {
-        PrintDefinitions definitions;
-        network.Do([&](network::Network& open) {
-            const auto& directory = open.GetDirectory();
-            definitions = network::print::ReadDefinitions(directory, directory.IdOf(container));
-        });
-        return definitions;
+        return StoredDefinitions(network, container);
     }
     void Change(const std::function<void(PrintDefinitions&)>& change) {
-        network.Do([&](network::Network& open) {
-            auto& directory = open.GetDirectory();
-            const auto services = directory.IdOf(kServices);
-            auto definitions = network::print::ReadDefinitions(directory, services);
-            change(definitions);
-            network::print::WriteDefinitions(directory, services, definitions);
-        });
+        ChangeDefinitions(network, kServices, change);
     }
     /// "name:number/lengthxwidth" of each stored form.
     Texts Forms() const {

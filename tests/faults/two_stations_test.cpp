@@ -1,15 +1,13 @@
 // Another workstation writes to the same network while the console has an object open: the test's
 // own helpers are that workstation.
 
-#include "network/directory/directory.h"
-#include "network/network.h"
-#include "network/print/definitions.h"
 #include "platform/windows/window.h"
 #include "resources/framework/fatal_message.h"
 #include "resources/pages_accounts/print_definitions.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "resources/print_servers/print_servers.h"
 #include "tests/support/console/console_test.h"
+#include "tests/support/network/print_definitions.h"
 
 namespace {
 
@@ -28,22 +26,11 @@ protected:
     }
 
     network::print::PrintDefinitions Definitions() const {
-        network::print::PrintDefinitions definitions;
-        network.Do([&](network::Network& open) {
-            const auto& directory = open.GetDirectory();
-            definitions = network::print::ReadDefinitions(directory, directory.IdOf(kServices));
-        });
-        return definitions;
+        return StoredDefinitions(network, kServices);
     }
     /// What the other workstation changes in the container's definitions.
     void Theirs(const std::function<void(network::print::PrintDefinitions&)>& change) {
-        network.Do([&](network::Network& open) {
-            auto& directory = open.GetDirectory();
-            const auto services = directory.IdOf(kServices);
-            auto definitions = network::print::ReadDefinitions(directory, services);
-            change(definitions);
-            network::print::WriteDefinitions(directory, services, definitions);
-        });
+        ChangeDefinitions(network, kServices, change);
     }
     std::vector<std::string> Served() const {
         std::vector<std::string> printers;

@@ -7,6 +7,7 @@
 #include "resources/pages_accounts/print_definitions.h"
 #include "resources/pages_accounts/print_jobs.h"
 #include "tests/support/console/console_test.h"
+#include "tests/support/network/print_definitions.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ protected:
     Console& OpenLaser() { return OpenPage().Choose(kList, kLaser).Click("Modify..."); }
 
     PrintDefinitions Stored(const char* container = kServices) const {
-        PrintDefinitions definitions;
-        network.Do([&](network::Network& open) {
-            const auto& directory = open.GetDirectory();
-            definitions = network::print::ReadDefinitions(directory, directory.IdOf(container));
-        });
-        return definitions;
+        return StoredDefinitions(network, container);
     }
     const PrintDevice& Laser() {
         stored = Stored();
@@ -45,13 +41,7 @@ protected:
         return found ? found->functions : std::vector<std::string>{"no such mode"};
     }
     void Change(const std::function<void(PrintDefinitions&)>& change) {
-        network.Do([&](network::Network& open) {
-            auto& directory = open.GetDirectory();
-            const auto services = directory.IdOf(kServices);
-            auto definitions = network::print::ReadDefinitions(directory, services);
-            change(definitions);
-            network::print::WriteDefinitions(directory, services, definitions);
-        });
+        ChangeDefinitions(network, kServices, change);
     }
     std::string Selected(int list) const {
         const auto row = SendMessage(console.Find(list), LB_GETCURSEL);
