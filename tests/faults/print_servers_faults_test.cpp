@@ -1,9 +1,14 @@
-// A print server's assignments and its auditing settings, saved while each client call fails in
-// turn: the printers that it served stay, a new one is served on both sides once that is reported,
-// and the auditing header is written whole or told.
+// A print server's assignments and its auditing settings, and a printer's configuration, saved
+// while each client call fails in turn: the printers that it served stay, a new one is served on
+// both sides once that is reported, and the auditing header and the configuration are written whole
+// or told.
 
+#include <cstring>
+
+#include "client/common/printer_config_record.h"
 #include "network/print/print_servers.h"
 #include "platform/system/format.h"
+#include "resources/print_printers/printers.h"
 #include "resources/print_servers/print_servers.h"
 #include "tests/support/console/under_faults.h"
 
@@ -81,6 +86,33 @@ TEST_F(PrintServersUnderFaults, TheAuditingHeaderIsWrittenWholeOrTold) {
             if (!header.empty()) {
                 EXPECT_EQ(header.size(), 40u);
                 EXPECT_TRUE(header.starts_with("Version=1.00"));
+            }
+        });
+}
+
+TEST_F(PrintServersUnderFaults, APrintersConfigurationIsWrittenWholeOrTold) {
+    const auto stored = [&] {
+        const std::vector<DsValue> values = network.RawValues(kLaser, "Printer Configuration");
+        return values.empty() ? std::string() : std::get<Octet_String_T>(values.front()).bytes;
+    };
+    std::string before;
+    FailEachCallOf(
+        [&](int round) {
+            before = stored();
+            console.Select(kLaser).Press("Enter").Page("Configuration");
+            console.Fill(printer_configuration::kStartForm, std::to_string(10 + round));
+        },
+        [&] { console.Click("OK"); },
+        [&](const Outcome& outcome) {
+            const std::string bytes = stored();
+            ASSERT_EQ(bytes.size(), sizeof(QXPS_PConfig));
+            QXPS_PConfig record;
+            std::memcpy(&record, bytes.data(), sizeof record);
+            if (outcome.reportedDone) {
+                EXPECT_EQ(record.startForm, 10 + outcome.call);
+            }
+            if (record.startForm != 10 + outcome.call) {
+                EXPECT_EQ(bytes, before);
             }
         });
 }

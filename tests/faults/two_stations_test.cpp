@@ -5,6 +5,7 @@
 #include "resources/framework/fatal_message.h"
 #include "resources/pages_accounts/print_definitions.h"
 #include "resources/pages_accounts/user_resources.h"
+#include "resources/print_printers/printers.h"
 #include "resources/print_servers/print_servers.h"
 #include "tests/support/console/console_test.h"
 #include "tests/support/network/print_definitions.h"
@@ -125,6 +126,28 @@ TEST_F(TwoStations, KeepThePrintersThatBothAssignToOnePrintServerAndTheOneTakenO
     console.Click("OK");
     EXPECT_THAT(Served(), UnorderedElementsAre("Ours.Services.Acme", "Theirs.Services.Acme"));
     EXPECT_THAT(network.RawValues("Laser.Services.Acme", "Print Server"), IsEmpty());
+}
+
+TEST_F(TwoStations, KeepTheChangesOfBothToOnePrinterAndTellOfOneDeleted) {
+    constexpr char kLaserPrinter[] = "Laser.Services.Acme";
+    console.Select(kLaserPrinter).Press("Enter").Page("Configuration");
+    console.Fill(printer_configuration::kStartForm, "9");
+    network.Set(kLaserPrinter, "Description", {"Theirs"});
+    console.Click("OK");
+    EXPECT_EQ(network.Value(kLaserPrinter, "Description"), "Theirs");
+    const std::vector<DsValue> values = network.RawValues(kLaserPrinter, "Printer Configuration");
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(std::get<Octet_String_T>(values.front()).bytes[2], 9);
+
+    const HWND details = console.Select(kLaserPrinter).Press("Enter").ActiveWindow();
+    console.Page("Configuration").Fill(printer_configuration::kStartForm, "8");
+    network.Remove(kLaserPrinter);
+    const std::string theirs = network.Snapshot();
+    console.Click("OK");
+    EXPECT_TRUE(console.BoxText().has_value());
+    while (console.BoxText()) console.Answer("");
+    if (IsWindow(details)) console.Press("Esc").Answer("", "Yes");
+    EXPECT_EQ(network.Snapshot(), theirs);
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ const std::vector<std::string> kKeys = {
 /// Where a run begins, so that the commands of each kind of object are at hand: a user, a
 /// container, a print queue, and a directory of a volume; and the windows that the rest open
 /// first: Salvage, the partition manager, a queue's jobs, the dialog that copies a file, a print
-/// server's details and its print layout, a container's forms, devices and print layout, and the
-/// storage dialogs: the medium manager, the migration settings and a new storage directory.
+/// server's details and its print layout, a printer's details, a container's forms, devices and
+/// print layout, and the storage dialogs: the medium manager, the migration settings and a new
+/// storage directory.
 struct Start {
     std::string object;
     std::function<void(Console&)> open;
@@ -47,6 +48,7 @@ const std::vector<Start> kStarts = {
      [](Console& console) { console.Press("Enter").Page("Job List"); }},
     {"MAIN_DATA.Acme:SALES\\PRICES.CSV", [](Console& console) { console.Press("F8"); }},
     {"PrintHost.Services.Acme", [](Console& console) { console.Press("Enter"); }},
+    {"Laser.Services.Acme", [](Console& console) { console.Press("Enter"); }},
     {"PrintHost.Services.Acme",
      [](Console& console) { console.Press("Enter").Page("Print Layout"); }},
     {"Services.Acme", [](Console& console) { console.Press("Enter").Page("Printer Forms"); }},
@@ -208,6 +210,6 @@ TEST_P(RandomInput, NeitherCrashesNorHangs) {
     for (int tries = 0; tries < 20 && console.BoxText(); ++tries) AnswerBox(*console.BoxText());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Range<std::uint32_t>(1, 17));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Range<std::uint32_t>(1, 18));
 
 }  // namespace

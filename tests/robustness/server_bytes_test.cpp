@@ -1,7 +1,7 @@
 // What servers and files hand over as bytes, changed by seeded mutations of valid samples: the name
 // space's field definitions and values, the entries of a print queue's jobs, the error log, a
-// container's print definitions, a print device's file, a device's control sequences as text, and
-// the header of a print server's auditing log. Whatever
+// container's print definitions, a print device's file, a device's control sequences as text, the
+// header of a print server's auditing log, and a printer's configuration record. Whatever
 // the bytes, the readers stay inside them (the sanitizers watch) and keep their promises.
 // A failure names the seed; TESSARK_SEED=<seed> replays it.
 
@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "client/common/print_job_record.h"
+#include "client/common/printer_config_record.h"
 #include "client/common/queue_job_record.h"
 #include "client/common/results.h"
 #include "network/print/definitions.h"
@@ -240,6 +241,33 @@ TEST_F(ConsoleTest, MutatedAuditingHeadersShowWhatTheyHold) {
         console.Press("Esc");
         if (console.BoxText()) console.Answer("", "Yes");
         ASSERT_EQ(network.files.Read(file), bytes) << "only OK writes the header";
+    }
+}
+
+TEST_F(ConsoleTest, MutatedPrinterConfigurationsAreShownAndNotWrittenUnchanged) {
+    constexpr char kPrinter[] = "Laser.Services.Acme";
+    Mutations mutations(2808);
+    QXPS_PConfig sample;
+    std::memset(&sample, 0, sizeof sample);
+    sample.printerType = PrinterType::kSerial;
+    sample.startForm = 7;
+    sample.bufferSize = 10;
+    sample.pollInterval = 30;
+    sample.port = {.port = 1, .connectionType = 1, .interrupt = 4, .baudRate = 6, .dataBits = 7};
+    std::string valid(sizeof sample, '\0');
+    std::memcpy(valid.data(), &sample, sizeof sample);
+    for (int round = 0; round < 40; ++round) {
+        // The record's fields lie at its start: that is where most of the changes go.
+        std::string bytes = mutations.Mutate(valid.substr(0, 64)) + valid.substr(64);
+        if (mutations.OneIn(4)) bytes.resize(static_cast<std::size_t>(mutations.Below(80)));
+        SCOPED_TRACE(mutations.Trace(bytes.substr(0, 80)));
+        network.Set(kPrinter, "Printer Configuration", {Octet_String_T{bytes}});
+        const std::string before = network.Snapshot();
+        // Whatever the record holds, the page shows it under the sanitizers' eyes.
+        console.Select(kPrinter).Press("Enter").Page("Configuration");
+        console.Press("Esc");
+        while (console.BoxText()) console.Answer("", "Yes");
+        ASSERT_EQ(network.Snapshot(), before) << "a record that was only shown stays as it was";
     }
 }
 
