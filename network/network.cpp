@@ -104,6 +104,11 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
     }
 }
 
+int BeginKeptCall(std::string_view name) {
+    lastStoreFailure.clear();
+    return Fault::For(name);
+}
+
 const std::string& LastStoreFailure() {
     return lastStoreFailure;
 }

@@ -66,6 +66,10 @@ int Call(std::string_view name, Access access, Work&& work) {
     });
 }
 
+/// Begins the client call `name` that is answered from what this workstation kept of an earlier
+/// one, without a transaction: gives the code of the Fault armed for it, or 0 to go on.
+QX_API int BeginKeptCall(std::string_view name);
+
 /// Why the database could not be used in the latest call; empty if it could.
 QX_API const std::string& LastStoreFailure();
 

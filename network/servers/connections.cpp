@@ -44,6 +44,7 @@ ConnectionHandle Connections::Attach(const Server& server) {
         lastHandle = lastHandle % kHighestHandle + 1;
     } while (attachments.contains(lastHandle));
     attachments[lastHandle] = {.server = server.id};
+    ++changes;
     return lastHandle;
 }
 
@@ -68,6 +69,7 @@ Connection Connections::Open(std::string_view serverName) {
 
 void Connections::Detach(ConnectionHandle handle) {
     Require(attachments.erase(handle) > 0, kErrInvalidConnection);
+    ++changes;
 }
 
 std::optional<Server> Connections::PreferredServer() const {
@@ -94,15 +96,18 @@ void Connections::Authenticate(ConnectionHandle handle) {
     if (connection.authenticated) return;
     if (const int obstacle = ObstacleToAuthentication(connection.server)) Refuse(obstacle);
     attachments.at(handle) = {connection.server.id, network.GetDirectory().GetCaller().id, true};
+    ++changes;
 }
 
 void Connections::SetUser(ConnectionHandle handle, ObjectId user) {
     const ServerId server = Get(handle).server.id;
     attachments.at(handle) = {server, user};
+    ++changes;
 }
 
 void Connections::LogOutAll() {
     for (auto& [handle, attachment] : attachments) attachment = {.server = attachment.server};
+    ++changes;
     if (const std::optional<Server> server = PreferredServer()) Open(*server);
 }
 

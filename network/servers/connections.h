@@ -52,6 +52,9 @@ public:
     /// Ends every login, as the workstation has a new user, and opens the preferred server anew.
     void LogOutAll();
 
+    /// Differs from an earlier one whenever an attachment or its login has changed.
+    std::uint64_t Changes() const { return changes; }
+
 private:
     struct Attachment {
         ServerId server = 0;
@@ -65,6 +68,7 @@ private:
     Network& network;
     std::map<ConnectionHandle, Attachment> attachments;
     ConnectionHandle lastHandle = kNoConnection;
+    std::uint64_t changes = 0;
 };
 
 }  // namespace network

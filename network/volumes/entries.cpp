@@ -1,5 +1,9 @@
 #include "network/volumes/entries.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
 #include "network/volumes/compression.h"
 #include "network/volumes/contents.h"
 #include "network/volumes/entry_name.h"
@@ -98,6 +102,45 @@ std::optional<Node> Search(const VolumeSession& session, EntryNumber directory,
         after = node->Id();
     }
     return std::nullopt;
+}
+
+std::vector<Node> SearchAhead(const VolumeSession& session, EntryNumber directory,
+                              SearchAttributes attributes, std::string_view pattern,
+                              EntryNumber after, std::size_t count) {
+    if (!HasWildcards(pattern)) {
+        std::optional<Node> node = Search(session, directory, attributes, pattern, after);
+        return node ? std::vector{std::move(*node)} : std::vector<Node>();
+    }
+    std::vector<NodeKind> kinds{NodeKind::kDirectory, NodeKind::kFile};
+    if (!(attributes & kSearchBothKinds)) {
+        kinds = {attributes & kSearchDirectories ? NodeKind::kDirectory : NodeKind::kFile};
+    }
+    const std::string key = NameKey(NameSpace::kDos, pattern);
+    std::vector<Node> found;
+    for (bool more = true; more && found.size() < count;) {
+        // Up to `read`, every entry of the directory is among the candidates.
+        std::vector<Node> candidates;
+        EntryNumber read = std::numeric_limits<EntryNumber>::max();
+        more = false;
+        for (const NodeKind kind : kinds) {
+            std::vector<Node> some = NextChildren(session, directory, kind, after, count);
+            if (some.size() == count) {
+                read = std::min(read, some.back().Id());
+                more = true;
+            }
+            std::ranges::move(some, std::back_inserter(candidates));
+        }
+        std::ranges::sort(candidates, {}, &Node::Id);
+        for (Node& node : candidates) {
+            if (node.Id() > read || found.size() == count) break;
+            if (FitsDosPattern(key, node.name) && Fits(node, attributes) &&
+                IsVisible(session, node)) {
+                found.push_back(std::move(node));
+            }
+        }
+        after = read;
+    }
+    return found;
 }
 
 void RequireValidName(const VolumeSession& session, NameSpace space, std::string_view name) {

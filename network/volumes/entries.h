@@ -11,6 +11,10 @@ QX_API bool Fits(const Node& node, SearchAttributes attributes);
 QX_API std::optional<Node> Search(const VolumeSession& session, EntryNumber directory,
                                   SearchAttributes attributes, std::string_view pattern,
                                   EntryNumber after = kScanStart);
+/// Up to `count` entries after `after`, as as many calls of Search would give them in turn.
+QX_API std::vector<Node> SearchAhead(const VolumeSession& session, EntryNumber directory,
+                                     SearchAttributes attributes, std::string_view pattern,
+                                     EntryNumber after, std::size_t count);
 
 /// Refuses a name that the name space does not allow.
 QX_API void RequireValidName(const VolumeSession& session, NameSpace space, std::string_view name);

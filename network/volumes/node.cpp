@@ -106,20 +106,15 @@ std::string FreeNameLike(const VolumeSession& session, const Node& node, NameSpa
     }
 }
 
-}  // namespace
-
-PackedDateTime PackedNow() {
-    return PackDateTime(ToLocalTime(CurrentTime()));
+/// A node's columns, as ReadNode takes them, and after them the statement's others.
+std::string NodeQuery(std::string_view rest) {
+    return "SELECT parent, name_space, name, attributes, created, owner, archived, archiver,"
+           " modified, modifier, accessed, rights_mask, space_limit, size, resource_size,"
+           " image_size, units, finder_info, deleted_at, deletor" +
+           std::string(rest);
 }
 
-std::optional<Node> FindNode(const VolumeSession& session, EntryNumber id) {
-    Query row = session.store.Select(
-        "SELECT parent, name_space, name, attributes, created, owner, archived, archiver, modified,"
-        " modifier, accessed, rights_mask, space_limit, size, resource_size, image_size, units,"
-        " finder_info, deleted_at, deletor FROM files WHERE id = ? AND volume = ?",
-        id, session.volume.id);
-    if (!row.Next()) return std::nullopt;
-
+Node ReadNode(const Query& row, EntryNumber id) {
     Node node;
     node.sequence = id;
     node.parent = row.Get<EntryNumber>(0);
@@ -145,6 +140,19 @@ std::optional<Node> FindNode(const VolumeSession& session, EntryNumber id) {
     return node;
 }
 
+}  // namespace
+
+PackedDateTime PackedNow() {
+    return PackDateTime(ToLocalTime(CurrentTime()));
+}
+
+std::optional<Node> FindNode(const VolumeSession& session, EntryNumber id) {
+    static const std::string kSql = NodeQuery(" FROM files WHERE id = ? AND volume = ?");
+    Query row = session.store.Select(kSql, id, session.volume.id);
+    if (!row.Next()) return std::nullopt;
+    return ReadNode(row, id);
+}
+
 Node GetNode(const VolumeSession& session, EntryNumber id, int code) {
     std::optional<Node> node = FindNode(session, id);
     Require(node && node->Kind() != NodeKind::kDeletedFile, code);
@@ -162,6 +170,20 @@ std::optional<Node> NextChild(const VolumeSession& session, EntryNumber director
                                  "SELECT id FROM files WHERE parent = ? AND kind = ? AND id > ?"
                                  " ORDER BY id LIMIT 1",
                                  directory, kind, after == kScanStart ? 0 : after));
+}
+
+std::vector<Node> NextChildren(const VolumeSession& session, EntryNumber directory, NodeKind kind,
+                               EntryNumber after, std::size_t count) {
+    static const std::string kSql = NodeQuery(
+        ", id FROM files WHERE parent = ? AND kind = ? AND id > ? AND volume = ?"
+        " ORDER BY id LIMIT ?");
+    std::vector<Node> children;
+    for (Query row = session.store.Select(kSql, directory, kind, after == kScanStart ? 0 : after,
+                                          session.volume.id, count);
+         row.Next();) {
+        children.push_back(ReadNode(row, row.Get<EntryNumber>(20)));
+    }
+    return children;
 }
 
 std::vector<Node> Lineage(const VolumeSession& session, const Node& node) {

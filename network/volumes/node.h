@@ -46,6 +46,10 @@ QX_API std::optional<Node> FindChild(const VolumeSession& session, EntryNumber d
 /// The directory's first entry of that kind after the number `after`, which may be kScanStart.
 QX_API std::optional<Node> NextChild(const VolumeSession& session, EntryNumber directory,
                                      NodeKind kind, EntryNumber after = kScanStart);
+/// The directory's entries of that kind after `after`, in order, up to `count` of them: what as
+/// many calls of NextChild would give.
+QX_API std::vector<Node> NextChildren(const VolumeSession& session, EntryNumber directory,
+                                      NodeKind kind, EntryNumber after, std::size_t count);
 /// The root, each directory on the way, and the entry itself.
 std::vector<Node> Lineage(const VolumeSession& session, const Node& node);
 /// "VOLUME:DIR\NAME".

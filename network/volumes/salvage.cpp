@@ -65,6 +65,22 @@ std::optional<Node> NextDeletedFile(const VolumeSession& session, EntryNumber di
     return std::nullopt;
 }
 
+std::vector<Node> NextDeletedFiles(const VolumeSession& session, EntryNumber directory,
+                                   EntryNumber after, std::size_t count) {
+    Require(KeepsDeletedFiles(session.volume), kErrNotSupported);
+    std::vector<Node> found;
+    while (found.size() < count) {
+        std::vector<Node> some =
+            NextChildren(session, directory, NodeKind::kDeletedFile, after, count);
+        for (Node& file : some) {
+            if (IsVisible(session, file) && found.size() < count) found.push_back(std::move(file));
+        }
+        if (some.size() < count) break;
+        after = some.back().Id();
+    }
+    return found;
+}
+
 void RecoverFile(const VolumeSession& session, EntryNumber id, std::string_view dosName) {
     Node file = GetDeletedFile(session, id);
     RequireValidName(session, NameSpace::kDos, dosName);

@@ -1,6 +1,6 @@
 #include "client/qxcalls/files/entries.h"
 
-#include "client/qxcalls/files/internal/file_server.h"
+#include "client/qxcalls/files/internal/read_ahead.h"
 #include "network/volumes/entries.h"
 #include "network/volumes/file_rights.h"
 
@@ -66,12 +66,28 @@ ServerResult QXIntFileSearchInitialize(ConnectionHandle connection, DirectoryHan
 ServerResult QXIntFileSearchContinue(ConnectionHandle connection, FileSearch& search,
                                      SearchAttributes attributes, std::string_view pattern,
                                      QXENTRY_INFO& found) {
-    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
+    using Key =
+        std::tuple<ConnectionHandle, VolumeNumber, EntryNumber, SearchAttributes, std::string>;
+    const auto key = [&](Network&) {
+        return Key(connection, search.volume, search.directory, attributes, pattern);
+    };
+    const auto read = [&](const FileServer& server, EntryNumber after, std::size_t count) {
         const auto [session, directory] =
             server.Find(search.volume, search.directory, kErrInvalidPath);
-        return Report(Search(session, directory.Id(), attributes, pattern, search.sequence),
-                      search.sequence, found);
-    });
+        std::vector<Listed<QXENTRY_INFO>> entries;
+        for (Node& node : SearchAhead(session, directory.Id(), attributes, pattern, after, count)) {
+            entries.push_back({node.Id(), std::move(node)});
+        }
+        return entries;
+    };
+    Listed<QXENTRY_INFO> entry;
+    const ServerResult result =
+        ReadListing(__func__, connection, search.sequence, entry, key, read);
+    if (result == kSuccess) {
+        search.sequence = entry.id;
+        found = std::move(entry.entry);
+    }
+    return result;
 }
 
 ServerResult QXIntScanDirEntryInfo(ConnectionHandle connection, DirectoryHandle handle,

@@ -1,20 +1,35 @@
 #include "client/qxcalls/files/salvage.h"
 
-#include "client/qxcalls/files/internal/file_server.h"
+#include "client/qxcalls/files/internal/read_ahead.h"
 #include "network/volumes/salvage.h"
 
 using namespace qxcalls;
 
 ServerResult QXScanSalvageableFiles(ConnectionHandle connection, DirectoryHandle handle,
                                     SalvageLocation& location, QXDELETED_INFO& found) {
-    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
+    using Deleted = std::pair<SalvageLocation, QXDELETED_INFO>;
+    // The handle may be freed and given out again for another directory meanwhile.
+    const auto key = [&](Network& network) {
+        const network::HandleTarget target =
+            network.Topic<network::DirectoryHandles>().Get(connection, handle);
+        return std::tuple(connection, target.volume, target.directory);
+    };
+    const auto read = [&](const FileServer& server, EntryNumber after, std::size_t count) {
         const auto [session, directory] = server.Find(handle);
-        const std::optional<Node> file =
-            NextDeletedFile(session, directory.Id(), location.sequence);
-        Require(file.has_value(), kErrNotFound);
-        location = {file->Id(), session.volume.number, directory.Id()};
-        found = {*file, PackDateTime(ToLocalTime(file->deletedAt)), file->deletorID};
-    });
+        std::vector<Listed<Deleted>> files;
+        for (const Node& file : NextDeletedFiles(session, directory.Id(), after, count)) {
+            const SalvageLocation at{file.Id(), session.volume.number, directory.Id()};
+            const QXDELETED_INFO info{file, PackDateTime(ToLocalTime(file.deletedAt)),
+                                      file.deletorID};
+            files.push_back({file.Id(), {at, info}});
+        }
+        return files;
+    };
+    Listed<Deleted> file;
+    const ServerResult result =
+        ReadListing(__func__, connection, location.sequence, file, key, read);
+    if (result == kSuccess) std::tie(location, found) = std::move(file.entry);
+    return result;
 }
 
 ServerResult QXRecoverSalvageableFile(ConnectionHandle connection, const SalvageLocation& location,
