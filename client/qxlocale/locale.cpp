@@ -26,11 +26,22 @@ constexpr std::pair<std::string_view, std::string_view> kDateFields[] = {
 struct WorkstationLocale {
     WorkstationLocale();
 
-    std::string DateFormat() const;
-    std::string TimeFormat(const std::tm& time) const;
+    const std::string& DateFormat() const { return dateFormat; }
+    const std::string& TimeFormat(const std::tm& time) const {
+        constexpr int kNoon = 12;
+        return timeFormats[time.tm_hour < kNoon ? 0 : 1];
+    }
 
     InternationalSettings settings;
     LocaleConventions conventions;
+
+private:
+    std::string MakeDateFormat() const;
+    std::string MakeTimeFormat(bool morning) const;
+
+    // Made once, as the settings are read once: a list formats many dates.
+    std::string dateFormat = MakeDateFormat();
+    std::array<std::string, 2> timeFormats{MakeTimeFormat(true), MakeTimeFormat(false)};
 };
 
 WorkstationLocale::WorkstationLocale()
@@ -47,7 +58,7 @@ WorkstationLocale::WorkstationLocale()
     conventions.thousandsSeparator = nl_langinfo_l(THOUSEP, locale);
 }
 
-std::string WorkstationLocale::DateFormat() const {
+std::string WorkstationLocale::MakeDateFormat() const {
     const std::string pattern = settings.GetString("sShortDate");
     std::string format;
     for (std::string_view rest = pattern; !rest.empty();) {
@@ -60,14 +71,13 @@ std::string WorkstationLocale::DateFormat() const {
     return format;
 }
 
-std::string WorkstationLocale::TimeFormat(const std::tm& time) const {
-    constexpr int kNoon = 12;
+std::string WorkstationLocale::MakeTimeFormat(bool morning) const {
     const std::string& separator = conventions.timeSeparator;
     const std::string format =
         Format("%%%s%s%s%%M%s%%S", settings.GetInt("iTLZero") ? "" : "-",
                conventions.twentyFourHourClock ? "H" : "I", separator, separator);
     if (conventions.twentyFourHourClock) return format;
-    return format + " " + settings.GetString(time.tm_hour < kNoon ? "s1159" : "s2359");
+    return format + " " + settings.GetString(morning ? "s1159" : "s2359");
 }
 
 std::optional<WorkstationLocale>& Chosen() {

@@ -275,8 +275,11 @@ void NSalvage::FillClub(bool fetch) {
                     ReportFileError(kPlaceRow, str::kCannotShowSalvageable);
                     break;
                 }
-                if (grid.CountRows() % kRowsPerCount == 0) ShowCount();
-                Yield();
+                // Each yield lets the toolkit work, which costs far more than a row.
+                if (grid.CountRows() % kRowsPerCount == 0) {
+                    ShowCount();
+                    Yield();
+                }
             }
         }
     }

@@ -5,6 +5,29 @@
 namespace qxpagesc {
 namespace {
 
+/// Orders as CompareText, by the text's key, which is made once.
+class Ordered {
+public:
+    Ordered(std::string_view text, std::optional<std::string>& key) : text(text), key(key) {
+        if (!key) key = SortKey(text);
+    }
+
+    int Compare(const Ordered& other) const {
+        if (const int order = key->compare(*other.key)) return order < 0 ? -1 : 1;
+        // Lower case comes first.
+        const int order = other.text.compare(text);
+        return order == 0 ? 0 : order < 0 ? -1 : 1;
+    }
+
+private:
+    std::string_view text;
+    const std::optional<std::string>& key;
+};
+
+int CompareNames(const DeletedFileFacts& a, const DeletedFileFacts& b) {
+    return Ordered(a.name, a.keys.name).Compare(Ordered(b.name, b.keys.name));
+}
+
 /// The newer first.
 int NewerFirst(std::uint16_t a, std::uint16_t b) {
     return a == b ? 0 : a > b ? -1 : 1;
@@ -32,18 +55,22 @@ int ByType(const DeletedFileFacts& a, const DeletedFileFacts& b) {
     const NameParts first = PartsOf(a.name);
     const NameParts second = PartsOf(b.name);
     if (first.hasExtension != second.hasExtension) return first.hasExtension ? 1 : -1;
-    if (const int extension = CompareText(first.extension, second.extension)) return extension;
-    return CompareText(first.base, second.base);
+    const Ordered extension(first.extension, a.keys.extension);
+    if (const int order = extension.Compare(Ordered(second.extension, b.keys.extension))) {
+        return order;
+    }
+    return Ordered(first.base, a.keys.base).Compare(Ordered(second.base, b.keys.base));
 }
 
 int BySize(const DeletedFileFacts& a, const DeletedFileFacts& b) {
     if (a.size != b.size) return a.size < b.size ? -1 : 1;
-    return CompareText(a.name, b.name);
+    return CompareNames(a, b);
 }
 
 int ByDeletor(const DeletedFileFacts& a, const DeletedFileFacts& b) {
-    if (const int deletor = CompareText(a.deletor, b.deletor)) return deletor;
-    return CompareText(a.name, b.name);
+    const Ordered deletor(a.deletor, a.keys.deletor);
+    if (const int order = deletor.Compare(Ordered(b.deletor, b.keys.deletor))) return order;
+    return CompareNames(a, b);
 }
 
 }  // namespace
@@ -51,7 +78,7 @@ int ByDeletor(const DeletedFileFacts& a, const DeletedFileFacts& b) {
 int CompareDeletedFiles(const DeletedFileFacts& a, const DeletedFileFacts& b, SalvageSortKey key) {
     int order = 0;
     switch (key) {
-    case SalvageSortKey::kFileName: order = CompareText(a.name, b.name); break;
+    case SalvageSortKey::kFileName: order = CompareNames(a, b); break;
     case SalvageSortKey::kDeletor: order = ByDeletor(a, b); break;
     case SalvageSortKey::kDeletionDate: break;
     case SalvageSortKey::kFileSize: order = BySize(a, b); break;

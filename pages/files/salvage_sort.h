@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ struct DeletedFileFacts {
     std::uint16_t deletedDate = 0;
     std::uint16_t deletedTime = 0;
     std::uint32_t size = 0;
+
+    /// The sort keys of the texts, made when an order first compares them: a sort of many files
+    /// then makes them once for each file, not for each comparison.
+    struct Keys {
+        std::optional<std::string> name, base, extension, deletor;
+    };
+    mutable Keys keys;
 };
 
 /// Negative when `a` comes first. Each key ends with the time of deletion, the latest first.

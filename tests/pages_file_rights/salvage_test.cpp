@@ -2,6 +2,7 @@
 
 #include "controls/grid/club.h"
 #include "pages/files/salvage_sort.h"
+#include "platform/system/text.h"
 #include "platform/windows/control_messages.h"
 #include "tests/support/console/console_test.h"
 
@@ -48,6 +49,29 @@ TEST(SalvageOrder, EachKeyEndsWithTheLatestDeletionFirst) {
         EXPECT_GT(CompareDeletedFiles(second, first, key), 0);
     }
     EXPECT_EQ(CompareDeletedFiles(Facts("A", 3), Facts("A", 3), kFileType), 0);
+}
+
+TEST(SalvageOrder, TextsOrderAsTheWorkstationOrdersThemEachTimeTheyAreCompared) {
+    const std::vector<std::string> texts = {"a.txt", "A.TXT", "Äb", "ab", "B", "b.", "", "Z.DOC"};
+    std::vector<DeletedFileFacts> byName;
+    std::vector<DeletedFileFacts> byDeletor;
+    for (const std::string& text : texts) {
+        byName.push_back(Facts(text, 1));
+        byDeletor.push_back(Facts("SAME", 1, 0, text));
+    }
+    const auto sign = [](int order) { return (order > 0) - (order < 0); };
+    // Twice, as the second time compares the keys that the first made.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            for (std::size_t b = 0; b < texts.size(); ++b) {
+                SCOPED_TRACE(texts[a] + " against " + texts[b]);
+                const int expected = sign(CompareText(texts[a], texts[b]));
+                EXPECT_EQ(sign(CompareDeletedFiles(byName[a], byName[b], kFileName)), expected);
+                EXPECT_EQ(sign(CompareDeletedFiles(byDeletor[a], byDeletor[b], kDeletor)),
+                          expected);
+            }
+        }
+    }
 }
 
 TEST(SalvageOrder, TheSortStartsWithTheLargestGapBelowTheCount) {
