@@ -132,7 +132,19 @@ CLUB_ERR NClub::ClearRow(int row) {
 }
 
 void NClub::Clear() {
-    while (!rows.empty()) DeleteRow(CountRows() - 1);
+    if (!rows.empty()) {
+        // The parent hears of the selection once, not once for each row.
+        if (IsMultiSelect()) {
+            ClearSelects();
+        } else {
+            SetSelect(kNoRow);
+        }
+        rows.clear();
+        selectionCount = 0;
+        selectedRow = kNoRow;
+        focusRow = 0;
+        current = {};
+    }
     Redraw();
 }
 
