@@ -73,10 +73,7 @@ void Connections::Detach(ConnectionHandle handle) {
 }
 
 std::optional<Server> Connections::PreferredServer() const {
-    for (Server& server : Servers(network).All()) {
-        if (server.InTree() && server.reach != Reach::kDown) return std::move(server);
-    }
-    return std::nullopt;
+    return Servers(network).FirstOfTreeUp();
 }
 
 ConnectionHandle Connections::Preferred() {

@@ -158,6 +158,12 @@ std::vector<Server> Servers::All() const {
     return servers;
 }
 
+std::optional<Server> Servers::FirstOfTreeUp() const {
+    return FirstServer(network.GetStore().Select(
+        "SELECT * FROM servers WHERE ifnull(object, ?) != ? AND reach != ? ORDER BY id LIMIT 1",
+        kNoEntry, kNoEntry, Reach::kDown));
+}
+
 std::optional<Server> Servers::Find(std::string_view name) const {
     return FirstServer(
         network.GetStore().Select("SELECT * FROM servers WHERE name = ?", ToUpper(name)));

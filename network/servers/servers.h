@@ -65,6 +65,8 @@ public:
 
     /// In the order in which they were set up.
     std::vector<Server> All() const;
+    /// The first of All() that is of the tree and not down.
+    std::optional<Server> FirstOfTreeUp() const;
     std::optional<Server> Find(std::string_view name) const;
     std::optional<Server> AtAddress(std::string_view bytes) const;
     /// The server that a server object stands for: the one that it was installed with, or else the
