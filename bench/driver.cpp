@@ -143,6 +143,23 @@ std::function<void()> Focus(std::string text) {
     };
 }
 
+/// Fires the refresh timer of the page that holds the active window's grid (of the class "Club"),
+/// as its period would.
+std::function<void()> RefreshTimer() {
+    return [] {
+        std::vector<HWND> windows{GetActiveWindow()};
+        for (std::size_t at = 0; at < windows.size(); ++at) {
+            if (EqualsIgnoringCase(GetClassName(windows[at]), "Club")) {
+                SendMessage(GetParent(windows[at]), WM_TIMER);
+                return;
+            }
+            for (const HWND child : GetChildWindows(windows[at])) {
+                if (IsWindowVisible(child)) windows.push_back(child);
+            }
+        }
+    };
+}
+
 std::string_view Chosen() {
     const char* script = std::getenv("BENCH_SCRIPT");
     return script ? script : "";
@@ -195,6 +212,7 @@ std::vector<Step> ScriptOf(std::string_view script) {
                 {"", {{Qt::Key_Escape}}},
                 {"", {{Qt::Key_Return}}},
                 {"queue_jobs", {}, Click("Job List")},
+                {"queue_refresh", {}, RefreshTimer()},
                 {"", {{Qt::Key_Escape}}}});
     } else if (script == "layout") {
         steps = {{"", Text("Layout")},
