@@ -223,11 +223,11 @@ int QXPSCfgGetPrintServers(PrintConfigMode mode, ContextHandle context, std::str
         const Directory& directory = network.GetDirectory();
         const network::Entry parent = directory.Get(network::Name::Parse(fullName));
         names.clear();
+        // The class is known from the listing; the rights cost a lookup, so they come second.
         for (const network::Entry& child : directory.Children(parent.id)) {
-            const bool seen =
-                directory.EffectiveRights(directory.GetCaller().id, child.id, kEntryRightsName) &
-                kEntryBrowse;
-            if (seen && child.objectClass->IsA("Print Server")) {
+            if (!child.objectClass->IsA("Print Server")) continue;
+            if (directory.EffectiveRights(directory.GetCaller().id, child.id, kEntryRightsName) &
+                kEntryBrowse) {
                 names.push_back(directory.FullName(child.id));
             }
         }
