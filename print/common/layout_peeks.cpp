@@ -83,6 +83,7 @@ public:
 protected:
     void SetupWindow() override {
         NDialog::SetupWindow();
+        node.Locate();
         QueueJobList list;
         const ServerResult result = QXGetQueueJobList2(node.connection, node.id, 0, list);
         const std::string count = result == kSuccess ? Format("%u", list.total)

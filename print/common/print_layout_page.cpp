@@ -224,23 +224,30 @@ std::unique_ptr<LayoutQueue> NewQueue(const std::string& name, std::uint16_t pri
     }
     if (queue->IsReference()) {
         queue->volume = queue->binderyServer + "\\" + queue->binderyQueue;
-        if (!queue->corrupt &&
-            QXGetConnectionHandle(queue->binderyServer, queue->connection) == kSuccess) {
-            QXGetObjectID(queue->connection, queue->binderyQueue, BinderyType::kQueue, queue->id);
-        }
         return queue;
     }
     queue->volume = FirstText(Of(read, "Volume"));
     if (queue->volume.empty()) queue->volume = ResourceString(str::kUnknown);
-    const std::string server = DSRemoveNameFromFullName(host).value;
-    if (QXGetConnectionHandle(server, queue->connection) != kSuccess ||
-        QXDSMapNameToID(NModelDS::context, queue->connection, name, queue->id) != kSuccess) {
-        queue->id = 0;
-    }
+    queue->hostServer = DSRemoveNameFromFullName(host).value;
     return queue;
 }
 
 }  // namespace
+
+void LayoutQueue::Locate() {
+    if (located) return;
+    located = true;
+    if (IsReference()) {
+        if (!corrupt && QXGetConnectionHandle(binderyServer, connection) == kSuccess) {
+            QXGetObjectID(connection, binderyQueue, BinderyType::kQueue, id);
+        }
+        return;
+    }
+    if (QXGetConnectionHandle(hostServer, connection) != kSuccess ||
+        QXDSMapNameToID(NModelDS::context, connection, name, id) != kSuccess) {
+        id = 0;
+    }
+}
 
 LayoutPrintServer::~LayoutPrintServer() {
     if (connection != kNoPrintServer) QXPSComDetachFromPrintServer(connection);
@@ -486,6 +493,7 @@ ServerResult ReadJobNumbers(const JobListReader& read, std::vector<std::uint32_t
 
 void PsLayoutDlg::BuildJobList(LayoutQueue& queue) {
     queue.jobs.clear();
+    queue.Locate();
     std::vector<std::uint32_t> numbers;
     const ServerResult result = ReadJobNumbers(
         [&](std::uint32_t start, QueueJobList& list) {

@@ -47,11 +47,19 @@ struct LayoutQueue : LayoutNode {
     std::string binderyServer;
     std::string binderyQueue;
     bool corrupt = false;
+    /// The file server that keeps it, for a queue of its own.
+    std::string hostServer;
     ConnectionHandle connection = kNoConnection;
     ObjectId id = 0;
     std::vector<LayoutJob> jobs;
 
     bool IsReference() const { return !binderyQueue.empty() || corrupt; }
+    /// Finds its server's connection and its id there, the first time that its jobs are asked
+    /// for: a layout shows many queues, and most of them stay closed.
+    void Locate();
+
+private:
+    bool located = false;
 };
 
 struct LayoutPrintServer;

@@ -95,6 +95,10 @@ TEST_F(PrintLayout, StatusShowsTheSelectedRowAndUpdateAsksAgain) {
     console.Choose(kTree, kQueue).Click(kStatusButton);
     EXPECT_EQ(console.Text(layout_peek::kStatus), "Currently Being Serviced.");
     EXPECT_EQ(console.Text(layout_peek::kJobCount), "6");
+    // Its id on its server, found only now: eight hex digits, not the count that stands in for it.
+    const std::string id = console.Text(layout_peek::kId);
+    EXPECT_EQ(id.size(), 8u);
+    EXPECT_EQ(id.find_first_not_of(" 0123456789ABCDEF"), std::string::npos) << id;
     EXPECT_EQ(console.Text(layout_peek::kVolume), "MAIN_SYS.Acme");
     console.Screenshot("print_layout_queue_peek").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kQueuePeek.number);
