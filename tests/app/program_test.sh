@@ -107,16 +107,92 @@ ReportsABrokenInstallation() {
     broken qxshellr revision_2 6 "Initialization of the Tessark Administrator failed."
 }
 
-# Installed elsewhere, it finds its libraries, resources and help in its new folder.
+# The code that the console has mapped, one file a line: the program and every shared library.
+mapped_code() { awk '$2 ~ /x/ && $6 ~ /^\// {print $6}' "/proc/$console/maps" | sort -u; }
+
+# Each library of the folder is mapped, from wherever it came.
+maps_every_library_of() {
+    local file mapped
+    mapped=$(mapped_code | sed 's|.*/||')
+    for file in "$1"/qxshell "$1"/*.so; do
+        grep -qxF "${file##*/}" <<<"$mapped" || return 1
+    done
+}
+
+# No code of ours comes from outside the folder: only the system's, under names that are not ours.
+maps_nothing_of_ours_from_elsewhere() {
+    local file
+    while read -r file; do
+        [[ $file == "$1"/* ]] && continue
+        [[ $file == /usr/* || $file == /lib*/* ]] && [[ ! -e $1/${file##*/} ]] && continue
+        fail "the console maps $file from outside $1"
+    done < <(mapped_code)
+}
+
+# Starts the installed console with the build's programs and libraries out of its reach, so that
+# it fails whatever it would take from there. That needs a mount namespace of its own; where the
+# system gives none, the mapped code still shows which library came from where.
+start_without_build() {
+    # shellcheck disable=SC2016 # the inner shell expands them
+    local hide=(unshare --mount --map-root-user
+        sh -c 'mount -t tmpfs hidden "$0" && exec "$@"' "$build/bin")
+    if "${hide[@]}" true 2>/dev/null; then
+        "${hide[@]}" "$1/qxshell" 2>"$work/errors" &
+        console=$!
+    else
+        echo "There is no mount namespace here: the build's folder stays in reach." >&2
+        start "$1"
+    fi
+}
+
+# help_opens TITLE KEY...: the keys, typed in the frame, show that help file, which Escape closes.
+help_opens() {
+    local title=$1
+    shift
+    focus_frame
+    xdotool key "$@"
+    focus "$title"
+    xdotool key Escape
+    wait_until none_titled "$title"
+}
+
+# Installed, then moved elsewhere, it finds its libraries, resources and help in its new folder.
 RunsFromItsInstallation() {
     local prefix=$work/prefix
-    cmake --install "$build" --prefix "$prefix" >/dev/null
-    start "$prefix/lib/tessark"
+    cmake --install "$build" --prefix "$work/installed" >/dev/null
+    mv "$work/installed" "$prefix"
+    local folder name
+    folder=$(realpath "$prefix/lib/tessark")
+
+    # Each help file that a library names is there, found without regard to case as the console does.
+    grep -aohiE '\b\w+\.hlp\b' "$folder"/qxshell "$folder"/*.so | sort -u >"$work/help-files"
+    [[ -s $work/help-files ]] || fail "no library names a help file"
+    while read -r name; do
+        [[ -n $(find "$folder" -maxdepth 1 -iname "$name") ]] || fail "the installation lacks $name"
+    done <"$work/help-files"
+
+    start_without_build "$folder"
     wait_until has_frame
+    help_opens "Tessark Administrator Help" F1
+    help_opens "Tessark Administrator Help" alt+h c
+    help_opens "Storage Commands - Help" alt+h s
+    help_opens "Glossary - Help" alt+h g
+    help_opens "Error Messages - Help" alt+h e
+
+    # The details of Admin, two rows above the end of the sample tree, load the spin control's
+    # library, the last that the console maps.
     focus_frame
+    xdotool key End Up Up Return
+    focus "User : Admin"
+    wait_until maps_every_library_of "$folder"
+    maps_nothing_of_ours_from_elsewhere "$folder"
     xdotool key F1
     focus "Tessark Administrator Help"
     xdotool key Escape
+    focus "User : Admin"
+    xdotool key Escape
+    wait_until none_titled "User : Admin"
+
     focus_frame
     xdotool key alt+o x
     expect_exit 0
