@@ -94,7 +94,7 @@ CLUB_ERR NClub::AddRow(int index) {
     if (index < 0 || index > CountRows()) return CLUB_ERR_RANGE;
     if (index <= focusRow && !rows.empty()) ++focusRow;
     if (index <= selectedRow) ++selectedRow;
-    rows.insert(rows.begin() + index, {.cells = std::vector<NClubCell>(columns.size())});
+    rows.emplace(rows.begin() + index);
     current = {index};
     multiMode = false;
     return CLUB_OK;
@@ -124,7 +124,7 @@ CLUB_ERR NClub::MoveRow(int to, int from) {
 CLUB_ERR NClub::ClearRow(int row) {
     row = Or(row, current.row);
     if (!IsRow(row)) return CLUB_ERR_RANGE;
-    for (NClubCell& cell : rows[row].cells) cell.items.clear();
+    rows[row].cells = std::vector<NClubCell>(columns.size());
     rows[row].data = 0;
     current = {row};
     SetSelect(row, false);
@@ -154,12 +154,18 @@ CLUB_ERR NClub::SetRowItemData(int row, LPARAM data) {
     return CLUB_OK;
 }
 
+void NClub::SetCellText(CellText text) {
+    cellText = std::move(text);
+    columnsInUse = static_cast<int>(columns.size());
+    Redraw();
+}
+
 CLUB_ERR NClub::AddItem(std::unique_ptr<NClubCellItem> item, int row, int column, int position) {
     if (!FindCell(row, column)) return CLUB_ERR_RANGE;
     current.row = Or(row, current.row);
     current.column = Or(column, current.column);
 
-    auto& items = rows[current.row].cells[current.column].items;
+    auto& items = OwnCells(current.row)[current.column].items;
     const std::size_t index = position == 0 ? 0 : std::max(position, 0) + 1;
     items.insert(items.begin() + std::min(index, items.size()), std::move(item));
     if (multiMode) {
@@ -199,7 +205,7 @@ void NClub::AdvanceColumn() {
 CLUB_ERR NClub::ClearCell(int row, int column) {
     if (CountItems(row, column) < 0) return CLUB_ERR_RANGE;
     current = {Or(row, current.row), Or(column, current.column)};
-    rows[current.row].cells[current.column].items.clear();
+    OwnCells(current.row)[current.column].items.clear();
     return CLUB_OK;
 }
 
@@ -213,13 +219,30 @@ CLUB_ERR NClub::DeleteItem(int row, int column, int item) {
 int NClub::CountItems(int row, int column) const {
     const NClubCell* cell = FindCell(row, column);
     if (!cell || Or(column, current.column) >= columnsInUse) return CLUB_ERR_RANGE;
+    if (FormattedText(row, column)) return 1;
     return static_cast<int>(cell->items.size());
 }
 
 const NClubCell* NClub::FindCell(int row, int column) const {
+    static const NClubCell kEmpty;
     row = Or(row, current.row);
     column = Or(column, current.column);
-    return IsRow(row) && IsColumn(column) ? &rows[row].cells[column] : nullptr;
+    if (!IsRow(row) || !IsColumn(column)) return nullptr;
+    return rows[row].cells.empty() ? &kEmpty : &rows[row].cells[column];
+}
+
+std::vector<NClubCell>& NClub::OwnCells(int row) {
+    std::vector<NClubCell>& cells = rows[row].cells;
+    if (cells.empty()) cells.resize(columns.size());
+    return cells;
+}
+
+std::optional<std::string> NClub::FormattedText(int row, int column) const {
+    row = Or(row, current.row);
+    column = Or(column, current.column);
+    if (!cellText || !IsRow(row) || !IsColumn(column) || !rows[row].cells.empty()) return {};
+    std::string text = cellText(rows[row].data, column);
+    return text.empty() ? std::nullopt : std::optional(std::move(text));
 }
 
 const NClubCellItem* NClub::FindItem(int row, int column, int item) const {
@@ -229,11 +252,15 @@ const NClubCellItem* NClub::FindItem(int row, int column, int item) const {
 }
 
 std::optional<CELL_ITEM_TYPE> NClub::GetItemType(int row, int column, int item) const {
+    if (Or(item, current.item) == 0 && FormattedText(row, column)) return CELL_STRING;
     const NClubCellItem* found = FindItem(row, column, item);
     return found ? std::optional(found->GetItemType()) : std::nullopt;
 }
 
 std::optional<std::string> NClub::GetString(int row, int column, int item) const {
+    if (Or(item, current.item) == 0) {
+        if (std::optional<std::string> text = FormattedText(row, column)) return text;
+    }
     const auto* found = dynamic_cast<const NClubCellString*>(FindItem(row, column, item));
     return found ? std::optional(found->GetString()) : std::nullopt;
 }

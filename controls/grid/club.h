@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "controls/grid/club_cell.h"
@@ -68,6 +69,12 @@ public:
     CLUB_ERR SetRowItemData(int row, LPARAM data);
 
     // Cells. An item goes first at position 0, and otherwise after the item of that index.
+
+    /// Gives the text of a cell from its row's item data, for the rows to which nothing has been
+    /// added or cleared. The grid asks only for the cells that it paints or is asked for, so that
+    /// a grid of many rows keeps no text for each cell. It uses all its columns then.
+    using CellText = std::function<std::string(LPARAM data, int column)>;
+    void SetCellText(CellText text);
 
     CLUB_ERR AddItem(std::unique_ptr<NClubCellItem> item, int row = kCurrent, int column = kCurrent,
                      int position = kCurrent);
@@ -162,6 +169,11 @@ private:
     bool IsColumn(int column) const { return column >= 0 && column < std::ssize(columns); }
     const NClubCell* FindCell(int row, int column) const;
     const NClubCellItem* FindItem(int row, int column, int item) const;
+    /// The cells of the row, which it has of its own from now on.
+    std::vector<NClubCell>& OwnCells(int row);
+    /// What CellText gives for a cell of a row that has no cells of its own; none when it gives
+    /// nothing.
+    std::optional<std::string> FormattedText(int row, int column) const;
     void AdvanceColumn();
     bool IsMultiSelect() const { return attr.style & LBS_MULTIPLESEL; }
     void MarkSelected(int row, bool selected);
@@ -201,6 +213,7 @@ private:
     int DraggedWidth() const;
 
     std::vector<NClubRow> rows;
+    CellText cellText;
     std::vector<NClubCol> columns;
     /// The column that is shown at each place.
     std::vector<int> order;

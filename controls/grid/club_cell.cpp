@@ -11,10 +11,14 @@ void ClubDrawText(DeviceContext& dc, std::string_view text, const Rect& area, Sy
     dc.DrawText(text, area, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | format);
 }
 
+void DrawString(DeviceContext& dc, std::string_view text, const Rect& area, bool selected) {
+    ClubDrawText(dc, text, area, selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT, DT_NOPREFIX);
+}
+
 }  // namespace
 
 void NClubCellString::Paint(DeviceContext& dc, const Rect& area, bool selected) const {
-    ClubDrawText(dc, text, area, selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT, DT_NOPREFIX);
+    DrawString(dc, text, area, selected);
 }
 
 void NClubCellGrayString::Paint(DeviceContext& dc, const Rect& area, bool selected) const {
@@ -39,6 +43,12 @@ void NClubCell::Paint(DeviceContext& dc, const Rect& area, bool selected) const 
         item->Paint(dc, rest, selected);
         if (item != items.back()) rest.left += item->Width(dc) + kItemGap;
     }
+}
+
+void NClubCell::PaintText(DeviceContext& dc, std::string_view text, const Rect& area,
+                          bool selected) {
+    const Rect inside = area.Inflated(-kPadding, 0);
+    if (!inside.IsEmpty()) DrawString(dc, text, inside, selected);
 }
 
 int NClubRow::Height(int lineHeight) const {

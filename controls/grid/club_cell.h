@@ -65,6 +65,9 @@ public:
 
 struct NClubCell {
     void Paint(DeviceContext& dc, const Rect& area, bool selected) const;
+    /// As a cell that holds only that text.
+    static void PaintText(DeviceContext& dc, std::string_view text, const Rect& area,
+                          bool selected);
 
     std::vector<std::unique_ptr<NClubCellItem>> items;
 };
@@ -72,6 +75,8 @@ struct NClubCell {
 struct NClubRow {
     int Height(int lineHeight) const;
 
+    /// None until something is added to the row: until then its cells are empty, or formatted by
+    /// the grid's CellText.
     std::vector<NClubCell> cells;
     bool selected = false;
     LPARAM data = 0;

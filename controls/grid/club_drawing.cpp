@@ -143,7 +143,12 @@ void NClub::PaintRow(DeviceContext& dc, const NClubRow& row, const Rect& area) c
     for (int position = FirstColumn(); IsColumn(position) && cell.right < area.right; ++position) {
         cell.left = cell.right;
         cell.right += WidthAt(position);
-        row.cells[order[position]].Paint(dc, cell, row.selected);
+        const int column = order[position];
+        if (!row.cells.empty()) {
+            row.cells[column].Paint(dc, cell, row.selected);
+        } else if (cellText) {
+            NClubCell::PaintText(dc, cellText(row.data, column), cell, row.selected);
+        }
     }
 }
 

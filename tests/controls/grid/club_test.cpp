@@ -1,5 +1,7 @@
 #include "controls/grid/club.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "platform/classes/module.h"
@@ -81,6 +83,48 @@ TEST_F(Grid, FillsCellByCellAndRefusesWhatIsOutOfRange) {
     EXPECT_EQ(grid.SetSelect(kRows), CLUB_ERR_RANGE);
     EXPECT_EQ(grid.SetSelect(0, true), CLUB_ERR_NOTMULTI);
     EXPECT_EQ(grid.Send(CLB_GETCOUNT), MakeLong(kRows, 3));
+}
+
+TEST_F(Grid, FormatsOnlyTheCellsThatItShowsOrGives) {
+    constexpr int kMany = 10'000;
+    NClub& grid = Open(0, 0);
+    std::set<LPARAM> asked;
+    ui.Start([&] {
+        grid.SetCellText([&](LPARAM data, int column) {
+            asked.insert(data);
+            if (column == 2) return std::string();
+            return (column ? "Owner " : "File ") + std::to_string(data);
+        });
+        for (int row = 0; row < kMany; ++row) {
+            grid.AddRow();
+            grid.SetRowItemData(row, row);
+        }
+        grid.Redraw();
+    });
+    ui.Screenshot("grid-of-formatted-rows");
+    EXPECT_GT(asked.size(), 3u);
+    EXPECT_LT(asked.size(), 100u) << "only the rows in view are painted";
+
+    asked.clear();
+    ui.Press("End");
+    EXPECT_EQ(grid.GetString(kMany - 1, 1), "Owner 9999");
+    EXPECT_TRUE(asked.contains(kMany - 1));
+    EXPECT_FALSE(asked.contains(kMany / 2));
+    EXPECT_EQ(grid.CountItems(7, 0), 1);
+    EXPECT_EQ(grid.GetItemType(7, 0, 0), CELL_STRING);
+    EXPECT_EQ(grid.CountItems(7, 2), 0) << "an empty text is no item";
+    EXPECT_EQ(grid.GetString(7, 0, 1), std::nullopt);
+    ClubTextRequest request{7, 1};
+    EXPECT_EQ(grid.Send(CLB_GETTEXT, 0, ToParam(&request)), 1);
+    EXPECT_EQ(request.text, "Owner 7");
+
+    // A row that is given or cleared of items has cells of its own.
+    grid.AddString("Own", 8, 0);
+    EXPECT_EQ(grid.GetString(8, 0), "Own");
+    EXPECT_EQ(grid.GetString(8, 1), std::nullopt);
+    grid.ClearRow(9);
+    EXPECT_EQ(grid.CountItems(9, 0), 0);
+    EXPECT_EQ(grid.GetString(10, 0), "File 10");
 }
 
 TEST_F(Grid, ScrollsOnlyAsFarAsTheLastRowAndColumnComeIntoView) {
