@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/console_window.h"
+#include "platform/system/time.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/input.h"
 #include "resources/framework/console.h"
@@ -50,6 +51,14 @@ void NCancelOperationDialog::Yield() {
         TranslateMessage(*message);
         DispatchMessage(*message);
     }
+}
+
+void NCancelOperationDialog::YieldOnceAFrame() {
+    constexpr std::uint64_t kFrameMilliseconds = 16;
+    const std::uint64_t now = GetTickCount();
+    if (now < nextYield) return;
+    nextYield = now + kFrameMilliseconds;
+    Yield();
 }
 
 bool NCancelOperationDialog::IsOver(HWND window, const TMessage& mouse) const {

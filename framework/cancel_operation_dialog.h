@@ -23,6 +23,9 @@ public:
     void SetText(std::string_view newText);
     /// Handles every waiting message of the program, so any window may run code meanwhile.
     void Yield();
+    /// Yields the first time, and then only once a frame's time has passed since it last did:
+    /// for work of many small steps, each of which costs far less than a yield.
+    void YieldOnceAFrame();
 
 protected:
     void SetupWindow() override;
@@ -40,4 +43,5 @@ private:
     Cursor savedCursor;
     std::optional<qxframe::InputBlock> block;
     bool cancelPressed = false;
+    std::uint64_t nextYield = 0;
 };

@@ -1,5 +1,7 @@
 // A directory's salvageable files.
 
+#include <charconv>
+
 #include "framework/cancel_operation_dialog.h"
 #include "framework/resources.h"
 #include "framework/snapins/snapin.h"
@@ -14,7 +16,6 @@ using namespace qxfiles;
 
 namespace {
 
-constexpr std::size_t kFilesPerYield = 10;
 constexpr std::size_t kFilesPerText = 20;
 
 /// Appears with the first file that is found.
@@ -34,7 +35,7 @@ public:
             shown = found;
             dialog->SetText(Text());
         }
-        if (++scanned % kFilesPerYield == 0) dialog->Yield();
+        dialog->YieldOnceAFrame();
     }
 
 private:
@@ -42,7 +43,6 @@ private:
 
     TWindowsObject* parent;
     int format;
-    std::size_t scanned = 0;
     std::size_t shown = 0;
     bool cancelled = false;
     std::optional<NCancelOperationDialog> dialog;
@@ -55,11 +55,17 @@ struct Listing {
     std::size_t maximum = std::numeric_limits<std::size_t>::max();
 };
 
+/// The file's path, and ">>" with its number in hexadecimal, as several may have had that name.
+std::string ModelName(std::string_view directory, const QXDELETED_INFO& file) {
+    char number[2 * sizeof file.sequence];
+    const char* end = std::to_chars(std::begin(number), std::end(number), file.sequence, 16).ptr;
+    return OemToAnsi(JoinPath(directory, file.name).append(">>").append(number, end - number));
+}
+
 Use<NMFSDeletedFile> MakeModel(std::string_view directory, const SalvageLocation& location,
                                const QXDELETED_INFO& file) {
     const NMFSDeletedFileInfoInit record(
-        OemToAnsi(Format("%s>>%x", JoinPath(directory, file.name), file.sequence)),
-        classes::kDeletedFile,
+        ModelName(directory, file), classes::kDeletedFile,
         {OemToAnsi(file.name), location.sequence, location.volume, location.directoryBase, file});
     return NSnapin::CallSnapinFunc(kNewModel, record).As<NMFSDeletedFile>();
 }
