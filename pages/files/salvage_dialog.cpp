@@ -1,6 +1,7 @@
 #include "pages/files/salvage_dialog.h"
 
 #include <algorithm>
+#include <set>
 
 #include "client/common/ds_constants.h"
 #include "client/qxcalls/bindery.h"
@@ -134,6 +135,10 @@ NSalvage::NSalvage(TWindowsObject* parent, NModelFSDirectory& directory)
     OnChild(kSource, CBN_SELCHANGE, &NSalvage::FromComboProc);
     OnCommand(kList, &NSalvage::FetchButtonProc);
     BindHelp(kHelp, help::kSalvage);
+    grid.SetCellText([this](LPARAM data, int column) {
+        NMFSDeletedFile* file = FromParam<NMFSDeletedFile>(data);
+        return file ? CellText(*file, column) : std::string();
+    });
 }
 
 NSalvage::~NSalvage() = default;
@@ -229,7 +234,7 @@ void NSalvage::CloseProgress() {
 }
 
 bool NSalvage::Yield() {
-    if (progress && !cancelled) progress->Yield();
+    if (progress && !cancelled) progress->YieldOnceAFrame();
     return !cancelled;
 }
 
@@ -244,10 +249,19 @@ void NSalvage::FetchButtonProc() {
 
 bool NSalvage::GetDeletedFileList(std::string_view pattern) {
     files.clear();
+    std::vector<Use<NMFSDeletedFile>> found;
     const ServerResult result =
         source == Source::kCurrentDirectory
-            ? directory->GetDeletedFiles(files, pattern, this)
-            : directory->GetDeletedFilesFromDeletedDirect(files, pattern, this);
+            ? directory->GetDeletedFiles(found, pattern, this)
+            : directory->GetDeletedFilesFromDeletedDirect(found, pattern, this);
+    files.reserve(found.size());
+    for (Use<NMFSDeletedFile>& file : found) {
+        DeletedFileFacts facts{.name = file->ObjectTitle(),
+                               .deletedDate = file->DeletedDate(),
+                               .deletedTime = file->DeletedTime(),
+                               .size = file->FileSize()};
+        files.push_back({std::move(file), std::move(facts)});
+    }
     if (result) ReportFileError(kPlaceList, str::kCannotListSalvageable, result);
     return result == kSuccess;
 }
@@ -268,19 +282,15 @@ void NSalvage::FillClub(bool fetch) {
     }
     if (!files.empty()) {
         OpenProgress(ResourceString(str::kShowingSalvageable, files.size()));
-        for (const File& file : files) {
-            if (!cancelled) {
-                const int row = grid.CountRows();
-                if (grid.AddRow() < 0 || !FillRow(row, *file)) {
-                    ReportFileError(kPlaceRow, str::kCannotShowSalvageable);
-                    break;
-                }
-                // Each yield lets the toolkit work, which costs far more than a row.
-                if (grid.CountRows() % kRowsPerCount == 0) {
-                    ShowCount();
-                    Yield();
-                }
+        for (const Listed& listed : files) {
+            if (cancelled) break;
+            const int row = grid.CountRows();
+            if (grid.AddRow() < 0 || !FillRow(row, *listed.file)) {
+                ReportFileError(kPlaceRow, str::kCannotShowSalvageable);
+                break;
             }
+            if (grid.CountRows() % kRowsPerCount == 0) ShowCount();
+            Yield();
         }
     }
     ShowCount();
@@ -292,55 +302,69 @@ void NSalvage::FillClub(bool fetch) {
     }
 }
 
-/// No column is narrower than its title.
+/// No column is narrower than its title. Dates, times, sizes and names repeat, and each text is
+/// measured once.
 void NSalvage::FitColumns() {
     DeviceContext dc;
     const int padding = 2 * dc.GetTextMetrics().averageCharWidth;
     const int rows = std::min(grid.CountRows(), kRowsToFit);
     for (int column = 0; column < kColumnCount; ++column) {
-        int width = dc.TextExtent(grid.GetTitle(column).value_or("")).width;
-        for (int row = 0; row < rows; ++row) {
-            width = std::max(width, dc.TextExtent(grid.GetString(row, column).value_or("")).width);
-        }
+        std::set<std::string> texts{grid.GetTitle(column).value_or("")};
+        for (int row = 0; row < rows; ++row) texts.insert(grid.GetString(row, column).value_or(""));
+        int width = 0;
+        for (const std::string& text : texts) width = std::max(width, dc.TextExtent(text).width);
         grid.SetColWidth(column, width + padding);
     }
 }
 
+/// The grid formats the row's cells as it shows them. The names in them are asked for now, so that
+/// one that cannot be found is told while the grid fills.
 bool NSalvage::FillRow(int row, NMFSDeletedFile& file) {
-    grid.SetRowItemData(row, ToParam(&file));
-    if (grid.AddString(file.ObjectTitle(), row, kNameColumn) < 0) return false;
-    TransferDateTime(file.DeletedDate(), file.DeletedTime(), row, kDeletedDateColumn);
-    grid.AddString(std::to_string(file.FileSize()), row, kSizeColumn);
-    SetIDField(file.DeletorID(), row, kDeletorColumn);
-    TransferDateTime(file.ModifyDate(), file.ModifyTime(), row, kUpdateDateColumn);
-    SetIDField(file.ModifierID(), row, kUpdaterColumn);
-    TransferDateTime(file.CreationDate(), file.CreationTime(), row, kCreationDateColumn);
-    SetIDField(file.OwnerID(), row, kOwnerColumn);
-    if (file.LastArchiverID() != 0) {
-        TransferDateTime(file.LastArchivedDate(), file.LastArchivedTime(), row, kArchiveDateColumn);
-        SetIDField(file.LastArchiverID(), row, kArchiverColumn);
-    }
-    TransferDateTime(file.LastAccessDate(), std::nullopt, row, kAccessDateColumn);
+    if (grid.SetRowItemData(row, ToParam(&file)) != CLUB_OK) return false;
+    CheckName(file.DeletorID(), kDeletorColumn);
+    CheckName(file.ModifierID(), kUpdaterColumn);
+    CheckName(file.OwnerID(), kOwnerColumn);
+    CheckName(file.LastArchiverID(), kArchiverColumn);
     return true;
 }
 
-void NSalvage::TransferDateTime(std::uint16_t date, std::optional<std::uint16_t> time, int row,
-                                int dateColumn) {
-    const std::tm when = Unpacked(date, time.value_or(0));
-    grid.AddString(QXLStrftime("%x", when), row, dateColumn);
-    if (time) grid.AddString(QXLStrftime("%X", when), row, dateColumn + 1);
+std::string NSalvage::CellText(NMFSDeletedFile& file, int column) const {
+    const auto date = [](std::uint16_t packed) { return QXLStrftime("%x", Unpacked(packed, 0)); };
+    const auto time = [](std::uint16_t packed) { return QXLStrftime("%X", Unpacked(0, packed)); };
+    const bool archived = file.LastArchiverID() != 0;
+    switch (column) {
+    case kNameColumn: return file.ObjectTitle();
+    case kDeletedDateColumn: return date(file.DeletedDate());
+    case kDeletedTimeColumn: return time(file.DeletedTime());
+    case kSizeColumn: return std::to_string(file.FileSize());
+    case kDeletorColumn: return KnownName(file.DeletorID());
+    case kUpdateDateColumn: return date(file.ModifyDate());
+    case kUpdateTimeColumn: return time(file.ModifyTime());
+    case kUpdaterColumn: return KnownName(file.ModifierID());
+    case kCreationDateColumn: return date(file.CreationDate());
+    case kCreationTimeColumn: return time(file.CreationTime());
+    case kOwnerColumn: return KnownName(file.OwnerID());
+    case kArchiveDateColumn: return archived ? date(file.LastArchivedDate()) : "";
+    case kArchiveTimeColumn: return archived ? time(file.LastArchivedTime()) : "";
+    case kArchiverColumn: return KnownName(file.LastArchiverID());
+    case kAccessDateColumn: return date(file.LastAccessDate());
+    default: return {};
+    }
+}
+
+/// Only what the server has already answered: a cell that is painted asks it nothing.
+std::string NSalvage::KnownName(ObjectId id) const {
+    const auto known = names.find(id);
+    if (id == 0 || known == names.end() || known->second.result != kSuccess) return {};
+    return serverType >= kServerTypeDirectory ? known->second.name : OemToAnsi(known->second.name);
 }
 
 /// A name that cannot be found leaves the cell empty, after one message for each filling.
-void NSalvage::SetIDField(ObjectId id, int row, int column) {
+void NSalvage::CheckName(ObjectId id, int column) {
     if (id == 0) return;
     const Lookup& found = NameOf(id);
     const bool inTree = serverType >= kServerTypeDirectory;
-    if (found.result == kSuccess) {
-        grid.AddString(inTree ? found.name : OemToAnsi(found.name), row, column);
-        return;
-    }
-    if (missingObjectShown) return;
+    if (found.result == kSuccess || missingObjectShown) return;
     missingObjectShown = true;
     if (found.result == (inTree ? kErrNoSuchEntry : kErrNoSuchObject)) {
         ShowInformation(MissingObjectMessage(column));
@@ -393,30 +417,32 @@ std::string NSalvage::DeletorOf(NMFSDeletedFile& file) {
 }
 
 /// Only the files that are still listed are sorted; one without a deletor, or whose deletor is
-/// gone, sorts as one with an empty name.
+/// gone, sorts as one with an empty name. The sort moves pointers, and then each file once.
 void NSalvage::Sort() {
     if (files.empty()) return;
     missingObjectShown = false;
     names.clear();
     OpenProgress(ResourceString(str::kSortingSalvageable, files.size()));
-    std::vector<std::pair<DeletedFileFacts, File>> facts;
+    std::vector<Listed*> order;
+    std::vector<DeletedFileFacts*> facts;
+    order.reserve(files.size());
     facts.reserve(files.size());
-    for (File& file : files) {
-        DeletedFileFacts fact{.name = file->ObjectTitle(),
-                              .deletedDate = file->DeletedDate(),
-                              .deletedTime = file->DeletedTime(),
-                              .size = file->FileSize()};
-        if (sortKey == SalvageSortKey::kDeletor) fact.deletor = DeletorOf(*file);
-        facts.emplace_back(std::move(fact), std::move(file));
+    for (Listed& listed : files) {
+        if (sortKey == SalvageSortKey::kDeletor) listed.facts.SetDeletor(DeletorOf(*listed.file));
+        order.push_back(&listed);
+        facts.push_back(&listed.facts);
     }
+    MakeSortKeys(facts, sortKey);
     ShellSort(
-        std::span(facts),
-        [this](const auto& a, const auto& b) {
-            return CompareDeletedFiles(a.first, b.first, sortKey) < 0;
+        std::span(order),
+        [this](const Listed* a, const Listed* b) {
+            return CompareDeletedFiles(a->facts, b->facts, sortKey) < 0;
         },
         [this] { return Yield(); });
-    files.clear();
-    for (auto& [fact, file] : facts) files.push_back(std::move(file));
+    std::vector<Listed> sorted;
+    sorted.reserve(files.size());
+    for (Listed* listed : order) sorted.push_back(std::move(*listed));
+    files = std::move(sorted);
     CloseProgress();
 }
 
@@ -445,7 +471,7 @@ void NSalvage::FromComboProc() {
 void NSalvage::Forget(int row) {
     NMFSDeletedFile* file = FileOfRow(row);
     grid.DeleteRow(row);
-    std::erase_if(files, [file](const File& listed) { return listed.Get() == file; });
+    std::erase_if(files, [file](const Listed& listed) { return listed.file.Get() == file; });
     ShowCount();
 }
 
@@ -555,7 +581,7 @@ void NSalvage::PurgeButtonProc() {
     if (!files.empty()) OpenProgress(text);
     std::size_t purged = 0;
     for (; purged < files.size() && !cancelled; ++purged) {
-        if (const ServerResult result = files[purged]->PurgeDeletedFile()) {
+        if (const ServerResult result = files[purged].file->PurgeDeletedFile()) {
             ReportFileError(kPlacePurgeAll, str::kCannotPurge, result);
             break;
         }

@@ -30,7 +30,11 @@ protected:
     void SetupWindow() override;
 
 private:
-    using File = Use<NMFSDeletedFile>;
+    /// A listed file, and what the orders compare of it, kept from one sort to the next.
+    struct Listed {
+        Use<NMFSDeletedFile> file;
+        DeletedFileFacts facts;
+    };
 
     void FetchButtonProc();
     void SalvageButtonProc();
@@ -43,9 +47,13 @@ private:
     void FillClub(bool fetch);
     bool FillRow(int row, NMFSDeletedFile& file);
     void FitColumns();
-    void SetIDField(ObjectId id, int row, int column);
-    void TransferDateTime(std::uint16_t date, std::optional<std::uint16_t> time, int row,
-                          int dateColumn);
+    /// Asks for the name of an object of the column, telling once for each filling if it cannot
+    /// be found.
+    void CheckName(ObjectId id, int column);
+    /// What a cell shows of the file; the grid asks for it as it shows the cell.
+    std::string CellText(NMFSDeletedFile& file, int column) const;
+    /// The name of the object as the server has given it, or empty.
+    std::string KnownName(ObjectId id) const;
     void Sort();
     /// What the server answers for the object's name: its code, and the name as the server keeps
     /// it. Each object is asked for once for each sort and the filling that follows it.
@@ -76,7 +84,7 @@ private:
     /// The name of the volume's object, or its server and name.
     std::string volumeName;
     int serverType;
-    std::vector<File> files;
+    std::vector<Listed> files;
     Source source = Source::kCurrentDirectory;
     SalvageSortKey sortKey = SalvageSortKey::kFileName;
     bool deletedDirectoriesAllowed = false;

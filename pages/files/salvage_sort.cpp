@@ -1,5 +1,7 @@
 #include "pages/files/salvage_sort.h"
 
+#include <unordered_map>
+
 #include "platform/system/text.h"
 
 namespace qxpagesc {
@@ -85,6 +87,31 @@ int CompareDeletedFiles(const DeletedFileFacts& a, const DeletedFileFacts& b, Sa
     case SalvageSortKey::kFileType: order = ByType(a, b); break;
     }
     return order ? order : ByDeletion(a, b);
+}
+
+void MakeSortKeys(std::span<DeletedFileFacts* const> files, SalvageSortKey key) {
+    std::unordered_map<std::string_view, std::string> made;
+    const auto make = [&made](std::string_view text, std::optional<std::string>& kept) {
+        if (kept) return;
+        const auto [known, isNew] = made.try_emplace(text);
+        if (isNew) known->second = SortKey(text);
+        kept = known->second;
+    };
+    for (DeletedFileFacts* file : files) {
+        DeletedFileFacts::Keys& keys = file->keys;
+        switch (key) {
+        case SalvageSortKey::kDeletionDate: break;
+        case SalvageSortKey::kDeletor: make(file->deletor, keys.deletor); [[fallthrough]];
+        case SalvageSortKey::kFileName:
+        case SalvageSortKey::kFileSize: make(file->name, keys.name); break;
+        case SalvageSortKey::kFileType: {
+            const NameParts parts = PartsOf(file->name);
+            make(parts.extension, keys.extension);
+            make(parts.base, keys.base);
+            break;
+        }
+        }
+    }
 }
 
 std::size_t StartGap(std::size_t count) {

@@ -32,16 +32,27 @@ struct DeletedFileFacts {
     std::uint32_t size = 0;
 
     /// The sort keys of the texts, made when an order first compares them: a sort of many files
-    /// then makes them once for each file, not for each comparison.
+    /// then makes them once for each file, not for each comparison, and the next sort not again.
     struct Keys {
         std::optional<std::string> name, base, extension, deletor;
     };
     mutable Keys keys;
+
+    /// The deletor's name as it is now; its key is made again only if the name has changed.
+    void SetDeletor(std::string name) {
+        if (name == deletor) return;
+        deletor = std::move(name);
+        keys.deletor.reset();
+    }
 };
 
 /// Negative when `a` comes first. Each key ends with the time of deletion, the latest first.
 QX_API int CompareDeletedFiles(const DeletedFileFacts& a, const DeletedFileFacts& b,
                                SalvageSortKey key);
+
+/// Makes the sort keys that the order compares, before a sort, once for each text: the names of
+/// deletors and the extensions repeat from file to file.
+QX_API void MakeSortKeys(std::span<DeletedFileFacts* const> files, SalvageSortKey key);
 
 /// The gaps of the sort: 1, 4, 13, 40 and so on, each three times the last and one.
 QX_API std::size_t StartGap(std::size_t count);

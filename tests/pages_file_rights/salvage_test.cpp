@@ -6,8 +6,10 @@
 #include "platform/windows/control_messages.h"
 #include "tests/support/console/console_test.h"
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using namespace qxpagesc;
 
 namespace {
@@ -52,26 +54,43 @@ TEST(SalvageOrder, EachKeyEndsWithTheLatestDeletionFirst) {
 }
 
 TEST(SalvageOrder, TextsOrderAsTheWorkstationOrdersThemEachTimeTheyAreCompared) {
-    const std::vector<std::string> texts = {"a.txt", "A.TXT", "Äb", "ab", "B", "b.", "", "Z.DOC"};
-    std::vector<DeletedFileFacts> byName;
-    std::vector<DeletedFileFacts> byDeletor;
-    for (const std::string& text : texts) {
-        byName.push_back(Facts(text, 1));
-        byDeletor.push_back(Facts("SAME", 1, 0, text));
-    }
+    const std::vector<std::string> texts = {"a.txt", "A.TXT", "Äb",    "ab", "B",
+                                            "b.",    "",      "Z.DOC", "ab"};
     const auto sign = [](int order) { return (order > 0) - (order < 0); };
-    // Twice, as the second time compares the keys that the first made.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t a = 0; a < texts.size(); ++a) {
-            for (std::size_t b = 0; b < texts.size(); ++b) {
-                SCOPED_TRACE(texts[a] + " against " + texts[b]);
-                const int expected = sign(CompareText(texts[a], texts[b]));
-                EXPECT_EQ(sign(CompareDeletedFiles(byName[a], byName[b], kFileName)), expected);
-                EXPECT_EQ(sign(CompareDeletedFiles(byDeletor[a], byDeletor[b], kDeletor)),
-                          expected);
+    // With the keys made as the first comparison needs them, then kept; and made before the sort,
+    // once for each text.
+    for (const bool madeBefore : {false, true}) {
+        std::vector<DeletedFileFacts> byName;
+        std::vector<DeletedFileFacts> byDeletor;
+        for (const std::string& text : texts) {
+            byName.push_back(Facts(text, 1));
+            byDeletor.push_back(Facts("SAME", 1, 0, text));
+        }
+        if (madeBefore) {
+            for (auto* facts : {&byName, &byDeletor}) {
+                std::vector<DeletedFileFacts*> all;
+                for (DeletedFileFacts& file : *facts) all.push_back(&file);
+                MakeSortKeys(all, facts == &byName ? kFileName : kDeletor);
+            }
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t a = 0; a < texts.size(); ++a) {
+                for (std::size_t b = 0; b < texts.size(); ++b) {
+                    SCOPED_TRACE(texts[a] + " against " + texts[b]);
+                    const int expected = sign(CompareText(texts[a], texts[b]));
+                    EXPECT_EQ(sign(CompareDeletedFiles(byName[a], byName[b], kFileName)), expected);
+                    EXPECT_EQ(sign(CompareDeletedFiles(byDeletor[a], byDeletor[b], kDeletor)),
+                              expected);
+                }
             }
         }
     }
+    // A deletor renamed since the last sort sorts by its new name.
+    DeletedFileFacts renamed = Facts("A", 1, 0, "Ann");
+    const DeletedFileFacts other = Facts("A", 1, 0, "Bob");
+    EXPECT_LT(CompareDeletedFiles(renamed, other, kDeletor), 0);
+    renamed.SetDeletor("Zoe");
+    EXPECT_GT(CompareDeletedFiles(renamed, other, kDeletor), 0);
 }
 
 TEST(SalvageOrder, TheSortStartsWithTheLargestGapBelowTheCount) {
@@ -142,6 +161,23 @@ TEST_F(Salvage, ListsTheDeletedFilesOfADirectoryInEachOrder) {
     // The pattern ends at its first blank.
     console.Fill(salvage::kPattern, "OFFER.* and more").Click("List");
     EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "OFFER.TXT"));
+}
+
+TEST_F(Salvage, EachSortAsksForTheDeletorsAnew) {
+    Open().Click("List");
+    console.Choose(kSortKey, "Sort by Deletor");
+    EXPECT_THAT(Column(4), ElementsAre("Ann.Sales.Acme", "Bob.Sales.Acme", "Bob.Sales.Acme"));
+    network.Rename("Ann.Sales.Acme", "Zoe");
+    console.Choose(kSortKey, "Sort by File Name").Choose(kSortKey, "Sort by Deletor");
+    EXPECT_THAT(Column(4), ElementsAre("Bob.Sales.Acme", "Bob.Sales.Acme", "Zoe.Sales.Acme"));
+    // What a cell shows is what the server answered for the filling, not asked again as it is
+    // painted.
+    EXPECT_THAT(Column(11), Each(IsEmpty())) << "no file was archived";
+    EXPECT_THAT(Column(14), Each(Not(IsEmpty())));
+    network.Fail("QXDSMapIDToName", kErrSystemFailure);
+    console.Screenshot("salvage-sorted-by-deletor");
+    EXPECT_EQ(Column(4).back(), "Zoe.Sales.Acme");
+    network.StopFailing();
 }
 
 TEST_F(Salvage, ADeletorThatIsGoneOrCannotBeFoundIsToldOnceForTheSortAndOnceForTheList) {
