@@ -88,13 +88,14 @@ int NModelFSDirectory::GetSubords(NList<NModelInit>& records, const NBrowserFilt
     const std::string pattern =
         AnsiToOem(filter && !filter->fileFilter.empty() ? filter->fileFilter : kEveryName);
     const std::size_t before = records.size();
+    const std::string path = Path();
     for (const auto& [className, attributes] : kKindsOfEntry) {
         if (filter && className == classes::kFile && filter->IsExcluded(className)) continue;
         const std::size_t first = records.size();
         const ServerResult result =
             ForEachEntry(attributes, pattern, [&](const QXENTRY_INFO& entry) {
-                records.push_back(
-                    std::make_unique<NMFSEntryInfoInit>(ChildRecord(entry.name, className)));
+                records.push_back(std::make_unique<NMFSEntryInfoInit>(
+                    RecordBelow(path, entry.name, className, nullptr)));
             });
         if (filter) BROWSERSHELLSORT(std::span(records).subspan(first));
         if (result != kSuccess) return result;
@@ -121,7 +122,13 @@ int NModelFSDirectory::ListContainable(std::vector<std::string>& classNames) {
 
 NMFSEntryInfoInit NModelFSDirectory::ChildRecord(std::string_view path, std::string_view className,
                                                  NUpdate* parent) const {
-    const std::string name = OemToAnsi(JoinPath(Path(), path));
+    return RecordBelow(Path(), path, className, parent);
+}
+
+NMFSEntryInfoInit NModelFSDirectory::RecordBelow(std::string_view directory, std::string_view path,
+                                                 std::string_view className,
+                                                 NUpdate* parent) const {
+    const std::string name = OemToAnsi(JoinPath(directory, path));
     NMFSEntryInfoInit child(name, className,
                             {.volumeObject = DSVolumeName(),
                              .serverObject = DSServerName(),

@@ -99,6 +99,9 @@ protected:
     virtual ServerResult ReadSpace(DirSpaceInfo& figures);
 
 private:
+    /// ChildRecord below the directory of that path, which a listing works out once for all.
+    NMFSEntryInfoInit RecordBelow(std::string_view directory, std::string_view path,
+                                  std::string_view className, NUpdate* parent) const;
     ServerResult ForEachEntry(SearchAttributes attributes, std::string_view pattern,
                               const std::function<void(const QXENTRY_INFO&)>& visit);
     ServerResult ReadOldInfo(ConnectionHandle connection, QXENTRY_INFO& info);
