@@ -8,13 +8,20 @@
 #include "platform/windows/input.h"
 #include "resources/framework/console.h"
 
+namespace {
+
+constexpr std::uint64_t kFrameMilliseconds = 16;
+
+}  // namespace
+
 NCancelOperationDialog::NCancelOperationDialog(TWindowsObject* parent, std::string_view caption,
                                                std::string_view text, bool& cancelled,
                                                TModule* module)
     : NDialog(parent, cancel_dialog::kTemplate, module),
       cancelled(&cancelled),
       text(text),
-      savedCursor(SetCursor({IDC_WAIT})) {
+      savedCursor(SetCursor({IDC_WAIT})),
+      nextYield(GetTickCount() + kFrameMilliseconds) {
     SetCaption(caption);
     OnMessage(WM_MOUSEMOVE, &NCancelOperationDialog::WMMouseMove);
     OnMessage(WM_LBUTTONDOWN, &NCancelOperationDialog::WMLButtonDown);
@@ -54,10 +61,10 @@ void NCancelOperationDialog::Yield() {
 }
 
 void NCancelOperationDialog::YieldOnceAFrame() {
-    constexpr std::uint64_t kFrameMilliseconds = 16;
     const std::uint64_t now = GetTickCount();
     if (now < nextYield) return;
     nextYield = now + kFrameMilliseconds;
+    if (!Handle()) Create();
     Yield();
 }
 

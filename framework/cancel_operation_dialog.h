@@ -23,8 +23,10 @@ public:
     void SetText(std::string_view newText);
     /// Handles every waiting message of the program, so any window may run code meanwhile.
     void Yield();
-    /// Yields the first time, and then only once a frame's time has passed since it last did:
-    /// for work of many small steps, each of which costs far less than a yield.
+    /// Yields only once a frame's time has passed since the dialog was constructed or last
+    /// yielded: for work of many small steps, each of which costs far less than a yield. A dialog
+    /// that has not been created is created then, so that work done within a frame never stops to
+    /// show it.
     void YieldOnceAFrame();
 
 protected:
@@ -43,5 +45,5 @@ private:
     Cursor savedCursor;
     std::optional<qxframe::InputBlock> block;
     bool cancelPressed = false;
-    std::uint64_t nextYield = 0;
+    std::uint64_t nextYield;
 };

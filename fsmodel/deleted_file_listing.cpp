@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kFilesPerText = 20;
 
-/// Appears with the first file that is found.
+/// Appears a frame's time after the first file is found, if the listing still goes on.
 class Progress {
 public:
     Progress(TWindowsObject* parent, int format) : parent(parent), format(format) {}
@@ -27,10 +27,8 @@ public:
 
     void Scanned(std::size_t found) {
         if (found == 0) return;
-        if (!dialog) {
+        if (!dialog)
             dialog.emplace(parent, ResourceString(str::kSalvageCaption), Text(), cancelled);
-            dialog->Create();
-        }
         if (found >= shown + kFilesPerText) {
             shown = found;
             dialog->SetText(Text());

@@ -223,12 +223,12 @@ void NSalvage::ShowCount() const {
 void NSalvage::OpenProgress(const std::string& text) {
     if (cancelled) return;
     if (progress) return progress->SetText(text);
+    // It shows once the work has taken a frame's time.
     progress.emplace(this, ResourceString(str::kSalvageCaption), text, cancelled);
-    progress->Create();
 }
 
 void NSalvage::CloseProgress() {
-    if (progress && !cancelled) progress->CloseWindow();
+    if (progress && progress->Handle() && !cancelled) progress->CloseWindow();
     progress.reset();
     cancelled = false;
 }
