@@ -24,10 +24,7 @@ constexpr int kHour = 3600;
 
 class PrinterStatus : public PrinterTest {
 protected:
-    void MoveClock(int seconds) {
-        network.ChangeServer("MAIN",
-                             [&](network::Server& server) { server.clockOffset = seconds; });
-    }
+    void MoveClock(int seconds) { network.SetClock("MAIN", seconds); }
     void UnloadPrintHost() {
         network.Do([](network::Network& open) {
             network::print::PrintServers(open).Unload(open.GetDirectory().IdOf(kPrintHost), true);

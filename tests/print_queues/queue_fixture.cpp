@@ -100,6 +100,5 @@ void QueueTest::SetQueueStatus(std::uint32_t status) {
 }
 
 void QueueTest::SetClock(int seconds) {
-    network.ChangeServer("MAIN",
-                         [seconds](network::Server& server) { server.clockOffset = seconds; });
+    network.SetClock("MAIN", seconds);
 }

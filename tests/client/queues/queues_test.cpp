@@ -65,11 +65,11 @@ TEST_F(Queues, TheJobBeingPrintedIsDoneAsTheClockGoesOnAndTheNextReadyOneStarts)
     const ConnectionHandle main = Main();
     EXPECT_THAT(Jobs(main),
                 ElementsAre("SALES*", "BUDGET", "PRICES", "MANUAL", "LABELS", "LEDGER"));
-    network.ChangeServer("MAIN", [](network::Server& server) { server.clockOffset = 2 * kHour; });
+    network.SetClock("MAIN", 2 * kHour);
     EXPECT_THAT(Jobs(main), ElementsAre("BUDGET*", "PRICES", "MANUAL", "LABELS", "LEDGER"));
     EXPECT_EQ(Entry(main, Number(main, "PRICES")).position, 2);
     // The held, the deferred and the open jobs wait.
-    network.ChangeServer("MAIN", [](network::Server& server) { server.clockOffset = 4 * kHour; });
+    network.SetClock("MAIN", 4 * kHour);
     EXPECT_THAT(Jobs(main), ElementsAre("PRICES", "MANUAL", "LABELS", "LEDGER"));
 }
 
@@ -78,7 +78,7 @@ TEST_F(Queues, AQueueThatForbidsServiceStartsNoFurtherJob) {
     std::uint32_t status = 0;
     ASSERT_EQ(QXReadQueueCurrentStatus2(main, Queue(), status), kSuccess);
     ASSERT_EQ(QXSetQueueCurrentStatus2(main, Queue(), status | kQueueNoService), kSuccess);
-    network.ChangeServer("MAIN", [](network::Server& server) { server.clockOffset = 2 * kHour; });
+    network.SetClock("MAIN", 2 * kHour);
     EXPECT_THAT(Jobs(main), ElementsAre("BUDGET", "PRICES", "MANUAL", "LABELS", "LEDGER"));
 }
 

@@ -38,10 +38,7 @@ protected:
         EXPECT_EQ(QXPSComGetPrinterStatus(connection, number, reply), kSuccess);
         return reply;
     }
-    void MoveClock(int seconds) {
-        network.ChangeServer("MAIN",
-                             [&](network::Server& server) { server.clockOffset = seconds; });
-    }
+    void MoveClock(int seconds) { network.SetClock("MAIN", seconds); }
 
     TestNetwork network;
     DsContext context;

@@ -161,7 +161,7 @@ TEST_F(Servers, EachGenerationDescribesItself) {
 
 TEST_F(Servers, EachHasItsOwnClock) {
     constexpr int kHour = 3600;
-    network.ChangeServer("LAB", [](Server& server) { server.clockOffset = kHour; });
+    network.ChangeServer("LAB", [](Server& server) { server.clockOffset += kHour; });
     std::time_t universal = 0;
     std::tm local{};
     ASSERT_EQ(QXGetFileServerUTCTime(Attach("LAB"), universal), kSuccess);

@@ -1,6 +1,7 @@
 #include "tests/support/network/test_network.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -17,6 +18,7 @@
 #include "network/servers/connections.h"
 #include "platform/system/folders.h"
 #include "platform/system/format.h"
+#include "platform/system/time.h"
 
 using namespace network;
 
@@ -113,7 +115,21 @@ void ListRows(Store& store, const std::string& table, std::vector<std::string>& 
 
 TestNetwork::TestNetwork() {
     Network::CloseCurrent();
-    std::filesystem::copy_file(InstallationFolder() / "test_network.db", Network::DefaultFile());
+    const std::filesystem::path sample = InstallationFolder() / "test_network.db";
+    std::filesystem::copy_file(sample, Network::DefaultFile());
+    // What moves by the servers' clocks, such as a job being printed, stands where it stood when
+    // the build made the sample, however long ago that was: the clocks are set back to then.
+    const auto made = std::chrono::file_clock::to_sys(std::filesystem::last_write_time(sample));
+    age = std::max(0, static_cast<int>(CurrentTime() - std::chrono::system_clock::to_time_t(made)));
+    if (age > 0) {
+        Do([&](Network& network) {
+            Servers servers(network);
+            for (Server server : servers.All()) {
+                server.clockOffset -= age;
+                servers.Update(server);
+            }
+        });
+    }
     LogInAs(kSampleAdministrator);
 }
 
@@ -252,6 +268,10 @@ void TestNetwork::ChangeServer(std::string_view name, const std::function<void(S
     Server server = GetServer(name);
     change(server);
     Do([&](Network& network) { Servers(network).Update(server); });
+}
+
+void TestNetwork::SetClock(std::string_view server, int seconds) {
+    ChangeServer(server, [&](Server& changed) { changed.clockOffset = seconds - age; });
 }
 
 void TestNetwork::SetBinderyPassword(std::string_view server, std::string_view user,

@@ -66,6 +66,8 @@ public:
     network::Server GetServer(std::string_view name) const;
     /// `ChangeServer("LAB", [](auto& server) { server.reach = network::Reach::kDown; })`
     void ChangeServer(std::string_view name, const std::function<void(network::Server&)>& change);
+    /// Sets the server's clock to so many seconds after the moment that the sample was made.
+    void SetClock(std::string_view server, int seconds);
     void SetBinderyPassword(std::string_view server, std::string_view user,
                             std::string_view password);
     /// Restricts a bindery's user by the attributes that restrict one of the directory.
@@ -106,4 +108,6 @@ public:
 private:
     TemporaryHome home;
     std::list<network::Fault> faults;
+    /// How long ago the build made the sample.
+    int age = 0;
 };
