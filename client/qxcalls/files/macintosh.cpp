@@ -78,7 +78,7 @@ ServerResult QXDeleteMacEntry(ConnectionHandle connection, VolumeNumber volume,
 ServerResult QXOpenMacFileFork(ConnectionHandle connection, VolumeNumber volume,
                                EntryNumber entryID, Fork fork, std::uint16_t access,
                                std::unique_ptr<File>& file) {
-    return OpenCall(__func__, connection, OpenAction::kOpen, file, [&](const FileServer& server) {
+    return OpenCall(__func__, connection, OpenRecord{}, file, [&](const FileServer& server) {
         return OpenExisting(server, FindMacEntry(server, volume, entryID), fork, access);
     });
 }

@@ -9,7 +9,7 @@ namespace {
 ServerResult OpenByName(std::string_view call, ConnectionHandle connection, DirectoryHandle handle,
                         NameSpace space, Fork fork, std::string_view name, const OpenRecord& record,
                         std::unique_ptr<File>& file) {
-    return OpenCall(call, connection, record.action, file, [&](const FileServer& server) {
+    return OpenCall(call, connection, record, file, [&](const FileServer& server) {
         const auto [session, directory] = server.Find(handle);
         // A name may come just as the server gave it, without escapes.
         const bool verbatim = FindChild(session, directory.Id(), space, name).has_value();

@@ -69,4 +69,28 @@ TEST_F(Streaming, ALargeCopyNeedsLittleMemoryAndFewSyncs) {
     EXPECT_LT(sqlite3_memory_highwater(false), memoryBefore + 8 * kMebibyte);
 }
 
+TEST_F(Streaming, ManySmallFilesWaitForTheDiskOnceEach) {
+    constexpr int kFiles = 1000;
+    const std::string contents(8192, 's');
+    std::string buffer(2 * contents.size(), '\0');
+    syncs = 0;
+    for (int number = 0; number < kFiles; ++number) {
+        const std::string name = "S" + std::to_string(number);
+        std::unique_ptr<File> file = Open(name, kReplace);
+        ASSERT_FALSE(file->Write(contents));
+        ASSERT_FALSE(file->Close());
+        ASSERT_EQ(*Open(name)->Read(buffer), contents.size());
+    }
+    // A new file reaches the disk as it is closed, with what it holds; now and then the log is
+    // carried into the database.
+    EXPECT_GE(syncs, kFiles);
+    EXPECT_LT(syncs, kFiles + kFiles / 4);
+
+    // Made, and closed without a word written.
+    syncs = 0;
+    ASSERT_FALSE(Open("EMPTY", kReplace)->Close());
+    EXPECT_GE(syncs, 1);
+    EXPECT_THAT(List(root, kSearchAllFiles, "EMPTY"), ElementsAre("EMPTY"));
+}
+
 }  // namespace

@@ -39,7 +39,7 @@ public:
         };
         std::unique_ptr<File> file;
         const std::error_code error = OnServerOf(path, [&](ConnectionHandle connection) {
-            return OpenCall("QXOpenFile", connection, record.action, file, open);
+            return OpenCall("QXOpenFile", connection, record, file, open);
         });
         if (error) return error;
         return file;

@@ -32,14 +32,15 @@ FileLock::Kind LockFor(const Node& file, std::uint16_t access) {
 }  // namespace
 
 ServerFile::ServerFile(ConnectionHandle connection, const Place& place, Fork fork,
-                       std::uint16_t access)
+                       std::uint16_t access, bool made)
     : connection(connection),
       volume(place.session.volume.number),
       entry(place.node.Id()),
       stream(StreamOf(place.node, fork, access)),
       readable(access & kOpenRead),
       writable(access & kOpenWrite),
-      lock(FileLock(place.session.store, entry, fork, LockFor(place.node, access))) {}
+      lock(FileLock(place.session.store, entry, fork, LockFor(place.node, access))),
+      changed(made) {}
 
 ServerFile::~ServerFile() {
     Close();
@@ -199,7 +200,8 @@ std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& p
     const Node made = server.NewFiles().Create(server.Handle(), session, directory, space, name,
                                                record.attributes, replaces);
     if (made.IsDirectory()) return nullptr;
-    return std::make_unique<ServerFile>(server.Handle(), Place{session, made}, fork, record.access);
+    return std::make_unique<ServerFile>(server.Handle(), Place{session, made}, fork, record.access,
+                                        /*made=*/true);
 }
 
 }  // namespace qxcalls

@@ -7,12 +7,14 @@
 
 namespace qxcalls {
 
-/// An open fork of a server's file. Each write is a transaction that does not wait for the disk;
-/// closing is the one that does.
+/// An open fork of a server's file. Each write is a transaction that does not wait for the disk,
+/// and so is the making of a new file; closing is the one that does.
 class ServerFile final : public File {
 public:
-    /// Takes the lock. Rights and attributes are for the caller to check.
-    ServerFile(ConnectionHandle connection, const Place& place, Fork fork, std::uint16_t access);
+    /// Takes the lock. Rights and attributes are for the caller to check. A file that the caller
+    /// has just made reaches the disk when it is closed, as if it had been written.
+    ServerFile(ConnectionHandle connection, const Place& place, Fork fork, std::uint16_t access,
+               bool made = false);
     ~ServerFile() override;
 
     Result<std::size_t> Read(std::span<char> buffer) override;
@@ -55,14 +57,19 @@ std::unique_ptr<File> OpenExisting(const FileServer& server, const Place& place,
 std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
                                    NameSpace space, Fork fork, const OpenRecord& record);
 
+/// Opening only reads. A new file waits for the disk until it is closed, a new directory does not.
+inline Access AccessToOpen(const OpenRecord& record) {
+    if (record.action == OpenAction::kOpen) return Access::kRead;
+    return record.attributes & kFileAttrDirectory ? Access::kWrite : Access::kWriteUnsynced;
+}
+
 /// A FileCall whose work gives a file, which is handed over only if the call succeeds.
 template <typename Work>
-ServerResult OpenCall(std::string_view name, ConnectionHandle connection, OpenAction action,
+ServerResult OpenCall(std::string_view name, ConnectionHandle connection, const OpenRecord& record,
                       std::unique_ptr<File>& file, Work&& work) {
     std::unique_ptr<File> opened;
-    const ServerResult result =
-        FileCall(name, connection, action == OpenAction::kOpen ? Access::kRead : Access::kWrite,
-                 [&](const FileServer& server) { opened = work(server); });
+    const ServerResult result = FileCall(name, connection, AccessToOpen(record),
+                                         [&](const FileServer& server) { opened = work(server); });
     if (result == kSuccess) file = std::move(opened);
     return result;
 }
