@@ -17,6 +17,8 @@ constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 5: the troubles that printers report.
 constexpr int kFormatVersion = 5;
 constexpr int kBusyTimeoutMilliseconds = 3000;
+/// Counted over all files: a tree of small ones streams as much through as one large file.
+constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
 
 struct TopicTables {
     const char* sql;
@@ -104,7 +106,10 @@ std::vector<std::string> Store::Problems() {
     return problems;
 }
 
-void Store::DropCache() {
+void Store::Streamed(std::size_t bytes) {
+    streamedSinceDrop += bytes;
+    if (streamedSinceDrop < kStreamedBytesPerCacheDrop) return;
+    streamedSinceDrop = 0;
     sqlite3_db_release_memory(database->getHandle());
 }
 

@@ -86,8 +86,9 @@ public:
     std::vector<std::string> Problems();
     /// Whether the file could be opened for reading only, so that every write fails.
     bool IsReadOnly() const;
-    /// Gives back the memory of cached pages, for callers that stream much data through.
-    void DropCache();
+    /// Tells of bytes that a caller streams through, and gives back the memory of cached pages
+    /// after every few megabytes of them, as nobody asks for those pages again.
+    void Streamed(std::size_t bytes);
     /// How many statements have run on this connection: what an operation costs, whatever the
     /// machine.
     std::int64_t StatementsRun() const { return statementsRun; }
@@ -117,6 +118,7 @@ private:
     int openTransactions = 0;
     bool syncing = true;
     std::int64_t statementsRun = 0;
+    std::size_t streamedSinceDrop = 0;
 };
 
 /// Undone when it is left without Commit. The outermost one is durable once committed.

@@ -16,17 +16,9 @@ const Tables kTables(R"(
     );
 )");
 
-/// Streaming a large file would otherwise fill the whole cache with pages that nobody asks for
-/// again.
-constexpr std::uint64_t kPiecesPerCacheDrop = 64;
-
 bool IsAllZeros(std::string_view bytes) {
     static constexpr char kZeros[Pieces::kBytes]{};
     return bytes == std::string_view(kZeros, bytes.size());
-}
-
-void LimitCache(Store& store, std::uint64_t number) {
-    if (number % kPiecesPerCacheDrop == kPiecesPerCacheDrop - 1) store.DropCache();
 }
 
 }  // namespace
@@ -75,17 +67,20 @@ void Pieces::MoveTo(FileStream other) {
                   stream);
 }
 
+// Copying files would otherwise fill the whole cache with their pages.
 std::string Pieces::Load(std::uint64_t number) const {
-    LimitCache(store, number);
-    return store
-        .SelectOne<std::string>(
-            "SELECT bytes FROM file_pieces WHERE file = ? AND stream = ? AND number = ?", file,
-            stream, number)
-        .value_or("");
+    std::string bytes =
+        store
+            .SelectOne<std::string>(
+                "SELECT bytes FROM file_pieces WHERE file = ? AND stream = ? AND number = ?", file,
+                stream, number)
+            .value_or("");
+    store.Streamed(bytes.size());
+    return bytes;
 }
 
 void Pieces::Save(std::uint64_t number, std::string_view bytes) {
-    LimitCache(store, number);
+    store.Streamed(bytes.size());
     if (IsAllZeros(bytes)) {
         store.Execute("DELETE FROM file_pieces WHERE file = ? AND stream = ? AND number = ?", file,
                       stream, number);

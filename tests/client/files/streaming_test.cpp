@@ -69,10 +69,12 @@ TEST_F(Streaming, ALargeCopyNeedsLittleMemoryAndFewSyncs) {
     EXPECT_LT(sqlite3_memory_highwater(false), memoryBefore + 8 * kMebibyte);
 }
 
-TEST_F(Streaming, ManySmallFilesWaitForTheDiskOnceEach) {
+TEST_F(Streaming, ManySmallFilesNeedLittleMemoryAndWaitForTheDiskOnceEach) {
     constexpr int kFiles = 1000;
     const std::string contents(8192, 's');
     std::string buffer(2 * contents.size(), '\0');
+    const std::int64_t memoryBefore = sqlite3_memory_used();
+    sqlite3_memory_highwater(true);
     syncs = 0;
     for (int number = 0; number < kFiles; ++number) {
         const std::string name = "S" + std::to_string(number);
@@ -85,6 +87,7 @@ TEST_F(Streaming, ManySmallFilesWaitForTheDiskOnceEach) {
     // carried into the database.
     EXPECT_GE(syncs, kFiles);
     EXPECT_LT(syncs, kFiles + kFiles / 4);
+    EXPECT_LT(sqlite3_memory_highwater(false), memoryBefore + 8 * 1024 * 1024);
 
     // Made, and closed without a word written.
     syncs = 0;
