@@ -37,7 +37,10 @@ bool FileCopy::FinishCopy() {
         !Check(CopyStep::kDestinationEntry, ReadEntry(target, to.tab.name, copy))) {
         return false;
     }
-    copy.attributes = AttributesFor(original.attributes);
+    const std::uint32_t attributes = AttributesFor(original.attributes);
+    // Setting the stamp and closing the copy have mostly given it both already.
+    if (copy.attributes == attributes && copy.modified == original.modified) return true;
+    copy.attributes = attributes;
     copy.modified = original.modified;
     return Check(
         CopyStep::kDestinationEntry,

@@ -54,6 +54,40 @@ TEST_F(FileCopies, AHiddenOrSystemFileKeepsItsAttributes) {
     }
 }
 
+TEST_F(FileCopies, AFileIsChangedAfterItsCloseOnlyForWhatTheCloseHasNotGivenIt) {
+    constexpr PackedDateTime kLastYear{.date = (45 << 9) | (3 << 5) | 14, .time = 12 << 11};
+    const struct {
+        std::uint32_t attributes;
+        bool changed;
+    } kCases[] = {
+        {kFileAttrNeedsArchiving, false},
+        {kFileAttrNeedsArchiving | kFileAttrHidden, true},
+        {0, true},
+    };
+    TAB from = End("MAIN", "SYS:WORK", "STAMPED.TXT");
+    for (const auto& [attributes, changed] : kCases) {
+        SCOPED_TRACE(attributes);
+        network.files.Write(PathOf("MAIN", from), "stamped");
+        network.files.Change(PathOf("MAIN", from),
+                             kChangeAttributes | kChangeModifyDate | kChangeModifyTime,
+                             {.attributes = attributes, .modified = kLastYear});
+        TAB to = End("LEDGER", "SYS:COPY", "STAMPED.TXT");
+        const network::Fault refused("QXModifyEntryInfo", kErrNoModifyRights);
+        const CopyOutcome outcome = Copy(from, to);
+        EXPECT_EQ(refused.Hits(), changed ? 1 : 0);
+        if (changed) {
+            EXPECT_EQ(outcome.result, CopyOutcome::Result::kNotFinished);
+            EXPECT_EQ(outcome.step, CopyStep::kDestinationEntry);
+            continue;
+        }
+        EXPECT_TRUE(outcome.Flawless());
+        const QXENTRY_INFO copy = network.files.Info(PathOf("LEDGER", to));
+        EXPECT_EQ(copy.attributes, attributes);
+        EXPECT_EQ(copy.modified, kLastYear);
+        EXPECT_EQ(network.files.Read(PathOf("LEDGER", to)), "stamped");
+    }
+}
+
 TEST_F(FileCopies, AHandleOrNameThatCannotBeHadStopsTheCopyBeforeAnythingIsMade) {
     const struct {
         const char* call;
