@@ -30,10 +30,27 @@ std::vector<TopicTables>& AllTables() {
     return tables;
 }
 
+std::vector<std::vector<std::string>>& AllWatchedTables() {
+    static std::vector<std::vector<std::string>> watched;
+    return watched;
+}
+
+/// watched_write(N): a row of a table of the Nth WatchedTables has been written.
+void CountWrite(sqlite3_context* context, int, sqlite3_value** arguments) {
+    auto& writes = *static_cast<std::vector<std::int64_t>*>(sqlite3_user_data(context));
+    const auto index = static_cast<std::size_t>(sqlite3_value_int64(arguments[0]));
+    if (index < writes.size()) ++writes[index];
+}
+
 }  // namespace
 
 Tables::Tables(const char* sql, int sinceVersion) {
     AllTables().push_back({sql, sinceVersion});
+}
+
+WatchedTables::WatchedTables(std::initializer_list<const char*> tables)
+    : index(AllWatchedTables().size()) {
+    AllWatchedTables().emplace_back(tables.begin(), tables.end());
 }
 
 Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
@@ -51,6 +68,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
         database->exec(
             "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY");
+        Watch();
     } catch (const SQLite::Exception& error) {
         Fail(error.getErrorCode(), error.what());
     }
@@ -104,6 +122,31 @@ std::vector<std::string> Store::Problems() {
                            row.Get<std::string>(2));
     }
     return problems;
+}
+
+std::pair<std::int64_t, std::int64_t> Store::Revision(const WatchedTables& tables) {
+    return {SelectOne<std::int64_t>("PRAGMA data_version").value_or(0),
+            watchedWrites.at(tables.Index())};
+}
+
+void Store::Watch() {
+    const auto& watched = AllWatchedTables();
+    watchedWrites.assign(watched.size(), 0);
+    const int made =
+        sqlite3_create_function_v2(database->getHandle(), "watched_write", 1, SQLITE_UTF8,
+                                   &watchedWrites, CountWrite, nullptr, nullptr, nullptr);
+    if (made != SQLITE_OK) Fail(made, database->getErrorMsg());
+    // Temporary triggers are this connection's alone, and are not kept in the file.
+    for (std::size_t index = 0; index < watched.size(); ++index) {
+        for (const std::string& table : watched[index]) {
+            for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
+                database->exec(std::string("CREATE TEMP TRIGGER watch_") + std::to_string(index) +
+                               '_' + table + '_' + change + " AFTER " + change + " ON main." +
+                               table + " BEGIN SELECT watched_write(" + std::to_string(index) +
+                               "); END");
+            }
+        }
+    }
 }
 
 void Store::Streamed(std::size_t bytes) {
@@ -169,6 +212,8 @@ Transaction::~Transaction() {
     // This fails only where the database has rolled back by itself.
     if (!committed) {
         store.database->tryExec(nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
+        // What was worked out from the undone writes no longer holds.
+        for (std::int64_t& writes : store.watchedWrites) ++writes;
     }
 }
 

@@ -22,6 +22,19 @@ public:
     explicit Tables(const char* sql, int sinceVersion = 1);
 };
 
+/// Tables whose writes a cache must notice: what it worked out from them holds until this program
+/// writes to one of them, or another program writes to anything. Define one at namespace scope:
+/// `const WatchedTables kRightsTables({"entries", "attribute_values"});`.
+class QX_API WatchedTables {
+public:
+    explicit WatchedTables(std::initializer_list<const char*> tables);
+
+    std::size_t Index() const { return index; }
+
+private:
+    std::size_t index;
+};
+
 enum class Access {
     kRead,
     kWrite,
@@ -82,6 +95,9 @@ public:
 
     /// Differs from an earlier one if anything was written meanwhile, by any program.
     std::pair<std::int64_t, std::int64_t> Revision();
+    /// Differs from an earlier one if this program has written to one of the tables meanwhile, or
+    /// undone a change, or if another program has written anything.
+    std::pair<std::int64_t, std::int64_t> Revision(const WatchedTables& tables);
     /// What is damaged in the file, or broken between its tables: empty for a sound store.
     std::vector<std::string> Problems();
     /// Whether the file could be opened for reading only, so that every write fails.
@@ -106,6 +122,8 @@ private:
     /// Adds the tables that came after the file's format version, and records the current one.
     void Upgrade();
     void SetSyncing(bool wanted);
+    /// Has temporary triggers count this connection's writes to each watched table.
+    void Watch();
     int ChangedRows() const;
     std::int64_t LastRowId() const;
     Query::Statements& IdleStatements(std::string_view sql);
@@ -119,6 +137,8 @@ private:
     bool syncing = true;
     std::int64_t statementsRun = 0;
     std::size_t streamedSinceDrop = 0;
+    /// Of each WatchedTables, how many of its rows this connection has written or seen undone.
+    std::vector<std::int64_t> watchedWrites;
 };
 
 /// Undone when it is left without Commit. The outermost one is durable once committed.

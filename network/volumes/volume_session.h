@@ -29,8 +29,8 @@ struct VolumeSession {
     FileUser user;
 };
 
-/// Remembers who has whose rights for as long as nothing is written, since a listing asks for each
-/// of its entries: `network.Topic<FileUsers>()`.
+/// Remembers who has whose rights, since every call asks, for as long as nothing that they follow
+/// from is written: `network.Topic<FileUsers>()`.
 class QX_API FileUsers {
 public:
     explicit FileUsers(Network& network) : network(network) {}

@@ -1,6 +1,8 @@
 #include "client/qxcalls/files/salvage.h"
 #include "client/qxcalls/files/trustees.h"
 #include "client/qxcalls/files/volumes.h"
+#include "network/directory/directory.h"
+#include "network/network.h"
 #include "network/volumes/nfs_info.h"
 #include "tests/client/files/files_fixture.h"
 
@@ -41,6 +43,37 @@ TEST_F(Rights, AreInheritedFilteredReplacedAndSummed) {
     network.Set(kBob, "Security Equals", {});
     EXPECT_EQ(RightsOf(kBob, "A/B/FILE"), kFileRightCreate);
     EXPECT_EQ(RightsOf("Admin.Acme", "A/B/FILE"), kAllFileRights);
+}
+
+TEST_F(Rights, FollowAChangeOfWhoSupervisesWhetherItIsKeptUndoneOrAnotherProgramsOwn) {
+    files.Grant(root, ann, kLook);
+    LogInAs(kAnn);
+    const auto rightsToWork = [&] {
+        FileRights rights = 0;
+        EXPECT_EQ(QXGetEffectiveRightsOfEntry(connection, work, "", rights), kSuccess);
+        return rights;
+    };
+    const std::vector<DsValue> asAdmin{std::string("Admin.Acme")};
+    EXPECT_EQ(rightsToWork(), kLook);
+
+    network.Set(kAnn, "Security Equals", asAdmin);
+    EXPECT_EQ(rightsToWork(), kAllFileRights);
+    network.Set(kAnn, "Security Equals", {});
+    EXPECT_EQ(rightsToWork(), kLook);
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        network.Set(kAnn, "Security Equals", asAdmin);
+        EXPECT_EQ(rightsToWork(), kAllFileRights);
+    }
+    EXPECT_EQ(rightsToWork(), kLook);
+
+    network::Network other(network::Network::DefaultFile());
+    network::Transaction transaction(other.GetStore(), network::Access::kWrite);
+    const auto system = other.GetDirectory().ActAs(network::kSystemId);
+    other.GetDirectory().Set(ann, "Security Equals", asAdmin);
+    transaction.Commit();
+    EXPECT_EQ(rightsToWork(), kAllFileRights);
 }
 
 TEST_F(Rights, TheOldestServersLimitADirectoryByItsOwnMask) {
