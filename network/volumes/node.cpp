@@ -161,7 +161,14 @@ Node GetNode(const VolumeSession& session, EntryNumber id, int code) {
 
 std::optional<Node> FindChild(const VolumeSession& session, EntryNumber directory, NameSpace space,
                               std::string_view name) {
-    return FindNode(session, ChildId(session, directory, space, name));
+    // One statement, since each step of every path comes this way.
+    static const std::string kSql = NodeQuery(
+        ", id FROM files WHERE id = (SELECT file FROM file_names"
+        " WHERE directory = ? AND name_space = ? AND key = ?) AND volume = ?");
+    Query row =
+        session.store.Select(kSql, directory, space, NameKey(space, name), session.volume.id);
+    if (!row.Next()) return std::nullopt;
+    return ReadNode(row, row.Get<EntryNumber>(20));
 }
 
 std::optional<Node> NextChild(const VolumeSession& session, EntryNumber directory, NodeKind kind,

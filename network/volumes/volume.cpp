@@ -63,6 +63,28 @@ void MakeFirstDirectories(Store& store, Volume& volume) {
                   volume.root, deleted.Id(), volume.id);
 }
 
+const std::string kMountedVolumes =
+    "SELECT id, number, name, units, units_per_block, directory_entries, features, name_spaces,"
+    " removable, root, deleted_files_directory FROM volumes WHERE server = ? AND mounted";
+const std::string kVolumeByNumber = kMountedVolumes + " AND number = ?";
+const std::string kVolumeByName = kMountedVolumes + " AND name = ?";
+
+std::optional<Volume> ReadVolume(Query row, int serverType) {
+    if (!row.Next()) return std::nullopt;
+    return Volume{.id = row.Integer(0),
+                  .serverType = serverType,
+                  .number = row.Get<VolumeNumber>(1),
+                  .name = row.Get<std::string>(2),
+                  .units = row.Get<std::uint32_t>(3),
+                  .unitsPerBlock = row.Get<std::uint32_t>(4),
+                  .directoryEntries = row.Get<std::uint32_t>(5),
+                  .features = row.Get<std::uint32_t>(6),
+                  .nameSpaceBits = row.Get<std::uint32_t>(7),
+                  .removable = row.Get<bool>(8),
+                  .root = row.Get<EntryNumber>(9),
+                  .deletedFilesDirectory = row.Get<EntryNumber>(10)};
+}
+
 }  // namespace
 
 bool Volume::Carries(NameSpace space) const {
@@ -109,24 +131,7 @@ void Volumes::SetMounted(std::string_view name, bool mounted) {
 }
 
 std::optional<Volume> Volumes::Find(VolumeNumber number) const {
-    Query row = store.Select(
-        "SELECT id, name, units, units_per_block, directory_entries, features, name_spaces,"
-        " removable, root, deleted_files_directory"
-        " FROM volumes WHERE server = ? AND number = ? AND mounted",
-        server, number);
-    if (!row.Next()) return std::nullopt;
-    return Volume{.id = row.Integer(0),
-                  .serverType = serverType,
-                  .number = number,
-                  .name = row.Get<std::string>(1),
-                  .units = row.Get<std::uint32_t>(2),
-                  .unitsPerBlock = row.Get<std::uint32_t>(3),
-                  .directoryEntries = row.Get<std::uint32_t>(4),
-                  .features = row.Get<std::uint32_t>(5),
-                  .nameSpaceBits = row.Get<std::uint32_t>(6),
-                  .removable = row.Get<bool>(7),
-                  .root = row.Get<EntryNumber>(8),
-                  .deletedFilesDirectory = row.Get<EntryNumber>(9)};
+    return ReadVolume(store.Select(kVolumeByNumber, server, number), serverType);
 }
 
 Volume Volumes::Get(VolumeNumber number) const {
@@ -136,10 +141,10 @@ Volume Volumes::Get(VolumeNumber number) const {
 }
 
 Volume Volumes::Get(std::string_view name) const {
-    const auto number = store.SelectOne<VolumeNumber>(
-        "SELECT number FROM volumes WHERE server = ? AND name = ?", server, ToUpper(name));
-    Require(number.has_value(), kErrNoSuchVolume);
-    return Get(*number);
+    std::optional<Volume> volume =
+        ReadVolume(store.Select(kVolumeByName, server, ToUpper(name)), serverType);
+    Require(volume.has_value(), kErrNoSuchVolume);
+    return std::move(*volume);
 }
 
 }  // namespace network

@@ -4,6 +4,7 @@
 #include "client/qxcalls/files/name_spaces.h"
 #include "client/qxcalls/files/volumes.h"
 #include "client/qxcalls/request.h"
+#include "network/network.h"
 #include "tests/client/files/files_fixture.h"
 
 namespace {
@@ -67,6 +68,21 @@ TEST_F(Paths, HandlesAreFewAndBelongToTheirConnection) {
     EXPECT_EQ(QXCreateFile(connection, work, "A"), kErrBadDirectoryHandle);
     EXPECT_EQ(QXDeallocateDirectoryHandle(connection, work), kSuccess);
     EXPECT_EQ(QXDeallocateDirectoryHandle(connection, work), kErrBadDirectoryHandle);
+}
+
+TEST_F(Paths, EachNameOfAPathIsLookedUpWithOneStatement) {
+    files.MakeDirectory(At("A/B/C/D/E/F"));
+    const auto statements = [&](std::string_view path) {
+        const network::Store& store = network::Network::Current().GetStore();
+        NameSpace creator = kMacintosh;
+        const std::int64_t before = store.StatementsRun();
+        EXPECT_EQ(QXGetEntryNameSpace(connection, 0, path, creator), kSuccess) << path;
+        EXPECT_EQ(creator, kDos);
+        return store.StatementsRun() - before;
+    };
+    statements(R"(DATA:WORK\A)");
+    EXPECT_EQ(statements(R"(DATA:WORK\A\B\C\D\E\F)"), statements(R"(DATA:WORK\A)") + 5);
+    EXPECT_EQ(statements("DATA:WORK"), statements(R"(DATA:WORK\A)") - 1);
 }
 
 TEST_F(Paths, ARawRequestGivesAHandleInANameSpace) {

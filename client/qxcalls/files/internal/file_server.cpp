@@ -30,7 +30,11 @@ network::NewFiles& FileServer::NewFiles() const {
 }
 
 VolumeSession FileServer::Session(VolumeNumber volume) const {
-    return {network.GetStore(), Volumes().Get(volume), User(connection.user)};
+    return Session(Volumes().Get(volume));
+}
+
+VolumeSession FileServer::Session(network::Volume volume) const {
+    return {network.GetStore(), std::move(volume), User(connection.user)};
 }
 
 Place FileServer::Find(VolumeNumber volume, EntryNumber entry, int missing) const {
@@ -76,8 +80,9 @@ Place FileServer::Start(DirectoryHandle handle, const ServerPath& path) const {
         return Find(handle);
     }
     Require(!path.volume.empty(), kErrInvalidPath);
-    const network::Volume volume = Volumes().Get(path.volume);
-    return Find(volume.number, volume.root);
+    VolumeSession session = Session(Volumes().Get(path.volume));
+    Node root = GetNode(session, session.volume.root);
+    return {std::move(session), std::move(root)};
 }
 
 std::string Unescaped(NameSpace space, std::string_view name) {

@@ -58,6 +58,7 @@ public:
     NamedPlace FindParent(DirectoryHandle handle, std::string_view path) const;
 
 private:
+    VolumeSession Session(network::Volume volume) const;
     Place Start(DirectoryHandle handle, const ServerPath& path) const;
 
     Network& network;
