@@ -22,6 +22,16 @@ bool IsServerOlder(ConnectionHandle connection, ClientVersion version) {
     return QXCheckServerVersion(connection, version) & kServerVersionTooLow;
 }
 
+bool FileCopy::End::IsOlderThan(ClientVersion version) const {
+    if (!std::exchange(versionAsked, true)) {
+        ServerInformation information;
+        if (QXGetFileServerInformation(tab.connection, information) == kSuccess) {
+            serverVersion = information.version;
+        }
+    }
+    return serverVersion && *serverVersion < version;
+}
+
 std::string FileCopy::End::Path() const {
     return JoinPath(tab.directory, tab.name);
 }

@@ -33,9 +33,11 @@ private:
         std::string Path() const;
         ServerResult FormWorkstationPath();
         bool IsLocal() const { return tab.connection == kNoConnection || tab.local; }
-        bool IsOlderThan(ClientVersion version) const {
-            return IsServerOlder(tab.connection, version);
-        }
+        /// Asks the server for its version once in a copy; one that cannot be asked counts as new.
+        bool IsOlderThan(ClientVersion version) const;
+
+        mutable bool versionAsked = false;
+        mutable std::optional<ClientVersion> serverVersion{};
     };
 
     /// These record a failure, and answer whether there was none.
