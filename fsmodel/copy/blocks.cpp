@@ -24,12 +24,15 @@ std::size_t RunLength(std::string_view data, bool holes) {
     return std::min(length, data.size());
 }
 
-std::error_code WriteAroundHoles(File& file, std::uint64_t offset, std::string_view data) {
+/// Moves `end` to where the last of the data that was written ends.
+std::error_code WriteAroundHoles(File& file, std::uint64_t offset, std::string_view data,
+                                 std::uint64_t& end) {
     for (std::size_t at = RunLength(data, true); at < data.size();) {
         const std::string_view run = data.substr(at, RunLength(data.substr(at), false));
         if (const std::error_code error = file.Seek(offset + at)) return error;
         if (const std::error_code error = file.Write(run)) return error;
         at += run.size();
+        end = offset + at;
         at += RunLength(data.substr(at), true);
     }
     return {};
@@ -42,6 +45,7 @@ Result<std::uint64_t> CopyBlocks(File& source, File& destination,
     const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferBytes);
     const std::uint64_t limit = length.value_or(std::numeric_limits<std::uint64_t>::max());
     std::uint64_t done = 0;
+    std::uint64_t written = 0;
     while (done < limit) {
         const std::size_t wanted = std::min<std::uint64_t>(kBufferBytes, limit - done);
         const Result<std::size_t> read = source.Read({buffer.get(), wanted});
@@ -50,14 +54,14 @@ Result<std::uint64_t> CopyBlocks(File& source, File& destination,
 
         const std::string_view data(buffer.get(), *read);
         const std::error_code error =
-            sparse ? WriteAroundHoles(destination, done, data) : destination.Write(data);
+            sparse ? WriteAroundHoles(destination, done, data, written) : destination.Write(data);
         if (error) return error;
         done += data.size();
     }
 
     if (length && done < *length) return std::errc::io_error;
-    if (sparse) {
-        // The file may end in a hole.
+    // The destination starts empty, and a sparse one is short of a hole that it ends in.
+    if (sparse && written < done) {
         if (const std::error_code error = destination.SetLength(done)) return error;
     }
     return done;
