@@ -31,10 +31,18 @@ CopyFailure NotCopied(ServerResult error) {
     return {str::kEntryNotCopied, error};
 }
 
-/// An entry as the name space that created it knows it.
+/// An entry as the name space that created it knows it, and where it lies.
 struct Origin {
     NameSpace space = kDos;
     std::string name;
+    ConnectionHandle connection = kNoConnection;
+    VolumeNumber volume = 0;
+};
+
+/// A directory that entries are copied into, and the record of it that each copy starts from.
+struct Target {
+    NModelFSDirectory& directory;
+    TAB record;
 };
 
 ServerResult ReadOldOrigin(ConnectionHandle connection, VolumeNumber volume, std::string_view path,
@@ -58,6 +66,8 @@ ServerResult ReadOrigin(NModelFSEntry& entry, Origin& origin) {
     origin = {kDos, entry.OwnName()};
     const std::string path = entry.PathWithoutServer();
     return entry.OnVolume([&](ConnectionHandle connection, VolumeNumber volume) {
+        origin.connection = connection;
+        origin.volume = volume;
         if (!entry.IsServerOfAtLeast(kServerType3x)) {
             return ReadOldOrigin(connection, volume, path, origin);
         }
@@ -130,12 +140,21 @@ bool LosesExtendedAttributes(const TAB& from, const TAB& to) {
     return FindExtendedAttribute(from) != kEADone;
 }
 
-ServerResult Locate(NModelFSEntry& entry, TAB& record) {
-    return entry.OnVolume([&](ConnectionHandle connection, VolumeNumber volume) {
-        record.connection = connection;
-        record.volume = volume;
-        return ServerResult{kSuccess};
-    });
+/// Connects to the directory once for all the entries that go into it.
+CopyFailure Enter(NModelFSDirectory& directory, std::optional<Target>& target) {
+    if (const NConnectionID connection = directory.Connect(); !connection.IsValid()) {
+        return {str::kCopyLostConnection, connection.Error()};
+    }
+    TAB record{.directory = directory.PathWithoutServer()};
+    const ServerResult located =
+        directory.OnVolume([&](ConnectionHandle connection, VolumeNumber volume) {
+            record.connection = connection;
+            record.volume = volume;
+            return ServerResult{kSuccess};
+        });
+    if (located != kSuccess) return NotCopied(located);
+    target.emplace(directory, std::move(record));
+    return {};
 }
 
 /// Success when a file at the destination has either of the source's names.
@@ -205,8 +224,14 @@ public:
 
     CopyFailure Run(std::span<NMarkedNode> sources, NModelFSDirectory& destination) {
         for (NMarkedNode& node : sources) node.marked = false;
+        if (sources.empty()) return {};
+        std::optional<Target> target;
+        if (const CopyFailure failure = Enter(destination, target)) {
+            sources.front().marked = true;
+            return failure;
+        }
         for (NMarkedNode& node : sources) {
-            if (const CopyFailure failure = CopyEntry(node.model, destination, 1)) {
+            if (const CopyFailure failure = CopyEntry(node.model, *target, 1)) {
                 node.marked = true;
                 return failure;
             }
@@ -216,12 +241,10 @@ public:
 
 private:
     /// Takes a use of its own, since the source's dependents let go of it once it is moved.
-    CopyFailure CopyEntry(Use<NModel> source, NModelFSDirectory& destination, int depth) {
+    CopyFailure CopyEntry(Use<NModel> source, const Target& target, int depth) {
         cursor.Spin();
         if (!source) return Refused(str::kEntryNotFound);
-        if (const NConnectionID connection = destination.Connect(); !connection.IsValid()) {
-            return {str::kCopyLostConnection, connection.Error()};
-        }
+        NModelFSDirectory& destination = target.directory;
         auto* const entry = dynamic_cast<NModelFSEntry*>(source.Get());
         if (!entry || !destination.Containable(entry->BaseClass())) {
             return Refused(str::kCopyNotContainable);
@@ -245,7 +268,7 @@ private:
         if (auto* const directory = dynamic_cast<NModelFSDirectory*>(entry)) {
             return CopyDirectory(*directory, origin, destination, depth);
         }
-        return CopyFile(static_cast<NModelFSPlainFile&>(*entry), origin, destination);
+        return CopyFile(static_cast<NModelFSPlainFile&>(*entry), origin, target);
     }
 
     CopyFailure CopyDirectory(NModelFSDirectory& source, const Origin& origin,
@@ -268,26 +291,33 @@ private:
         }
         source.madeNewEntry = created == kSuccess && EqualsIgnoringCase(name, source.OwnName());
 
-        for (const auto& child : children) {
-            const Use<NModel> model = NSnapin::CallSnapinFunc(kNewModel, *child);
-            if (const CopyFailure failure = CopyEntry(model, *copy, depth + 1)) return failure;
+        if (!children.empty()) {
+            std::optional<Target> target;
+            if (const CopyFailure failure = Enter(*copy, target)) return failure;
+            for (const auto& child : children) {
+                const Use<NModel> model = NSnapin::CallSnapinFunc(kNewModel, *child);
+                if (const CopyFailure failure = CopyEntry(model, *target, depth + 1)) {
+                    return failure;
+                }
+            }
         }
         return mode == Mode::kMove ? Announce(source, ToServerResult(source.Remove()))
                                    : CopyFailure();
     }
 
-    CopyFailure CopyFile(NModelFSPlainFile& source, const Origin& origin,
-                         NModelFSDirectory& destination) {
+    CopyFailure CopyFile(NModelFSPlainFile& source, const Origin& origin, const Target& target) {
         TAB from{.name = source.OwnName(),
                  .directory = source.HoldingDirectory(),
+                 .connection = origin.connection,
+                 .volume = origin.volume,
                  .nameSpace = origin.space};
-        TAB to{.name = from.name,
-               .directory = destination.PathWithoutServer(),
-               .nameSpace = origin.space};
-        if (const ServerResult result = Locate(source, from)) return NotCopied(result);
-        if (const ServerResult result = Locate(destination, to)) return NotCopied(result);
+        TAB to = target.record;
+        to.name = from.name;
+        to.nameSpace = origin.space;
 
-        if (const CopyFailure failure = CheckSource(source, origin, destination)) return failure;
+        if (const CopyFailure failure = CheckSource(source, origin, target.directory)) {
+            return failure;
+        }
         // A move would erase what the destination cannot keep.
         if (mode == Mode::kMove && LosesExtendedAttributes(from, to)) {
             return Refused(str::kCopyLosesNameSpace);
