@@ -286,9 +286,11 @@ std::string ServerPathOf(const StoragePath& path) {
 
 ServerResult VKTRJWRCALL(std::string_view server, std::uint16_t code, JwrBuffers& buffers) {
     std::optional<ServerResult> check;
+    ServerResult unreachable = kSuccess;
     {
         const WaitCursor waiting;
         const NConnectionID connection(server);
+        if (!connection.IsValid()) unreachable = connection.Error();
         Wire& wire = Own();
         // A connection is checked once, even when the check fails.
         if (!wire.listed) {
@@ -302,6 +304,9 @@ ServerResult VKTRJWRCALL(std::string_view server, std::uint16_t code, JwrBuffers
         }
     }
     if (check && *check) return *check;
+    // The connection has told the user that it failed: a request sent on one made before would be
+    // carried out all the same.
+    if (unreachable) return unreachable;
     return CallStorageDirect(server, code, buffers);
 }
 

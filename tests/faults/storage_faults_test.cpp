@@ -82,6 +82,10 @@ TEST_F(StorageUnderFaults, MigrationSettingsAreStoredWholeOrTold) {
                 ASSERT_TRUE(stored.contains(48));
                 EXPECT_EQ(stored.at(48), 100u + outcome.call);
             }
+            // The service never refuses here: whatever the console tells of is a failure.
+            if (outcome.told && stored.contains(48)) {
+                EXPECT_NE(stored.at(48), 100u + outcome.call) << "written, and told of a failure";
+            }
             // The fields are stored together: both of one round.
             if (stored.contains(48)) {
                 EXPECT_EQ(stored.at(48) - 100, stored.at(52) - 200);
