@@ -15,13 +15,12 @@ using Texts = std::vector<std::string>;
 
 class FilesUnderFaults : public UnderFaults {
 protected:
-    /// A small tree of its own for each round, with a file in a subdirectory.
-    std::string MakeTree(int round) {
-        const std::string tree = Format("MAIN/DATA:T%d/TREE", round);
-        network.files.Write(tree + "/A.TXT", Format("A of round %d", round));
+    /// A tree with an entry of each kind that a copy makes: a directory in it, a small file, and a
+    /// file below that takes several pieces.
+    Files MakeTree(const std::string& tree) {
+        network.files.Write(tree + "/A.TXT", "A");
         network.files.Write(tree + "/SUB/B.TXT", std::string(70'000, 'b'));
-        network.files.Write(tree + "/SUB/DEEP/C.TXT", "C");
-        return tree;
+        return Contents(tree);
     }
 
     /// Selects what the round has made, after the browser has listed the volume again.
@@ -30,9 +29,8 @@ protected:
         console.Select(path);
     }
 
-    /// Opens the dialog for the tree of the round and fills in a destination of its own.
+    /// Opens the dialog for the selected tree and fills in a destination of the round's own.
     void OpenCopy(int round, bool move) {
-        SelectNew(Format("MAIN_DATA.Acme:T%d\\TREE", round));
         console.Press(move ? "F7" : "F8");
         ASSERT_EQ(console.Title(), "Move/Copy");
         network.files.MakeDirectory(Format("LAB/MEDIA:R%d", round));
@@ -56,16 +54,16 @@ protected:
 };
 
 TEST_F(FilesUnderFaults, CopyingATreeToAnotherServerCopiesItWholeOrTells) {
+    // A copy leaves its source as it was, so one serves every round.
+    const Files original = MakeTree("MAIN/DATA:TREE");
     FailEachCallOf(
         [&](int round) {
-            MakeTree(round);
+            console.Select("MAIN_DATA.Acme:TREE");
             OpenCopy(round, /*move=*/false);
         },
         [&] { console.Click("OK"); },
         [&](const Outcome& outcome) {
-            const std::string source = Format("MAIN/DATA:T%d/TREE", outcome.call);
-            const Files original = Contents(source);
-            EXPECT_EQ(original.size(), 3u) << "a copy leaves its source as it was";
+            EXPECT_EQ(Contents("MAIN/DATA:TREE"), original) << "a copy leaves its source as it was";
             const Files copied = Contents(Format("LAB/MEDIA:R%d/TREE", outcome.call));
             if (outcome.reportedDone) {
                 EXPECT_EQ(copied, original);
@@ -80,17 +78,19 @@ TEST_F(FilesUnderFaults, CopyingATreeToAnotherServerCopiesItWholeOrTells) {
 }
 
 TEST_F(FilesUnderFaults, MovingATreeToAnotherServerLosesNoFile) {
-    std::map<int, Files> originals;
+    const Files original = MakeTree("MAIN/DATA:T0/TREE");
     FailEachCallOf(
         [&](int round) {
-            originals[round] = Contents(MakeTree(round));
+            if (round > 0) MakeTree(Format("MAIN/DATA:T%d/TREE", round));
+            SelectNew(Format("MAIN_DATA.Acme:T%d\\TREE", round));
             OpenCopy(round, /*move=*/true);
         },
         [&] { console.Click("OK"); },
         [&](const Outcome& outcome) {
-            const Files& original = originals[outcome.call];
-            const Files left = Contents(Format("MAIN/DATA:T%d/TREE", outcome.call));
-            const Files moved = Contents(Format("LAB/MEDIA:R%d/TREE", outcome.call));
+            const std::string source = Format("MAIN/DATA:T%d", outcome.call);
+            const std::string destination = Format("LAB/MEDIA:R%d", outcome.call);
+            const Files left = Contents(source + "/TREE");
+            const Files moved = Contents(destination + "/TREE");
             if (outcome.reportedDone) {
                 EXPECT_EQ(moved, original);
                 EXPECT_THAT(left, IsEmpty());
@@ -101,6 +101,9 @@ TEST_F(FilesUnderFaults, MovingATreeToAnotherServerLosesNoFile) {
                 const bool arrived = moved.contains(name) && moved.at(name) == contents;
                 EXPECT_TRUE(kept || arrived) << name;
             }
+            // The volume lists no more for the next round than for this one.
+            network.files.Remove(source);
+            network.files.Remove(destination);
         });
 }
 
