@@ -5,23 +5,33 @@
 //   fault_writer profile ROUND    sets [Kill] Round=ROUND and Count=N, and keeps Key1 to Key40
 //   fault_writer split ROUND      adds the container "Kill ROUND N", makes it a partition, and
 //                                 aborts that split, which the partition above allows one at a time
+//   fault_writer join ROUND       joins the partition "Kill ROUND N", which the test has made, to
+//                                 the one above, and aborts that join
 //   fault_writer storage ROUND    makes the storage directory OPTICAL:KroundNn on VAULT, and
-//   deletes
-//                                 every second one again
+//                                 deletes every second one again
 //   fault_writer import ROUND     adds the container "Kill ROUND N" and imports into it the print
 //                                 device of the workstation's file KILL.PDF
+//   fault_writer job ROUND        edits the description and the copies of a job
+//   fault_writer printer ROUND    writes a printer's configuration
+//   fault_writer copy ROUND       copies a tree, through the file models (file_writers.h)
+//   fault_writer move ROUND       writes a tree and moves it, through the file models
+//   fault_writer salvage ROUND    salvages deleted files and purges them, through the file models
 //
 // It prints "ready" before its first change. Its lines are what kill_test reads back.
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "client/qxcalls/connections.h"
 #include "client/qxcalls/files/entries.h"
+#include "client/qxcalls/queues.h"
 #include "client/qxnet/buffer.h"
 #include "client/qxnet/context.h"
+#include "client/qxnet/names.h"
 #include "client/qxnet/objects.h"
 #include "client/qxnet/partitions.h"
 #include "client/qxnet/servers.h"
@@ -31,6 +41,7 @@
 #include "platform/system/format.h"
 #include "platform/system/profile.h"
 #include "storage/wire/wire.h"
+#include "tests/faults/file_writers.h"
 #include "tests/faults/kill_plan.h"
 
 namespace {
@@ -54,11 +65,16 @@ bool Add(ContextHandle context, const std::string& name, const std::string& obje
     return QXDSAddObject(context, name, request) == kSuccess;
 }
 
-/// Makes changes through a context at the root, with names without types, until one fails.
-int ChangeTree(const std::function<bool(ContextHandle, int change)>& change) {
-    DsContext context;
+/// A context at the root, with names without types.
+void AtTheRoot(DsContext& context) {
     QXDSSetContext(context, ContextKey::kNameContext, kRootName);
     ChangeContextFlags(context, kContextTypelessNames);
+}
+
+/// Makes changes through a context at the root until one fails.
+int ChangeTree(const std::function<bool(ContextHandle, int change)>& change) {
+    DsContext context;
+    AtTheRoot(context);
     Report("ready");
     for (int number = 1; change(context, number); ++number) {
     }
@@ -89,6 +105,77 @@ int SplitPartitions(int round) {
         Report("abort " + unit);
         return true;
     });
+}
+
+int JoinPartitions(int round) {
+    return ChangeTree([round](ContextHandle context, int change) {
+        const std::string unit = kill_plan::UnitName(round, change);
+        if (QXDSJoinPartitions(context, unit, 0) != kSuccess) return false;
+        Report("join " + unit);
+        if (QXDSAbortPartitionOperation(context, unit) != kSuccess) return false;
+        Report("abort " + unit);
+        return true;
+    });
+}
+
+int WritePrinterConfigurations(int round) {
+    return ChangeTree([round](ContextHandle context, int change) {
+        constexpr char kAttribute[] = "Printer Configuration";
+        Buf_T request;
+        QXDSInitBuf(context, DsOperation::kModifyObject, request);
+        QXDSPutChange(context, request, ChangeType::kClearAttribute, kAttribute);
+        QXDSPutChange(context, request, ChangeType::kAddValue, kAttribute);
+        QXDSPutAttrVal(context, request, Syntax::kOctetString,
+                       Octet_String_T{kill_plan::PrinterConfiguration(round, change)});
+        if (QXDSModifyObject(context, kill_plan::kPrinter, request) != kSuccess) return false;
+        Report(Format("configuration %d", change));
+        return true;
+    });
+}
+
+/// A record's text, which ends with a zero byte unless it fills its field.
+template <std::size_t N>
+std::string_view FieldText(const std::array<char, N>& field) {
+    return {field.data(), strnlen(field.data(), N)};
+}
+
+/// The number of the queue's job of that name, as its list on the server gives it; 0 if none.
+std::uint32_t FindJob(ConnectionHandle connection, ObjectId queue, std::string_view name) {
+    QueueJobList list;
+    if (QXGetQueueJobList2(connection, queue, 0, list) != kSuccess) return 0;
+    for (std::uint32_t index = 0; index < list.count; ++index) {
+        QXQueueJobStruct job;
+        if (QXReadQueueJobEntry2(connection, queue, list.jobs[index], job) == kSuccess &&
+            FieldText(job.client.bannerName) == name) {
+            return job.jobNumber;
+        }
+    }
+    return 0;
+}
+
+int EditJobs(int round) {
+    ConnectionHandle connection = kNoConnection;
+    DsContext context;
+    AtTheRoot(context);
+    ObjectId queue = 0;
+    // The login has attached the workstation to its server already.
+    const ServerResult attached = QXAttachToFileServer("MAIN", connection);
+    if ((attached != kSuccess && attached != kErrAlreadyAttached) ||
+        QXDSAuthenticate(connection) != kSuccess ||
+        QXDSMapNameToID(context, connection, kill_plan::kQueue, queue) != kSuccess) {
+        return 1;
+    }
+    const std::uint32_t job = FindJob(connection, queue, kill_plan::kJob);
+    if (!job) return 1;
+    Report("ready");
+    // As the job's details do: read when they open, written whole on OK.
+    for (int change = 1;; ++change) {
+        QXQueueJobStruct entry;
+        if (QXReadQueueJobEntry2(connection, queue, job, entry) != kSuccess) return 1;
+        kill_plan::EditJob(entry, round, change);
+        if (QXChangeQueueJobEntry2(connection, queue, entry) != kSuccess) return 1;
+        Report(Format("job %d", change));
+    }
 }
 
 /// One request to VAULT's storage service, without the checks that a console makes first.
@@ -174,5 +261,11 @@ int main(int argc, char** argv) {
     if (mode == "split") return SplitPartitions(round);
     if (mode == "storage") return WriteStorage(round);
     if (mode == "import") return ImportDevices(round);
+    if (mode == "join") return JoinPartitions(round);
+    if (mode == "printer") return WritePrinterConfigurations(round);
+    if (mode == "job") return EditJobs(round);
+    if (mode == "copy") return CopyTrees(round);
+    if (mode == "move") return MoveTrees(round);
+    if (mode == "salvage") return SalvageAndPurge(round);
     return 2;
 }

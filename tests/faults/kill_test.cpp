@@ -1,100 +1,25 @@
+// Writers killed at random moments: whatever a writer reported as saved is there whole afterwards,
+// and the network stays sound.
+
 #include <algorithm>
-#include <csignal>
-#include <cstdio>
 #include <fstream>
 #include <map>
-#include <random>
 #include <set>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-
-#include <gmock/gmock.h>
 
 #include "network/directory/directory.h"
-#include "network/network.h"
 #include "network/partitions/partitions.h"
 #include "network/print/definitions.h"
+#include "network/print/queue_jobs.h"
+#include "network/servers/connections.h"
 #include "network/servers/servers.h"
 #include "network/storage/storage.h"
-#include "platform/system/folders.h"
 #include "platform/system/profile.h"
 #include "tests/faults/kill_plan.h"
-#include "tests/support/network/test_network.h"
-
-extern char** environ;
+#include "tests/faults/killed.h"
 
 namespace {
 
 using namespace testing;
-using Texts = std::vector<std::string>;
-
-constexpr int kRounds = 50;
-/// TESSARK_SEED replays a failing run.
-unsigned Seed() {
-    const char* seed = std::getenv("TESSARK_SEED");
-    return seed ? static_cast<unsigned>(std::stoul(seed)) : 20261228;
-}
-
-/// Runs fault_writer and kills it at a random moment: during its start, or while it writes.
-/// Answers the lines that it printed.
-Texts RunAndKill(const Texts& arguments, std::mt19937& random) {
-    int output[2];
-    if (pipe(output) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    const std::string program = InstallationFolder() / "fault_writer";
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned =
-        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    if (spawned != 0) throw std::system_error(spawned, std::generic_category(), program);
-
-    std::FILE* lines = fdopen(output[0], "r");
-    Texts printed;
-    const auto readLine = [&] {
-        char* line = nullptr;
-        std::size_t size = 0;
-        const ssize_t length = getline(&line, &size, lines);
-        if (length > 0) printed.emplace_back(line, length - (line[length - 1] == '\n'));
-        std::free(line);
-        return length > 0;
-    };
-    // One kill in four comes before the first change, while the writer opens the network. The
-    // others come once it has reported one to three changes, at a moment of those that follow, so
-    // that they fall amid its writing however fast or slow the machine is.
-    const bool whileStarting = std::uniform_int_distribution(0, 3)(random) == 0;
-    const int reports = whileStarting ? 0 : 1 + std::uniform_int_distribution(1, 3)(random);
-    const int delay = std::uniform_int_distribution(0, whileStarting ? 150'000 : 20'000)(random);
-    for (int line = 0; line < reports; ++line) readLine();
-    std::this_thread::sleep_for(std::chrono::microseconds(delay));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    while (readLine()) {
-    }
-    std::fclose(lines);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
-    return printed;
-}
-
-/// The word after the first blank.
-std::string Rest(const std::string& line) {
-    return line.substr(line.find(' ') + 1);
-}
-
-class Killed : public testing::Test {
-protected:
-    TestNetwork network;
-    std::mt19937 random{Seed()};
-};
 
 /// A change that fault_writer reported saved: its line, and the round and change that it made.
 struct Saved {
@@ -120,9 +45,7 @@ TEST_F(Killed, AWriterOfTheNetworkLosesNothingThatItReportedSaved) {
     };
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        network.Restart();
-        const Texts printed = RunAndKill({"network", std::to_string(round)}, random);
-        EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+        const Texts printed = Kill("network", round);
         int change = 0;
         for (const std::string& line : printed) {
             if (line.starts_with("user ")) ++change;
@@ -161,9 +84,7 @@ TEST_F(Killed, ASplitOrItsAbortThatWasReportedStays) {
     };
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        network.Restart();
-        const Texts printed = RunAndKill({"split", std::to_string(round)}, random);
-        EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+        const Texts printed = Kill("split", round);
         int change = 0;
         for (const std::string& line : printed) {
             if (line == "ready") continue;
@@ -237,9 +158,7 @@ TEST_F(Killed, AStorageDirectoryReportedMadeOrDeletedStaysSo) {
     };
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        network.Restart();
-        const Texts printed = RunAndKill({"storage", std::to_string(round)}, random);
-        EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+        const Texts printed = Kill("storage", round);
         int change = 0;
         std::map<std::string, bool> lastOfRound;
         for (const std::string& line : printed) {
@@ -292,9 +211,7 @@ TEST_F(Killed, ADeviceReportedImportedIsThereWhole) {
     Texts imported;
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        network.Restart();
-        const Texts printed = RunAndKill({"import", std::to_string(round)}, random);
-        EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+        const Texts printed = Kill("import", round);
         int change = 0;
         for (const std::string& line : printed) {
             if (line == "ready") continue;
@@ -310,6 +227,151 @@ TEST_F(Killed, ADeviceReportedImportedIsThereWhole) {
     }
     for (const std::string& unit : imported) EXPECT_THAT(devices(unit), ElementsAre(laser));
     EXPECT_GT(imported.size(), static_cast<std::size_t>(kRounds / 2));
+}
+
+TEST_F(Killed, AJoinOrItsAbortThatWasReportedStays) {
+    SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
+    // More than a writer joins before it is killed.
+    constexpr int kPartitionsPerRound = 12;
+    // The last that was reported of each partition: its join, or the abort of that.
+    std::map<std::string, bool> joining;
+    const auto replicaState = [&](const std::string& unit) -> std::optional<std::uint32_t> {
+        const std::vector<DsValue> replicas = network.RawValues(unit, "Replica");
+        if (replicas.empty()) return std::nullopt;
+        return std::get<Replica_Pointer_T>(replicas.front()).State();
+    };
+    const auto expectKept = [&](const std::string& unit, bool joined) {
+        ASSERT_TRUE(network.Exists(unit)) << unit;
+        EXPECT_TRUE(network.Exists("Worker." + unit)) << unit;
+        // No join is finished while the test runs: each stays under way until it is aborted.
+        const std::optional<std::uint32_t> state = replicaState(unit);
+        ASSERT_TRUE(state) << unit << " is no partition any more";
+        // A join whose abort was under way may have been aborted.
+        if (joined) {
+            EXPECT_THAT(*state, AnyOf(network::kReplicaStateJoin, network::kReplicaStateOn))
+                << unit;
+        } else {
+            EXPECT_EQ(*state, network::kReplicaStateOn) << unit;
+        }
+    };
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        for (int change = 1; change <= kPartitionsPerRound; ++change) {
+            const std::string unit = kill_plan::UnitName(round, change);
+            network.Add(unit, "Organizational Unit");
+            network.Add("Worker." + unit, "User");
+            network.Do([&](network::Network& open) {
+                open.GetDirectory().CreatePartition(open.GetDirectory().IdOf(unit),
+                                                    open.GetDirectory().IdOf("MAIN.Acme"));
+            });
+        }
+        const Texts printed = Kill("join", round);
+        ASSERT_LT(printed.size(), 2u * kPartitionsPerRound) << "the writer ran out of partitions";
+        int change = 0;
+        for (const std::string& line : printed) {
+            if (line == "ready") continue;
+            const std::string unit = Rest(line);
+            joining[unit] = line.starts_with("join ");
+            change += joining[unit];
+            expectKept(unit, joining[unit]);
+        }
+        // A join that is still under way holds the partition above: the next writer could join
+        // nothing.
+        for (const int pending : {change, change + 1}) {
+            const std::string unit = kill_plan::UnitName(round, pending);
+            if (!network.Exists(unit) ||
+                replicaState(unit).value_or(network::kReplicaStateOn) == network::kReplicaStateOn) {
+                continue;
+            }
+            network.Do([&](network::Network& open) {
+                network::Partitions(open).Abort(open.GetDirectory().IdOf(unit));
+            });
+        }
+    }
+    for (const auto& [unit, joined] : joining) expectKept(unit, joined);
+    EXPECT_GT(joining.size(), static_cast<std::size_t>(kRounds / 2));
+}
+
+TEST_F(Killed, APrintersConfigurationIsWholeAsItWasOrAsItWasWritten) {
+    SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
+    const auto stored = [&] {
+        const std::vector<DsValue> values =
+            network.RawValues(kill_plan::kPrinter, "Printer Configuration");
+        return values.size() == 1 ? std::get<Octet_String_T>(values.front()).bytes : "";
+    };
+    std::string before = stored();
+    ASSERT_FALSE(before.empty());
+    int saved = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        int reported = 0;
+        for (const std::string& line : Kill("printer", round)) {
+            if (line.starts_with("configuration ")) reported = std::stoi(Rest(line));
+        }
+        saved += reported;
+        // The last one reported, or the one after it whole.
+        const std::string now = stored();
+        const std::string last =
+            reported ? kill_plan::PrinterConfiguration(round, reported) : before;
+        EXPECT_TRUE(now == last || now == kill_plan::PrinterConfiguration(round, reported + 1))
+            << "after " << reported << " the record holds " << now.size() << " bytes";
+        before = now;
+    }
+    EXPECT_GT(saved, kRounds);
+}
+
+TEST_F(Killed, AnEditedJobIsWholeAsItWasOrAsItWasEdited) {
+    SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
+    /// The queue's jobs as its server keeps them, in their order.
+    const auto jobs = [&] {
+        std::vector<QXQueueJobStruct> entries;
+        network.Do([&](network::Network& open) {
+            const network::Connection main{
+                .server = network::Servers(open).Get(std::string_view("MAIN")),
+                .user = network::kSystemId};
+            network::print::QueueJobs server(open, main);
+            const ObjectId queue = open.GetDirectory().IdOf(kill_plan::kQueue);
+            const QueueJobList list = server.List(queue, 0);
+            for (std::uint32_t index = 0; index < list.count; ++index) {
+                entries.push_back(server.Read(queue, list.jobs[index]));
+            }
+        });
+        return entries;
+    };
+    const auto edited = [&] {
+        for (const QXQueueJobStruct& job : jobs()) {
+            if (std::string_view(job.client.bannerName.data()) == kill_plan::kJob) return job;
+        }
+        ADD_FAILURE() << "The job is gone";
+        return QXQueueJobStruct{};
+    };
+    /// What an edit changes, which belongs together.
+    const auto edit = [](const QXQueueJobStruct& job) {
+        return std::pair(std::string(job.description.data()), CopiesOf(job.client));
+    };
+    const std::size_t count = jobs().size();
+    QXQueueJobStruct before = edited();
+    int saved = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        int reported = 0;
+        for (const std::string& line : Kill("job", round)) {
+            if (line.starts_with("job ")) reported = std::stoi(Rest(line));
+        }
+        saved += reported;
+        const QXQueueJobStruct now = edited();
+        EXPECT_EQ(jobs().size(), count);
+        EXPECT_EQ(now.jobNumber, before.jobNumber);
+        EXPECT_EQ(now.position, before.position);
+        // The last edit reported, or the one after it whole.
+        QXQueueJobStruct last = before;
+        if (reported) kill_plan::EditJob(last, round, reported);
+        QXQueueJobStruct next = before;
+        kill_plan::EditJob(next, round, reported + 1);
+        EXPECT_THAT(edit(now), AnyOf(edit(last), edit(next))) << "after " << reported;
+        before = now;
+    }
+    EXPECT_GT(saved, kRounds);
 }
 
 }  // namespace
