@@ -93,28 +93,30 @@ int WriteNetwork(int round) {
     });
 }
 
-int SplitPartitions(int round) {
-    return ChangeTree([round](ContextHandle context, int change) {
+/// Starts an operation on the partition of "Kill ROUND N", reported with `word`, and aborts it: the
+/// partition above allows one at a time.
+int StartAndAbort(int round, const std::string& word,
+                  const std::function<bool(ContextHandle, const std::string& unit)>& start) {
+    return ChangeTree([&](ContextHandle context, int change) {
         const std::string unit = kill_plan::UnitName(round, change);
-        if (!Add(context, unit, "Organizational Unit") ||
-            QXDSSplitPartition(context, unit, 0) != kSuccess) {
-            return false;
-        }
-        Report("split " + unit);
+        if (!start(context, unit)) return false;
+        Report(word + " " + unit);
         if (QXDSAbortPartitionOperation(context, unit) != kSuccess) return false;
         Report("abort " + unit);
         return true;
     });
 }
 
+int SplitPartitions(int round) {
+    return StartAndAbort(round, "split", [](ContextHandle context, const std::string& unit) {
+        return Add(context, unit, "Organizational Unit") &&
+               QXDSSplitPartition(context, unit, 0) == kSuccess;
+    });
+}
+
 int JoinPartitions(int round) {
-    return ChangeTree([round](ContextHandle context, int change) {
-        const std::string unit = kill_plan::UnitName(round, change);
-        if (QXDSJoinPartitions(context, unit, 0) != kSuccess) return false;
-        Report("join " + unit);
-        if (QXDSAbortPartitionOperation(context, unit) != kSuccess) return false;
-        Report("abort " + unit);
-        return true;
+    return StartAndAbort(round, "join", [](ContextHandle context, const std::string& unit) {
+        return QXDSJoinPartitions(context, unit, 0) == kSuccess;
     });
 }
 

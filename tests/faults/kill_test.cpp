@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -67,41 +68,59 @@ TEST_F(Killed, AWriterOfTheNetworkLosesNothingThatItReportedSaved) {
         << "most kills should come while the writer writes";
 }
 
-TEST_F(Killed, ASplitOrItsAbortThatWasReportedStays) {
-    SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
-    // The last that was reported of each container: split or aborted.
-    std::map<std::string, bool> split;
-    // A partition's root carries its replica ring from the split on.
-    const auto isRoot = [&](const std::string& unit) {
-        return !network.RawValues(unit, "Replica").empty();
-    };
-    const auto expectKept = [&](const std::string& unit, bool isSplit) {
-        ASSERT_TRUE(network.Exists(unit)) << unit;
-        // A split whose abort was under way may have been aborted.
-        if (!isSplit) {
-            EXPECT_FALSE(isRoot(unit)) << unit;
-        }
-    };
-    for (int round = 1; round <= kRounds; ++round) {
-        SCOPED_TRACE(testing::Message() << "round " << round);
-        const Texts printed = Kill("split", round);
+/// The writers that start an operation on a partition and abort it.
+class KilledPartitions : public Killed {
+protected:
+    /// Of the partition's first replica; none for a container that is no partition.
+    std::optional<std::uint32_t> ReplicaState(const std::string& unit) const {
+        const std::vector<DsValue> replicas = network.RawValues(unit, "Replica");
+        if (replicas.empty()) return std::nullopt;
+        return std::get<Replica_Pointer_T>(replicas.front()).State();
+    }
+
+    /// Runs the writer, and notes in `started` the last that it reported of each container: the
+    /// operation, or its abort. Checks each with `expectKept`, and answers how many it started.
+    int Operate(const std::string& mode, int round, std::map<std::string, bool>& started,
+                const std::function<void(const std::string& unit, bool started)>& expectKept) {
         int change = 0;
-        for (const std::string& line : printed) {
+        for (const std::string& line : Kill(mode, round)) {
             if (line == "ready") continue;
             const std::string unit = Rest(line);
-            split[unit] = line.starts_with("split ");
-            change += split[unit];
-            expectKept(unit, split[unit]);
+            started[unit] = line.starts_with(mode + " ");
+            change += started[unit];
+            expectKept(unit, started[unit]);
         }
-        // A split that is still under way holds the partition above: the next writer could
-        // split nothing.
+        // An operation that is still under way holds the partition above: the next writer
+        // could start none.
         for (const int pending : {change, change + 1}) {
             const std::string unit = kill_plan::UnitName(round, pending);
-            if (!network.Exists(unit) || !isRoot(unit)) continue;
+            if (!network.Exists(unit) ||
+                ReplicaState(unit).value_or(network::kReplicaStateOn) == network::kReplicaStateOn) {
+                continue;
+            }
             network.Do([&](network::Network& open) {
                 network::Partitions(open).Abort(open.GetDirectory().IdOf(unit));
             });
         }
+        return change;
+    }
+};
+
+TEST_F(KilledPartitions, ASplitOrItsAbortThatWasReportedStays) {
+    SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
+    // The last that was reported of each container: split or aborted.
+    std::map<std::string, bool> split;
+    const auto expectKept = [&](const std::string& unit, bool isSplit) {
+        ASSERT_TRUE(network.Exists(unit)) << unit;
+        // A split whose abort was under way may have been aborted; a partition's root carries
+        // its replica ring from the split on.
+        if (!isSplit) {
+            EXPECT_FALSE(ReplicaState(unit)) << unit;
+        }
+    };
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Operate("split", round, split, expectKept);
     }
     for (const auto& [unit, isSplit] : split) expectKept(unit, isSplit);
     EXPECT_GT(split.size(), static_cast<std::size_t>(kRounds / 2));
@@ -229,22 +248,17 @@ TEST_F(Killed, ADeviceReportedImportedIsThereWhole) {
     EXPECT_GT(imported.size(), static_cast<std::size_t>(kRounds / 2));
 }
 
-TEST_F(Killed, AJoinOrItsAbortThatWasReportedStays) {
+TEST_F(KilledPartitions, AJoinOrItsAbortThatWasReportedStays) {
     SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
     // More than a writer joins before it is killed.
     constexpr int kPartitionsPerRound = 12;
     // The last that was reported of each partition: its join, or the abort of that.
     std::map<std::string, bool> joining;
-    const auto replicaState = [&](const std::string& unit) -> std::optional<std::uint32_t> {
-        const std::vector<DsValue> replicas = network.RawValues(unit, "Replica");
-        if (replicas.empty()) return std::nullopt;
-        return std::get<Replica_Pointer_T>(replicas.front()).State();
-    };
     const auto expectKept = [&](const std::string& unit, bool joined) {
         ASSERT_TRUE(network.Exists(unit)) << unit;
         EXPECT_TRUE(network.Exists("Worker." + unit)) << unit;
         // No join is finished while the test runs: each stays under way until it is aborted.
-        const std::optional<std::uint32_t> state = replicaState(unit);
+        const std::optional<std::uint32_t> state = ReplicaState(unit);
         ASSERT_TRUE(state) << unit << " is no partition any more";
         // A join whose abort was under way may have been aborted.
         if (joined) {
@@ -265,28 +279,8 @@ TEST_F(Killed, AJoinOrItsAbortThatWasReportedStays) {
                                                     open.GetDirectory().IdOf("MAIN.Acme"));
             });
         }
-        const Texts printed = Kill("join", round);
-        ASSERT_LT(printed.size(), 2u * kPartitionsPerRound) << "the writer ran out of partitions";
-        int change = 0;
-        for (const std::string& line : printed) {
-            if (line == "ready") continue;
-            const std::string unit = Rest(line);
-            joining[unit] = line.starts_with("join ");
-            change += joining[unit];
-            expectKept(unit, joining[unit]);
-        }
-        // A join that is still under way holds the partition above: the next writer could join
-        // nothing.
-        for (const int pending : {change, change + 1}) {
-            const std::string unit = kill_plan::UnitName(round, pending);
-            if (!network.Exists(unit) ||
-                replicaState(unit).value_or(network::kReplicaStateOn) == network::kReplicaStateOn) {
-                continue;
-            }
-            network.Do([&](network::Network& open) {
-                network::Partitions(open).Abort(open.GetDirectory().IdOf(unit));
-            });
-        }
+        const int joined = Operate("join", round, joining, expectKept);
+        ASSERT_LT(joined, kPartitionsPerRound) << "the writer ran out of partitions";
     }
     for (const auto& [unit, joined] : joining) expectKept(unit, joined);
     EXPECT_GT(joining.size(), static_cast<std::size_t>(kRounds / 2));
@@ -304,10 +298,7 @@ TEST_F(Killed, APrintersConfigurationIsWholeAsItWasOrAsItWasWritten) {
     int saved = 0;
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        int reported = 0;
-        for (const std::string& line : Kill("printer", round)) {
-            if (line.starts_with("configuration ")) reported = std::stoi(Rest(line));
-        }
+        const int reported = KillCounting("printer", round);
         saved += reported;
         // The last one reported, or the one after it whole.
         const std::string now = stored();
@@ -354,10 +345,7 @@ TEST_F(Killed, AnEditedJobIsWholeAsItWasOrAsItWasEdited) {
     int saved = 0;
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        int reported = 0;
-        for (const std::string& line : Kill("job", round)) {
-            if (line.starts_with("job ")) reported = std::stoi(Rest(line));
-        }
+        const int reported = KillCounting("job", round);
         saved += reported;
         const QXQueueJobStruct now = edited();
         EXPECT_EQ(jobs().size(), count);

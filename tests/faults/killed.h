@@ -97,6 +97,15 @@ protected:
         return printed;
     }
 
+    /// For a writer whose lines count its changes, "WORD N": the last N, or 0 for none.
+    int KillCounting(const std::string& mode, int round) {
+        int reported = 0;
+        for (const std::string& line : Kill(mode, round)) {
+            if (line != "ready") reported = std::stoi(Rest(line));
+        }
+        return reported;
+    }
+
     TestNetwork network;
     std::mt19937 random{Seed()};
 };
