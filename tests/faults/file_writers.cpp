@@ -26,7 +26,7 @@ void Report(const std::string& line) {
 /// progress in a window, so the models need the window system, which needs no display here.
 class FileModels {
 public:
-    FileModels() : windows((Quietly(), argc), argv) {
+    FileModels() : windows(WithoutDisplay(argc), argv) {
         loaded = INITCORE() && NSnapin::InitSnapins("QXFILES.DLL");
         if (loaded) Report("ready");
     }
@@ -34,10 +34,11 @@ public:
     explicit operator bool() const { return loaded; }
 
 private:
-    /// Without a display, and without the toolkit's warnings about it.
-    static void Quietly() {
+    /// The toolkit draws offscreen, and keeps its warnings about that to itself.
+    static int& WithoutDisplay(int& argc) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         setenv("QT_LOGGING_RULES", "default.warning=false", 0);
+        return argc;
     }
 
     char name[13] = "fault_writer";
