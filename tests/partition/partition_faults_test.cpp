@@ -119,4 +119,19 @@ TEST_F(PartitionsUnderFaults, ASplitThatAnotherStationHasMadeMeanwhileIsRefused)
     EXPECT_THAT(network.Children("Sales.Acme"), Not(IsEmpty()));
 }
 
+TEST_F(PartitionsUnderFaults, AJoinThatAnotherStationHasStartedMeanwhileIsRefused) {
+    const std::string unit = MakeUnit(0);
+    MakePartition(unit);
+    Ask(0, "Merge with Parent");
+    network.Do([&](network::Network& open) {
+        network::Partitions(open).Join(open.GetDirectory().IdOf(unit));
+    });
+    const auto theirs = network.RawValues(unit, "Replica");
+    console.Click("Yes");
+    EXPECT_TRUE(console.BoxText().has_value()) << "the console tells that it could not join";
+    console.Press("Enter");
+    EXPECT_EQ(network.RawValues(unit, "Replica"), theirs);
+    EXPECT_THAT(network.Children(unit), ElementsAre("Worker"));
+}
+
 }  // namespace
