@@ -19,6 +19,9 @@ constexpr int kFormatVersion = 5;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 /// Counted over all files: a tree of small ones streams as much through as one large file.
 constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
+// In KiB. The file's pages stay in the system's cache anyway, so a larger cache of our own would
+// only hold on to what a listing passed over: 9 MiB after listing 100,000 users.
+constexpr int kPageCacheKiB = 2048;
 
 struct TopicTables {
     const char* sql;
@@ -67,7 +70,8 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
         Upgrade();
         database->exec(
             "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
-            "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY");
+            "PRAGMA cache_size = -" +
+            std::to_string(kPageCacheKiB) + "; PRAGMA temp_store = MEMORY");
         Watch();
     } catch (const SQLite::Exception& error) {
         Fail(error.getErrorCode(), error.what());
