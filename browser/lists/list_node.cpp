@@ -1,5 +1,8 @@
 #include "browser/lists/list_node.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "browser/browser.h"
 #include "dircore/classes.h"
 #include "dircore/fs_init.h"
@@ -68,7 +71,7 @@ int NBrwsListNode::GetLevel() const {
 }
 
 bool NBrwsListNode::HasNextSibling() const {
-    return std::next(place) != list.Below(parent).end();
+    return list.Below(parent).back().get() != this;
 }
 
 bool NBrwsListNode::Expand() {
@@ -78,7 +81,8 @@ bool NBrwsListNode::Expand() {
 void NBrwsListNode::Collapse() {
     if (!IsExpanded()) return;
     list.BeforeChange();
-    children.clear();
+    // Destroyed once the node no longer has them, as what they own may ask about it.
+    const std::unique_ptr<Nodes> gone = std::move(children);
 }
 
 bool NBrwsListNode::AddObject(std::string_view, std::string_view) {
@@ -87,5 +91,11 @@ bool NBrwsListNode::AddObject(std::string_view, std::string_view) {
 
 void NBrwsListNode::Delete() {
     list.BeforeChange();
-    list.Below(parent).erase(place);
+    Nodes& siblings = list.Below(parent);
+    // From the end, where the browser deletes a selection from.
+    const auto place = std::ranges::find(siblings | std::views::reverse, this,
+                                         &std::unique_ptr<NBrwsListNode>::get);
+    // Destroyed once the siblings are in order again, as what it owns may ask about them.
+    const std::unique_ptr<NBrwsListNode> self = std::move(*place);
+    siblings.erase(std::next(place).base());
 }

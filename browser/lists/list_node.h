@@ -1,9 +1,9 @@
 #pragma once
 
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/node.h"
 #include "framework/snapins/snapin_init.h"
@@ -15,7 +15,7 @@ class NBrwsList;
 /// the model only when they are asked for. As it stands it has no subordinates.
 class QX_API NBrwsListNode : public NNode {
 public:
-    using Nodes = std::list<std::unique_ptr<NBrwsListNode>>;
+    using Nodes = std::vector<std::unique_ptr<NBrwsListNode>>;
 
     NBrwsListNode(NBrwsList& list, std::unique_ptr<NModelInit> record);
     ~NBrwsListNode() override;
@@ -41,7 +41,7 @@ public:
     int GetLevel() const;
     NBrwsListNode* GetParent() const { return parent; }
     bool HasNextSibling() const;
-    bool IsExpanded() const { return !children.empty(); }
+    bool IsExpanded() const { return children && !children->empty(); }
 
     /// Shows the subordinates, unless they are shown. False when that failed.
     virtual bool Expand();
@@ -61,9 +61,8 @@ private:
     std::unique_ptr<NModelInit> record;
     std::unique_ptr<NVisIcon> icon;
     NBrwsListNode* parent = nullptr;
-    /// Among its siblings.
-    Nodes::iterator place;
-    Nodes children;
+    /// Made with the first of them: most nodes never have any.
+    std::unique_ptr<Nodes> children;
     int index = 0;
     /// The parts of NBrwsList::Marks that it carries while rows come and go.
     unsigned char marks = 0;

@@ -20,12 +20,18 @@ void NBrwsList::Number(const NBrwsListNode::Nodes& siblings) {
     for (const auto& node : siblings) {
         node->index = static_cast<int>(rows.size());
         rows.push_back(node.get());
-        Number(node->children);
+        if (node->children) Number(*node->children);
     }
 }
 
 NBrwsListNode* NBrwsList::GetIndexNode(int index) {
     return index >= 0 && index < Count() ? rows[index] : nullptr;
+}
+
+NBrwsListNode::Nodes& NBrwsList::Below(NBrwsListNode* parent) {
+    if (!parent) return nodes;
+    if (!parent->children) parent->children = std::make_unique<NBrwsListNode::Nodes>();
+    return *parent->children;
 }
 
 void NBrwsList::BeforeChange() {
@@ -35,11 +41,8 @@ void NBrwsList::BeforeChange() {
 
 NBrwsListNode& NBrwsList::Append(NBrwsListNode* parent, std::unique_ptr<NBrwsListNode> node) {
     BeforeChange();
-    NBrwsListNode& added = *node;
-    NBrwsListNode::Nodes& siblings = Below(parent);
-    added.parent = parent;
-    added.place = siblings.insert(siblings.end(), std::move(node));
-    return added;
+    node->parent = parent;
+    return *Below(parent).emplace_back(std::move(node));
 }
 
 void NBrwsList::KeepMarks(const Marks& marks) {

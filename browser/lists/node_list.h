@@ -8,8 +8,8 @@
 class NBrowser;
 struct DRAWITEMSTRUCT;
 
-/// The nodes of a browser. Adding or removing one takes constant time: the rows are numbered anew,
-/// in one pass, when one is next asked for.
+/// The nodes of a browser. Adding one takes constant time, and removing one a pass over the
+/// siblings behind it: the rows are numbered anew, in one pass, when one is next asked for.
 class QX_API NBrwsList {
 public:
     /// Where the user is, as rows.
@@ -52,7 +52,7 @@ protected:
 private:
     friend class NBrwsListNode;
 
-    NBrwsListNode::Nodes& Below(NBrwsListNode* parent) { return parent ? parent->children : nodes; }
+    NBrwsListNode::Nodes& Below(NBrwsListNode* parent);
     void BeforeChange();
     void Number(const NBrwsListNode::Nodes& siblings);
 
