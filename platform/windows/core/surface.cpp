@@ -1,6 +1,7 @@
 #include "platform/windows/core/surface.h"
 
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include <QPaintEvent>
@@ -20,6 +21,22 @@ std::set<HWND> awaitingPaint;
 
 void SchedulePaint(HWND window) {
     if (awaitingPaint.insert(window).second) WakeLoop();
+}
+
+/// Moves the pixels of `from` by `distance`, both in the image's own pixels, row by row in place:
+/// a copy of them would be as large as the window.
+void MovePixels(QImage& image, const QRect& from, QPoint distance) {
+    const qsizetype bytesPerPixel = image.depth() / 8;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = image.bits();
+    const bool down = distance.y() > 0;
+    for (int row = 0; row < from.height(); ++row) {
+        const int y = down ? from.bottom() - row : from.top() + row;
+        const uchar* source = bits + y * stride + from.left() * bytesPerPixel;
+        uchar* target =
+            bits + (y + distance.y()) * stride + (from.left() + distance.x()) * bytesPerPixel;
+        std::memmove(target, source, from.width() * bytesPerPixel);
+    }
 }
 
 }  // namespace
@@ -77,9 +94,8 @@ void Surface::Scroll(QPoint distance, const QRect& area) {
 
     const QRect kept = area & area.translated(distance);
     if (!kept.isEmpty()) {
-        const QImage moved =
-            image.copy(QRect((kept.topLeft() - distance) * scale, kept.size() * scale));
-        QPainter(&image).drawImage(kept.topLeft(), moved);
+        MovePixels(image, QRect((kept.topLeft() - distance) * scale, kept.size() * scale),
+                   distance * scale);
     }
     Invalidate((damage.region & area).translated(distance) & area, false);
     Invalidate(QRegion(area) - kept, true);

@@ -277,6 +277,22 @@ TEST_F(Windows, PixelsStayAndScrollAndTheCaretLeavesThemAlone) {
     EXPECT_EQ(ui.PixelAt(left, {5, 5}), kRed);
 }
 
+TEST_F(Windows, ScrollingMovesThePixelsInEachDirection) {
+    constexpr Point kMoves[] = {{0, 10}, {0, -10}, {10, 0}, {-10, 0}, {7, -5}, {-3, 4}};
+    for (const Point move : kMoves) {
+        SCOPED_TRACE(testing::Message() << move.x << "," << move.y);
+        DeviceContext(left).FillRect({0, 0, 100, 100}, GetSysColor(COLOR_WINDOW));
+        DeviceContext(left).FillRect({40, 40, 50, 50}, kRed);
+        ScrollWindow(left, move.x, move.y);
+        UpdateWindow(left);
+        EXPECT_EQ(ui.PixelAt(left, {40 + move.x, 40 + move.y}), kRed);
+        EXPECT_EQ(ui.PixelAt(left, {49 + move.x, 49 + move.y}), kRed);
+        const Point behind{move.x > 0 ? 40 : 49, move.y > 0 ? 40 : 49};
+        EXPECT_EQ(ui.PixelAt(left, behind), GetSysColor(COLOR_WINDOW));
+        EXPECT_EQ(ui.PixelAt(left, {39 + move.x, 39 + move.y}), GetSysColor(COLOR_WINDOW));
+    }
+}
+
 TEST_F(Windows, WhatAnOpaqueChildCoversIsPaintedOnceItComesIntoView) {
     const Rect whole{0, 0, kLeftPane.Width(), kLeftPane.Height()};
     const HWND cover = Make(WS_CHILD, whole, left);
