@@ -18,15 +18,16 @@ constexpr std::size_t kResultBufferSize = 16384;
 void SortResults(SearchResults& results, NSpinningCursor& cursor) {
     struct Keyed {
         unsigned rank;
-        std::string name;
+        std::string_view name;
         std::unique_ptr<NSearchResultInit> record;
     };
+    SortKeys keys;
     std::vector<Keyed> keyed;
     keyed.reserve(results.size());
     for (auto& record : results) {
         cursor.Spin();
         const unsigned rank = record->Rank();
-        keyed.push_back({rank, SortKey(record->GetName()), std::move(record)});
+        keyed.push_back({rank, keys.Add(record->GetName()), std::move(record)});
     }
     std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
         return a.rank != b.rank ? a.rank > b.rank : a.name < b.name;

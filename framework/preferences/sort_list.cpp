@@ -70,12 +70,15 @@ bool NBrowserSortList::BuildClassList() {
 void BROWSERSHELLSORT(std::span<std::unique_ptr<NModelInit>> records) {
     // Collating each name once is far cheaper than at every comparison.
     struct Keyed {
-        std::string key;
+        std::string_view key;
         std::unique_ptr<NModelInit> record;
     };
+    SortKeys keys;
     std::vector<Keyed> keyed;
     keyed.reserve(records.size());
-    for (auto& record : records) keyed.push_back({SortKey(record->GetName()), std::move(record)});
+    for (auto& record : records) {
+        keyed.push_back({keys.Add(record->GetName()), std::move(record)});
+    }
 
     std::ranges::stable_sort(keyed, {}, &Keyed::key);
     std::ranges::transform(keyed, records.begin(), [](Keyed& k) { return std::move(k.record); });

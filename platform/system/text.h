@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,21 @@ QX_API int CompareText(std::string_view a, std::string_view b);
 QX_API int CompareIgnoringCase(std::string_view a, std::string_view b);
 /// A key whose bytes order as CompareIgnoringCase does, for sorting many texts.
 QX_API std::string SortKey(std::string_view text);
+
+/// The keys of many texts, kept end to end in large blocks: a string for each would take an
+/// allocation, and with it as many bytes again.
+class QX_API SortKeys {
+public:
+    /// The text's SortKey, valid as long as this object.
+    std::string_view Add(std::string_view text);
+
+private:
+    static constexpr std::size_t kBlockSize = 64 << 10;
+
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char* next = nullptr;
+    std::size_t room = 0;
+};
 
 // Text that crosses to and from a server. Both sides speak UTF-8, so nothing changes.
 

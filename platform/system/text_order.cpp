@@ -1,6 +1,7 @@
 // Texts are ordered by their folded forms: first as the language does, then byte by byte, so that
 // two texts which the language cannot tell apart still have an order.
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -31,6 +32,22 @@ const icu::Collator& Collator() {
     return *collator;
 }
 
+/// Room enough for most keys of `folded`.
+std::size_t UsualKeySize(std::string_view folded) {
+    constexpr std::size_t kUsualOverhead = 8;
+    return 3 * folded.size() + kUsualOverhead;
+}
+
+/// Writes the key of a folded text to `out`, if it fits in `room` bytes, and answers its size.
+std::size_t WriteKey(const icu::UnicodeString& wide, std::string_view folded, char* out,
+                     std::size_t room) {
+    const auto size = static_cast<std::size_t>(Collator().getSortKey(
+        wide, reinterpret_cast<std::uint8_t*>(out), static_cast<std::int32_t>(room)));
+    // The collator's key ends in its only NUL; the folded text orders what it cannot tell apart.
+    if (size + folded.size() <= room) std::ranges::copy(folded, out + size);
+    return size + folded.size();
+}
+
 int Sign(int order) {
     return (order > 0) - (order < 0);
 }
@@ -51,17 +68,30 @@ int CompareIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string SortKey(std::string_view text) {
-    constexpr std::size_t kUsualOverhead = 8;
     const std::string folded = FoldCase(text);
     const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(folded);
-    std::string key(2 * folded.size() + kUsualOverhead, '\0');
-    const auto fill = [&] {
-        const std::size_t room = key.size();
-        auto* bytes = reinterpret_cast<std::uint8_t*>(key.data());
-        key.resize(Collator().getSortKey(wide, bytes, static_cast<std::int32_t>(room)));
-        return key.size() <= room;
-    };
-    if (!fill()) fill();
-    key += folded;  // The collator's key ends in its only NUL.
+    std::string key(UsualKeySize(folded), '\0');
+    const std::size_t size = WriteKey(wide, folded, key.data(), key.size());
+    if (size > key.size()) {
+        key.resize(size);
+        WriteKey(wide, folded, key.data(), size);
+    }
+    key.resize(size);
+    return key;
+}
+
+std::string_view SortKeys::Add(std::string_view text) {
+    const std::string folded = FoldCase(text);
+    const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(folded);
+    const std::size_t size = WriteKey(wide, folded, next, room);
+    if (size > room) {
+        room = std::max(kBlockSize, size);
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(room));
+        next = blocks.back().get();
+        WriteKey(wide, folded, next, room);
+    }
+    const std::string_view key(next, size);
+    next += size;
+    room -= size;
     return key;
 }

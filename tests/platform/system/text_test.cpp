@@ -62,6 +62,17 @@ TEST(Text, OrdersAsALanguageDoesEvenInTheCLocale) {
     EXPECT_LT(CompareText("ann", "Ann"), 0);
 }
 
+TEST(Text, KeysKeptTogetherAreThoseOfEachTextAndStayValid) {
+    std::vector<std::string> texts{"", "Ärger", "ﷺ", "\xFE", std::string(100'000, 'x'), "Zoe"};
+    for (int i = 0; i < 5'000; ++i) texts.push_back("User" + std::to_string(i) + ".Bulk.Acme");
+    SortKeys keys;
+    std::vector<std::string_view> kept;
+    for (const std::string& text : texts) kept.push_back(keys.Add(text));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_EQ(kept[i], SortKey(texts[i])) << texts[i].substr(0, 20);
+    }
+}
+
 TEST(Text, ReadsNumbers) {
     EXPECT_EQ(ParseInteger(" +42 "), 42);
     EXPECT_EQ(ParseInteger("-fF", 16), -255);
