@@ -3,9 +3,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 #include "measure.h"
 
@@ -33,6 +35,9 @@ int main(int argc, char** argv) {
     child->setWindowTitle("Empty");
     PaintWatch watch;
     child->installEventFilter(&watch);
+    // As large as the console's frame, which takes the whole screen at first: without a window
+    // manager, as under the benchmark's own X server, showing it maximized keeps its first size.
+    frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     frame.showMaximized();
     child->show();
 
