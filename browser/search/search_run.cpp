@@ -21,14 +21,15 @@ void SortResults(SearchResults& results, NSpinningCursor& cursor) {
         std::string_view name;
         std::unique_ptr<NSearchResultInit> record;
     };
-    SortKeys keys;
     std::vector<Keyed> keyed;
     keyed.reserve(results.size());
     for (auto& record : results) {
         cursor.Spin();
         const unsigned rank = record->Rank();
-        keyed.push_back({rank, keys.Add(record->GetName()), std::move(record)});
+        keyed.push_back({rank, record->GetName(), std::move(record)});
     }
+    SortKeys keys;
+    keys.Replace(keyed.size(), [&](std::size_t i) -> std::string_view& { return keyed[i].name; });
     std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
         return a.rank != b.rank ? a.rank > b.rank : a.name < b.name;
     });

@@ -73,12 +73,11 @@ void BROWSERSHELLSORT(std::span<std::unique_ptr<NModelInit>> records) {
         std::string_view key;
         std::unique_ptr<NModelInit> record;
     };
-    SortKeys keys;
     std::vector<Keyed> keyed;
     keyed.reserve(records.size());
-    for (auto& record : records) {
-        keyed.push_back({keys.Add(record->GetName()), std::move(record)});
-    }
+    for (auto& record : records) keyed.push_back({record->GetName(), std::move(record)});
+    SortKeys keys;
+    keys.Replace(keyed.size(), [&](std::size_t i) -> std::string_view& { return keyed[i].key; });
 
     std::ranges::stable_sort(keyed, {}, &Keyed::key);
     std::ranges::transform(keyed, records.begin(), [](Keyed& k) { return std::move(k.record); });

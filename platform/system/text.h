@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -52,9 +53,14 @@ class QX_API SortKeys {
 public:
     /// The text's SortKey, valid as long as this object.
     std::string_view Add(std::string_view text);
+    /// Replaces each of `count` texts by its key; `text(i)` is the place of the i-th. Many are
+    /// made on several threads at once, which call `text` too.
+    void Replace(std::size_t count, const std::function<std::string_view&(std::size_t)>& text);
 
 private:
     static constexpr std::size_t kBlockSize = 64 << 10;
+
+    void NewBlock(std::size_t size);
 
     std::vector<std::unique_ptr<char[]>> blocks;
     char* next = nullptr;

@@ -2,8 +2,10 @@
 // two texts which the language cannot tell apart still have an order.
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include <unicode/coll.h>
 
@@ -32,10 +34,10 @@ const icu::Collator& Collator() {
     return *collator;
 }
 
-/// Room enough for most keys of `folded`.
-std::size_t UsualKeySize(std::string_view folded) {
+/// Room enough for the keys of most texts as long as this one.
+std::size_t UsualKeySize(std::string_view text) {
     constexpr std::size_t kUsualOverhead = 8;
-    return 3 * folded.size() + kUsualOverhead;
+    return 3 * text.size() + kUsualOverhead;
 }
 
 /// Writes the key of a folded text to `out`, if it fits in `room` bytes, and answers its size.
@@ -85,13 +87,54 @@ std::string_view SortKeys::Add(std::string_view text) {
     const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(folded);
     const std::size_t size = WriteKey(wide, folded, next, room);
     if (size > room) {
-        room = std::max(kBlockSize, size);
-        blocks.push_back(std::make_unique_for_overwrite<char[]>(room));
-        next = blocks.back().get();
+        NewBlock(std::max(kBlockSize, size));
         WriteKey(wide, folded, next, room);
     }
     const std::string_view key(next, size);
     next += size;
     room -= size;
     return key;
+}
+
+void SortKeys::NewBlock(std::size_t size) {
+    blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+    next = blocks.back().get();
+    room = size;
+}
+
+void SortKeys::Replace(std::size_t count,
+                       const std::function<std::string_view&(std::size_t)>& text) {
+    // Below that, starting the threads would take about as long as they save.
+    constexpr std::size_t kLeastPerThread = 4096;
+    constexpr std::size_t kMostThreads = 4;
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(count / kLeastPerThread, std::thread::hardware_concurrency()), 1,
+        kMostThreads);
+    if (threads == 1) {
+        for (std::size_t i = 0; i < count; ++i) text(i) = Add(text(i));
+        return;
+    }
+
+    Collator();  // Made here, as it reads the environment.
+    std::vector<SortKeys> parts(threads);
+    // Their room comes from here: what a thread allocates stays with it once it is freed.
+    for (std::size_t part = 0; part < threads; ++part) {
+        std::size_t room = 0;
+        for (std::size_t i = part * count / threads; i < (part + 1) * count / threads; ++i) {
+            room += UsualKeySize(text(i));
+        }
+        parts[part].NewBlock(room);
+    }
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t part = 0; part < threads; ++part) {
+            workers.emplace_back([&, part] {
+                for (std::size_t i = part * count / threads; i < (part + 1) * count / threads;
+                     ++i) {
+                    text(i) = parts[part].Add(text(i));
+                }
+            });
+        }
+    }
+    for (SortKeys& part : parts) std::ranges::move(part.blocks, std::back_inserter(blocks));
 }

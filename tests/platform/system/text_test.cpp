@@ -64,12 +64,18 @@ TEST(Text, OrdersAsALanguageDoesEvenInTheCLocale) {
 
 TEST(Text, KeysKeptTogetherAreThoseOfEachTextAndStayValid) {
     std::vector<std::string> texts{"", "Ärger", "ﷺ", "\xFE", std::string(100'000, 'x'), "Zoe"};
-    for (int i = 0; i < 5'000; ++i) texts.push_back("User" + std::to_string(i) + ".Bulk.Acme");
-    SortKeys keys;
-    std::vector<std::string_view> kept;
-    for (const std::string& text : texts) kept.push_back(keys.Add(text));
+    for (int i = 0; i < 20'000; ++i) texts.push_back("User" + std::to_string(i) + ".Bulk.Acme");
+    SortKeys one;
+    std::vector<std::string_view> each;
+    for (const std::string& text : texts) each.push_back(one.Add(text));
+    // Replace makes so many on several threads.
+    SortKeys all;
+    std::vector<std::string_view> replaced(texts.begin(), texts.end());
+    all.Replace(replaced.size(), [&](std::size_t i) -> std::string_view& { return replaced[i]; });
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        ASSERT_EQ(kept[i], SortKey(texts[i])) << texts[i].substr(0, 20);
+        const std::string key = SortKey(texts[i]);
+        ASSERT_EQ(each[i], key) << texts[i].substr(0, 20);
+        ASSERT_EQ(replaced[i], key) << texts[i].substr(0, 20);
     }
 }
 
