@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include <unicode/coll.h>
@@ -126,14 +127,19 @@ void SortKeys::Replace(std::size_t count,
         parts[part].NewBlock(room);
     }
     {
+        const auto make = [&](std::size_t part) {
+            for (std::size_t i = part * count / threads; i < (part + 1) * count / threads; ++i) {
+                text(i) = parts[part].Add(text(i));
+            }
+        };
         std::vector<std::jthread> workers;
         for (std::size_t part = 0; part < threads; ++part) {
-            workers.emplace_back([&, part] {
-                for (std::size_t i = part * count / threads; i < (part + 1) * count / threads;
-                     ++i) {
-                    text(i) = parts[part].Add(text(i));
-                }
-            });
+            // A thread that the system will not start leaves its part to this one.
+            try {
+                workers.emplace_back(make, part);
+            } catch (const std::system_error&) {
+                make(part);
+            }
         }
     }
     for (SortKeys& part : parts) std::ranges::move(part.blocks, std::back_inserter(blocks));
