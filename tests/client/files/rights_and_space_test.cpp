@@ -271,7 +271,10 @@ TEST_F(Space, VolumesDescribeThemselvesAsTheirServerCan) {
     EXPECT_EQ(data.compressedFiles, 1u);
     EXPECT_LT(data.sectorsAfterCompression, data.sectorsBeforeCompression);
     EXPECT_EQ(data.migratedFiles, 1u);
-    EXPECT_NEAR(data.oldestDeletedFileAge / 1092.0 / 60 / 24, 15, 3);
+    // In ticks by the workstation's clock: the sample's oldest deleted file went 15 days before
+    // the sample was made.
+    const double days = (data.oldestDeletedFileAge / 1092.0 - network.SampleAge() / 60.0) / 60 / 24;
+    EXPECT_NEAR(days, 15, 3);
     VolumeInfoWithNumber old;
     EXPECT_EQ(QXGetVolumeInfoWithNumber(connection, volume, old), kSuccess);
     EXPECT_EQ(1u * old.totalBlocks * old.sectorsPerBlock, data.totalBlocks * data.sectorsPerBlock);

@@ -68,6 +68,8 @@ public:
     void ChangeServer(std::string_view name, const std::function<void(network::Server&)>& change);
     /// Sets the server's clock to so many seconds after the moment that the sample was made.
     void SetClock(std::string_view server, int seconds);
+    /// How many seconds ago the build made the sample, which the workstation's clock has moved on.
+    int SampleAge() const { return age; }
     void SetBinderyPassword(std::string_view server, std::string_view user,
                             std::string_view password);
     /// Restricts a bindery's user by the attributes that restrict one of the directory.
