@@ -1,5 +1,8 @@
 #include "network/store/store.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
@@ -22,6 +25,8 @@ constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
 // In KiB. The file's pages stay in the system's cache anyway, so a larger cache of our own would
 // only hold on to what a listing passed over: 9 MiB after listing 100,000 users.
 constexpr int kPageCacheKiB = 2048;
+/// The first piece of the log's index, which begins with two copies of its head.
+constexpr int kLogIndexPieceSize = 32768;
 
 struct TopicTables {
     const char* sql;
@@ -72,6 +77,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
             "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA cache_size = -" +
             std::to_string(kPageCacheKiB) + "; PRAGMA temp_store = MEMORY");
+        keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
         Watch();
     } catch (const SQLite::Exception& error) {
         Fail(error.getErrorCode(), error.what());
@@ -112,8 +118,7 @@ void Store::CheckFormat() {
 }
 
 std::pair<std::int64_t, std::int64_t> Store::Revision() {
-    return {SelectOne<std::int64_t>("PRAGMA data_version").value_or(0),
-            sqlite3_total_changes64(database->getHandle())};
+    return {OthersCommits(), sqlite3_total_changes64(database->getHandle())};
 }
 
 std::vector<std::string> Store::Problems() {
@@ -129,8 +134,43 @@ std::vector<std::string> Store::Problems() {
 }
 
 std::pair<std::int64_t, std::int64_t> Store::Revision(const WatchedTables& tables) {
-    return {SelectOne<std::int64_t>("PRAGMA data_version").value_or(0),
-            watchedWrites.at(tables.Index())};
+    return {OthersCommits(), watchedWrites.at(tables.Index())};
+}
+
+// SQLite answers its count only once it has taken a lock on the file, looked at it and given the
+// lock back; a listing asks before each entry. Any commit, this program's or another's, rewrites
+// the log's head first, so while that stands the count does too. The head is read before the
+// count: a commit between the two makes the next call ask again, rather than be missed.
+std::int64_t Store::OthersCommits() {
+    const std::optional<LogHead> head = ReadLogHead();
+    if (!head || *head != knownHead) {
+        othersCommits = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
+        knownHead = head.value_or(LogHead{});
+    }
+    return othersCommits;
+}
+
+// A committing writer writes the second copy of the head, then the first; a reader that finds
+// them the same has the whole of one, as SQLite's own readers do.
+std::optional<Store::LogHead> Store::ReadLogHead() const {
+    if (!keepsLog) return std::nullopt;
+    sqlite3_file* handle = nullptr;
+    sqlite3_file_control(database->getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, &handle);
+    if (!handle || !handle->pMethods || handle->pMethods->iVersion < 2) return std::nullopt;
+    volatile void* piece = nullptr;
+    // Without growing it: the piece is there once SQLite has read the file in this mode.
+    if (handle->pMethods->xShmMap(handle, 0, kLogIndexPieceSize, 0, &piece) != SQLITE_OK ||
+        !piece) {
+        return std::nullopt;
+    }
+    const auto* bytes = static_cast<const volatile unsigned char*>(piece);
+    LogHead first;
+    LogHead second;
+    std::copy_n(bytes, first.size(), first.begin());
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    std::copy_n(bytes + first.size(), second.size(), second.begin());
+    if (first != second) return std::nullopt;
+    return first;
 }
 
 void Store::Watch() {

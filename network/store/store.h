@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <unordered_map>
@@ -116,6 +117,8 @@ private:
     struct TextHash : std::hash<std::string_view> {
         using is_transparent = void;
     };
+    /// The head of the log's index, which every program that commits rewrites.
+    using LogHead = std::array<unsigned char, 48>;
 
     void Format();
     void CheckFormat();
@@ -124,6 +127,12 @@ private:
     void SetSyncing(bool wanted);
     /// Has temporary triggers count this connection's writes to each watched table.
     void Watch();
+    /// Moves on when another program commits: SQLite's count of them, asked again only once the
+    /// log's head has moved.
+    std::int64_t OthersCommits();
+    /// As it stands in the memory that the programs share, unless it is being written or the
+    /// file keeps no log.
+    std::optional<LogHead> ReadLogHead() const;
     int ChangedRows() const;
     std::int64_t LastRowId() const;
     Query::Statements& IdleStatements(std::string_view sql);
@@ -139,6 +148,9 @@ private:
     std::size_t streamedSinceDrop = 0;
     /// Of each WatchedTables, how many of its rows this connection has written or seen undone.
     std::vector<std::int64_t> watchedWrites;
+    bool keepsLog = false;
+    LogHead knownHead{};
+    std::int64_t othersCommits = 0;
 };
 
 /// Undone when it is left without Commit. The outermost one is durable once committed.

@@ -84,6 +84,22 @@ TEST_F(Listings, SeeWhatIsAddedRemovedOrRenamedMeanwhile) {
     EXPECT_THAT(names, ElementsAreArray(expected));
 }
 
+TEST_F(Listings, SeeWhatAnotherProgramChangesMeanwhile) {
+    files.WriteMany(At("DIR"), 100);
+    FileSearch search = Start("DIR");
+    std::vector<std::string> names = Next(search, 10);
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Remove(At("DIR\\F0000011"));
+    Join(names, Next(search, 10));
+    TestFiles(&other).Write(At("DIR\\LATE"), "");
+    Join(names, Next(search));
+
+    std::vector<std::string> expected = Names(0, 11);
+    Join(expected, Names(12, 100));
+    expected.push_back("LATE");
+    EXPECT_THAT(names, ElementsAreArray(expected));
+}
+
 TEST_F(Listings, ShowOnlyWhatTheirCallerMaySeeNow) {
     files.WriteMany(At("DIR"), 50);
     const ObjectId ann = network.IdOf(kAnn);

@@ -21,25 +21,25 @@ namespace {
 using Session = const VolumeSession&;
 
 template <typename Work>
-void OnServer(std::string_view name, Work&& work) {
-    Network& network = Network::Current();
+void OnServer(Network& network, std::string_view name, Work&& work) {
     Transaction transaction(network.GetStore(), Access::kWriteUnsynced);
     work(network, Servers(network).Get(name));
     transaction.Commit();
 }
 
 template <typename Work>
-void OnVolume(std::string_view path, Work&& work) {
+void OnVolume(Network& network, std::string_view path, Work&& work) {
     const ServerPath parts(path);
-    OnServer(parts.server, [&](Network& network, const Server& server) {
+    OnServer(network, parts.server, [&](Network& network, const Server& server) {
         work(SystemSession(network, server, parts.volume));
     });
 }
 
 template <typename Work>
-auto Look(std::string_view path, Work&& work) {
+auto Look(Network& network, std::string_view path, Work&& work) {
     std::invoke_result_t<Work, Session, const Node&> result{};
-    OnVolume(path, [&](Session session) { result = work(session, Follow(session, path)); });
+    OnVolume(network, path,
+             [&](Session session) { result = work(session, Follow(session, path)); });
     return result;
 }
 
@@ -78,6 +78,10 @@ void RemoveTree(Session session, Node node) {
 
 }  // namespace
 
+Network& TestFiles::Program() const {
+    return program ? *program : Network::Current();
+}
+
 bool TestFiles::Exists(std::string_view path) const {
     try {
         Info(path);
@@ -89,7 +93,7 @@ bool TestFiles::Exists(std::string_view path) const {
 }
 
 std::string TestFiles::Read(std::string_view path, Fork fork) const {
-    return Look(path, [&](Session session, const Node& file) {
+    return Look(Program(), path, [&](Session session, const Node& file) {
         const FileStream stream = fork == Fork::kData ? FileStream::kData : FileStream::kResource;
         std::string contents(LengthOf(file, stream), '\0');
         ReadContents(session, file, stream, 0, contents);
@@ -98,26 +102,26 @@ std::string TestFiles::Read(std::string_view path, Fork fork) const {
 }
 
 QXENTRY_INFO TestFiles::Info(std::string_view path) const {
-    return Look(path, [](Session, const Node& node) -> QXENTRY_INFO { return node; });
+    return Look(Program(), path, [](Session, const Node& node) -> QXENTRY_INFO { return node; });
 }
 
 std::string TestFiles::Name(std::string_view path, NameSpace space) const {
-    return Look(path,
+    return Look(Program(), path,
                 [&](Session session, const Node& node) { return NameIn(session, node, space); });
 }
 
 TestFiles::Texts TestFiles::List(std::string_view directory) const {
-    return Look(directory,
+    return Look(Program(), directory,
                 [](Session session, const Node& node) { return NamesBelow(session, node, false); });
 }
 
 TestFiles::Texts TestFiles::Tree(std::string_view directory) const {
-    return Look(directory,
+    return Look(Program(), directory,
                 [](Session session, const Node& node) { return NamesBelow(session, node, true); });
 }
 
 TestFiles::Texts TestFiles::Deleted(std::string_view directory) const {
-    return Look(directory, [](Session session, const Node& node) {
+    return Look(Program(), directory, [](Session session, const Node& node) {
         Texts names;
         for (const Node& file : ChildrenOf(session, node, {NodeKind::kDeletedFile})) {
             names.push_back(file.name);
@@ -127,7 +131,7 @@ TestFiles::Texts TestFiles::Deleted(std::string_view directory) const {
 }
 
 std::map<ObjectId, FileRights> TestFiles::Trustees(std::string_view path) const {
-    return Look(path, [](Session session, const Node& node) {
+    return Look(Program(), path, [](Session session, const Node& node) {
         std::map<ObjectId, FileRights> trustees;
         for (const auto [id, rights] :
              network::Trustees(session, node, 0, std::numeric_limits<int>::max())) {
@@ -138,7 +142,7 @@ std::map<ObjectId, FileRights> TestFiles::Trustees(std::string_view path) const 
 }
 
 std::map<std::string, std::string> TestFiles::ExtendedAttributes(std::string_view path) const {
-    return Look(path, [](Session session, const Node& node) {
+    return Look(Program(), path, [](Session session, const Node& node) {
         std::map<std::string, std::string> attributes;
         for (auto each = NextExtendedAttribute(session, node, ""); each;
              each = NextExtendedAttribute(session, node, each->key)) {
@@ -149,11 +153,12 @@ std::map<std::string, std::string> TestFiles::ExtendedAttributes(std::string_vie
 }
 
 FinderInfo TestFiles::Finder(std::string_view path) const {
-    return Look(path, [](Session, const Node& node) { return node.finderInfo; });
+    return Look(Program(), path, [](Session, const Node& node) { return node.finderInfo; });
 }
 
 std::uint32_t TestFiles::Limit(std::string_view volume, ObjectId object) const {
-    return Look(volume, [&](Session session, const Node&) { return LimitOf(session, object); });
+    return Look(Program(), volume,
+                [&](Session session, const Node&) { return LimitOf(session, object); });
 }
 
 std::size_t TestFiles::OpenHandles() const {
@@ -161,20 +166,20 @@ std::size_t TestFiles::OpenHandles() const {
 }
 
 void TestFiles::MakeDirectory(std::string_view path) {
-    OnVolume(path, [&](Session session) { MakeDirectories(session, path); });
+    OnVolume(Program(), path, [&](Session session) { MakeDirectories(session, path); });
 }
 
 std::string TestFiles::Write(std::string_view path, std::string_view contents,
                              std::uint32_t attributes, NameSpace space) {
     std::string dosPath = ServerPath(path).server + "/";
-    OnVolume(path, [&](Session session) {
+    OnVolume(Program(), path, [&](Session session) {
         dosPath += PathOf(session, PutFile(session, path, contents, attributes, space));
     });
     return dosPath;
 }
 
 void TestFiles::WriteMany(std::string_view directory, int count) {
-    OnVolume(directory, [&](Session session) {
+    OnVolume(Program(), directory, [&](Session session) {
         const Node parent = MakeDirectories(session, directory);
         for (int number = 0; number < count; ++number) {
             CreateEntry(session, parent, NameSpace::kDos, Format("F%07d", number), 0);
@@ -209,23 +214,24 @@ void TestFiles::Remove(std::string_view path) {
 }
 
 void TestFiles::SetLimit(std::string_view volume, ObjectId object, std::uint32_t units) {
-    OnVolume(volume, [&](Session session) { network::SetLimit(session, object, units); });
+    OnVolume(Program(), volume,
+             [&](Session session) { network::SetLimit(session, object, units); });
 }
 
 void TestFiles::AddVolume(std::string_view server, const VolumeSettings& settings) {
-    OnServer(server,
+    OnServer(Program(), server,
              [&](Network& network, const Server& host) { Volumes(network, host).Add(settings); });
 }
 
 void TestFiles::Dismount(std::string_view volume) {
     const ServerPath parts(volume);
-    OnServer(parts.server, [&](Network& network, const Server& host) {
+    OnServer(Program(), parts.server, [&](Network& network, const Server& host) {
         Volumes(network, host).SetMounted(parts.volume, false);
     });
 }
 
 void TestFiles::Do(std::string_view path, const std::function<void(Session, Node&)>& work) const {
-    OnVolume(path, [&](Session session) {
+    OnVolume(Program(), path, [&](Session session) {
         Node node = Follow(session, path);
         work(session, node);
     });

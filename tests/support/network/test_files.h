@@ -8,6 +8,7 @@
 #include "client/common/file_records.h"
 
 namespace network {
+class Network;
 struct Node;
 struct VolumeSession;
 struct VolumeSettings;
@@ -18,6 +19,9 @@ struct VolumeSettings;
 class TestFiles {
 public:
     using Texts = std::vector<std::string>;
+
+    /// Those of the test's own program, or of another on a connection of its own.
+    explicit TestFiles(network::Network* program = nullptr) : program(program) {}
 
     // Looking.
 
@@ -61,4 +65,9 @@ public:
     /// For whatever has no helper here: runs `work` on the path's entry as one transaction.
     void Do(std::string_view path,
             const std::function<void(const network::VolumeSession&, network::Node&)>& work) const;
+
+private:
+    network::Network& Program() const;
+
+    network::Network* program;
 };
