@@ -1,5 +1,7 @@
 #include "client/qxcalls/files/salvage.h"
 
+#include <ctime>
+
 #include "client/qxcalls/files/internal/read_ahead.h"
 #include "network/volumes/salvage.h"
 
@@ -17,10 +19,13 @@ ServerResult QXScanSalvageableFiles(ConnectionHandle connection, DirectoryHandle
     const auto read = [&](const FileServer& server, EntryNumber after, std::size_t count) {
         const auto [session, directory] = server.Find(handle);
         std::vector<Listed<Deleted>> files;
+        // The zone is read once for all of them: the system looks at its file each time.
+        tzset();
         for (const Node& file : NextDeletedFiles(session, directory.Id(), after, count)) {
             const SalvageLocation at{file.Id(), session.volume.number, directory.Id()};
-            const QXDELETED_INFO info{file, PackDateTime(ToLocalTime(file.deletedAt)),
-                                      file.deletorID};
+            std::tm deleted{};
+            localtime_r(&file.deletedAt, &deleted);
+            const QXDELETED_INFO info{file, PackDateTime(deleted), file.deletorID};
             files.push_back({file.Id(), {at, info}});
         }
         return files;
