@@ -1,6 +1,7 @@
 #include "pages/files/salvage_sort.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/system/text.h"
 
@@ -90,28 +91,35 @@ int CompareDeletedFiles(const DeletedFileFacts& a, const DeletedFileFacts& b, Sa
 }
 
 void MakeSortKeys(std::span<DeletedFileFacts* const> files, SalvageSortKey key) {
-    std::unordered_map<std::string_view, std::string> made;
-    const auto make = [&made](std::string_view text, std::optional<std::string>& kept) {
+    // Each text that lacks its key, once, with the keys that wait for it.
+    std::unordered_map<std::string_view, std::size_t> wanted;
+    std::vector<std::string_view> texts;
+    std::vector<std::pair<std::optional<std::string>*, std::size_t>> waiting;
+    const auto want = [&](std::string_view text, std::optional<std::string>& kept) {
         if (kept) return;
-        const auto [known, isNew] = made.try_emplace(text);
-        if (isNew) known->second = SortKey(text);
-        kept = known->second;
+        const auto [known, isNew] = wanted.try_emplace(text, texts.size());
+        if (isNew) texts.push_back(text);
+        waiting.emplace_back(&kept, known->second);
     };
     for (DeletedFileFacts* file : files) {
         DeletedFileFacts::Keys& keys = file->keys;
         switch (key) {
         case SalvageSortKey::kDeletionDate: break;
-        case SalvageSortKey::kDeletor: make(file->deletor, keys.deletor); [[fallthrough]];
+        case SalvageSortKey::kDeletor: want(file->deletor, keys.deletor); [[fallthrough]];
         case SalvageSortKey::kFileName:
-        case SalvageSortKey::kFileSize: make(file->name, keys.name); break;
+        case SalvageSortKey::kFileSize: want(file->name, keys.name); break;
         case SalvageSortKey::kFileType: {
             const NameParts parts = PartsOf(file->name);
-            make(parts.extension, keys.extension);
-            make(parts.base, keys.base);
+            want(parts.extension, keys.extension);
+            want(parts.base, keys.base);
             break;
         }
         }
     }
+    // Many are made on several threads.
+    SortKeys made;
+    made.Replace(texts.size(), [&texts](std::size_t i) -> std::string_view& { return texts[i]; });
+    for (const auto& [kept, text] : waiting) kept->emplace(texts[text]);
 }
 
 std::size_t StartGap(std::size_t count) {

@@ -1,5 +1,7 @@
 #include "resources/pages_files/salvage.h"
 
+#include <numeric>
+
 #include "controls/grid/club.h"
 #include "pages/files/salvage_sort.h"
 #include "platform/system/text.h"
@@ -91,6 +93,35 @@ TEST(SalvageOrder, TextsOrderAsTheWorkstationOrdersThemEachTimeTheyAreCompared) 
     EXPECT_LT(CompareDeletedFiles(renamed, other, kDeletor), 0);
     renamed.SetDeletor("Zoe");
     EXPECT_GT(CompareDeletedFiles(renamed, other, kDeletor), 0);
+}
+
+TEST(SalvageOrder, KeysMadeForManyFilesAtOnceOrderAsThoseMadeOneByOne) {
+    // Enough texts for the keys to be made on several threads; extensions and deletors repeat.
+    const char* const starts[] = {"a", "Ä", "B", "b", "Zed"};
+    const char* const ends[] = {".txt", ".DOC", "", ".Doc", "."};
+    std::vector<DeletedFileFacts> made;
+    for (int file = 0; file < 9000; ++file) {
+        made.push_back(Facts(starts[file % 5] + std::to_string(file * 7919 % 9000) + ends[file % 4],
+                             1, 0, starts[file % 3]));
+    }
+    for (const SalvageSortKey key : {kFileName, kFileType, kDeletor}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        std::vector<DeletedFileFacts> lazy = made;
+        std::vector<DeletedFileFacts*> all;
+        for (DeletedFileFacts& file : made) all.push_back(&file);
+        MakeSortKeys(all, key);
+        std::vector<std::size_t> byMade(made.size());
+        std::iota(byMade.begin(), byMade.end(), 0);
+        std::vector<std::size_t> byLazy = byMade;
+        const auto order = [key](const std::vector<DeletedFileFacts>& files) {
+            return [&files, key](std::size_t a, std::size_t b) {
+                return CompareDeletedFiles(files[a], files[b], key) < 0;
+            };
+        };
+        std::ranges::stable_sort(byMade, order(made));
+        std::ranges::stable_sort(byLazy, order(lazy));
+        EXPECT_EQ(byMade, byLazy);
+    }
 }
 
 TEST(SalvageOrder, TheSortStartsWithTheLargestGapBelowTheCount) {
