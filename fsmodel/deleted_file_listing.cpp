@@ -60,18 +60,19 @@ std::string ModelName(std::string_view directory, const QXDELETED_INFO& file) {
     return OemToAnsi(JoinPath(directory, file.name).append(">>").append(number, end - number));
 }
 
-Use<NMFSDeletedFile> MakeModel(std::string_view directory, const SalvageLocation& location,
-                               const QXDELETED_INFO& file) {
+Use<NMFSDeletedFile> MakeModel(NSnapin::ModelMaker& make, std::string_view directory,
+                               const SalvageLocation& location, const QXDELETED_INFO& file) {
     const NMFSDeletedFileInfoInit record(
         ModelName(directory, file), classes::kDeletedFile,
         {OemToAnsi(file.name), location.sequence, location.volume, location.directoryBase, file});
-    return NSnapin::CallSnapinFunc(kNewModel, record).As<NMFSDeletedFile>();
+    return make(record).As<NMFSDeletedFile>();
 }
 
 ServerResult List(const NDirectoryHandle& handle, const Listing& listing, Progress progress,
                   std::vector<Use<NMFSDeletedFile>>& files) {
     if (handle.Error()) return handle.Error();
     SalvageLocation location;
+    NSnapin::ModelMaker make(classes::kDeletedFile);
     for (std::size_t found = 0; found < listing.maximum && !progress.Cancelled();) {
         QXDELETED_INFO file;
         const ServerResult result = QXScanSalvageableFiles(handle.ConnID(), handle, location, file);
@@ -80,7 +81,7 @@ ServerResult List(const NDirectoryHandle& handle, const Listing& listing, Progre
 
         if (listing.pattern.empty() ||
             NModelFSDirectory::WildMatch(listing.pattern, OemToAnsi(file.name))) {
-            Use<NMFSDeletedFile> model = MakeModel(listing.directory, location, file);
+            Use<NMFSDeletedFile> model = MakeModel(make, listing.directory, location, file);
             if (!model) return kErrFailed;
             files.push_back(std::move(model));
             ++found;

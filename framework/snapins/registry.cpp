@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "framework/containers/hash.h"
 #include "framework/fatal_message_dialog.h"
 #include "framework/menus/init_menu.h"
@@ -67,6 +69,17 @@ Use<NModel> NSnapin::CallSnapinFunc(decltype(kNewModel) operation, const NModelI
         return Use<NModel>(shared, record.GetParent());
     }
     return Use<NModel>(CallSnapinFunc<>(operation, record), record.GetParent());
+}
+
+Use<NModel> NSnapin::ModelMaker::operator()(const NModelInit& record) {
+    if (NModel* shared = NModel::AlreadyPresent(className, record.GetName())) {
+        return Use<NModel>(shared, record.GetParent());
+    }
+    if (!std::exchange(resolved, true)) {
+        function = reinterpret_cast<decltype(function)>(
+            Resolve(kNewModel.type, className, kNewModel.name));
+    }
+    return Use<NModel>(function ? function(record) : nullptr, record.GetParent());
 }
 
 bool NSnapin::RegisterSnapinItem(MenuType menu, std::string_view name, NSInitMenu item) {

@@ -79,6 +79,20 @@ public:
     /// hears of its changes for as long as the answer is kept.
     static Use<NModel> CallSnapinFunc(decltype(kNewModel) operation, const NModelInit& record);
 
+    /// CallSnapinFunc(kNewModel, ...) for the many records of one class that a listing gives: the
+    /// class's function is looked up once, when the first model has to be made.
+    class ModelMaker {
+    public:
+        explicit ModelMaker(std::string_view className) : className(className) {}
+
+        Use<NModel> operator()(const NModelInit& record);
+
+    private:
+        std::string className;
+        bool resolved = false;
+        std::unique_ptr<NModel> (*function)(const NModelInit&) = nullptr;
+    };
+
     // Menu items.
 
     /// False when the menu has an item of that name already.

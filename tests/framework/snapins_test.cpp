@@ -143,6 +143,18 @@ TEST_F(Framework, TheRegistrySharesModelsAndFallsBackToUnknown) {
     EXPECT_FALSE(first.As<GeneralModel>());
     EXPECT_TRUE(NSnapin::CallSnapinFunc(kNewModel, {"Ann", "Robot"}).As<GeneralModel>());
 
+    // A listing's maker, which looks its class's function up once, makes and shares alike.
+    NSnapin::ModelMaker makeUser("User");
+    const Use<NModel> third = makeUser({"ann", "User", &one});
+    EXPECT_EQ(third.Get(), first.Get());
+    EXPECT_EQ(first->UseCount(), 3);
+    const Use<NModel> bob = makeUser({"Bob", "User"});
+    ASSERT_TRUE(bob);
+    EXPECT_NE(bob.Get(), first.Get());
+    EXPECT_FALSE(bob.As<GeneralModel>());
+    NSnapin::ModelMaker makeRobot("Robot");
+    EXPECT_TRUE(makeRobot({"Bob", "Robot"}).As<GeneralModel>());
+
     ui.Start([] { EXPECT_FALSE(NSnapin::CallSnapinFunc(kNewIcon, {"Ann", "User", {}})); });
     ui.Answer("A snapin procedure cannot be located.");
 }
