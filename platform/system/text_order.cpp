@@ -105,8 +105,9 @@ void SortKeys::NewBlock(std::size_t size) {
 
 void SortKeys::Replace(std::size_t count,
                        const std::function<std::string_view&(std::size_t)>& text) {
-    // Below that, starting the threads would take about as long as they save.
-    constexpr std::size_t kLeastPerThread = 4096;
+    // Each thread gets at least that many, some milliseconds' work: a short list, made in less,
+    // starts none.
+    constexpr std::size_t kLeastPerThread = 2048;
     constexpr std::size_t kMostThreads = 4;
     const std::size_t threads = std::clamp<std::size_t>(
         std::min<std::size_t>(count / kLeastPerThread, std::thread::hardware_concurrency()), 1,
