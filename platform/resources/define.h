@@ -6,6 +6,8 @@
 //   const Strings kStrings{{str::kError, "Error"}};
 //   const Dialog kRename{"RENAME", "Rename", Column{...}};
 
+#include <utility>
+
 #include "platform/resources/catalog.h"
 
 namespace res {
@@ -34,9 +36,9 @@ struct Strings {
 };
 
 struct Dialog {
-    Dialog(const ResourceName& name, const char* caption, const Element& content,
+    Dialog(const ResourceName& name, const char* caption, Element content,
            WindowStyle style = WS_POPUP | WS_CAPTION | WS_SYSMENU) {
-        AddDialog(OwnCatalog(), name, {caption, style, content});
+        AddDialog(OwnCatalog(), name, {caption, style, std::move(content)});
     }
 };
 
@@ -44,8 +46,8 @@ struct Dialog {
 struct Page {
     static constexpr Size kLeast{70, 24};
 
-    Page(const ResourceName& name, const Element& content) {
-        AddDialog(OwnCatalog(), name, {"", WS_CHILD, content, kLeast});
+    Page(const ResourceName& name, Element content) {
+        AddDialog(OwnCatalog(), name, {"", WS_CHILD, std::move(content), kLeast});
     }
 };
 

@@ -1,5 +1,7 @@
 #include "platform/resources/elements.h"
 
+#include <utility>
+
 namespace res {
 namespace {
 
@@ -41,6 +43,9 @@ Element Changed(Element element, T Element::*field, T value) {
 
 Element::Element(const char* label) : Element(Label(label)) {}
 Element::Element(const Element&) = default;
+Element::Element(Element&&) noexcept = default;
+Element& Element::operator=(const Element&) = default;
+Element& Element::operator=(Element&&) noexcept = default;
 Element::~Element() = default;
 
 Element Element::Chars(int count) const {
@@ -120,10 +125,10 @@ Form::Form(std::initializer_list<Row> rows) {
     for (const Row& row : rows) children.push_back(row);
 }
 
-Group::Group(const char* title, const Element& content, int id)
+Group::Group(const char* title, Element content, int id)
     : Element(Control(kButtonClass, id, BS_GROUPBOX, title)) {
     kind = Kind::kGroup;
-    children.push_back(content);
+    children.push_back(std::move(content));
 }
 
 Buttons::Buttons(Elements buttons) : Element(Row({Space()})) {

@@ -23,6 +23,9 @@ struct QX_API Element {
     /// A bare text is a Label.
     Element(const char* label);
     Element(const Element&);
+    Element(Element&&) noexcept;
+    Element& operator=(const Element&);
+    Element& operator=(Element&&) noexcept;
     ~Element();
 
     /// Room for at least so many characters of average width.
@@ -110,7 +113,7 @@ struct QX_API Indent : Element { Indent(Elements children); };
 struct QX_API Form : Element { Form(std::initializer_list<Row> rows); };
 /// Alternatives in one place, of which the program shows one.
 struct QX_API Stack : Element { Stack(Elements children); };
-struct QX_API Group : Element { Group(const char* title, const Element& content, int id = kNoId); };
+struct QX_API Group : Element { Group(const char* title, Element content, int id = kNoId); };
 /// Equally wide buttons, in a row at the right or in a column at the top.
 struct QX_API Buttons : Element { Buttons(Elements buttons); };
 struct QX_API ButtonColumn : Element { ButtonColumn(Elements buttons); };
