@@ -1,5 +1,7 @@
 #include "controls/virtual_list/viewport.h"
 
+#include <algorithm>
+
 #include "platform/windows/window.h"
 
 namespace qxgadget {
@@ -15,10 +17,12 @@ void Viewport::SetRowHeight(int pixels) {
 }
 
 void Viewport::SetHorizontalExtent(int pixels) {
-    // Owners set it while they draw, so the same extent must not cause another paint.
-    if (pixels == extent) return;
+    // Owners set it while they draw, so an extent that changes nothing seen must not cause
+    // another paint: rows are drawn as wide as the window at least, and no bar comes or goes.
+    const int width = GetClientRect(box).Width();
+    const bool seen = std::max(pixels, width) != std::max(extent, width);
     extent = pixels;
-    Fit();
+    if (seen) Fit();
 }
 
 Rect Viewport::RectOf(int row) const {

@@ -63,6 +63,8 @@ public:
     bool failing = false;
     VirtualListBox box;
 
+    /// As an owner that fits the extent to the rows it draws: each row a pixel wider.
+    int drawnWidth = 0;
     int asked = 0;
     int changes = 0;
     VLBItem droppedOn = kNoItem;
@@ -102,6 +104,7 @@ private:
         DeviceContext& dc = row.context;
         if (row.itemAction == ODA_FOCUS) return dc.FillRect(row.area, kMark);
         drawn.push_back(row.itemData);
+        if (drawnWidth) box.SetHorizontalExtent(drawnWidth + static_cast<int>(row.itemData));
         if (row.itemState & ODS_SELECTED) dc.FillRect(row.area, dc.SysColor(COLOR_HIGHLIGHT));
         dc.TextOut(row.area.TopLeft(), std::to_string(row.itemData));
     }
@@ -274,6 +277,19 @@ TEST_F(VirtualList, RowsFillTheWindowAtAnySize) {
 
     Do([&] { box.SetHorizontalExtent(2000); });
     EXPECT_EQ(box.GetPageSize(), 19);
+    ui.Press("Right");
+    EXPECT_LT(box.GetItemRect(0).value().left, 0);
+}
+
+TEST_F(VirtualList, RowsFittedWhileDrawnArePaintedOnceUnlessTheyOutgrowTheWindow) {
+    VirtualListBox& box = Open(5);
+    owner->drawnWidth = 100;
+    Do([&] { InvalidateRect(box.Handle()); });
+    EXPECT_THAT(owner->drawn, ElementsAre(0, 1, 2, 3, 4));
+
+    owner->drawnWidth = 400;
+    Do([&] { InvalidateRect(box.Handle()); });
+    EXPECT_GT(owner->drawn.size(), 5U) << "the rows are drawn again beside a bar to scroll them";
     ui.Press("Right");
     EXPECT_LT(box.GetItemRect(0).value().left, 0);
 }
