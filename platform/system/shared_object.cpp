@@ -103,13 +103,28 @@ const Symbol* FindExactly(const link_map& map, std::string_view name) {
     }
 }
 
-/// What a file's own dynamic section calls it, or null.
+/// What a file's own dynamic section calls it, or null. Asked of every mapped file for each
+/// dependency of each library that starts, so each file's answer is kept.
 const char* Soname(const link_map& map) {
+    static std::unordered_map<const link_map*, const char*> known;
+    const auto [place, added] = known.try_emplace(&map, nullptr);
+    if (!added) return place->second;
     const char* names = FindTable<char>(map, DT_STRTAB);
     for (const auto* entry = map.l_ld; entry->d_tag != DT_NULL; ++entry) {
-        if (entry->d_tag == DT_SONAME) return names + entry->d_un.d_val;
+        if (entry->d_tag == DT_SONAME) place->second = names + entry->d_un.d_val;
     }
-    return nullptr;
+    return place->second;
+}
+
+/// Whether two names can be equal without regard to case, from their first bytes alone: text
+/// that differs in an ASCII letter there never is, which is most of a table's names.
+bool MayEqualIgnoringCase(const char* name, std::string_view wanted) {
+    const auto lower = [](unsigned char byte) {
+        return byte >= 'A' && byte <= 'Z' ? byte | 0x20 : byte;
+    };
+    const auto first = static_cast<unsigned char>(*name);
+    const auto other = static_cast<unsigned char>(wanted.empty() ? '\0' : wanted.front());
+    return first >= 0x80 || other >= 0x80 || lower(first) == lower(other);
 }
 
 /// Whether the dynamic linker would take `map` for a file that is asked for by `name`: by the name
@@ -183,7 +198,9 @@ void* SharedObject::FindExport(std::string_view name) const {
     const char* names = FindTable<char>(*map, DT_STRTAB);
     for (const Symbol& symbol : std::span(FindTable<Symbol>(*map, DT_SYMTAB), CountSymbols(*map))) {
         if (found) break;
-        if (EqualsIgnoringCase(names + symbol.st_name, name) && IsExport(*map, symbol)) {
+        const char* spelling = names + symbol.st_name;
+        if (MayEqualIgnoringCase(spelling, name) && EqualsIgnoringCase(spelling, name) &&
+            IsExport(*map, symbol)) {
             found = &symbol;
         }
     }
