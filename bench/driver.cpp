@@ -4,7 +4,8 @@
 //
 // BENCH_USERS names the number of users in Bulk.Acme; BENCH_T0 is the time of the launch.
 // BENCH_SCRIPT chooses what else is measured, on what bench_network added: "files", "salvage",
-// "copy", "queue", "partitions" or "layout"; without it, the users.
+// "copy", "queue", "partitions" or "layout"; "start" measures the start alone; without it, the
+// users.
 
 #include <cstdio>
 #include <functional>
@@ -232,6 +233,12 @@ std::vector<Step> ScriptOf(std::string_view script) {
     return steps;
 }
 
+std::vector<Step> Steps() {
+    if (Chosen().empty()) return Script();
+    if (Chosen() == "start") return {};
+    return ScriptOf(Chosen());
+}
+
 QWidget* Topmost() {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -314,7 +321,7 @@ private:
         }
     }
 
-    std::vector<Step> steps = Chosen().empty() ? Script() : ScriptOf(Chosen());
+    std::vector<Step> steps = Steps();
     double mark = 0;
     std::size_t next = 0;
     bool started = false;
