@@ -83,8 +83,15 @@ private:
     void paintEvent(QPaintEvent*) override {
         if (!picture) return;
         QPainter painter(this);
-        QRect place(QPoint(), ToQt(picture.Extent()).boundedTo(size()));
+        const QSize whole = ToQt(picture.Extent());
+        QRect place(QPoint(), whole.boundedTo(size()));
         place.moveCenter(rect().center());
+        // Whole, enabled and at one of its scales, it is the pixels that the icon would choose of
+        // all those that it would render first.
+        if (isEnabled() && place.size() == whole && IsIconScale(devicePixelRatioF())) {
+            painter.drawPixmap(place.topLeft(), ToQPixmap(picture, devicePixelRatioF()));
+            return;
+        }
         ToQIcon(picture).paint(&painter, place, Qt::AlignCenter,
                                isEnabled() ? QIcon::Normal : QIcon::Disabled);
     }

@@ -1,5 +1,7 @@
 #include "platform/windows/drawing/picture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <QGuiApplication>
@@ -130,15 +132,21 @@ QPixmap ToQPixmap(const Bitmap& bitmap, qreal scale) {
     return bitmap ? QPixmap::fromImage(bitmap.Get()->Pixels(scale)) : QPixmap();
 }
 
+constexpr qreal kIconScales[] = {0.5, 1.0, 2.0, 4.0};
+
 QIcon ToQIcon(const Bitmap& bitmap) {
     QIcon icon;
     if (!bitmap) return icon;
-    for (const qreal scale : {0.5, 1.0, 2.0, 4.0}) {
+    for (const qreal scale : kIconScales) {
         QPixmap pixmap = ToQPixmap(bitmap, scale);
         pixmap.setDevicePixelRatio(1);
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+bool IsIconScale(qreal scale) {
+    return std::ranges::find(kIconScales, scale) != std::end(kIconScales);
 }
 
 QCursor ToQCursor(const Cursor& cursor) {

@@ -21,7 +21,9 @@ QColor ToQColor(Color color);
 QFont ToQFont(Font font);
 /// `scale` is the device pixel ratio of where it will be shown.
 QPixmap ToQPixmap(const Bitmap& bitmap, qreal scale);
+/// Holds the picture at each of the scales that IsIconScale names.
 QIcon ToQIcon(const Bitmap& bitmap);
+bool IsIconScale(qreal scale);
 QCursor ToQCursor(const Cursor& cursor);
 
 // What a DeviceContext is made from: `DeviceContext context(StateOn(image));`. The image or the
