@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <span>
+#include <string>
 #include <unordered_map>
 
 #include "platform/system/text.h"
@@ -103,17 +104,14 @@ const Symbol* FindExactly(const link_map& map, std::string_view name) {
     }
 }
 
-/// What a file's own dynamic section calls it, or null. Asked of every mapped file for each
-/// dependency of each library that starts, so each file's answer is kept.
+/// What a file's own dynamic section calls it, or null. Not kept: a file that is closed gives its
+/// record back, and the next file opened may get it.
 const char* Soname(const link_map& map) {
-    static std::unordered_map<const link_map*, const char*> known;
-    const auto [place, added] = known.try_emplace(&map, nullptr);
-    if (!added) return place->second;
     const char* names = FindTable<char>(map, DT_STRTAB);
     for (const auto* entry = map.l_ld; entry->d_tag != DT_NULL; ++entry) {
-        if (entry->d_tag == DT_SONAME) place->second = names + entry->d_un.d_val;
+        if (entry->d_tag == DT_SONAME) return names + entry->d_un.d_val;
     }
-    return place->second;
+    return nullptr;
 }
 
 /// Whether two names can be equal without regard to case, from their first bytes alone: text
@@ -160,9 +158,11 @@ std::optional<SharedObject> SharedObject::Open(const std::filesystem::path& file
 }
 
 std::filesystem::path SharedObject::Path() const {
-    // Asked for again and again while libraries load, and each answer takes the file system.
-    static std::unordered_map<const link_map*, std::filesystem::path> known;
-    const auto [place, added] = known.try_emplace(map);
+    // Asked for again and again while libraries load, and each answer takes the file system. Kept
+    // by the name that the linker found the file under: a file that is closed gives its record
+    // back, and the next file opened may get it.
+    static std::unordered_map<std::string, std::filesystem::path> known;
+    const auto [place, added] = known.try_emplace(map->l_name);
     if (added) {
         const bool isProgram = *map->l_name == '\0';
         std::error_code ignored;
