@@ -12,9 +12,7 @@
 
 #include "platform/system/export.h"
 
-namespace SQLite {
-class Statement;
-}
+struct sqlite3_stmt;
 
 namespace network {
 
@@ -73,13 +71,23 @@ public:
 
 private:
     friend class Store;
-    using Statements = std::vector<std::unique_ptr<SQLite::Statement>>;
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+    using Statements = std::vector<Statement>;
 
     Query(Store& store, std::string_view sql, std::initializer_list<Parameter> parameters);
 
+    void Bind(int index, const Parameter& parameter);
+    /// Of the row that the last step gave.
+    void CheckColumn(int column) const;
+    [[noreturn]] void Fail(int sqliteCode) const;
+
     Store& store;
     Statements& idle;  ///< Where the statement returns to when the query ends.
-    std::unique_ptr<SQLite::Statement> statement;
+    Statement statement;
+    bool done = false;
 };
 
 }  // namespace network

@@ -4,7 +4,6 @@
 #include <atomic>
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
 #include "client/common/results.h"
