@@ -141,10 +141,13 @@ std::pair<std::int64_t, std::int64_t> Store::Revision(const WatchedTables& table
 // the log's head first, so while that stands the count does too. The head is read before the
 // count: a commit between the two makes the next call ask again, rather than be missed.
 std::int64_t Store::OthersCommits() {
+    // A transaction's count is of what it reads, which may be older than the head: it holds only
+    // until the transaction ends.
+    const bool reading = sqlite3_txn_state(database->getHandle(), "main") != SQLITE_TXN_NONE;
     const std::optional<LogHead> head = ReadLogHead();
     if (!head || *head != knownHead) {
         othersCommits = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
-        knownHead = head.value_or(LogHead{});
+        knownHead = reading ? LogHead{} : head.value_or(LogHead{});
     }
     return othersCommits;
 }

@@ -117,6 +117,21 @@ TEST_F(StoreTest, AnotherWriterHoldsUpWritersButNotReaders) {
     EXPECT_THAT(LastStoreFailure(), AllOf(HasSubstr(file.string()), HasSubstr("locked")));
 }
 
+TEST_F(StoreTest, ARevisionMovesWithWhatAnotherProgramCommittedWhileATransactionRead) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    const auto before = mine.Revision();
+    {
+        const Transaction reading(mine, Access::kRead);
+        mine.SelectOne<int>("PRAGMA user_version");
+        other.Execute("CREATE TABLE later (x)");
+        // Of what the transaction reads, which came before the commit.
+        EXPECT_EQ(mine.Revision(), before);
+    }
+    EXPECT_NE(mine.Revision(), before);
+}
+
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {
     Create();
     const int result = Call("Outer", Access::kWrite, [](Network& network) {
