@@ -51,6 +51,7 @@ void NClub::Init(WindowStyle style, int columnCount) {
     order.resize(columns.size());
     std::iota(order.begin(), order.end(), 0);
     SetFont(font);
+    cursor.Init(*this);
     BindMessages();
 }
 
@@ -92,7 +93,7 @@ void NClub::debug_finit() {
 CLUB_ERR NClub::AddRow(int index) {
     index = Or(index, current.row + 1);
     if (index < 0 || index > CountRows()) return CLUB_ERR_RANGE;
-    if (index <= focusRow && !rows.empty()) ++focusRow;
+    if (index <= cursor.Get() && !rows.empty()) cursor.Follow(cursor.Get() + 1);
     if (index <= selectedRow) ++selectedRow;
     rows.emplace(rows.begin() + index);
     current = {index};
@@ -107,7 +108,8 @@ CLUB_ERR NClub::DeleteRow(int row) {
     if (!IsRow(row)) return CLUB_OK;  // The parent, when it was told, has removed it.
 
     rows.erase(rows.begin() + row);
-    if (focusRow > row || (focusRow > 0 && focusRow == CountRows())) --focusRow;
+    const int focusRow = cursor.Get();
+    if (focusRow > row || (focusRow > 0 && focusRow == CountRows())) cursor.Follow(focusRow - 1);
     current = {std::min(row, CountRows() - 1)};
     return CLUB_OK;
 }
@@ -116,7 +118,10 @@ CLUB_ERR NClub::MoveRow(int to, int from) {
     if (!IsRow(to) || !IsRow(from)) return CLUB_ERR_RANGE;
     if (to == from) return CLUB_OK;
     Slide(rows, to, from);
-    if (selectedRow != kNoRow) focusRow = selectedRow = GetNextSelect();
+    if (selectedRow != kNoRow) {
+        selectedRow = GetNextSelect();
+        cursor.Follow(selectedRow);
+    }
     current = {to};
     return CLUB_OK;
 }
@@ -142,7 +147,7 @@ void NClub::Clear() {
         rows.clear();
         selectionCount = 0;
         selectedRow = kNoRow;
-        focusRow = 0;
+        cursor.Follow(0);
         current = {};
     }
     Redraw();
@@ -332,7 +337,7 @@ CLUB_ERR NClub::SetSelect(int row) {
     if (selectedRow != kNoRow) MarkSelected(selectedRow, false);
     selectedRow = row;
     if (row != kNoRow) MarkSelected(row, true);
-    SetFocusRow(std::max(row, 0));
+    cursor.Set(std::max(row, 0));
     Notify(LBN_SELCHANGE);
     return CLUB_OK;
 }
@@ -354,11 +359,4 @@ void NClub::MarkSelected(int row, bool selected) {
     rows[row].selected = selected;
     selectionCount += selected ? 1 : -1;
     RedrawRow(row);
-}
-
-void NClub::SetFocusRow(int row) {
-    Trace("CURS: SET %d", row);
-    RedrawRow(focusRow);
-    focusRow = row;
-    RedrawRow(focusRow);
 }

@@ -149,6 +149,37 @@ protected:
 
 private:
     class NClubScroller;
+
+    /// The focus frame: on its row while the grid has the focus.
+    class NClubCursor {
+    public:
+        NClubCursor();
+        ~NClubCursor();
+        NClubCursor(const NClubCursor&) = delete;
+        NClubCursor& operator=(const NClubCursor&) = delete;
+
+        void Init(NClub& owner);
+        int Get() const { return row; }
+        /// CLUB_ERR_RANGE, and stays, for a row that the grid does not have; row 0 of an empty
+        /// grid is one that it has.
+        CLUB_ERR Set(int newRow);
+        /// Keeps to its row as rows come and go above it, which the grid paints again.
+        void Follow(int newRow) { row = newRow; }
+        void Show();
+        void Hide();
+        /// The background has been erased, and the frame with it.
+        void PaintOver();
+        /// Brings the screen in step with whether the frame is visible: within a paint it draws
+        /// the frame, and elsewhere it has the frame's row painted again.
+        void Draw(DeviceContext* paint = nullptr);
+
+    private:
+        NClub* grid = nullptr;
+        int row = 0;
+        bool visible = false;
+        bool drawn = false;
+    };
+
     enum class Zone { kRows, kBorder, kTitle, kNothing };
     struct Hit {
         Zone zone = Zone::kNothing;
@@ -177,7 +208,6 @@ private:
     void AdvanceColumn();
     bool IsMultiSelect() const { return attr.style & LBS_MULTIPLESEL; }
     void MarkSelected(int row, bool selected);
-    void SetFocusRow(int row);
 
     void SetFont(Font newFont);
     int CalcTitleHeight() const;
@@ -230,7 +260,7 @@ private:
 
     int selectionCount = 0;
     int selectedRow = kNoRow;
-    int focusRow = 0;
+    NClubCursor cursor;
 
     bool updating = true;
     Font font = Font::kNormal;

@@ -126,11 +126,7 @@ void NClub::Paint(PaintContext& dc) {
     }
     PaintColumns(dc, client);
 
-    if (const auto frame = GetRowRect(focusRow); frame && HasFocus()) {
-        Trace("CURS:\t DRAW FOCUS RECT (%d,%d,%d,%d)", frame->left, frame->top, frame->right,
-              frame->bottom);
-        dc.DrawFocusRect(*frame);
-    }
+    cursor.Draw(&dc);
     if (drag && drag->from.zone == Zone::kBorder) {
         const int x = GetTitleRect(drag->from.position).value_or(Rect{}).left + DraggedWidth() - 1;
         dc.Line({x, 0}, {x, client.bottom}, dc.SysColor(COLOR_WINDOWTEXT));

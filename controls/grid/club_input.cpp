@@ -33,7 +33,7 @@ public:
         const int top = Position().y;
         const int pageUp = top > 0 ? grid.TopRowEndingWith(top - 1) : 0;
         ScrollTo({Position().x, code == SB_PAGEUP ? pageUp : grid.LastVisibleRow() + 1});
-        if (grid.IsMultiSelect()) grid.SetFocusRow(Position().y);
+        if (grid.IsMultiSelect()) grid.cursor.Set(Position().y);
     }
 
 private:
@@ -68,15 +68,16 @@ void NClub::BindMessages() {
     OnMessage(WM_ERASEBKGND, [this](TMessage& message) {
         Trace("ERASE RECT");
         DefWndProc(message);
+        cursor.PaintOver();
     });
     OnMessage(WM_SETFOCUS, [this](TMessage& message) {
-        Trace("SET FOCUS [%x] <= %x\nCURS: SHOW", Handle(), message.wParam);
-        RedrawRow(focusRow);
+        Trace("SET FOCUS [%x] <= %x", Handle(), message.wParam);
+        cursor.Show();
         Notify(LBN_SETFOCUS);
     });
     OnMessage(WM_KILLFOCUS, [this](TMessage& message) {
-        Trace("KILL FOCUS [%x] => %x\nCURS: HIDE %d", Handle(), message.wParam, focusRow);
-        RedrawRow(focusRow);
+        Trace("KILL FOCUS [%x] => %x", Handle(), message.wParam);
+        cursor.Hide();
         Notify(LBN_KILLFOCUS);
     });
     OnMessage(WM_SETFONT, [this](TMessage& message) {
@@ -110,14 +111,18 @@ void NClub::WMKeyDown(TMessage& message) {
     const int last = CountRows() - 1;
     switch (message.wParam) {
     case VK_SPACE:
-        IsMultiSelect() ? SetSelect(focusRow, !IsSelected(focusRow)) : SetSelect(selectedRow);
+        if (IsMultiSelect()) {
+            SetSelect(cursor.Get(), !IsSelected(cursor.Get()));
+        } else {
+            SetSelect(selectedRow);
+        }
         break;
     case VK_LEFT: ScrollTo(FirstColumn() - 1, TopRow()); break;
     case VK_RIGHT: ScrollTo(FirstColumn() + 1, TopRow()); break;
     case VK_HOME:
     case VK_END:
         GoTo(message.wParam == VK_HOME ? 0 : last);
-        ScrollRowTo(focusRow);
+        ScrollRowTo(cursor.Get());
         break;
     case VK_UP:
     case VK_PRIOR: MoveUp(message.wParam == VK_PRIOR); break;
@@ -127,7 +132,7 @@ void NClub::WMKeyDown(TMessage& message) {
 }
 
 void NClub::MoveUp(bool byPage) {
-    const int row = focusRow;
+    const int row = cursor.Get();
     if (!IsMultiSelect() && selectedRow == kNoRow) return GoTo(0);
     if (row == 0) return;
     if (byPage) {
@@ -139,7 +144,7 @@ void NClub::MoveUp(bool byPage) {
 }
 
 void NClub::MoveDown(bool byPage) {
-    const int row = focusRow;
+    const int row = cursor.Get();
     if (!IsMultiSelect() && selectedRow == kNoRow) return GoTo(0);
     if (row == CountRows() - 1) return;
     if (byPage) {
@@ -153,7 +158,7 @@ void NClub::MoveDown(bool byPage) {
 /// The keys move the selection, or with multiple selection only the focus frame.
 void NClub::GoTo(int row) {
     if (IsMultiSelect()) {
-        SetFocusRow(row);
+        cursor.Set(row);
     } else {
         SetSelect(row);
     }
@@ -176,8 +181,8 @@ void NClub::ClickRow(Point point, WPARAM keys) {
     if (!IsRow(row)) return;
     if (!IsMultiSelect()) return GoTo(row);
 
-    const int anchor = keys & MK_SHIFT ? focusRow : row;
-    SetFocusRow(row);
+    const int anchor = keys & MK_SHIFT ? cursor.Get() : row;
+    cursor.Set(row);
     if ((keys & MK_CONTROL) && !(keys & MK_SHIFT)) {
         SetSelect(row, !IsSelected(row));
         return;

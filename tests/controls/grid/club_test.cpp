@@ -1,5 +1,6 @@
 #include "controls/grid/club.h"
 
+#include <fstream>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -7,11 +8,14 @@
 #include "platform/classes/module.h"
 #include "platform/resources/define.h"
 #include "tests/support/driver/driver.h"
+#include "tests/support/temporary_home.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr int kGrid = 100;
 constexpr int kRows = 100;
@@ -200,6 +204,56 @@ TEST_F(Grid, ColumnsAreSizedAndMovedByDragging) {
 
     ui.Click(kGrid, {kWidth, At(1).y});
     EXPECT_EQ(grid.GetSelect(), 1);
+}
+
+TEST_F(Grid, TracesItsPaintingSelectionAndFocusFrame) {
+    const TemporaryHome folder;
+    const std::string path = folder.Path() / "grid.trace";
+    NClub::debug_init(path);
+    Open();
+    ui.Click(kGrid, At(3)).Press("Down");
+    dialog->grid.Send(WM_KILLFOCUS);
+    ui.Press("Esc");
+    dialog.reset();
+    NClub::debug_finit();
+
+    std::vector<std::string> lines;
+    std::ifstream trace(path);
+    for (std::string line; std::getline(trace, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), "CURS: CONSTRUCT");
+    EXPECT_EQ(lines[1], "CURS: INIT");
+    EXPECT_EQ(lines.back(), "CURS: DESTRUCT");
+    for (const char* line : {"PAINT", "ERASE RECT", "CURS: PAINT OVER", "CURS: SHOW", "SET SELECT",
+                             "CURS: SET 3", "CURS: SET 4", "CURS: HIDE 4", "CURS: START DRAW",
+                             "CURS: END DRAW"}) {
+        EXPECT_THAT(lines, Contains(line));
+    }
+    EXPECT_THAT(lines, Contains(StartsWith("SET FOCUS [")));
+    EXPECT_THAT(lines, Contains(StartsWith("KILL FOCUS [")));
+    const std::string frame = "CURS:\t DRAW FOCUS RECT (0,";
+    EXPECT_THAT(lines, Contains(StartsWith(frame)));
+}
+
+TEST_F(Grid, ShowsOneFocusFrameWhereverItGoesAndThroughRepaints) {
+    NClub& grid = Open();
+    const auto inverse = [](Color color) {
+        return Color{static_cast<std::uint8_t>(255 - color.red),
+                     static_cast<std::uint8_t>(255 - color.green),
+                     static_cast<std::uint8_t>(255 - color.blue)};
+    };
+    const auto corner = [&](int row) { return grid.GetRowRect(row).value().TopLeft(); };
+    const Color window = GetSysColor(COLOR_WINDOW);
+    ui.Click(kGrid, At(3)).Press("Down").Screenshot("grid-focus-frame");
+    EXPECT_EQ(ui.PixelAt(kGrid, corner(4)), inverse(GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_EQ(ui.PixelAt(kGrid, corner(3)), window);
+    ui.Start([&] { grid.Redraw(); });
+    EXPECT_EQ(ui.PixelAt(kGrid, corner(4)), inverse(GetSysColor(COLOR_HIGHLIGHT)));
+
+    ui.Start([&] { grid.Send(WM_KILLFOCUS); });
+    EXPECT_EQ(ui.PixelAt(kGrid, corner(4)), GetSysColor(COLOR_HIGHLIGHT));
+    ui.Start([&] { grid.Send(WM_SETFOCUS); grid.Redraw(); });
+    EXPECT_EQ(ui.PixelAt(kGrid, corner(4)), inverse(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
 }  // namespace
