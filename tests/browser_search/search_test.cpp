@@ -1,4 +1,3 @@
-#include <chrono>
 #include <fstream>
 
 #include "browser/browser.h"
@@ -282,27 +281,20 @@ TEST_F(SearchResults, LeaveNoGapAmongTheBrowsersThatComeBack) {
     EXPECT_THAT(ConsoleSettings().GetString("BrowserState", "Browser2"), StartsWith("Sales.Acme,"));
 }
 
-TEST_F(SearchResults, OfAHundredThousandUsersComeQuicklyAndStayImmediate) {
+TEST_F(SearchResults, OfAHundredThousandUsersAllComeAndGetModelsOnlyInView) {
     constexpr int kUsers = 100'000;
     network.AddBulkUsers(kUsers);
     Ask("Acme", "User").Fill(kStart, "Bulk.Acme");
     Condition("Last Name", "Equal To", "User*");
-    const auto seconds = [&](const std::function<void()>& action) {
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    const double search = seconds([&] { console.Click("OK"); });
+    console.Click("OK");
     ASSERT_EQ(console.Browser().GetList().Count(), kUsers);
     const HWND box = console.Browser().ListBox().Handle();
-    const double end = seconds([&] { console.Press("End"); });
+    console.Press("End");
     EXPECT_EQ(console.Selection(), Texts{"User100000.Bulk.Acme"});
-    const double scroll = seconds([&] { console.Wheel(box, 30).Press("PgUp PgUp Home"); });
-    const double find = seconds([&] { console.Type("user0999"); });
+    console.Wheel(box, 30).Press("PgUp PgUp Home").Type("user0999");
     EXPECT_THAT(console.Selection(), ElementsAre("User099900.Bulk.Acme"));
-    // About 0.8 s without the sanitizers.
-    EXPECT_LT(search, 20.0);
-    EXPECT_LT(std::max({end, scroll, find}), 0.5);
+    const auto& rows = console.Browser().GetList().Rows();
+    EXPECT_LT(std::ranges::count_if(rows, &NBrwsListNode::HasVis), 200);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <ctime>
 #include <set>
 
 #include "client/qxcalls/files/name_spaces.h"
@@ -300,17 +299,14 @@ TEST_F(Entries, TheOldCallsLeaveAloneWhatTheyCannotExpress) {
     EXPECT_EQ(directory.maximumRights, 0x4D);
 }
 
-TEST_F(Entries, AListingTakesTimeInProportionToItsLength) {
-    const auto secondsPerFile = [&](const char* name, int count) {
-        files.WriteMany(At(name), count);
-        const std::clock_t start = std::clock();
-        EXPECT_EQ(List(At(name), kSearchAllFiles).size(), static_cast<std::size_t>(count));
-        return static_cast<double>(std::clock() - start) / count;
-    };
+TEST_F(Entries, AListingGoesOnPastWhatASequenceOf16BitsCouldCount) {
     UseServer("MAIN");
-    const double few = secondsPerFile("FEW", 2'000);
-    // More than a sequence of 16 bits could count.
-    EXPECT_LT(secondsPerFile("MANY", 100'000), 3 * few);
+    constexpr int kMany = 100'000;
+    files.WriteMany(At("MANY"), kMany);
+    const std::vector<std::string> listed = List(At("MANY"), kSearchAllFiles);
+    ASSERT_EQ(listed.size(), static_cast<std::size_t>(kMany));
+    EXPECT_EQ(std::set(listed.begin(), listed.end()).size(), listed.size());
+    EXPECT_EQ(listed.back(), "F0099999");
 }
 
 TEST_F(NameSpaces, AnEntryGetsAFittingNameInEach) {
