@@ -269,7 +269,12 @@ void MpewWindow::UpdateMpew() {
     Size size = PlacePagesAndList();
     const Point buttonsEnd = PlaceButtons(size.height);
     size = {std::max(size.width, buttonsEnd.x), buttonsEnd.y};
-    MoveWindow(Handle(), Rect::At(GetWindowBounds(Handle()).TopLeft(), size));
+    // That is the client area's; once the desktop has framed the window, its bounds take the frame.
+    const Rect bounds = GetWindowBounds(Handle());
+    const Size client = GetClientRect(Handle()).Extent();
+    size.width += bounds.Width() - client.width;
+    size.height += bounds.Height() - client.height;
+    MoveWindow(Handle(), Rect::At(bounds.TopLeft(), size));
     CenterWindow(Handle());
 }
 

@@ -1,5 +1,8 @@
 #include "controls/details/mpew_window.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "platform/classes/module.h"
@@ -169,6 +172,48 @@ TEST_F(DetailsWindow, SeventeenPagesFitASmallScreen) {
     Rect last;
     SendMessage(list, LB_GETITEMRECT, 16, ToParam(&last));
     EXPECT_LE(last.bottom, GetClientRect(list).bottom);
+}
+
+/// Puts the desktop's frame round top-level windows, as a window manager does.
+class FramedScreen {
+protected:
+    FramedScreen() {
+        std::ofstream(path) << R"({"windowFrameMargins": true, "screens": [{"name": "Framed",
+            "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        setenv("TESSARK_TEST_PLATFORM", ("offscreen:configfile=" + path.string()).c_str(), 1);
+    }
+    ~FramedScreen() { std::filesystem::remove(path); }
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("framed-" + std::to_string(getpid()) + ".json");
+};
+
+class FramedDetailsWindow : private FramedScreen, public DetailsWindow {
+protected:
+    FramedDetailsWindow() { unsetenv("TESSARK_TEST_PLATFORM"); }
+};
+
+TEST_F(FramedDetailsWindow, KeepsRoomForItsButtonsWhenPagesComeWhileItIsOpen) {
+    Open();
+    ASSERT_NE(GetWindowBounds(window->Handle()).Extent(),
+              GetClientRect(window->Handle()).Extent())
+        << "the window has a frame";
+    // From the bottom of the buttons to that of the client area.
+    const auto roomBelowButtons = [&] {
+        const Rect ok = GetWindowRect(ui.Find("OK"));
+        const Point corner = ClientToScreen(window->Handle(), {0, 0});
+        return GetClientRect(window->Handle()).bottom - (ok.bottom - corner.y);
+    };
+    const int room = roomBelowButtons();
+    EXPECT_GT(room, 0);
+    ui.Start([&] {
+        for (const char* title : {"Blocks Read", "Blocks Written", "Connect Time"}) {
+            Add(title, "PLAIN");
+        }
+        window->UpdateMpew();
+    });
+    ui.Screenshot("details-with-more-pages");
+    EXPECT_EQ(roomBelowButtons(), room);
 }
 
 }  // namespace
