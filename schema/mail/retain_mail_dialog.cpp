@@ -1,16 +1,11 @@
 #include "schema/mail/retain_mail_dialog.h"
 
 #include "framework/console_window.h"
+#include "platform/windows/input.h"
 #include "resources/schema/help_contexts.h"
 #include "resources/schema/mail_strings.h"
 
 namespace mail {
-namespace {
-
-/// The button that was last chosen.
-int lastChoice = retain_mail::kAskEach;
-
-}  // namespace
 
 TRetainMailDialog::TRetainMailDialog()
     : NDialog(nullptr, retain_mail::kTemplate),
@@ -20,25 +15,20 @@ TRetainMailDialog::TRetainMailDialog()
     BindHelp(retain_mail::kHelp, help::kRetainMail);
 }
 
-void TRetainMailDialog::SetupWindow() {
-    NDialog::SetupWindow();
-    for (TRadioButton* button : {&deleteAll, &retainAll, &askEach}) {
-        button->Check(button->GetId() == lastChoice);
-    }
-}
-
+// Mail files are deleted only by a choice made here, so none is made in advance.
 bool TRetainMailDialog::CanClose() {
     for (const TRadioButton* button : {&deleteAll, &retainAll, &askEach}) {
         if (button->IsChecked()) {
-            lastChoice = button->GetId();
+            choice = button->GetId();
             return true;
         }
     }
+    MessageBeep();
     return false;
 }
 
 MailPolicy TRetainMailDialog::Choice() const {
-    switch (lastChoice) {
+    switch (choice) {
     case retain_mail::kDeleteAll: return MailPolicy::kDelete;
     case retain_mail::kRetainAll: return MailPolicy::kKeep;
     default: return MailPolicy::kAsk;

@@ -6,23 +6,23 @@
 
 namespace mail {
 
-/// Asks what to do with the mail of all the users whose mailboxes are taken away. It offers the
-/// last choice again, for as long as the library is loaded.
+/// Asks what to do with the mail of all the users whose mailboxes are taken away. OK closes it
+/// once one of the choices is checked.
 class TRetainMailDialog final : public NDialog {
 public:
     TRetainMailDialog();
 
-    /// The last choice; Cancel asks about each user.
+    /// The choice that OK closed it with; any other asks about each user.
     MailPolicy Choice() const;
 
 protected:
-    void SetupWindow() override;
     bool CanClose() override;
 
 private:
     TRadioButton deleteAll;
     TRadioButton retainAll;
     TRadioButton askEach;
+    int choice = 0;
 };
 
 /// Runs the dialog.

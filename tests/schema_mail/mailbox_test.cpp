@@ -196,6 +196,14 @@ TEST_F(Mailboxes, TheChoiceForSeveralUsersDecidesAndCancelAsksForEach) {
     const auto again = Open<ModelDSMSG_SERVER>(kMainMail);
     again->List("User").DeleteAll();
     Save(again);
+    // Nothing is chosen for the user, also not what was chosen before.
+    for (const char* choice : {"Delete all mail files for all users",
+                               "Retain all mail files for all users",
+                               "Individually select option for each user"}) {
+        EXPECT_FALSE(ui.IsChecked(choice)) << choice;
+    }
+    ui.Click("OK");
+    EXPECT_TRUE(ui.TryFind("Retain all mail files for all users")) << "OK needs a choice";
     ui.Click("Retain all mail files for all users").Click("OK");
     EXPECT_TRUE(Succeeded());
     EXPECT_TRUE(network.files.Exists(In(kMainUsers, "ANN/MAIL.MSG")));
