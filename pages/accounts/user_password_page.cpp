@@ -86,42 +86,49 @@ void PassRstr::SetupWindow() {
     if (Model().ObjectTitle() == NModelDSDetails::kTemplateName) ShowItem(kChange, false);
 }
 
+// A disabled account's rules cannot be changed, but they are shown as they are stored: only a
+// rule that is switched off shows blank.
 void PassRstr::EnableAll(bool enable) {
     const bool allow = allowChange.IsChecked();
+    const bool shown = enable || accountDisabled;
+    const bool periodicShown = shown && allow && periodic.IsChecked();
+    const bool graceShown = periodicShown && limitGrace.IsChecked();
     periodic.Enable(enable && allow);
     limitGrace.Enable(enable && allow && periodic.IsChecked());
-    EnableMinimum(enable && required.IsChecked());
-    EnablePeriodic(enable && allow && periodic.IsChecked());
-    EnableGrace(enable && allow && periodic.IsChecked() && limitGrace.IsChecked());
+    EnableMinimum(enable, shown && required.IsChecked());
+    EnablePeriodic(enable, periodicShown);
+    EnableGrace(enable, graceShown);
     const bool mayChange = Model().IsSupervisor() || (allow && Model().IsSelf());
     EnableItem(kChange, !accountDisabled && mayChange);
 }
 
-void PassRstr::EnableMinimum(bool enable) {
-    minimumLabel.Enable(enable);
-    minimum.Enable(enable);
-    if (!enable) minimum.Clear();
+void PassRstr::EnableMinimum(bool enable, bool shown) {
+    minimumLabel.Enable(enable && shown);
+    minimum.Enable(enable && shown);
+    if (!shown) minimum.Clear();
 }
 
-void PassRstr::EnablePeriodic(bool enable) {
-    unique.Enable(enable);
-    intervalLabel.Enable(enable);
-    intervalDays.Enable(enable);
-    expiryLabel.Enable(enable);
-    expiryDate.Enable(enable);
-    expiryTime.Enable(enable);
-    if (enable) return;
+void PassRstr::EnablePeriodic(bool enable, bool shown) {
+    const bool open = enable && shown;
+    unique.Enable(open);
+    intervalLabel.Enable(open);
+    intervalDays.Enable(open);
+    expiryLabel.Enable(open);
+    expiryDate.Enable(open);
+    expiryTime.Enable(open);
+    if (shown) return;
     intervalDays.Clear();
     expiryDate.Clear();
     expiryTime.Clear();
 }
 
-void PassRstr::EnableGrace(bool enable) {
-    graceLabel.Enable(enable);
-    grace.Enable(enable);
-    remainingLabel.Enable(enable);
-    remaining.Enable(enable);
-    if (enable) return;
+void PassRstr::EnableGrace(bool enable, bool shown) {
+    const bool open = enable && shown;
+    graceLabel.Enable(open);
+    grace.Enable(open);
+    remainingLabel.Enable(open);
+    remaining.Enable(open);
+    if (shown) return;
     grace.Clear();
     remaining.Clear();
 }

@@ -21,9 +21,10 @@ private:
     /// `live` is false while the page is closed to editing: for a disabled account, or until a
     /// password is required again.
     void EnableAll(bool live);
-    void EnableMinimum(bool enable);
-    void EnablePeriodic(bool enable);
-    void EnableGrace(bool enable);
+    /// A group of fields that is not `shown` is also blank.
+    void EnableMinimum(bool enable, bool shown);
+    void EnablePeriodic(bool enable, bool shown);
+    void EnableGrace(bool enable, bool shown);
     void HandleRequired();
     void HandleRule();
     void ShowExpiryFromInterval();

@@ -353,6 +353,34 @@ TEST_F(UserPages, AConnectionLimitOutOfRangeKeepsTheWindowOpen) {
     EXPECT_EQ(network.Value(kAnn, "Login Maximum Simultaneous"), "2");
 }
 
+TEST_F(UserPages, ADisabledAccountShowsItsPasswordRulesAsStoredAndKeepsThem) {
+    network.Set(kAnn, "Login Disabled", {true});
+    network.Set(kAnn, "Password Required", {true});
+    network.Set(kAnn, "Password Minimum Length", {std::int32_t{8}});
+    network.Set(kAnn, "Password Expiration Interval", {std::int32_t{30 * 86400}});
+    network.Set(kAnn, "Login Grace Limit", {std::int32_t{3}});
+    network.Set(kAnn, "Login Grace Remaining", {std::int32_t{2}});
+    const std::pair<int, const char*> fields[] = {
+        {user_password::kMinimum, "8"},
+        {user_password::kInterval, "30"},
+        {user_password::kGrace, "3"},
+        {user_password::kRemaining, "2"},
+    };
+    OpenAnn();
+    console.Page("Password Restrictions").Screenshot("user_password_disabled");
+    for (const auto& [field, shown] : fields) {
+        EXPECT_EQ(console.Text(field), shown) << field;
+        EXPECT_FALSE(console.IsEnabled(field)) << field;
+    }
+    console.Page("Identification").Fill(IdOf(user_identify::kFields, "Title"), "Manager");
+    Ok();
+    EXPECT_EQ(network.Value(kAnn, "Title"), "Manager");
+    EXPECT_EQ(network.Value(kAnn, "Password Minimum Length"), "8");
+    EXPECT_EQ(network.Value(kAnn, "Password Expiration Interval"), std::to_string(30 * 86400));
+    EXPECT_EQ(network.Value(kAnn, "Login Grace Limit"), "3");
+    EXPECT_EQ(network.Value(kAnn, "Login Grace Remaining"), "2");
+}
+
 TEST_F(UserPages, FieldsBlankedWhileTheirBoxesStayCheckedKeepTheirValues) {
     network.Set(kAnn, "Password Required", {true});
     network.Set(kAnn, "Password Minimum Length", {std::int32_t{7}});
