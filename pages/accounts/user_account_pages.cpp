@@ -51,40 +51,46 @@ AccRstr::AccRstr(TWindowsObject* window, NModelDSDetails& model)
         SetChanged();
     });
     OnChild(user_login::kExpires, BN_CLICKED, [this] {
-        EnableExpiry(expires.IsChecked());
+        EnableExpiry(true, expires.IsChecked());
         SetChanged();
     });
     OnChild(user_login::kLimitConnections, BN_CLICKED, [this] {
-        EnableLimit(limit.IsChecked());
+        EnableLimit(true, limit.IsChecked());
         SetChanged();
     });
 }
 
+// A disabled account's limits cannot be changed, but they show as they are stored until the
+// user disables the account here.
 void AccRstr::SetupWindow() {
     FieldPage::SetupWindow();
-    EnableAll(!disabled.IsChecked());
+    const bool open = !disabled.IsChecked();
+    expires.Enable(open);
+    limit.Enable(open);
+    EnableExpiry(open, expires.IsChecked());
+    EnableLimit(open, limit.IsChecked());
 }
 
 void AccRstr::EnableAll(bool enable) {
     expires.Enable(enable);
     limit.Enable(enable);
-    EnableExpiry(enable && expires.IsChecked());
-    EnableLimit(enable && limit.IsChecked());
+    EnableExpiry(enable, enable && expires.IsChecked());
+    EnableLimit(enable, enable && limit.IsChecked());
 }
 
-void AccRstr::EnableExpiry(bool enable) {
-    expiryLabel.Enable(enable);
-    expiryDate.Enable(enable);
-    expiryTime.Enable(enable);
-    if (enable) return;
+void AccRstr::EnableExpiry(bool enable, bool shown) {
+    expiryLabel.Enable(enable && shown);
+    expiryDate.Enable(enable && shown);
+    expiryTime.Enable(enable && shown);
+    if (shown) return;
     expiryDate.Clear();
     expiryTime.Clear();
 }
 
-void AccRstr::EnableLimit(bool enable) {
-    connectionsLabel.Enable(enable);
-    connections.Enable(enable);
-    if (!enable) connections.Clear();
+void AccRstr::EnableLimit(bool enable, bool shown) {
+    connectionsLabel.Enable(enable && shown);
+    connections.Enable(enable && shown);
+    if (!shown) connections.Clear();
 }
 
 // A field that is blank only because the account is disabled is not stored: its box is still

@@ -27,8 +27,9 @@ protected:
 
 private:
     void EnableAll(bool enable);
-    void EnableExpiry(bool enable);
-    void EnableLimit(bool enable);
+    /// The fields are blank unless they are `shown`.
+    void EnableExpiry(bool enable, bool shown);
+    void EnableLimit(bool enable, bool shown);
 
     TimeList& expiration;
     IntList& maximum;

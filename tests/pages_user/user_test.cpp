@@ -323,6 +323,8 @@ TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
     OpenAnn();
     console.Page("Login Restrictions");
     EXPECT_TRUE(console.IsChecked(user_login::kDisabled));
+    EXPECT_EQ(console.Text(user_login::kConnections), "3") << "as it is stored";
+    EXPECT_FALSE(console.IsEnabled(user_login::kConnections));
     console.Click(user_login::kDisabled).Click(user_login::kLimitConnections);
     Ok();
     EXPECT_THAT(network.Values(kAnn, "Login Maximum Simultaneous"), IsEmpty());
