@@ -34,6 +34,29 @@ constexpr int kEndOfList = -1;
 
 }  // namespace
 
+/// A name pattern, which Enter applies rather than pressing the dialog's default button.
+class NDlgDSFlatBrowser::FilterField : public TEdit {
+public:
+    FilterField(TWindowsObject* parent, int id, std::function<void()> apply)
+        : TEdit(parent, id, kFilterLength), apply(std::move(apply)) {
+        OnMessage(WM_GETDLGCODE, [this](TMessage& message) {
+            DefWndProc(message);
+            const MSG* key = FromParam<const MSG>(message.lParam);
+            if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) {
+                message.result |= DLGC_WANTMESSAGE;
+            }
+        });
+        OnMessage(WM_KEYDOWN, [this](TMessage& message) {
+            if (message.wParam == VK_RETURN) return this->apply();
+            DefWndProc(message);
+        });
+        OnNotify(EN_KILLFOCUS, [this] { this->apply(); });
+    }
+
+private:
+    std::function<void()> apply;
+};
+
 NDlgDSFlatBrowser::NDlgDSFlatBrowser(TWindowsObject* parent, NFlatBrowserXfer& transfer,
                                      bool multiple, SelectOptions given)
     : NDialog(parent, multiple ? kMultipleTemplate : kSingleTemplate, &ResourceModule()),
@@ -42,8 +65,9 @@ NDlgDSFlatBrowser::NDlgDSFlatBrowser(TWindowsObject* parent, NFlatBrowserXfer& t
       navigationList(MakeChild<NListBoxIconText>(kNavigation)),
       transfer(transfer),
       multiple(multiple),
-      nameFilterField(this, kNameFilter, kFilterLength),
-      contextFilterField(this, kContextFilter, kFilterLength) {
+      nameFilterField(MakeChild<FilterField>(kNameFilter, [this] { ApplyNameFilter(); })),
+      contextFilterField(
+          MakeChild<FilterField>(kContextFilter, [this] { ApplyContextFilter(); })) {
     BindHelp(kHelp, multiple ? help::kSelectObjects : help::kSelectObject);
     OnCommand(kChangeContext, &NDlgDSFlatBrowser::ChangeContext);
     OnChild(kNavigation, LBN_DBLCLK, &NDlgDSFlatBrowser::Navigate);
@@ -51,13 +75,6 @@ NDlgDSFlatBrowser::NDlgDSFlatBrowser(TWindowsObject* parent, NFlatBrowserXfer& t
     OnChild(kObjects, LBN_SETFOCUS, [this] { navigationList.SetSelIndex(LB_ERR); });
     OnChild(kObjects, LBN_DBLCLK, [this] { CloseWindow(); });
     OnMessage(kListReturnMessage, [this] { CloseWindow(); });
-    OnChild(kNameFilter, EN_KILLFOCUS, [this] {
-        ApplyFilter(nameFilterField, nameFilter, objectList, &NDlgDSFlatBrowser::GetSelListItems);
-    });
-    OnChild(kContextFilter, EN_KILLFOCUS, [this] {
-        ApplyFilter(contextFilterField, contextFilter, navigationList,
-                    &NDlgDSFlatBrowser::GetNavListItems);
-    });
 
     if (const DsResult result = UseFullNames(dsContext, kContextAliasTargetClass)) {
         ReportDirectoryError(kPlaceMakeContext, result, str::kDirectoryError);
@@ -197,6 +214,15 @@ LPARAM NDlgDSFlatBrowser::GetClassString(std::string_view className) {
 
 const std::string& NDlgDSFlatBrowser::ClassOfEntry(const NListBoxIconText& list, int index) {
     return *FromParam<const std::string>(list.GetItemData(index));
+}
+
+void NDlgDSFlatBrowser::ApplyNameFilter() {
+    ApplyFilter(nameFilterField, nameFilter, objectList, &NDlgDSFlatBrowser::GetSelListItems);
+}
+
+void NDlgDSFlatBrowser::ApplyContextFilter() {
+    ApplyFilter(contextFilterField, contextFilter, navigationList,
+                &NDlgDSFlatBrowser::GetNavListItems);
 }
 
 void NDlgDSFlatBrowser::ApplyFilter(const TEdit& field, std::string& pattern,

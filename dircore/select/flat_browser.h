@@ -66,9 +66,12 @@ protected:
 
 private:
     using Filler = DsResult (NDlgDSFlatBrowser::*)();
+    class FilterField;
 
     void CheckStartContext();
     DsResult Refill(NListBoxIconText& list, Filler fill);
+    void ApplyNameFilter();
+    void ApplyContextFilter();
     void ApplyFilter(const TEdit& field, std::string& pattern, NListBoxIconText& list, Filler fill);
     void SelListSelChange();
     bool IsNavigating() const;
@@ -77,8 +80,8 @@ private:
 
     NFlatBrowserXfer& transfer;
     bool multiple;
-    TEdit nameFilterField;
-    TEdit contextFilterField;
+    TEdit& nameFilterField;
+    TEdit& contextFilterField;
     /// What the entries' item data point to.
     std::set<std::string, std::less<>> classNames;
 };

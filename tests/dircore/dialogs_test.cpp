@@ -78,6 +78,18 @@ TEST_F(Selecting, FiltersEachListByItsOwnPattern) {
     EXPECT_THAT(chosen.names, ElementsAre("Staff.Acme"));
 }
 
+TEST_F(Selecting, EnterInAFilterAppliesItAndClosesNothing) {
+    Browse({.classes = {"Group"}, .showContainers = true}, false).Choose(kObjects, "Finance");
+    console.Click(select_object::kNameFilter).Type("s*").Press("Enter");
+    EXPECT_THAT(console.Items(kObjects), ElementsAre("Sales", "Services", "Staff"));
+    console.Click(select_object::kContextFilter).Type("L*").Press("Enter");
+    EXPECT_THAT(console.Items(kNavigation), ElementsAre("..", "Labs", "Legacy"));
+    EXPECT_THAT(chosen.names, IsEmpty());
+
+    console.Open(kObjects, "Sales");
+    EXPECT_THAT(chosen.names, ElementsAre("Sales.Acme"));
+}
+
 TEST_F(Selecting, ReturnsUsableNamesThroughAnAliasAndForAwkwardOnes) {
     Browse({}, false).Open(kNavigation, "Labs").Open(kObjects, "Dan");
     EXPECT_EQ(NModelDS::Open(chosen.names.at(0))->ObjectName(), "Dan.Engineering.Acme");
