@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/windows/core/convert.h"
 #include "platform/windows/core/modal.h"
@@ -112,6 +114,19 @@ void MakeRoomForCaption(QMessageBox& box) {
                   0, 1, grid->columnCount());
 }
 
+/// Qt breaks any line wider than 500 pixels, which leaves a sentence's last word on a line of its
+/// own. A line that fits half the screen stays whole, as a line break that the text makes is meant.
+void KeepLinesWhole(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!label) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : box.text().split('\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    label->setMinimumWidth(std::min(widest, box.screen()->availableGeometry().width() / 2));
+}
+
 }  // namespace
 
 int windows::CaptionRoom(const QString& caption, const QFont& font) {
@@ -134,6 +149,7 @@ int MessageBox(HWND, std::string_view text, std::string_view caption, unsigned f
     box.setEscapeButton(wayOut.button);
     SetPictures(box, flags);
     MakeRoomForCaption(box);
+    KeepLinesWhole(box);
     RunModal(box);
 
     for (const Choice& choice : offered) {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QWidget>
 #include <QWindow>
 #include <gmock/gmock.h>
@@ -220,6 +222,34 @@ TEST_F(Dialogs, AMessageBoxAnswersItsButtonsAndLeavesTheFocusAlone) {
     ui.Type("on");
     EXPECT_THAT(results, IsEmpty());
     EXPECT_EQ(ui.Text(kName), "on");
+}
+
+TEST_F(Dialogs, AMessageBoxBreaksOnlyTheLinesThatDoNotFitHalfTheScreen) {
+    const QString sentence =
+        "Do you want to copy the properties of the user template from this container:";
+    const QString paragraph = sentence.repeated(3);
+    for (const QString& line : {sentence, paragraph}) {
+        ui.Start([&] { MessageBox(0, (line + "\nSales.Acme").toStdString(), "Box", MB_YESNO); });
+        ui.Screenshot("box-of-long-lines");
+        const QMessageBox* box = nullptr;
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && qobject_cast<const QMessageBox*>(widget)) {
+                box = qobject_cast<const QMessageBox*>(widget);
+            }
+        }
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics metrics(label->font());
+        const int lines = label->height() / metrics.lineSpacing();
+        if (line == sentence) {
+            EXPECT_EQ(lines, 2) << "each line whole";
+        } else {
+            EXPECT_GT(lines, 2) << "a paragraph wider than half the screen is broken";
+            EXPECT_LE(box->width(), box->screen()->availableGeometry().width() * 3 / 4);
+        }
+        ui.Press("Esc");
+    }
 }
 
 /// A keyboard user sees where the focus is.
