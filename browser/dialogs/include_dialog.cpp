@@ -1,5 +1,7 @@
 #include "browser/dialogs/include_dialog.h"
 
+#include <algorithm>
+
 #include "browser/dialogs/class_list_box.h"
 #include "client/common/ds_constants.h"
 #include "dircore/classes.h"
@@ -47,8 +49,6 @@ private:
         NDialog::SetupWindow();
         BuildClassList();
         ShowChoice();
-        list.SetCaretIndex(0);
-        list.SetTopIndex(0);
     }
 
     /// Containers are always shown, so only the classes of leaves are offered, and files.
@@ -65,13 +65,18 @@ private:
         }
     }
 
+    /// Selecting scrolls to each entry, and the list is to stay where the user sees it.
     void ShowChoice() {
         nameFilter.SetText(working.nameFilter);
         fileFilter.SetText(working.fileFilter);
+        const int top = list.GetTopIndex();
+        const int caret = std::max(list.GetCaretIndex(), 0);
         list.StopDraw();
         for (int index = 0; index < list.GetCount(); ++index) {
             list.SetSel(index, !working.IsExcluded(list.GetHiddenString(index)));
         }
+        list.SetCaretIndex(caret);
+        list.SetTopIndex(top);
         list.StartDraw();
     }
 

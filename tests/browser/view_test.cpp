@@ -76,7 +76,14 @@ TEST_F(View, AnIncludeSavedAsDefaultServesNewBrowsersAndNotThisOne) {
     EXPECT_THAT(ConsoleSettings().GetString("BrowserFilter", "Default"), HasSubstr("Group"));
     EXPECT_THAT(Relisted("Sales.Acme"), Contains("Sales Team"));
 
-    console.Menu("View", "Include...").Click("Restore Default").Click("OK");
+    // The list stays where it was: at its top, as it opens.
+    console.Menu("View", "Include...");
+    const HWND classes = console.Find(include_dialog::kClasses);
+    EXPECT_EQ(SendMessage(classes, LB_GETTOPINDEX), 0);
+    console.Click("Restore Default").Screenshot("include_restored");
+    EXPECT_EQ(SendMessage(classes, LB_GETTOPINDEX), 0);
+    EXPECT_EQ(SendMessage(classes, LB_GETCARETINDEX), 0);
+    console.Click("OK");
     EXPECT_THAT(Relisted("Sales.Acme"), Not(Contains("Sales Team")));
     EXPECT_EQ(console.Menu("View", "Include...").Click("Help").TakeHelp(), help::kInclude.number);
     console.Click("Cancel");
