@@ -66,8 +66,7 @@ NDlgDSFlatBrowser::NDlgDSFlatBrowser(TWindowsObject* parent, NFlatBrowserXfer& t
       transfer(transfer),
       multiple(multiple),
       nameFilterField(MakeChild<FilterField>(kNameFilter, [this] { ApplyNameFilter(); })),
-      contextFilterField(
-          MakeChild<FilterField>(kContextFilter, [this] { ApplyContextFilter(); })) {
+      contextFilterField(MakeChild<FilterField>(kContextFilter, [this] { ApplyContextFilter(); })) {
     BindHelp(kHelp, multiple ? help::kSelectObjects : help::kSelectObject);
     OnCommand(kChangeContext, &NDlgDSFlatBrowser::ChangeContext);
     OnChild(kNavigation, LBN_DBLCLK, &NDlgDSFlatBrowser::Navigate);

@@ -197,9 +197,9 @@ TEST_F(Mailboxes, TheChoiceForSeveralUsersDecidesAndCancelAsksForEach) {
     again->List("User").DeleteAll();
     Save(again);
     // Nothing is chosen for the user, also not what was chosen before.
-    for (const char* choice : {"Delete all mail files for all users",
-                               "Retain all mail files for all users",
-                               "Individually select option for each user"}) {
+    for (const char* choice :
+         {"Delete all mail files for all users", "Retain all mail files for all users",
+          "Individually select option for each user"}) {
         EXPECT_FALSE(ui.IsChecked(choice)) << choice;
     }
     ui.Click("OK");

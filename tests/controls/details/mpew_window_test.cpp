@@ -195,8 +195,7 @@ protected:
 
 TEST_F(FramedDetailsWindow, KeepsRoomForItsButtonsWhenPagesComeWhileItIsOpen) {
     Open();
-    ASSERT_NE(GetWindowBounds(window->Handle()).Extent(),
-              GetClientRect(window->Handle()).Extent())
+    ASSERT_NE(GetWindowBounds(window->Handle()).Extent(), GetClientRect(window->Handle()).Extent())
         << "the window has a frame";
     // From the bottom of the buttons to that of the client area.
     const auto roomBelowButtons = [&] {

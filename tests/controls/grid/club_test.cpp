@@ -224,9 +224,9 @@ TEST_F(Grid, TracesItsPaintingSelectionAndFocusFrame) {
     EXPECT_EQ(lines.front(), "CURS: CONSTRUCT");
     EXPECT_EQ(lines[1], "CURS: INIT");
     EXPECT_EQ(lines.back(), "CURS: DESTRUCT");
-    for (const char* line : {"PAINT", "ERASE RECT", "CURS: PAINT OVER", "CURS: SHOW", "SET SELECT",
-                             "CURS: SET 3", "CURS: SET 4", "CURS: HIDE 4", "CURS: START DRAW",
-                             "CURS: END DRAW"}) {
+    for (const char* line :
+         {"PAINT", "ERASE RECT", "CURS: PAINT OVER", "CURS: SHOW", "SET SELECT", "CURS: SET 3",
+          "CURS: SET 4", "CURS: HIDE 4", "CURS: START DRAW", "CURS: END DRAW"}) {
         EXPECT_THAT(lines, Contains(line));
     }
     EXPECT_THAT(lines, Contains(StartsWith("SET FOCUS [")));
@@ -252,7 +252,10 @@ TEST_F(Grid, ShowsOneFocusFrameWhereverItGoesAndThroughRepaints) {
 
     ui.Start([&] { grid.Send(WM_KILLFOCUS); });
     EXPECT_EQ(ui.PixelAt(kGrid, corner(4)), GetSysColor(COLOR_HIGHLIGHT));
-    ui.Start([&] { grid.Send(WM_SETFOCUS); grid.Redraw(); });
+    ui.Start([&] {
+        grid.Send(WM_SETFOCUS);
+        grid.Redraw();
+    });
     EXPECT_EQ(ui.PixelAt(kGrid, corner(4)), inverse(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
