@@ -8,6 +8,7 @@
 #include "network/accounts/workstation.h"
 #include "network/directory/directory.h"
 #include "network/store/faults.h"
+#include "network/volumes/new_files.h"
 #include "platform/system/folders.h"
 #include "platform/system/scope_guard.h"
 
@@ -78,6 +79,7 @@ Network& Network::Current() {
     if (!current) {
         auto opened = std::make_unique<Network>(DefaultFile());
         Workstation(*opened).Resume();
+        NewFiles::TakeBackAbandoned(*opened);
         current = std::move(opened);
     }
     return *current;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
@@ -17,7 +18,8 @@ constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 //    and the print servers that run.
 // 4: what the operators of print servers have done to their printers.
 // 5: the troubles that printers report.
-constexpr int kFormatVersion = 5;
+// 6: the files that are being made, so that those of a writer who died can be taken back.
+constexpr int kFormatVersion = 6;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 /// Counted over all files: a tree of small ones streams as much through as one large file.
 constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
@@ -228,6 +230,11 @@ bool Store::IsReadOnly() const {
 }
 
 void Store::Fail(int sqliteCode, std::string_view detail) const {
+    // A full disk is a full volume to whoever writes, whichever of the files it was that grew.
+    if ((sqliteCode & 0xFF) == SQLITE_IOERR && database &&
+        sqlite3_system_errno(database->getHandle()) == ENOSPC) {
+        sqliteCode = SQLITE_FULL;
+    }
     switch (sqliteCode & 0xFF) {
     case SQLITE_READONLY:
         FailWith(kErrDatabaseReadOnly, "is read-only, so nothing can be changed in it");
@@ -235,6 +242,7 @@ void Store::Fail(int sqliteCode, std::string_view detail) const {
     case SQLITE_LOCKED: FailWith(kErrDatabaseLocked, "is locked by another program");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: FailWith(kErrDamagedDatabase, "is damaged, or is not a network database");
+    case SQLITE_FULL: FailWith(kErrOutOfDiskSpace, "has no room left on its disk");
     default: FailWith(kErrSystemFailure, "cannot be used: " + std::string(detail));
     }
 }
