@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +19,9 @@ namespace {
 
 std::unique_ptr<Network> current;
 std::string lastStoreFailure;
+/// How many DeferredWaits live, and whether a call has changed anything since the first began.
+int deferring = 0;
+bool changedUnwaited = false;
 
 [[noreturn]] void FailToCreate(const std::filesystem::path& file, int error) {
     const std::string complaint = error == EEXIST
@@ -94,6 +99,10 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
     if (const int fault = Fault::For(name)) return fault;
     try {
         Network& network = Network::Current();
+        if (deferring > 0 && access != Access::kRead) {
+            access = Access::kWriteUnsynced;
+            changedUnwaited = true;
+        }
         Transaction transaction(network.GetStore(), access);
         const int result = work(network);
         transaction.Commit();
@@ -103,6 +112,27 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
         return failure.Code();
     } catch (const Refusal& refusal) {
         return refusal.Code();
+    }
+}
+
+DeferredWaits::DeferredWaits() {
+    ++deferring;
+}
+
+DeferredWaits::~DeferredWaits() {
+    std::ignore = Finish();
+}
+
+int DeferredWaits::Finish() {
+    if (std::exchange(finished, true) || --deferring > 0 || !std::exchange(changedUnwaited, false)) {
+        return kSuccess;
+    }
+    try {
+        Network::Current().GetStore().WaitForDisk();
+        return kSuccess;
+    } catch (const StoreFailure& failure) {
+        lastStoreFailure = failure.what();
+        return failure.Code();
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
@@ -204,6 +206,22 @@ void Store::Streamed(std::size_t bytes) {
     sqlite3_db_release_memory(database->getHandle());
 }
 
+// The log holds every commit that has not reached the database yet, in order, so once its bytes
+// are on the disk, so are they all. Without a log, every commit has waited already.
+void Store::WaitForDisk() {
+    ++waits;
+    if (!keepsLog) return;
+    const std::string log = file.string() + "-wal";
+    const int descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;  // Nothing is waiting: the last program has put it all in place.
+    const int synced = fdatasync(descriptor);
+    const int error = errno;
+    close(descriptor);
+    if (synced == 0) return;
+    if (error == ENOSPC) FailWith(kErrOutOfDiskSpace, "has no room left on its disk");
+    FailWith(kErrSystemFailure, "cannot be written: " + std::generic_category().message(error));
+}
+
 void Store::SetSyncing(bool wanted) {
     if (wanted == syncing) return;
     const int result =
@@ -253,7 +271,9 @@ void Store::FailWith(int code, std::string_view complaint) const {
 }
 
 Transaction::Transaction(Store& store, Access access)
-    : store(store), nested(store.openTransactions > 0) {
+    : store(store),
+      nested(store.openTransactions > 0),
+      waitsForDisk(!nested && access == Access::kWrite) {
     if (!nested && access != Access::kRead) store.SetSyncing(access == Access::kWrite);
     // A writer takes the lock first, so that what it reads cannot change before it writes.
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
@@ -274,6 +294,7 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
     store.Execute(nested ? "RELEASE nested" : "COMMIT");
     committed = true;
+    if (waitsForDisk) ++store.waits;
 }
 
 }  // namespace network
