@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <tuple>
-#include <utility>
 #include <fcntl.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 #include "network/accounts/workstation.h"
 #include "network/directory/directory.h"
@@ -124,7 +124,8 @@ DeferredWaits::~DeferredWaits() {
 }
 
 int DeferredWaits::Finish() {
-    if (std::exchange(finished, true) || --deferring > 0 || !std::exchange(changedUnwaited, false)) {
+    if (std::exchange(finished, true) || --deferring > 0 ||
+        !std::exchange(changedUnwaited, false)) {
         return kSuccess;
     }
     try {

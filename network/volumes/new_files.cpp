@@ -38,8 +38,8 @@ void TakeBackFile(const VolumeSession& session, const Node& file, EntryNumber re
 
 /// The file that it replaced, if it is unfinished.
 std::optional<EntryNumber> Unfinished(const VolumeSession& session, const Node& file) {
-    Query row = session.store.Select("SELECT replaced FROM unfinished_files WHERE file = ?",
-                                     file.Id());
+    Query row =
+        session.store.Select("SELECT replaced FROM unfinished_files WHERE file = ?", file.Id());
     if (!row.Next()) return std::nullopt;
     return row.IsNull(0) ? 0 : row.Get<EntryNumber>(0);
 }
@@ -52,9 +52,9 @@ struct Abandoned {
 
 std::vector<Abandoned> FindAbandoned(Store& store) {
     std::vector<Abandoned> abandoned;
-    for (Query row = store.Select(
-             "SELECT u.file, v.server, v.number FROM unfinished_files u"
-             " JOIN files f ON f.id = u.file JOIN volumes v ON v.id = f.volume");
+    for (Query row =
+             store.Select("SELECT u.file, v.server, v.number FROM unfinished_files u"
+                          " JOIN files f ON f.id = u.file JOIN volumes v ON v.id = f.volume");
          row.Next();) {
         const auto file = row.Get<EntryNumber>(0);
         if (!FileLock::IsOpen(store, file)) {
