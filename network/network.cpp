@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 #include "network/accounts/workstation.h"
 #include "network/directory/directory.h"
 #include "network/store/faults.h"
+#include "network/volumes/new_files.h"
 #include "platform/system/folders.h"
 #include "platform/system/scope_guard.h"
 
@@ -16,6 +19,9 @@ namespace {
 
 std::unique_ptr<Network> current;
 std::string lastStoreFailure;
+/// How many DeferredWaits live, and whether a call has changed anything since the first began.
+int deferring = 0;
+bool changedUnwaited = false;
 
 [[noreturn]] void FailToCreate(const std::filesystem::path& file, int error) {
     const std::string complaint = error == EEXIST
@@ -78,6 +84,7 @@ Network& Network::Current() {
     if (!current) {
         auto opened = std::make_unique<Network>(DefaultFile());
         Workstation(*opened).Resume();
+        NewFiles::TakeBackAbandoned(*opened);
         current = std::move(opened);
     }
     return *current;
@@ -92,6 +99,10 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
     if (const int fault = Fault::For(name)) return fault;
     try {
         Network& network = Network::Current();
+        if (deferring > 0 && access != Access::kRead) {
+            access = Access::kWriteUnsynced;
+            changedUnwaited = true;
+        }
         Transaction transaction(network.GetStore(), access);
         const int result = work(network);
         transaction.Commit();
@@ -101,6 +112,28 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
         return failure.Code();
     } catch (const Refusal& refusal) {
         return refusal.Code();
+    }
+}
+
+DeferredWaits::DeferredWaits() {
+    ++deferring;
+}
+
+DeferredWaits::~DeferredWaits() {
+    std::ignore = Finish();
+}
+
+int DeferredWaits::Finish() {
+    if (std::exchange(finished, true) || --deferring > 0 ||
+        !std::exchange(changedUnwaited, false)) {
+        return kSuccess;
+    }
+    try {
+        Network::Current().GetStore().WaitForDisk();
+        return kSuccess;
+    } catch (const StoreFailure& failure) {
+        lastStoreFailure = failure.what();
+        return failure.Code();
     }
 }
 

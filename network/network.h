@@ -66,6 +66,25 @@ int Call(std::string_view name, Access access, Work&& work) {
     });
 }
 
+/// While one lives, the client calls of this program do not wait for the disk; Finish, or the end
+/// of the last one, waits once for all that they changed. A lack of power meanwhile takes away the
+/// latest of them, whole, and leaves every file as it was before one of them or after it: a new
+/// file is taken back if its close is lost (NewFiles). So whoever reports the calls done must
+/// Finish first.
+class QX_API DeferredWaits {
+public:
+    DeferredWaits();
+    ~DeferredWaits();
+    DeferredWaits(const DeferredWaits&) = delete;
+    DeferredWaits& operator=(const DeferredWaits&) = delete;
+
+    /// The code of the failure to wait, if it failed. Only the last one to finish waits.
+    int Finish();
+
+private:
+    bool finished = false;
+};
+
 /// Begins the client call `name` that is answered from what this workstation kept of an earlier
 /// one, without a transaction: gives the code of the Fault armed for it, or 0 to go on.
 QX_API int BeginKeptCall(std::string_view name);

@@ -3,6 +3,7 @@
 #include "client/qxcalls/files/entries.h"
 #include "client/qxcalls/files/extended_attributes.h"
 #include "client/qxcalls/files/name_spaces.h"
+#include "client/qxcalls/files/open_files.h"
 #include "dircore/model_ds.h"
 #include "framework/messages.h"
 #include "framework/snapins/snapin.h"
@@ -222,7 +223,18 @@ public:
 
     explicit TreeCopy(Mode mode) : mode(mode) {}
 
+    /// Waits for the disk once, at the end, and reports nothing done before that.
     CopyFailure Run(std::span<NMarkedNode> sources, NModelFSDirectory& destination) {
+        FileBatch batch;
+        const CopyFailure failure = Walk(sources, destination);
+        const ServerResult waited = batch.Finish();
+        if (failure || waited == kSuccess) return failure;
+        sources.front().marked = true;
+        return NotCopied(waited);
+    }
+
+private:
+    CopyFailure Walk(std::span<NMarkedNode> sources, NModelFSDirectory& destination) {
         for (NMarkedNode& node : sources) node.marked = false;
         if (sources.empty()) return {};
         std::optional<Target> target;
@@ -239,7 +251,6 @@ public:
         return {};
     }
 
-private:
     /// Takes a use of its own, since the source's dependents let go of it once it is moved.
     CopyFailure CopyEntry(Use<NModel> source, const Target& target, int depth) {
         cursor.Spin();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
@@ -17,7 +20,8 @@ constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 //    and the print servers that run.
 // 4: what the operators of print servers have done to their printers.
 // 5: the troubles that printers report.
-constexpr int kFormatVersion = 5;
+// 6: the files that are being made, so that those of a writer who died can be taken back.
+constexpr int kFormatVersion = 6;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 /// Counted over all files: a tree of small ones streams as much through as one large file.
 constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
@@ -202,6 +206,22 @@ void Store::Streamed(std::size_t bytes) {
     sqlite3_db_release_memory(database->getHandle());
 }
 
+// The log holds every commit that has not reached the database yet, in order, so once its bytes
+// are on the disk, so are they all. Without a log, every commit has waited already.
+void Store::WaitForDisk() {
+    ++waits;
+    if (!keepsLog) return;
+    const std::string log = file.string() + "-wal";
+    const int descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;  // Nothing is waiting: the last program has put it all in place.
+    const int synced = fdatasync(descriptor);
+    const int error = errno;
+    close(descriptor);
+    if (synced == 0) return;
+    if (error == ENOSPC) FailWith(kErrOutOfDiskSpace, "has no room left on its disk");
+    FailWith(kErrSystemFailure, "cannot be written: " + std::generic_category().message(error));
+}
+
 void Store::SetSyncing(bool wanted) {
     if (wanted == syncing) return;
     const int result =
@@ -228,6 +248,11 @@ bool Store::IsReadOnly() const {
 }
 
 void Store::Fail(int sqliteCode, std::string_view detail) const {
+    // A full disk is a full volume to whoever writes, whichever of the files it was that grew.
+    if ((sqliteCode & 0xFF) == SQLITE_IOERR && database &&
+        sqlite3_system_errno(database->getHandle()) == ENOSPC) {
+        sqliteCode = SQLITE_FULL;
+    }
     switch (sqliteCode & 0xFF) {
     case SQLITE_READONLY:
         FailWith(kErrDatabaseReadOnly, "is read-only, so nothing can be changed in it");
@@ -235,6 +260,7 @@ void Store::Fail(int sqliteCode, std::string_view detail) const {
     case SQLITE_LOCKED: FailWith(kErrDatabaseLocked, "is locked by another program");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: FailWith(kErrDamagedDatabase, "is damaged, or is not a network database");
+    case SQLITE_FULL: FailWith(kErrOutOfDiskSpace, "has no room left on its disk");
     default: FailWith(kErrSystemFailure, "cannot be used: " + std::string(detail));
     }
 }
@@ -245,7 +271,9 @@ void Store::FailWith(int code, std::string_view complaint) const {
 }
 
 Transaction::Transaction(Store& store, Access access)
-    : store(store), nested(store.openTransactions > 0) {
+    : store(store),
+      nested(store.openTransactions > 0),
+      waitsForDisk(!nested && access == Access::kWrite) {
     if (!nested && access != Access::kRead) store.SetSyncing(access == Access::kWrite);
     // A writer takes the lock first, so that what it reads cannot change before it writes.
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
@@ -266,6 +294,7 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
     store.Execute(nested ? "RELEASE nested" : "COMMIT");
     committed = true;
+    if (waitsForDisk) ++store.waits;
 }
 
 }  // namespace network

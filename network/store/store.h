@@ -109,6 +109,10 @@ public:
     /// How many statements have run on this connection: what an operation costs, whatever the
     /// machine.
     std::int64_t StatementsRun() const { return statementsRun; }
+    /// Waits until every transaction committed so far is on the disk, as a commit of kWrite does.
+    void WaitForDisk();
+    /// How many times this connection has waited for the disk: what a change costs.
+    std::int64_t Waits() const { return waits; }
 
 private:
     friend class Query;
@@ -145,6 +149,7 @@ private:
     int openTransactions = 0;
     bool syncing = true;
     std::int64_t statementsRun = 0;
+    std::int64_t waits = 0;
     std::size_t streamedSinceDrop = 0;
     /// Of each WatchedTables, how many of its rows this connection has written or seen undone.
     std::vector<std::int64_t> watchedWrites;
@@ -166,6 +171,7 @@ public:
 private:
     Store& store;
     const bool nested;
+    const bool waitsForDisk;
     bool committed = false;
 };
 

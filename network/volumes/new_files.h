@@ -6,18 +6,33 @@
 
 namespace network {
 
-/// The file that each of this workstation's connections made last, so that a writer who cannot
-/// finish it can take it back: `network.Topic<NewFiles>()`.
+/// The files that writers are making. A new file is unfinished until its maker closes it having
+/// written it whole; one whose maker failed to, or died first, is taken back: removed for good,
+/// and the file that it replaced brought back if that is still kept. So a file is either wholly
+/// there under its name, or it is the one it was before. `network.Topic<NewFiles>()` remembers the
+/// file that each of this workstation's connections made last.
 class QX_API NewFiles {
 public:
     explicit NewFiles(Network&) {}
 
-    /// Makes an entry as CreateEntry does, or with `replace` as CreateOrReplaceFile does.
+    /// Makes an entry as CreateEntry does, or with `replace` as CreateOrReplaceFile does. A file
+    /// that its maker has `opened` to write is unfinished from then on; the caller takes its lock
+    /// within the same transaction.
     Node Create(ConnectionHandle connection, const VolumeSession& session, const Node& directory,
-                NameSpace space, std::string_view name, std::uint32_t attributes, bool replace);
+                NameSpace space, std::string_view name, std::uint32_t attributes, bool replace,
+                bool opened = false);
     /// Removes that file for good, and brings back the one that it replaced if that is still kept.
     /// Refuses any other file with kErrNoDeleteRights.
     void Abandon(ConnectionHandle connection, const VolumeSession& session, const Node& file) const;
+
+    /// The file's maker has written it whole and closes it.
+    static void Finish(const VolumeSession& session, const Node& file);
+    /// Its maker could not write it whole, and closes it: takes it back if it is unfinished, and
+    /// answers whether it did.
+    static bool TakeBack(const VolumeSession& session, const Node& file);
+    /// Takes back the unfinished files that nobody has open, as their makers have died. Leaves them
+    /// for later where the network cannot be written.
+    static void TakeBackAbandoned(Network& network);
 
 private:
     struct NewFile {

@@ -50,12 +50,12 @@ TEST_F(KilledWithFiles, ACopiedTreeReportedDoneIsThereWithItsBytes) {
             EXPECT_EQ(Contents(copied.back() + "\\TREE"), Tree()) << line;
         }
         EXPECT_EQ(Contents(kill_plan::kCopiedTree), Tree()) << "a copy leaves its source as it was";
-        // The copy that was cut short holds only what it had copied whole, but for a file that it
-        // was writing.
+        // The copy that was cut short holds only what it had copied whole: the file that it was
+        // writing is taken back.
         const Files cut = Contents(kill_plan::CopyDestination(round, change + 1) + "\\TREE");
         for (const auto& [name, contents] : cut) {
             ASSERT_TRUE(Tree().contains(name)) << name;
-            EXPECT_TRUE(Tree().at(name).starts_with(contents)) << name;
+            EXPECT_EQ(contents, Tree().at(name)) << name;
         }
     }
     // No later writer, nor its death, took away what an earlier one had copied.
@@ -98,6 +98,10 @@ TEST_F(KilledWithFiles, AMovedTreeIsAtItsNewPlaceWholeAndNeverLostFromBoth) {
             EXPECT_TRUE((left.contains(name) && left.at(name) == contents) ||
                         (arrived.contains(name) && arrived.at(name) == contents))
                 << name << " of " << made;
+            // Nothing under the file's name at its new place but the whole file.
+            if (arrived.contains(name)) {
+                EXPECT_EQ(arrived.at(name), contents) << name;
+            }
         }
     }
     for (const auto& [source, destination] : moved) expectMoved(source, destination);

@@ -7,6 +7,7 @@
 #include "fsmodel/deleted_file_model.h"
 #include "fsmodel/directory_model.h"
 #include "fsmodel/plain_file_model.h"
+#include "network/network.h"
 #include "platform/system/files.h"
 #include "platform/system/format.h"
 #include "resources/fsmodel/strings.h"
@@ -186,6 +187,25 @@ TEST_F(FileModels, ATreeIsCopiedAndMovedWithAllThatItsFilesHold) {
         const std::string copy = std::string(destination) + (move ? "/MOVE" : "/COPY");
         EXPECT_EQ(Describe(copy), before);
         EXPECT_EQ(network.files.Exists(source), !move);
+    }
+}
+
+TEST_F(FileModels, ACopyOrAMoveOfATreeWaitsForTheDiskOnceAtItsEnd) {
+    network::Store& store = network::Network::Current().GetStore();
+    for (const bool move : {false, true}) {
+        SCOPED_TRACE(move ? "move" : "copy");
+        for (const int files : {4, 12}) {
+            const std::string source = Format("MAIN/DATA:W%d%s", files, move ? "M" : "C");
+            for (int file = 0; file < files; ++file) {
+                network.files.Write(Format("%s/F%d.TXT", source.c_str(), file), "data");
+            }
+            const std::int64_t before = store.Waits();
+            EXPECT_EQ(CopyInto("LAB/MEDIA:", {source}, move), CopyFailure());
+            EXPECT_EQ(store.Waits() - before, 1) << files << " files";
+            EXPECT_EQ(network.files.List("LAB/MEDIA:" + source.substr(source.find(':') + 1)).size(),
+                      static_cast<std::size_t>(files));
+            EXPECT_EQ(network.files.Exists(source), !move);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "client/qxcalls/files/open_files.h"
 
 #include "client/qxcalls/files/internal/server_file.h"
+#include "network/network.h"
 
 using namespace qxcalls;
 
@@ -53,4 +54,12 @@ ServerResult QXFileServerFileCopy(File& source, File& destination, std::uint32_t
 ServerResult QXSetCompressedLength(File& file, std::uint32_t length) {
     auto* onServer = dynamic_cast<ServerFile*>(&file);
     return onServer ? onServer->AdoptImage(length) : kErrInvalidFileHandle;
+}
+
+FileBatch::FileBatch() : waits(std::make_unique<network::DeferredWaits>()) {}
+
+FileBatch::~FileBatch() = default;
+
+ServerResult FileBatch::Finish() {
+    return ToServerResult(waits->Finish());
 }

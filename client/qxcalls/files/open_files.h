@@ -68,5 +68,27 @@ QX_API ServerResult QXFileServerFileCopy(File& source, File& destination,
 /// volume without compression.
 QX_API ServerResult QXSetCompressedLength(File& file, std::uint32_t length);
 
+namespace network {
+class DeferredWaits;
+}
+
+/// Files written together, as a copy writes a tree. While one lives, this program's calls do not
+/// wait for the disk each; Finish waits once for all of them, so what they did is durable once it
+/// has succeeded, and not before. What a lack of power takes away meanwhile is the latest calls,
+/// whole, and a new file whose close is among them is taken back.
+class QX_API FileBatch {
+public:
+    FileBatch();
+    ~FileBatch();
+    FileBatch(const FileBatch&) = delete;
+    FileBatch& operator=(const FileBatch&) = delete;
+
+    /// Where batches lie within each other, the outermost waits.
+    ServerResult Finish();
+
+private:
+    std::unique_ptr<network::DeferredWaits> waits;
+};
+
 /// The server's code in the error of a server file; kErrNotFound for any other error.
 QX_API ServerResult QXResultOf(std::error_code error);

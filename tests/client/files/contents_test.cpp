@@ -6,6 +6,7 @@
 
 #include "client/qxcalls/files/extended_attributes.h"
 #include "client/qxcalls/files/macintosh.h"
+#include "network/network.h"
 #include "tests/client/files/files_fixture.h"
 
 namespace {
@@ -114,6 +115,7 @@ TEST_F(Contents, AttributesAndOtherOpenersForbidSomeUses) {
 
 TEST_F(Contents, AProgramThatDiesKeepsWhatItClosedAndHoldsNothingOpen) {
     files.Write(At("HELD"), "");
+    files.Write(At("OLD"), "old");
     network.Restart();
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -121,17 +123,56 @@ TEST_F(Contents, AProgramThatDiesKeepsWhatItClosedAndHoldsNothingOpen) {
     if (child == 0) {
         const bool failed = static_cast<bool>(WriteFile(At("A"), Noise(100'000)));
         const auto held = OpenFile(At("HELD"), OpenMode::kRead);
-        if (failed || write(ready[1], "!", 1) != 1) _exit(EXIT_FAILURE);
+        // Being written, new and in place of another, as the program dies.
+        const auto made = OpenFile(At("NEW"), OpenMode::kCreate);
+        const auto replacing = OpenFile(At("OLD"), OpenMode::kCreate);
+        if (failed || !made || (*made)->Write("half") || !replacing || (*replacing)->Write("ne") ||
+            write(ready[1], "!", 1) != 1) {
+            _exit(EXIT_FAILURE);
+        }
         for (;;) pause();
     }
     close(ready[1]);
     char signal;
     ASSERT_EQ(read(ready[0], &signal, 1), 1);
     EXPECT_EQ(RemoveFile(At("HELD")), std::errc::device_or_resource_busy);
+    // Another program does not take back what a living one is writing.
+    network.Restart();
+    EXPECT_EQ(files.Read(At("NEW")), "half");
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_FALSE(RemoveFile(At("HELD")));
     EXPECT_TRUE(files.Read(At("A")) == Noise(100'000));
+
+    // The next program to open the network takes back what the dead one left unfinished.
+    network.Restart();
+    EXPECT_FALSE(files.Exists(At("NEW")));
+    EXPECT_EQ(files.Read(At("OLD")), "old");
+    EXPECT_THAT(files.Deleted(root), ElementsAre("HELD"));
+    EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+}
+
+TEST_F(Contents, ANewFileThatCouldNotBeWrittenWholeIsTakenBackAsItCloses) {
+    files.Write(At("OLD"), "old");
+    for (const char* name : {"NEW", "OLD"}) {
+        const std::unique_ptr<File> file = Open(name, kReplace);
+        ASSERT_FALSE(file->Write("a"));
+        network.Fail("QXWriteFile", kErrOutOfDiskSpace);
+        EXPECT_EQ(file->Write("b"), std::errc::no_space_on_device);
+        network.StopFailing();
+        EXPECT_FALSE(file->Close());
+    }
+    EXPECT_FALSE(files.Exists(At("NEW")));
+    EXPECT_EQ(files.Read(At("OLD")), "old");
+    EXPECT_THAT(files.Deleted(root), IsEmpty());
+
+    // A file that was there before keeps what was written to it.
+    const std::unique_ptr<File> file = Open("OLD", kUpdate);
+    network.Fail("QXWriteFile", kErrOutOfDiskSpace);
+    EXPECT_EQ(file->Write("b"), std::errc::no_space_on_device);
+    network.StopFailing();
+    EXPECT_FALSE(file->Write("n") || file->Close());
+    EXPECT_EQ(files.Read(At("OLD")), "nld");
 }
 
 TEST_F(Contents, TheServerCopiesAPartOrTheWhole) {

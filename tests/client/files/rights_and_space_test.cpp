@@ -257,13 +257,16 @@ TEST_F(Space, DeletedFilesGiveWayBeforeTheVolumeIsFull) {
     EXPECT_EQ(figures.deletedFiles, 2u);
 
     EXPECT_EQ(Fill("C", 257), kErrOutOfDiskSpace);
+    // A new file that could not be written whole is not left behind.
+    EXPECT_FALSE(files.Exists(At("C")));
     EXPECT_THAT(files.Deleted(root), ElementsAre("A", "B"));
     EXPECT_EQ(Fill("D", 100), kSuccess);
     EXPECT_THAT(files.Deleted(root), ElementsAre("B"));
     EXPECT_EQ(Fill("E", 156), kSuccess);
+    EXPECT_EQ(QXCreateFile(connection, work, "F"), kSuccess);
     figures = Figures();
     EXPECT_EQ(figures.freeBlocks + figures.purgeableSectors + figures.availableDirEntries, 0u);
-    EXPECT_EQ(QXCreateFile(connection, work, "F"), kErrDirectoryFull);
+    EXPECT_EQ(QXCreateFile(connection, work, "G"), kErrDirectoryFull);
 }
 
 TEST_F(Space, VolumesDescribeThemselvesAsTheirServerCan) {

@@ -63,6 +63,11 @@ ServerResult ServerFile::Change(std::string_view name, Work&& work) {
     return result;
 }
 
+ServerResult ServerFile::Spoil(ServerResult result) {
+    spoiled |= result != kSuccess && lock.has_value() && writable;
+    return result;
+}
+
 Result<std::size_t> ServerFile::Read(std::span<char> buffer) {
     if (!readable) return ToError(kErrNoReadRights);
     std::size_t count = 0;
@@ -81,7 +86,7 @@ std::error_code ServerFile::Write(std::string_view data) {
             WriteContents(session, file, stream, position, data);
         });
     if (result == kSuccess) position += data.size();
-    return ToError(result);
+    return ToError(Spoil(result));
 }
 
 std::error_code ServerFile::Seek(std::uint64_t offset) {
@@ -100,9 +105,9 @@ Result<std::uint64_t> ServerFile::Length() {
 }
 
 std::error_code ServerFile::SetLength(std::uint64_t length) {
-    return ToError(Change("QXWriteFile", [&](const VolumeSession& session, Node& file) {
+    return ToError(Spoil(Change("QXWriteFile", [&](const VolumeSession& session, Node& file) {
         network::SetLength(session, file, stream, length);
-    }));
+    })));
 }
 
 Result<PackedDateTime> ServerFile::Stamp() {
@@ -128,10 +133,12 @@ std::error_code ServerFile::Close() {
     ServerResult result = kSuccess;
     if (std::exchange(changed, false)) {
         result = Call("QXCloseFile", Access::kWrite, [&](const VolumeSession& session, Node& file) {
+            if (spoiled && network::NewFiles::TakeBack(session, file)) return;
             // A resource fork is not what a file's stamp speaks of.
             const PackedDateTime now =
                 stream == FileStream::kData ? network::PackedNow() : file.modified;
             FinishWriting(session, file, chosenStamp.value_or(now));
+            network::NewFiles::Finish(session, file);
         });
     }
     lock.reset();
@@ -156,7 +163,7 @@ ServerResult ServerFile::CopyFrom(ServerFile& source, std::uint32_t sourceOffset
         result = Change("QXFileServerFileCopy", [&](const VolumeSession& session, Node& file) {
             WriteContents(session, file, stream, offset + done, {chunk.data(), read});
         });
-        if (result != kSuccess) return result;
+        if (result != kSuccess) return Spoil(result);
     }
     copied = static_cast<std::uint32_t>(done);
     return kSuccess;
@@ -198,7 +205,7 @@ std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& p
     const bool replaces = fits && record.action == OpenAction::kCreateOrReplace &&
                           !(record.attributes & kFileAttrDirectory);
     const Node made = server.NewFiles().Create(server.Handle(), session, directory, space, name,
-                                               record.attributes, replaces);
+                                               record.attributes, replaces, /*opened=*/true);
     if (made.IsDirectory()) return nullptr;
     return std::make_unique<ServerFile>(server.Handle(), Place{session, made}, fork, record.access,
                                         /*made=*/true);

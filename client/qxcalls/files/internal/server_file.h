@@ -8,7 +8,8 @@
 namespace qxcalls {
 
 /// An open fork of a server's file. Each write is a transaction that does not wait for the disk,
-/// and so is the making of a new file; closing is the one that does.
+/// and so is the making of a new file; closing is the one that does. A new file that could not be
+/// written whole is taken back as it is closed (NewFiles).
 class ServerFile final : public File {
 public:
     /// Takes the lock. Rights and attributes are for the caller to check. A file that the caller
@@ -36,6 +37,8 @@ private:
     ServerResult Call(std::string_view name, Access access, Work&& work);
     template <typename Work>
     ServerResult Change(std::string_view name, Work&& work);
+    /// A write that failed leaves the file short of what its writer wrote.
+    ServerResult Spoil(ServerResult result);
 
     ConnectionHandle connection;
     VolumeNumber volume;
@@ -47,6 +50,8 @@ private:
     std::optional<network::FileLock> lock;
     std::uint64_t position = 0;
     bool changed = false;
+    /// A change has failed, so the file does not hold what its writer wrote.
+    bool spoiled = false;
     std::optional<PackedDateTime> chosenStamp;
 };
 
