@@ -33,6 +33,7 @@ TEST_F(JobDetails, WhatIsChangedIsWhatTheQueueHoldsAfterOk) {
     EXPECT_EQ(console.Text(kClient), "Bob.Sales.Acme[4]");
     EXPECT_EQ(console.Text(kForm), "Letter");
     EXPECT_FALSE(console.IsEnabled("OK"));
+    EXPECT_EQ(console.Text(kOperatorHold), "Opera&tor Hold:");
     console.Screenshot("job_details");
     console.Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kJobDetails.number);
