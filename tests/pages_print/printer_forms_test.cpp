@@ -15,8 +15,9 @@ constexpr char kServices[] = "Services.Acme";
 
 class PrinterForms : public ConsoleTest {
 protected:
+    /// With the focus in the list, which the buttons wait for.
     Console& OpenPage(const char* container = kServices) {
-        return console.Select(container).Press("Enter").Page("Printer Forms");
+        return console.Select(container).Press("Enter").Page("Printer Forms").Press("Tab");
     }
     /// "name:number/lengthxwidth" of each form, read from the network.
     std::vector<std::string> Stored() const {
@@ -45,9 +46,14 @@ protected:
 };
 
 TEST_F(PrinterForms, ANewFormTakesTheLowestFreeNumberAndUnderscoresForBlanks) {
-    OpenPage();
+    console.Select(kServices).Press("Enter").Page("Printer Forms");
     EXPECT_THAT(console.Items(kList), ElementsAre("  0\tLetter", "  1\tLabels", "  2\tWide Paper"));
     EXPECT_FALSE(console.IsEnabled("Modify...") || console.IsEnabled("Delete..."));
+    // Create waits for the list.
+    EXPECT_FALSE(console.IsEnabled("Create..."));
+    console.Press("Tab");
+    ASSERT_TRUE(console.HasFocus(kList));
+    EXPECT_TRUE(console.IsEnabled("Create..."));
     console.Screenshot("printer_forms_page").Click("Create...");
     EXPECT_EQ(console.Title(), "Create New Form");
     EXPECT_EQ(console.Text(kNumber), "3");
