@@ -74,7 +74,7 @@ TEST_F(PrinterForms, ANewFormTakesTheLowestFreeNumberAndUnderscoresForBlanks) {
         definitions.DeleteForm("Labels");
         network::print::WriteDefinitions(directory, services, definitions);
     });
-    console.Press("Esc").Answer("", "Yes");
+    console.Press("Esc");
     OpenPage().Click("Create...");
     EXPECT_EQ(console.Text(kNumber), "1");
     console.Click("Cancel");
@@ -151,9 +151,15 @@ TEST_F(PrinterForms, DeletingTheFirstFormSelectsTheNewFirstRow) {
     EXPECT_THAT(Stored(), ElementsAre("Labels:1/12x40", "Wide Paper:2/66x132"));
     EXPECT_EQ(Selected(), "  1\tLabels");
 
-    // What the editor wrote stays when the details window is cancelled.
-    console.Press("Esc").Answer("", "Yes");
-    EXPECT_THAT(Stored(), ElementsAre("Labels:1/12x40", "Wide Paper:2/66x132"));
+    // What the editor wrote stays when the details window is cancelled, which has nothing to
+    // ask about until another page holds an edit.
+    console.Press("Esc");
+    EXPECT_EQ(console.Title(), "Tessark Administrator");
+    OpenPage().Choose(kList, "  1\tLabels").Click("Delete...").Click("Ok");
+    console.Page("Identification").Fill("Description", "Print room");
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_THAT(Stored(), ElementsAre("Wide Paper:2/66x132"));
+    EXPECT_EQ(network.Value(kServices, "Description"), "Printing, mail and other shared services");
 }
 
 TEST_F(PrinterForms, AFormThatCannotBeReadOpensNoEditor) {
