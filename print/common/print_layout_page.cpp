@@ -364,7 +364,8 @@ NListBoxMultiIconText::NListBoxMultiIconText(TWindowsObject* parent, int id,
         DefWndProc(message);
     });
     OnMessage(WM_CHAR, [this](TMessage& message) {
-        if (message.wParam == '+' || message.wParam == '-') return this->fold(message.wParam == '+');
+        const auto character = static_cast<char>(message.wParam);
+        if (character == '+' || character == '-') return this->fold(character == '+');
         DefWndProc(message);
     });
     OnMessage(WM_RBUTTONDOWN, [this](TMessage& message) {

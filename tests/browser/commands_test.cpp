@@ -43,17 +43,18 @@ TEST_F(Commands, CreateAsksForTheClassAndHandsTheObjectToIt) {
 
 TEST_F(Commands, AClassThatNoLibraryCreatesIsToldByNameOrCreatedByTheDefault) {
     console.Expand("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "Quedrin Server");
-    console.Click("OK").Answer("Objects of the class Quedrin Server cannot be created: no library "
-                               "of this console creates them.");
+    console.Click("OK").Answer(
+        "Objects of the class Quedrin Server cannot be created: no library "
+        "of this console creates them.");
     EXPECT_THAT(Journal(), IsEmpty());
 
     // What creates every class that has no creation of its own.
     static std::vector<std::string> asked;
-    NSnapin::RegisterSnapinFuncs({{kAddObject, NSnapin::kDefaultClass,
-                                   [](const NBrowserAddInit& request) {
-                                       asked.push_back(request.GetClass());
-                                       return Use<NModel>();
-                                   }}});
+    NSnapin::RegisterSnapinFuncs(
+        {{kAddObject, NSnapin::kDefaultClass, [](const NBrowserAddInit& request) {
+              asked.push_back(request.GetClass());
+              return Use<NModel>();
+          }}});
     console.Select("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "Quedrin Server");
     console.Click("OK");
     EXPECT_THAT(asked, ElementsAre("Quedrin Server"));
