@@ -364,8 +364,8 @@ NListBoxMultiIconText::NListBoxMultiIconText(TWindowsObject* parent, int id,
         DefWndProc(message);
     });
     OnMessage(WM_CHAR, [this](TMessage& message) {
-        const auto character = static_cast<char>(message.wParam);
-        if (character == '+' || character == '-') return this->fold(character == '+');
+        const bool open = message.wParam == '+';
+        if (open || message.wParam == '-') return this->fold(open);
         DefWndProc(message);
     });
     OnMessage(WM_RBUTTONDOWN, [this](TMessage& message) {
