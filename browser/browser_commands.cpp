@@ -9,6 +9,7 @@
 #include "dircore/servers/connection_id.h"
 #include "framework/messages.h"
 #include "framework/snapins/snapin.h"
+#include "framework/translation/translation.h"
 #include "framework/who_am_i.h"
 #include "platform/windows/input.h"
 #include "resources/browser/browser_strings.h"
@@ -52,6 +53,16 @@ std::optional<std::string> ClassToCreate(NBrowser& browser, NModel& container) {
     const std::string name = NameOrRoot(container.ObjectName());
     if (!MayCreateIn(name)) return std::nullopt;
     return qxtree::ChooseClass(&browser, name, std::move(classNames));
+}
+
+/// The class's own creation, or else that of every class; null when no library creates objects of
+/// the class.
+auto* CreationOf(std::string_view className) {
+    for (const std::string_view candidate :
+         {className, NSnapin::kDefaultClass, NSnapin::kUnknownClass}) {
+        if (auto* const add = NSnapin::GetSnapinFunc(kAddObject, candidate)) return add;
+    }
+    return decltype(NSnapin::GetSnapinFunc(kAddObject, className)){};
 }
 
 NVisIcon* IconOfDirectoryObject(NBrwsListNode* node) {
@@ -113,10 +124,17 @@ void NBrowser::CreateObj() {
     NBrwsListNode* node = OnlySelectedNode();
     const Use<NModel> container(node ? RequireModel(*node) : nullptr);
     if (!container) return;
-    if (const auto className = ClassToCreate(*this, *container)) {
-        FollowInEveryBrowser({node});
-        NSnapin::CallSnapinFunc(kAddObject, NBrowserAddInit(*className, *container, this));
+    const std::optional<std::string> className = ClassToCreate(*this, *container);
+    if (!className) return;
+    auto* const add = CreationOf(*className);
+    if (!add) {
+        const std::string shown = GETTRANSLATEDNAME(*className, NameKind::kClass);
+        ShowMessage({str::kClassCannotBeCreated, shown}, MB_OK | MB_ICONINFORMATION,
+                    str::kBrowserCaption);
+        return;
     }
+    FollowInEveryBrowser({node});
+    add(NBrowserAddInit(*className, *container, this));
 }
 
 void NBrowser::Details() {

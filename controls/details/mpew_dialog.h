@@ -19,6 +19,9 @@ public:
 
     virtual bool GetChanged() const { return changed; }
     virtual void SetChanged(bool isChanged = true);
+    /// Whether what the user changed is written as it is changed, so that closing without saving
+    /// has nothing of the page's to discard.
+    virtual bool WritesAtOnce() const { return false; }
     virtual void SetHelpId(HelpContext context) { helpId = context; }
     virtual std::optional<HelpContext> GetHelpId() const { return helpId; }
     virtual void ShowHelp();

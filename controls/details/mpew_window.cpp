@@ -231,7 +231,8 @@ bool MpewWindow::CanClose() {
 
 void MpewWindow::CloseMpew(bool save) {
     if (save) return CloseWindow();
-    const bool changed = std::ranges::any_of(pages, &MpewDialog::GetChanged);
+    const bool changed = std::ranges::any_of(
+        pages, [](const MpewDialog* page) { return page->GetChanged() && !page->WritesAtOnce(); });
     if (!changed || ShowMessage(str::kDiscardChanges, MB_YESNO | MB_ICONEXCLAMATION,
                                 str::kCloseDetails) == IDYES) {
         ShutDownWindow();

@@ -35,6 +35,8 @@ public:
     static constexpr std::string_view kBrowserLibrary = "QXTREE.DLL";
     /// The class whose functions serve every class that has none of its own.
     static constexpr std::string_view kUnknownClass = "Unknown";
+    /// What creates an object of a class that has no creation of its own, before kUnknownClass.
+    static constexpr std::string_view kDefaultClass = "Default";
     /// The class whose functions serve the classes that only an outside snap-in knows.
     static constexpr std::string_view kOutsideClass = "[Outside Snap-in]";
 

@@ -28,6 +28,7 @@ public:
 
     /// What is changed has been written at once.
     bool CanClose() override { return true; }
+    bool WritesAtOnce() const override { return true; }
 
     ContextHandle Context() const { return context; }
     /// Keeps the answer of a call to the network as the last code, and answers it.

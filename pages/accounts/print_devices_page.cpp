@@ -54,8 +54,8 @@ void MpewDialog_DevPage::SetupWindow() {
     PrintDefinitionPage::SetupWindow();
     ReadWriteRight();
     EnableItems({kModify, kDelete, kExport, kCreate, kImport}, false);
+    // The buttons follow the list once it is used.
     ListDevices();
-    EnableItems({kCreate, kImport}, MayWrite());
 }
 
 void MpewDialog_DevPage::ListDevices() {

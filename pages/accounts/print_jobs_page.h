@@ -33,7 +33,9 @@ public:
     /// For the editor's look at the forms and devices of a printer or queue.
     ContextHandle DefinitionContext() const { return definitions; }
 
+    /// What is changed has been written at once.
     bool CanClose() override { return true; }
+    bool WritesAtOnce() const override { return true; }
 
 protected:
     void SetupWindow() override;

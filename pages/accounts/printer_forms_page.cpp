@@ -68,8 +68,8 @@ void MpewDialog_FormPage::SetupWindow() {
     EnableItems({kModify, kDelete, kCreate}, false);
     used.fill(false);
     form = {};
+    // The buttons follow the list once it is used.
     ListForms();
-    EnableItem(kCreate, MayWrite());
 }
 
 void MpewDialog_FormPage::ListForms() {

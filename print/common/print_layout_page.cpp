@@ -355,8 +355,19 @@ void LayoutPrinter::GetCurrentQueues(ContextHandle context) {
 }
 
 NListBoxMultiIconText::NListBoxMultiIconText(TWindowsObject* parent, int id,
-                                             std::function<void()> peek)
-    : NListBoxIconText(parent, id), peek(std::move(peek)) {
+                                             std::function<void()> peek, Fold fold)
+    : NListBoxIconText(parent, id), peek(std::move(peek)), fold(std::move(fold)) {
+    OnMessage(WM_KEYDOWN, [this](TMessage& message) {
+        if (message.wParam == VK_RIGHT || message.wParam == VK_LEFT) {
+            return this->fold(message.wParam == VK_RIGHT);
+        }
+        DefWndProc(message);
+    });
+    OnMessage(WM_CHAR, [this](TMessage& message) {
+        const bool open = message.wParam == '+';
+        if (open || message.wParam == '-') return this->fold(open);
+        DefWndProc(message);
+    });
     OnMessage(WM_RBUTTONDOWN, [this](TMessage& message) {
         // The row under the pointer is selected first, as a left click would.
         message.message = WM_LBUTTONDOWN;
@@ -376,7 +387,8 @@ PsLayoutDlg::PsLayoutDlg(TWindowsObject* window, NModelDSDetails& model, Mode mo
     : MpewDialog(window, kTemplate),
       model(model),
       mode(mode),
-      tree(this, kTree, [this] { OpenPeek(); }) {
+      tree(
+          this, kTree, [this] { OpenPeek(); }, [this](bool open) { FoldSelected(open); }) {
     OnCommand(kUpdate, &PsLayoutDlg::UpdateWindow);
     OnCommand(kStatusButton, &PsLayoutDlg::OpenPeek);
     OnChild(kTree, LBN_DBLCLK, &PsLayoutDlg::ToggleSelected);
@@ -519,8 +531,11 @@ void PsLayoutDlg::BuildJobList(LayoutQueue& queue) {
 
 void PsLayoutDlg::UpdateWindow() {
     const WaitCursor wait;
-    if (!settingUp) EnableItem(kStatusButton, false);
+    if (!settingUp) EnableItem(kStatusButton);
     if (servers.empty()) return;
+    // The row that was chosen stays chosen, where it is still shown, and so does the view.
+    const LayoutNode* const chosen = SelectedNode();
+    const int top = tree.GetTopIndex();
     tree.ClearList();
     const auto picture = [](const char* name) { return LoadBitmap(ConsoleResources(), name); };
     const Bitmap blank = picture(kBlank);
@@ -595,14 +610,26 @@ void PsLayoutDlg::UpdateWindow() {
         }
         if (server->collapsed) add(server->name, serverIcons, *server);
     }
+    tree.SetTopIndex(std::max(top, 0));
+    for (int row = 0; chosen && row < tree.GetCount(); ++row) {
+        if (tree.GetItemData(row) == reinterpret_cast<LPARAM>(chosen)) tree.SetSelIndex(row);
+    }
+}
+
+LayoutNode* PsLayoutDlg::SelectedNode() const {
+    const int row = tree.GetSelIndex();
+    return row < 0 ? nullptr : reinterpret_cast<LayoutNode*>(tree.GetItemData(row));
 }
 
 void PsLayoutDlg::ToggleSelected() {
-    const int row = tree.GetSelIndex();
-    if (row < 0) return;
-    auto* const node = reinterpret_cast<LayoutNode*>(tree.GetItemData(row));
-    if (!node || node->kind == LayoutKind::kJob) return;
-    node->collapsed = !node->collapsed;
+    const LayoutNode* const node = SelectedNode();
+    if (node) FoldSelected(node->collapsed);
+}
+
+void PsLayoutDlg::FoldSelected(bool open) {
+    LayoutNode* const node = SelectedNode();
+    if (!node || node->kind == LayoutKind::kJob || node->collapsed != open) return;
+    node->collapsed = !open;
     UpdateWindow();
 }
 

@@ -117,15 +117,19 @@ std::string PrinterTypeText(std::string_view configuration);
 class NListBoxMultiIconText : public NListBoxIconText {
 public:
     using Icons = std::array<Bitmap, 8>;
+    /// Opens the selected row's node, or closes it.
+    using Fold = std::function<void(bool open)>;
 
-    /// A right click selects the row under the pointer and runs `peek`.
-    NListBoxMultiIconText(TWindowsObject* parent, int id, std::function<void()> peek);
+    /// A right click selects the row under the pointer and runs `peek`. Right and "+" open the
+    /// selected row, Left and "-" close it, as in a tree.
+    NListBoxMultiIconText(TWindowsObject* parent, int id, std::function<void()> peek, Fold fold);
 
     /// Adds nothing for an empty text, and answers -1.
     int AddString(std::string_view display, const Icons& icons, LPARAM data);
 
 private:
     std::function<void()> peek;
+    Fold fold;
 };
 
 class PsLayoutDlg : public MpewDialog {
@@ -145,6 +149,9 @@ private:
     std::unique_ptr<LayoutPrintServer> NewPrintServer(const std::string& name);
     void UpdateWindow();
     void ToggleSelected();
+    void FoldSelected(bool open);
+    /// The node of the selected row, or null.
+    LayoutNode* SelectedNode() const;
     void OpenPeek();
     void BuildJobList(LayoutQueue& queue);
 

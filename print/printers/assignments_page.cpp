@@ -79,6 +79,7 @@ void PrtConnectionDialog::SetupWindow() {
     grid.ClearSelects();
     grid.Redraw();
     EnableItem(kDelete, false);
+    priority.Enable(false);
     EnableItem(kDefaultQueue, chosen.CanModify());
     EnableItem(kAdd, model.List("Queue").CanModify());
     queuesChanged = false;
@@ -97,11 +98,11 @@ bool PrtConnectionDialog::OnList(std::string_view name) const {
 
 void PrtConnectionDialog::SelectionChanged() {
     const int row = grid.GetNextSelect();
-    if (row == NClub::kNoRow || !MayOperate()) {
-        EnableItem(kDelete, false);
-        return;
-    }
-    EnableItem(kDelete);
+    const bool enable = row != NClub::kNoRow && MayOperate();
+    // Only a priority that may be changed steps.
+    EnableItem(kDelete, enable);
+    priority.Enable(enable);
+    if (!enable) return;
     const auto shown = LeadingInteger(grid.GetString(row, kPriorityColumn).value_or(""));
     priority.SetPosition(static_cast<int>(shown) - kHighestPriority);
 }
@@ -152,6 +153,7 @@ void PrtConnectionDialog::DeleteClubRow() {
         defaultChanged = true;
     }
     EnableItem(kDelete, false);
+    priority.Enable(false);
     grid.EnableUpdate();
 }
 

@@ -78,7 +78,7 @@ void PrtNotifyDialog::SetupWindow() {
     EnableItem(kJobOwner, notify.CanModify());
     grid.ClearSelects();
     grid.Redraw();
-    EnableSettings(false);
+    ClearSettings();
 }
 
 void PrtNotifyDialog::Insert(int row, Entry entry) {
@@ -120,15 +120,18 @@ void PrtNotifyDialog::EnableSettings(bool enable) {
     EnableItem(kDelete, enable);
 }
 
+/// Without a row there are no delays to show.
+void PrtNotifyDialog::ClearSettings() {
+    EnableSettings(false);
+    first.SetText("");
+    next.SetText("");
+}
+
 void PrtNotifyDialog::SelectionChanged() {
     const int row = grid.GetNextSelect();
     const bool enable = row != NClub::kNoRow && model.List("Operator").CanModify();
-    EnableSettings(enable);
-    if (!enable) {
-        first.SetText("");
-        next.SetText("");
-        return;
-    }
+    if (!enable) return ClearSettings();
+    EnableSettings(true);
     first.SetPosition(kMostMinutes - static_cast<int>(entries[row].first / kSecondsPerMinute));
     next.SetPosition(kMostMinutes - static_cast<int>(entries[row].next / kSecondsPerMinute));
 }
@@ -160,9 +163,7 @@ void PrtNotifyDialog::DeleteClubRow() {
         Delete(row);
         MarkChanged();
     }
-    EnableSettings(false);
-    first.SetText("");
-    next.SetText("");
+    ClearSettings();
     grid.EnableUpdate();
     if (ownerDeleted) CheckItem(kJobOwner, false);
 }

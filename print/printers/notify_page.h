@@ -38,6 +38,7 @@ private:
 
     void SelectionChanged();
     void EnableSettings(bool enable);
+    void ClearSettings();
     void AddClubRow();
     void DeleteClubRow();
     void CBJobOwner();

@@ -98,18 +98,33 @@ QueueJobTime ToBytes(const std::tm& time) {
 
 QueTEdit::QueTEdit(TWindowsObject* parent, int id, int textLength, unsigned maximum,
                    unsigned minimum)
-    : BaseQXEdit(parent, id, textLength, EditMode::kDigits), maximum(maximum), minimum(minimum) {}
+    : BaseQXEdit(parent, id, textLength, EditMode::kDigits), maximum(maximum), minimum(minimum) {
+    OnNotify(EN_CHANGE, &QueTEdit::Validate);
+    OnMessage(kValidate, &QueTEdit::Report);
+}
 
 std::optional<unsigned> QueTEdit::GetVal() const {
     return Number(Text());
 }
 
+/// Only what the user typed: the dialog shows what the job holds. A field emptied on the way to
+/// another number is asked about at OK.
+void QueTEdit::Validate() {
+    if (!IsModified() || Text().empty()) return;
+    const std::optional<unsigned> value = GetVal();
+    if (!value || !InRange(*value)) Post(kValidate);
+}
+
+void QueTEdit::Report() const {
+    ShowMessage(str::kInvalidEntry, MB_OK, str::kCaption);
+    Focus();
+}
+
 bool QueTEdit::Check() {
     const std::optional<unsigned> value = GetVal();
-    if (value && *value <= maximum) return true;
-    ShowMessage(str::kInvalidEntry, MB_OK, str::kCaption);
+    if (value && InRange(*value)) return true;
+    Report();
     if (!value) SetText(std::to_string(minimum));
-    Focus();
     return false;
 }
 

@@ -20,17 +20,25 @@ namespace qxspool {
 /// What the user may change of a job.
 enum class JobRights { kNone, kOwner, kOperator };
 
-/// A field of digits for a number in a range.
+/// A field of digits for a number in a range. A number that the user types outside the range is
+/// pointed out at once; the field is left as it is, to be mended.
 class QueTEdit : public BaseQXEdit {
 public:
     QueTEdit(TWindowsObject* parent, int id, int textLength, unsigned maximum, unsigned minimum);
 
     /// None when the text is no number.
     std::optional<unsigned> GetVal() const;
-    /// False, after saying so and taking the focus, for a number that is too large or none at all.
+    /// False, after saying so and taking the focus, for a number outside the range or none at
+    /// all; that text is replaced by the least number.
     bool Check();
 
 private:
+    static constexpr unsigned kValidate = WM_USER + 100;
+
+    bool InRange(unsigned value) const { return value >= minimum && value <= maximum; }
+    void Validate();
+    void Report() const;
+
     const unsigned maximum;
     const unsigned minimum;
 };

@@ -117,6 +117,7 @@ void PsConnectionDlg::AddPrinter() {
         grid.AddRow(0);
         grid.AddString(printer, 0, 0);
         grid.AddString(Format("%3d", *number), 0, 1);
+        grid.Redraw();
         Changed();
     }
 }
@@ -145,6 +146,7 @@ void PsConnectionDlg::EditPrinterNum() {
     grid.AddString(Format("%d", number), row, 1);
     if (old >= 0 && old < int(numberInUse.size())) numberInUse.reset(old);
     numberInUse.set(number);
+    grid.Redraw();
     Changed();
 }
 
@@ -164,7 +166,8 @@ bool PsConnectionDlg::CanClose() {
 bool PsConnectionDlg::F6QueueThing(const std::string& printer) {
     const WaitCursor wait;
     const Use<ModelDSPRINTER> model = NModelDSDetails::GetWorkingCopy<ModelDSPRINTER>(printer);
-    if (!model || !model->ReadDetails({"Queue"})) {
+    // All of them: a printer without queues has no "Queue" to read by name.
+    if (!model || !model->ReadDetails()) {
         return ShowMessage({str::kCannotCheckQueues, MakeShortName(printer)}, MB_YESNO,
                            str::kWarningCaption) == IDYES;
     }

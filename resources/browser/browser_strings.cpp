@@ -19,6 +19,8 @@ const res::Strings kMessages{
     {str::kNoVisObject, "The program was not able to obtain the VIS object."},
     {str::kNoModelObject, "The program was not able to obtain the model object."},
     {str::kNothingCanBeCreated, "Objects could not be created in this context."},
+    {str::kClassCannotBeCreated,
+     "Objects of the class %s cannot be created: no library of this console creates them."},
     {str::kNoCreateRight,
      "You must have Object Create rights on %s to be able to create objects in this context."},
     {str::kCannotReadCreateRight,

@@ -16,6 +16,7 @@ inline constexpr int kNoVisObject = 396;
 inline constexpr int kNoModelObject = 397;
 
 inline constexpr int kNothingCanBeCreated = 387;
+inline constexpr int kClassCannotBeCreated = 24870;
 inline constexpr int kNoCreateRight = 1040;
 inline constexpr int kCannotReadCreateRight = 1041;
 inline constexpr int kNoUserDefaultsHere = 388;

@@ -198,7 +198,7 @@ namespace mount_form {
 namespace {
 
 const Dialog kMountForm{
-    kTemplate, "Mount Form",
+    kTemplate, "Mount  Form",
     Column{Form{{"&Container Name:", Edit{kContainer}.Chars(32).Disabled()}},
            "Defined &Forms:", ListBox{kForms}.Chars(32).Lines(8).Tall(),
            Form{{"Form &Number:", Short(Edit{kNumber}.Chars(6).Fixed())}}, OkCancelHelp(kHelp)}};

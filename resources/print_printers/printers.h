@@ -12,7 +12,7 @@ inline constexpr char kIdentifyTemplate[] = "PRT_IDENTIFY";
 
 inline constexpr Field kIdentification[] = {
     MultiValued("Other &Name:", "CN", 201),
-    Description("&Description:", "Description", 207, {.maxLength = 255}),
+    Description("&Description :", "Description", 207, {.maxLength = 255}),
     SteppedValues("Network &Address:", "Network Address", 208),
     MultiValued("&Location:", "L", 210, {.maxLength = 128}),
     MultiValued("De&partment:", "OU", 213),

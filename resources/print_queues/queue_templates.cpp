@@ -125,8 +125,8 @@ const Element kJob = Column{
         {"&Description:", Edit{kDescription}.Chars(36)},
         {"Status:", Text{kStatus, ""}.Chars(36).Lines(2)},
     },
-    CheckBox{kUserHold, "&User Hold"},
-    CheckBox{kOperatorHold, "Opera&tor Hold"},
+    CheckBox{kUserHold, "&User Hold:"},
+    CheckBox{kOperatorHold, "Opera&tor Hold:"},
     Form{
         {Label{kPositionLabel, "Ser&vice Sequence:"}, Number(kPosition, 5)},
         {Label{kCopiesLabel, "Number of &Copies:"}, Number(kCopies, 5)},

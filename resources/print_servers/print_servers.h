@@ -22,7 +22,7 @@ inline constexpr Field kIdentification[] = {
     SingleValued("Ad&vertising Name:", "SAP Name", 226, {.maxLength = 48}),
     MultiValued("Other &Name:", "CN", 201),
     SteppedValues("Network &Address:", "Network Address", 222, {.syntax = Syntax::kNetAddress}),
-    Description("&Description:", "Description", 204, {.maxLength = 255}),
+    Description("&Description :", "Description", 204, {.maxLength = 255}),
     MultiValued("&Location:", "L", 210, {.maxLength = 128}),
     MultiValued("De&partment:", "OU", 213),
     MultiValued("&Organization:", "O", 216),

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "dircore/model_ds.h"
+#include "framework/snapins/snapin.h"
 #include "platform/windows/clipboard.h"
 #include "resources/browser/dialogs.h"
 #include "resources/browser/help_contexts.h"
@@ -38,6 +39,25 @@ TEST_F(Commands, CreateAsksForTheClassAndHandsTheObjectToIt) {
     console.Select("Ann.Sales.Acme").Press("Insert");
     EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
     EXPECT_THAT(Journal(), IsEmpty());
+}
+
+TEST_F(Commands, AClassThatNoLibraryCreatesIsToldByNameOrCreatedByTheDefault) {
+    console.Expand("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "Quedrin Server");
+    console.Click("OK").Answer(
+        "Objects of the class Quedrin Server cannot be created: no library "
+        "of this console creates them.");
+    EXPECT_THAT(Journal(), IsEmpty());
+
+    // What creates every class that has no creation of its own.
+    static std::vector<std::string> asked;
+    NSnapin::RegisterSnapinFuncs(
+        {{kAddObject, NSnapin::kDefaultClass, [](const NBrowserAddInit& request) {
+              asked.push_back(request.GetClass());
+              return Use<NModel>();
+          }}});
+    console.Select("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "Quedrin Server");
+    console.Click("OK");
+    EXPECT_THAT(asked, ElementsAre("Quedrin Server"));
 }
 
 TEST_F(Commands, ObjectsOpenAndRenameThroughTheirIcons) {

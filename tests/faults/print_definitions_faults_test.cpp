@@ -103,7 +103,7 @@ TEST_F(DefinitionsUnderFaults, AFormIsCreatedModifiedAndDeletedWholeOrTold) {
     FailEachCallOf(
         [&](int round) {
             before = Forms();
-            OpenPage("Printer Forms").Click("Create...");
+            OpenPage("Printer Forms").Press("Tab").Click("Create...");
             console.Fill(printer_forms::kName, Format("Form%d", round))
                 .Fill(printer_forms::kNumber, std::to_string(10 + round))
                 .Fill(printer_forms::kLength, "66")
@@ -159,7 +159,7 @@ TEST_F(DefinitionsUnderFaults, ADeviceIsCreatedRenamedAndDeletedWholeOrTold) {
     FailEachCallOf(
         [&](int round) {
             before = Devices();
-            OpenPage("Print Devices").Click("Create...");
+            OpenPage("Print Devices").Press("Tab").Click("Create...");
             console.Fill(print_devices::kName, Format("Made %d", round));
         },
         [&] { console.Click("OK"); },
@@ -231,7 +231,7 @@ TEST_F(DefinitionsUnderFaults, AnImportedDeviceArrivesWholeOrIsTold) {
             network.Add(unit, "Organizational Unit");
             ToTheBrowser();
             console.Select("Acme").Press("Num-");
-            OpenPage("Print Devices", unit).Click("Import...");
+            OpenPage("Print Devices", unit).Press("Tab").Click("Import...");
         },
         [&] { console.Press("Ctrl+A").Type(file).Press("Enter"); },
         [&](const Outcome& outcome) {

@@ -24,8 +24,9 @@ constexpr char kLaser[] = "Laser PS";
 
 class PrintDevices : public ConsoleTest {
 protected:
+    /// With the focus in the list, which the buttons wait for.
     Console& OpenPage(const char* container = kServices) {
-        return console.Select(container).Press("Enter").Page("Print Devices");
+        return console.Select(container).Press("Enter").Page("Print Devices").Press("Tab");
     }
     Console& OpenLaser() { return OpenPage().Choose(kList, kLaser).Click("Modify..."); }
 
@@ -52,7 +53,11 @@ protected:
 };
 
 TEST_F(PrintDevices, ANewDeviceHasOnlyTheResetModeAndItsNameIsChecked) {
-    OpenPage();
+    console.Select(kServices).Press("Enter").Page("Print Devices");
+    EXPECT_FALSE(console.IsEnabled("Create...") || console.IsEnabled("Import..."));
+    console.Press("Tab");
+    ASSERT_TRUE(console.HasFocus(kList));
+    EXPECT_TRUE(console.IsEnabled("Create...") && console.IsEnabled("Import..."));
     EXPECT_THAT(console.Items(kList), ElementsAre("Dot Matrix", kLaser));
     EXPECT_FALSE(console.IsEnabled("Modify...") || console.IsEnabled("Export..."));
     console.Screenshot("print_devices_page").Click("Create...");
@@ -270,7 +275,7 @@ TEST(PrintDeviceFiles, AnExportedFileIsNamedAfterTheDevice) {
 
 TEST_F(PrintDevices, ANewJobConfigurationOffersTheNewDefinitions) {
     OpenPage().Click("Create...").Fill(kName, "Plotter").Click("OK");
-    console.Page("Printer Forms").Click("Create...");
+    console.Page("Printer Forms").Press("Tab").Click("Create...");
     console.Fill(printer_forms::kName, "Poster").Click("Ok");
     console.Page("Print Job Configuration").Click("New...");
     console.Fill(print_job_editor::kDestination, "Laser.Services.Acme");

@@ -15,8 +15,9 @@ constexpr char kServices[] = "Services.Acme";
 
 class PrinterForms : public ConsoleTest {
 protected:
+    /// With the focus in the list, which the buttons wait for.
     Console& OpenPage(const char* container = kServices) {
-        return console.Select(container).Press("Enter").Page("Printer Forms");
+        return console.Select(container).Press("Enter").Page("Printer Forms").Press("Tab");
     }
     /// "name:number/lengthxwidth" of each form, read from the network.
     std::vector<std::string> Stored() const {
@@ -45,9 +46,14 @@ protected:
 };
 
 TEST_F(PrinterForms, ANewFormTakesTheLowestFreeNumberAndUnderscoresForBlanks) {
-    OpenPage();
+    console.Select(kServices).Press("Enter").Page("Printer Forms");
     EXPECT_THAT(console.Items(kList), ElementsAre("  0\tLetter", "  1\tLabels", "  2\tWide Paper"));
     EXPECT_FALSE(console.IsEnabled("Modify...") || console.IsEnabled("Delete..."));
+    // Create waits for the list.
+    EXPECT_FALSE(console.IsEnabled("Create..."));
+    console.Press("Tab");
+    ASSERT_TRUE(console.HasFocus(kList));
+    EXPECT_TRUE(console.IsEnabled("Create..."));
     console.Screenshot("printer_forms_page").Click("Create...");
     EXPECT_EQ(console.Title(), "Create New Form");
     EXPECT_EQ(console.Text(kNumber), "3");
@@ -68,7 +74,7 @@ TEST_F(PrinterForms, ANewFormTakesTheLowestFreeNumberAndUnderscoresForBlanks) {
         definitions.DeleteForm("Labels");
         network::print::WriteDefinitions(directory, services, definitions);
     });
-    console.Press("Esc").Answer("", "Yes");
+    console.Press("Esc");
     OpenPage().Click("Create...");
     EXPECT_EQ(console.Text(kNumber), "1");
     console.Click("Cancel");
@@ -145,9 +151,15 @@ TEST_F(PrinterForms, DeletingTheFirstFormSelectsTheNewFirstRow) {
     EXPECT_THAT(Stored(), ElementsAre("Labels:1/12x40", "Wide Paper:2/66x132"));
     EXPECT_EQ(Selected(), "  1\tLabels");
 
-    // What the editor wrote stays when the details window is cancelled.
-    console.Press("Esc").Answer("", "Yes");
-    EXPECT_THAT(Stored(), ElementsAre("Labels:1/12x40", "Wide Paper:2/66x132"));
+    // What the editor wrote stays when the details window is cancelled, which has nothing to
+    // ask about until another page holds an edit.
+    console.Press("Esc");
+    EXPECT_EQ(console.Title(), "Tessark Administrator");
+    OpenPage().Choose(kList, "  1\tLabels").Click("Delete...").Click("Ok");
+    console.Page("Identification").Fill("Description", "Print room");
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_THAT(Stored(), ElementsAre("Wide Paper:2/66x132"));
+    EXPECT_EQ(network.Value(kServices, "Description"), "Printing, mail and other shared services");
 }
 
 TEST_F(PrinterForms, AFormThatCannotBeReadOpensNoEditor) {

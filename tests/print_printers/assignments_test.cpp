@@ -170,9 +170,25 @@ TEST_F(PrinterAssignments, WithoutTheRightToOperateNeitherPriorityNorDeleteChang
     EXPECT_FALSE(console.IsEnabled(kDefaultQueue));
     ClickRow(kQueues, 0);
     EXPECT_FALSE(console.IsEnabled(kDelete));
+    EXPECT_FALSE(console.IsEnabled(kPriority));
     Arrow(kPrioritySpin, true);
+    console.Press("Down");
+    EXPECT_EQ(console.Text(kPriority), "1");
     EXPECT_THAT(Rows(kQueues), ElementsAre("Laser Queue.Services.Acme| 1*"));
     console.Press("Esc");
+}
+
+TEST_F(PrinterAssignments, ThePriorityIsChosenOnlyForSelectedRows) {
+    OpenLaser("Assignments");
+    for (const int id : {kPriority, kPrioritySpin}) EXPECT_FALSE(console.IsEnabled(id)) << id;
+    ClickRow(kQueues, 0);
+    for (const int id : {kPriority, kPrioritySpin}) EXPECT_TRUE(console.IsEnabled(id)) << id;
+    Arrow(kPrioritySpin, true);
+    EXPECT_EQ(console.Text(kPriority), "2");
+    EXPECT_EQ(Rows(kQueues).front(), "Laser Queue.Services.Acme| 2*");
+    console.Click("Delete");
+    EXPECT_FALSE(console.IsEnabled(kPriority));
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
 }
 
 }  // namespace

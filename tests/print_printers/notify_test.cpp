@@ -16,6 +16,11 @@ TEST_F(Notification, TheOwnerIsItsOwnRowAndNewRowsStartAtOneAndFiveMinutes) {
     EXPECT_TRUE(console.IsChecked(kJobOwner));
     EXPECT_THAT(Rows(kGrid), ElementsAre("(Print job owner)| 1| 5", "Ann.Sales.Acme| 2|10"));
     EXPECT_FALSE(console.IsEnabled(kDelete));
+    // No row is chosen, so no delays are shown.
+    for (const int field : {kFirst, kNext}) {
+        EXPECT_EQ(console.Text(field), "");
+        EXPECT_FALSE(console.IsEnabled(field));
+    }
 
     console.Click("Add...").PickAll({"Bob.Sales.Acme", "Carla.Sales.Acme"});
     // Already listed, under another of its names.

@@ -142,7 +142,7 @@ TEST_F(PrinterStatus, AbortingTheJobEmptiesItsFieldsAtOnce) {
 
 TEST_F(PrinterStatus, AFormIsMountedByNumberAndAPageEjected) {
     OpenLaser("Printer Status").Click(kPause).Click(kMountForm);
-    EXPECT_EQ(console.Title(), "Mount Form");
+    EXPECT_EQ(console.Title(), "Mount  Form");
     console.Screenshot("mount_form").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kMountForm.number);
     EXPECT_EQ(console.Text(mount_form::kContainer), "Services.Acme");

@@ -33,6 +33,7 @@ TEST_F(JobDetails, WhatIsChangedIsWhatTheQueueHoldsAfterOk) {
     EXPECT_EQ(console.Text(kClient), "Bob.Sales.Acme[4]");
     EXPECT_EQ(console.Text(kForm), "Letter");
     EXPECT_FALSE(console.IsEnabled("OK"));
+    EXPECT_EQ(console.Text(kOperatorHold), "Opera&tor Hold:");
     console.Screenshot("job_details");
     console.Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kJobDetails.number);
@@ -60,6 +61,36 @@ TEST_F(JobDetails, WhatIsChangedIsWhatTheQueueHoldsAfterOk) {
     EXPECT_EQ(after.position, 1);
     EXPECT_EQ(after.entryTime, before.entryTime);
     console.Press("Esc");
+}
+
+TEST_F(JobDetails, ANumberOutOfRangeIsToldAsItIsTypedAndAgainAtOk) {
+    constexpr char kInvalid[] = "The entry contains invalid characters, or the value is too large.";
+    OpenJob("BUDGET").Click(kText);
+    const std::tuple<int, const char*, bool> cases[] = {
+        {kCopies, "65000", true}, {kCopies, "65001", false}, {kCopies, "0", false},
+        {kTabSize, "18", true},   {kTabSize, "19", false},   {kTabSize, "0", true},
+    };
+    for (const auto& [field, text, good] : cases) {
+        console.Fill(field, text);
+        if (!good) console.Answer(kInvalid);
+        EXPECT_TRUE(console.HasFocus(field)) << text;
+        EXPECT_EQ(console.Text(field), text);
+    }
+    // A field emptied to be typed again is no number yet.
+    console.Fill(kCopies, "").Fill(kTabSize, "3");
+
+    const std::uint16_t copies = CopiesOf(Job("BUDGET").client);
+    for (const char* text : {"", "0", "65001"}) {
+        console.Fill(kCopies, text);
+        if (*text) console.Answer(kInvalid);
+        console.Click("OK").Answer(kInvalid);
+        EXPECT_EQ(console.Title(), "Print Job Detail") << text;
+        EXPECT_TRUE(console.HasFocus(kCopies));
+    }
+    EXPECT_EQ(CopiesOf(Job("BUDGET").client), copies);
+    console.Fill(kCopies, "7").Click("OK");
+    EXPECT_EQ(CopiesOf(Job("BUDGET").client), 7);
+    EXPECT_EQ(Job("BUDGET").client.tabSize, 3);
 }
 
 TEST_F(JobDetails, AJobThatStartsPrintingOrGoesAwaySaysSoAndCannotBeChanged) {
@@ -105,9 +136,6 @@ TEST_F(JobDetails, AnOwnerMayNeitherReorderNorHoldAsAnOperator) {
     EXPECT_TRUE(console.IsEnabled(kDescription));
     EXPECT_FALSE(console.IsEnabled(kPosition));
     EXPECT_FALSE(console.IsEnabled(kOperatorHold));
-    console.Fill(kCopies, "70000")
-        .Click("OK")
-        .Answer("The entry contains invalid characters, or the value is too large.");
     console.Fill(kCopies, "2").Click("OK");
     EXPECT_EQ(CopiesOf(Job("PRICES").client), 2);
 

@@ -151,6 +151,27 @@ TEST_F(Assignments, RenumberingRefusesANumberInUseAndOneOutOfRange) {
     EXPECT_THAT(network.RawValues("Laser.Services.Acme", "Print Server"), testing::IsEmpty());
 }
 
+TEST_F(Assignments, APrinterWithoutQueuesIsAddedAtOnceAndDrawnAsEveryChange) {
+    constexpr char kPlain[] = "Plain.Services.Acme";
+    network.Add(kPlain, "Printer");
+    Open();
+    // Whatever the grid shows is what a full repaint would draw.
+    const auto drawnWhole = [this] {
+        const std::vector<std::uint32_t> shown = console.Picture(kGrid);
+        const HWND grid = console.Find(kGrid);
+        console.Start([grid] { InvalidateRect(grid); }).Wait(0);
+        return console.Picture(kGrid) == shown;
+    };
+    console.Click(kAdd).Pick(kPlain);
+    EXPECT_THAT(Rows(), ElementsAre("Plain.Services.Acme|  1", "Laser.Services.Acme|  0"));
+    EXPECT_TRUE(drawnWhole()) << "after Add";
+    SelectPrinter(kPlain).Click(kPrinterNumber).Fill(printer_number::kNumber, "9").Click("OK");
+    EXPECT_TRUE(drawnWhole()) << "after Printer Number";
+    console.Screenshot("print_server_assignments_added").Click("OK");
+    EXPECT_THAT(network.RawValues(kPrintHost, "Printer"),
+                testing::Contains(DsValue{Typed_Name_T{kPlain, 9, 0}}));
+}
+
 TEST_F(Assignments, APrinterPickedByAnotherNameIsNotAddedTwice) {
     network.Add("Laser Alias.Services.Acme", "Alias",
                 {{"Aliased Object Name", {std::string("Laser.Services.Acme")}}});

@@ -76,6 +76,42 @@ TEST_F(PrintLayout, AContainerShowsItsPrintServersPrintersQueuesAndOnDemandJobs)
     console.Press("Esc");
 }
 
+TEST_F(PrintLayout, RowsOpenAndCloseFromTheKeyboardAndKeepTheirPlace) {
+    console.Select("Services.Acme").Press("Enter").Page("Print Layout");
+    const HWND tree = console.Find(kTree);
+    const auto chosen = [&] {
+        const auto row = SendMessage(tree, LB_GETCURSEL);
+        EXPECT_EQ(SendMessage(tree, LB_GETCARETINDEX), row) << "the focus mark is elsewhere";
+        return row < 0 ? std::string() : console.Items(kTree).at(row);
+    };
+    console.Open(kTree, kQueue);
+    EXPECT_EQ(console.Items(kTree).size(), 10u);
+    EXPECT_EQ(chosen(), kQueue);
+    console.Press("Left");
+    EXPECT_EQ(console.Items(kTree).size(), 4u);
+    EXPECT_EQ(chosen(), kQueue);
+    console.Press("Right");
+    EXPECT_EQ(console.Items(kTree).size(), 10u);
+    // Once open, a row stays open; a job is nothing to open.
+    console.Press("Right").Press("Down");
+    EXPECT_EQ(console.Items(kTree).size(), 10u);
+    EXPECT_EQ(chosen(), "SALES");
+    console.Press("Num- Num+");
+    EXPECT_EQ(console.Items(kTree).size(), 10u);
+
+    console.Choose(kTree, kPrintHost).Press("Num-");
+    EXPECT_THAT(console.Items(kTree), ElementsAre("Annex Host.Services.Acme", kPrintHost));
+    EXPECT_EQ(chosen(), kPrintHost);
+    console.Type("+");
+    EXPECT_EQ(console.Items(kTree).size(), 10u);
+    EXPECT_EQ(chosen(), kPrintHost);
+    // Update asks again, and leaves the choice and Status as they were.
+    console.Click(kUpdate);
+    EXPECT_EQ(chosen(), kPrintHost);
+    EXPECT_TRUE(console.IsEnabled(kStatusButton));
+    console.Press("Esc");
+}
+
 TEST_F(PrintLayout, StatusShowsTheSelectedRowAndUpdateAsksAgain) {
     console.Select("Services.Acme").Press("Enter").Page("Print Layout");
     EXPECT_FALSE(console.IsEnabled(kStatusButton));

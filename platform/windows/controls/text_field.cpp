@@ -2,8 +2,12 @@
 
 #include <limits>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include "platform/system/scope_guard.h"
 #include "platform/system/text.h"
@@ -11,6 +15,39 @@
 
 namespace windows {
 namespace {
+
+/// Draws a field that cannot be typed in without the accent of one that can, and marks the focus
+/// in it as on a check box.
+class ReadOnlyStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const bool framesField = element == PE_PanelLineEdit || element == PE_FrameLineEdit;
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (!framesField || !frame || !(frame->state & State_HasFocus)) {
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+        QStyleOptionFrame unfocused = *frame;
+        unfocused.state &= ~State_HasFocus;
+        QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
+        if (element != PE_PanelLineEdit) return;
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*option);
+        const int inset = frame->lineWidth + 1;
+        focus.rect = option->rect.adjusted(inset, inset, -inset, -inset);
+        QProxyStyle::drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+};
+
+/// Follows the application's style, and ends with the application.
+QStyle* ReadOnlyFieldStyle() {
+    static QPointer<ReadOnlyStyle> style;
+    if (!style) {
+        style = new ReadOnlyStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 /// What the two widgets spell alike.
 template <typename Widget>
@@ -31,6 +68,11 @@ public:
         QPalette palette;
         if (readOnly) palette.setColor(QPalette::Base, Qt::transparent);
         widget.setPalette(palette);
+        if (readOnly) {
+            widget.setStyle(ReadOnlyFieldStyle());
+        } else if (widget.style() == ReadOnlyFieldStyle()) {
+            widget.setStyle(nullptr);
+        }
     }
 
 protected:

@@ -65,7 +65,7 @@ Qt::KeyboardModifier ModifierOf(Qt::Key key) {
 std::string PlainText(std::string_view text) {
     text = Trim(text.substr(0, text.find('\t')));
     if (text.ends_with(':')) text.remove_suffix(1);
-    return WithoutMnemonic(text);
+    return WithoutMnemonic(Trim(text));
 }
 
 QDialog* ToolkitDialog() {

@@ -105,6 +105,26 @@ TEST_F(Edits, AChangeHandlerMayRewriteOrDestroyTheEdit) {
     EXPECT_EQ(edit.Handle(), 0);
 }
 
+/// One that cannot be typed in never takes on the frame of one that can, and still shows the focus.
+TEST_F(Edits, AReadOnlyEditWithTheFocusDoesNotLookTypedIn) {
+    TEdit& typed = AddEdit(0, 0, kFirst);
+    TEdit& shown = AddEdit(ES_READONLY, 0, kSecond);
+    AddEdit(ES_READONLY, 0, kThird);
+    constexpr Point kFrame{kField.width / 2, 0};
+    Enter(typed);
+    const Color typingFrame = ui.PixelAt(kFirst, kFrame);
+    const std::vector<std::uint32_t> unfocused = ui.Picture(kSecond);
+    Enter(shown);
+    ui.Screenshot("read_only_focus");
+    EXPECT_NE(ui.PixelAt(kSecond, kFrame), typingFrame);
+    EXPECT_EQ(ui.PixelAt(kSecond, kFrame), ui.PixelAt(kThird, kFrame));
+    EXPECT_NE(ui.Picture(kSecond), unfocused) << "the focus does not show";
+
+    // Made editable again, it is drawn as any other.
+    ui.Start([&] { shown.SetReadOnly(false); });
+    EXPECT_EQ(ui.PixelAt(kSecond, kFrame), typingFrame);
+}
+
 TEST_F(Edits, BoundToAStaticOnlyTheTextCallsWorkAndTextReadsBackUnchanged) {
     TEdit& label = host.Add<TEdit>(kStaticClass, kFirst, SS_LEFT, kField, 3);
     std::string text = "R&D\n\r<b>Sales</b>";
