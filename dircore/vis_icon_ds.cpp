@@ -171,6 +171,8 @@ bool NVisIconDS::CopyAndDelete(const NSelection& objects, NVis* target) {
     NCopyDSEntryDlg dialog(GetView(), ModelsOf(objects),
                            proposed ? NameOrRoot(proposed->ObjectName()) : "");
     const bool moved = dialog.Execute() == IDOK;
-    if (sourceView) sourceView->Update({.message = NUPDATE_REFRESH, .name = {}, .className = {}});
+    // Rows read afresh lose their selection, which a cancelled move has no cause to take.
+    if (sourceView && dialog.MovedAny())
+        sourceView->Update({.message = NUPDATE_REFRESH, .name = {}, .className = {}});
     return moved;
 }

@@ -1,5 +1,7 @@
 #include "browser/dialogs/sort_dialog.h"
 
+#include <algorithm>
+
 #include "browser/dialogs/class_list_box.h"
 #include "controls/buttons/spin_button.h"
 #include "framework/containers/string.h"
@@ -81,9 +83,12 @@ private:
         shown.SaveToIniFile(kDefaultBrowser);
     }
 
-    /// The classes that the default names come first, in its order; the others keep theirs.
+    /// The classes that the default names come first, in its order; the others keep theirs. The
+    /// class that was selected stays so in its new place.
     void HandleRestoreButton() {
         const WaitCursor wait;
+        const int selected = list.GetSelIndex();
+        const std::string chosen = selected >= 0 ? list.GetHiddenString(selected) : "";
         const std::string stored =
             ConsoleSettings().GetString("BrowserSort", BrowserKey(kDefaultBrowser));
         int place = 0;
@@ -93,7 +98,7 @@ private:
             if (found != place) Move(found, place);
             ++place;
         }
-        list.SetSelIndex(0);
+        list.SetSelIndex(std::max(list.FindExactHiddenString(chosen), 0));
         EnableControls();
     }
 

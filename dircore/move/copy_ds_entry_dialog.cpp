@@ -234,6 +234,7 @@ bool NCopyDSEntryDlg::CanClose() {
 
 void NCopyDSEntryDlg::FinishMove(Use<NModel> object, NModelDS& destination) {
     if (!object) return;
+    movedAny = true;
     const int row = sources.FindExactHiddenString(object->ObjectName());
     if (row != LB_ERR) {
         objects[sources.GetItemData(row)] = nullptr;

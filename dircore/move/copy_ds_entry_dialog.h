@@ -19,6 +19,8 @@ public:
     NCopyDSEntryDlg(TWindowsObject* parent, std::string_view objectName);
 
     bool CanClose() override;
+    /// Whether any object was moved, be it that a later one failed and the user gave up.
+    bool MovedAny() const { return movedAny; }
 
 protected:
     void SetupWindow() override;
@@ -45,4 +47,5 @@ private:
     NListBoxIconText sources;
     TEdit destinationField;
     NBrowseButton browseButton;
+    bool movedAny = false;
 };

@@ -57,8 +57,8 @@ const Page kPage{
         Form{{"Mailbox &Location:", Joined{Edit{kLocation}.ReadOnly(), BrowseButton(kBrowse)}},
              {"&Mailbox ID:", Edit{kName}.With(ES_UPPERCASE).Chars(12).Fixed()}},
         Space{},
-        Group{"", Text{"The addresses of this object in other mail systems are on the page "
-                       "Foreign EMail Address."}},
+        Group{"", Column{Text{"The addresses of this object in other mail systems"},
+                         Text{"are on the page Foreign EMail Address."}}},
     }};
 
 const Strings kStrings{

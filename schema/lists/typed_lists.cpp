@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 
+#include "dircore/names.h"
 #include "framework/resources.h"
 #include "platform/system/time.h"
 #include "schema/models/model_ds_details.h"
@@ -42,7 +43,13 @@ std::tm TimeList::AddDays(const std::tm& local, int count) {
 }
 
 bool NameList::IsOwnName(std::string_view text) const {
-    return HasModel() && EqualsIgnoringCase(text, WithoutEscapes(Model().ObjectTitle()));
+    if (!HasModel()) return false;
+    // Through an alias the title is the alias's name, while the values are the object's own.
+    const NModelDSDetails& model = Model();
+    const std::string own =
+        model.IsAlias() ? MakeShortName(NModelDSDetails::GetRealObjectName(model.ObjectName()))
+                        : model.ObjectTitle();
+    return EqualsIgnoringCase(text, WithoutEscapes(own));
 }
 
 std::unique_ptr<AttrElem> NameList::MakeElem(const DsValue& value) const {

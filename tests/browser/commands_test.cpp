@@ -7,6 +7,7 @@
 #include "platform/windows/clipboard.h"
 #include "resources/browser/dialogs.h"
 #include "resources/browser/help_contexts.h"
+#include "resources/dircore/dialogs.h"
 #include "tests/browser/browser_test.h"
 
 namespace {
@@ -103,6 +104,19 @@ TEST_F(Commands, TrusteesAndRightsOpenTheDialogsOfTheDirectory) {
     console.Press("F7");
     EXPECT_THAT(console.Title(), HasSubstr("Move"));
     console.Click("Cancel");
+}
+
+TEST_F(Commands, AMoveThatMovesNothingKeepsTheSelection) {
+    console.Expand("Sales.Acme").Select("Ann.Sales.Acme");
+    console.Select("Bob.Sales.Acme", {.control = true}).Press("F7").Click("Cancel");
+    EXPECT_THAT(console.Selection(), ElementsAre("Ann", "Bob"));
+    console.Press("F7").Fill(move_objects::kDestination, "Nowhere.Acme").Click("OK");
+    console.Answer("Nowhere.Acme was not found").Click("Cancel");
+    EXPECT_THAT(console.Selection(), ElementsAre("Ann", "Bob"));
+
+    console.Press("F7").Fill(move_objects::kDestination, "Finance.Acme").Click("OK");
+    EXPECT_THAT(console.Rows(), AllOf(Not(Contains("    Ann")), Not(Contains("    Bob"))));
+    EXPECT_THAT(console.Selection(), IsEmpty());
 }
 
 TEST_F(Commands, DeletesTheSelectedObjectsOnceTheUserAgrees) {

@@ -110,12 +110,14 @@ TEST_F(View, SortsTheClassesOfAContainer) {
 
 TEST_F(View, RestoresTheDefaultOrderBeforeTheOtherClasses) {
     ASSERT_TRUE(ConsoleSettings().Write("BrowserSort", "Default", "Profile,Computer"));
-    console.Menu("View", "Sort by Object Class...");
+    console.Menu("View", "Sort by Object Class...").Choose(sort_dialog::kClasses, "Group");
     const Texts before = console.Items(sort_dialog::kClasses);
     console.Click("Restore Default");
     Texts after = console.Items(sort_dialog::kClasses);
     ASSERT_GT(after.size(), 2u);
     EXPECT_THAT(Texts(after.begin(), after.begin() + 2), ElementsAre("Profile", "Computer"));
+    const auto group = std::ranges::find(after, "Group") - after.begin();
+    EXPECT_EQ(SendMessage(console.Find(sort_dialog::kClasses), LB_GETCURSEL), group);
     std::erase(after, "Profile");
     std::erase(after, "Computer");
     Texts others = before;

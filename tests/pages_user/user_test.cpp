@@ -129,6 +129,14 @@ TEST_F(UserPages, RenameMoveAndDeleteAUserAlsoWithItsDetailsOpen) {
     EXPECT_EQ(network.Value("Anna.Sales.Acme", "Title"), "Sales Manager");
 }
 
+TEST_F(UserPages, OpenedThroughAnAliasTheOtherNamesLeaveOutTheUsersOwn) {
+    network.Add("Ann Alias.Acme", "Alias", {{"Aliased Object Name", {kAnn}}});
+    network.AddValue(kAnn, "CN", "Annie");
+    console.Select("Acme").Press("Num- Num+").Select("Ann Alias.Acme").Press("Enter");
+    EXPECT_EQ(console.Text(IdOf(user_identify::kFields, "CN")), "Annie");
+    console.Press("Esc");
+}
+
 /// What one page changes, through the user's input, and where the network keeps it.
 struct PageChange {
     const char* page;

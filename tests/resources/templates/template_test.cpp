@@ -83,6 +83,22 @@ Size NeededBy(const PlacedControl& control, HWND window) {
     return dc.MeasureText(control.text, control.bounds.Width(), flags);
 }
 
+/// Whether a wrapped text ends with a line that holds its last word alone.
+bool LeavesItsLastWordAlone(const PlacedControl& control) {
+    if (control.className != kStaticClass || !(control.style & SS_WRAP)) return false;
+    std::string_view text = control.text;
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    const std::size_t lastBlank = text.find_last_of(' ');
+    if (lastBlank == std::string_view::npos || text.find('\n', lastBlank) != std::string_view::npos)
+        return false;
+    DeviceContext dc;
+    dc.SetFont(control.style & SS_BOLD ? Font::kBold : Font::kNormal);
+    const unsigned flags = DT_WORDBREAK | (control.style & SS_NOPREFIX ? DT_NOPREFIX : 0);
+    const int width = control.bounds.Width();
+    return dc.MeasureText(text, width, flags).height >
+           dc.MeasureText(text.substr(0, lastBlank), width, flags).height;
+}
+
 /// The toolkit reads the scale as it starts, which the driver makes it do.
 class Scale {
 public:
@@ -121,6 +137,8 @@ protected:
             const Size needed = NeededBy(control, windows[i]);
             EXPECT_LE(needed.width, control.bounds.Width()) << Describe(control) << " is clipped";
             EXPECT_LE(needed.height, control.bounds.Height()) << Describe(control) << " is clipped";
+            EXPECT_FALSE(LeavesItsLastWordAlone(control))
+                << Describe(control) << " wraps its last word onto a line of its own";
             EXPECT_TRUE(!NeedsTab(control) || visited.contains(windows[i]))
                 << "Tab does not reach " << Describe(control);
         }
