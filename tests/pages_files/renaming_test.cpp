@@ -52,6 +52,26 @@ TEST_P(RenamingOnServers, FilesAndDirectoriesTakeTheirNewNames) {
                       Not(Contains(EndsWith("  OLD.TXT")))));
 }
 
+TEST_P(RenamingOnServers, ANameWithAPathInItIsRefused) {
+    const std::string server = GetParam().server;
+    if (server != "MAIN") network.Connect(server);
+    network.files.Write(server + "/SYS:PUBLIC/OLD.TXT", "text");
+    network.files.MakeDirectory(server + "/SYS:PUBLIC/OLDDIR");
+    const std::string folder = std::string(GetParam().volume) + ":PUBLIC\\";
+    const auto before = network.files.List(server + "/SYS:PUBLIC");
+
+    for (const char* entry : {"OLD.TXT", "OLDDIR"}) {
+        for (const char* name : {"XX\\YY", "XX/YY", "..", "SYS:YY"}) {
+            SCOPED_TRACE(std::string(entry) + " to " + name);
+            Rename(folder + entry)
+                .Fill(rename_entry::kName, name)
+                .Click("OK")
+                .Answer("An error occurred during an attempt to rename the file or directory.");
+        }
+    }
+    EXPECT_EQ(network.files.List(server + "/SYS:PUBLIC"), before);
+}
+
 TEST_F(Renaming, FlagsRightsAndTakenNamesAreRefused) {
     network.files.Write("MAIN/DATA:SHARED/BOTH.TXT", "x",
                         kFileAttrReadOnly | kFileAttrRenameInhibit);
