@@ -197,7 +197,8 @@ CopyFailure MoveRefused(ServerResult error) {
 
 /// Within one volume the server moves the entry itself, with its trustees and all below it.
 /// Nothing when the destination has an entry of one of its names, with which a copy then merges
-/// it or which the copy replaces.
+/// it or which the copy replaces, and when the entry is flagged so that the server does not move
+/// it: the copy then asks about each file in the way, and tells what it cannot replace.
 std::optional<CopyFailure> MoveWithinVolume(NModelFSEntry& entry, NModelFSDirectory& destination) {
     if (!EqualsIgnoringCase(entry.ServerName(), destination.ServerName())) return std::nullopt;
     ServerResult error = kSuccess;
@@ -209,7 +210,7 @@ std::optional<CopyFailure> MoveWithinVolume(NModelFSEntry& entry, NModelFSDirect
     const ServerResult moved =
         QXMoveEntry(connection.ConnID(), kNoDirectoryHandle, entry.PathWithoutServer(),
                     destination.PathWithoutServer());
-    if (moved == kErrAllNamesExist) return std::nullopt;
+    if (moved == kErrAllNamesExist || moved == kErrAllReadOnly) return std::nullopt;
     if (moved != kSuccess) return MoveRefused(moved);
     entry.madeNewEntry = true;
     entry.NotifyDependents(NUPDATE_DELETE);

@@ -125,6 +125,55 @@ TEST_F(Copying, AMoveWithinAVolumeKeepsTrusteesAndMergesWithADirectoryOfItsName)
                 AllOf(IsSupersetOf(tree), Contains("NOTE.TXT")));
 }
 
+TEST_F(Copying, AMoveMergesWithADirectoryOfItsNameWhateverItsFilesAreFlagged) {
+    constexpr std::uint32_t kFlagged = kFileAttrReadOnly | kFileAttrRenameInhibit;
+    struct Case {
+        const char* directory;
+        std::uint32_t moved;
+        std::uint32_t replaced;
+    };
+    const Case cases[] = {
+        {"BIN", 0, 0}, {"UTIL", 0, kFlagged}, {"TOOLS", kFlagged, kFlagged}, {"LIB", 0, kFlagged}};
+    const auto path = [](const char* parent, const char* directory) {
+        return std::string("MAIN/DATA:") + parent + "/" + directory;
+    };
+    for (const auto& [directory, moved, replaced] : cases) {
+        network.files.Write(path("SALES", directory) + "/HELP.TXT", "help");
+        network.files.Write(path("SALES", directory) + "/TOOL.EXE", "new", moved);
+        network.files.Write(path("SHARED", directory) + "/TOOL.EXE", "old", replaced);
+    }
+    for (const auto& [directory, moved, replaced] : std::span(cases).first(3)) {
+        SCOPED_TRACE(directory);
+        console.Select(std::string("MAIN_DATA.Acme:SALES\\") + directory);
+        CopyTo("MAIN/DATA:SHARED", /*move=*/true)
+            .Answer("TOOL.EXE exists in the destination directory", "Yes");
+        if (replaced) {
+            console.Answer("TOOL.EXE is flagged Read-Only or Delete-Inhibit.  Replace file?",
+                           "Yes");
+        }
+        // What is flagged Read-Only stays where it was, and says so.
+        if (moved) {
+            console.Answer(std::string(directory) +
+                           " was copied to destination directory but could not be deleted");
+            console.Click("Cancel");
+        }
+        EXPECT_EQ(network.files.Read(path("SHARED", directory) + "/TOOL.EXE"), "new");
+        EXPECT_EQ(network.files.Read(path("SHARED", directory) + "/HELP.TXT"), "help");
+        EXPECT_EQ(network.files.Exists(path("SALES", directory)), moved != 0);
+    }
+
+    // A file that may not be replaced is named as such.
+    console.Select("MAIN_DATA.Acme:SALES\\LIB");
+    CopyTo("MAIN/DATA:SHARED", /*move=*/true)
+        .Answer("TOOL.EXE exists in the destination directory", "Yes")
+        .Answer("TOOL.EXE is flagged Read-Only or Delete-Inhibit.  Replace file?", "No")
+        .Answer("LIB could not be replaced because it is flagged Read-Only, Delete-Inhibit or "
+                "Transactional.");
+    console.Click("Cancel");
+    EXPECT_EQ(network.files.Read("MAIN/DATA:SHARED/LIB/TOOL.EXE"), "old");
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:SALES/LIB/TOOL.EXE"));
+}
+
 TEST_F(Copying, ATypedVolumeRootIsShownBelowTheVolumesObject) {
     console.Select("MAIN_DATA.Acme").Menu("Tools", "Browse").Press("Ctrl+F6");
     console.Expand("MAIN_DATA.Acme:SALES").Select(kPrices);
