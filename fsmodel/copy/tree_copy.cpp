@@ -327,7 +327,7 @@ private:
         if (namesake == kErrInvalidPath) return {str::kInvalidDestination, namesake};
         if (namesake != kSuccess && namesake != kErrNotFound) return NotCopied(namesake);
         const bool replaces = namesake == kSuccess;
-        if (replaces && !ConfirmReplacing(from)) return Refused(str::kCopyAlreadyExists);
+        if (replaces && !ConfirmReplacing(origin)) return Refused(str::kCopyAlreadyExists);
 
         const CopyOutcome outcome = QXCopyFile(from, to, kCopyAttributes | kCopySparse);
         if (!outcome.Flawless()) return Explain(outcome, source);
@@ -352,9 +352,11 @@ private:
         return {};
     }
 
-    static bool ConfirmReplacing(const TAB& source) {
+    /// Names the file as the question about a protected file in its way does: by its name in the
+    /// name space that made it.
+    static bool ConfirmReplacing(const Origin& source) {
         const int question =
-            source.nameSpace == kDos ? str::kConfirmReplaceFile : str::kConfirmMayReplaceFile;
+            source.space == kDos ? str::kConfirmReplaceFile : str::kConfirmMayReplaceFile;
         return ShowMessage({question, OemToAnsi(source.name)}, MB_YESNOCANCEL | MB_ICONQUESTION) ==
                IDYES;
     }

@@ -174,6 +174,20 @@ TEST_F(Copying, AMoveMergesWithADirectoryOfItsNameWhateverItsFilesAreFlagged) {
     EXPECT_TRUE(network.files.Exists("MAIN/DATA:SALES/LIB/TOOL.EXE"));
 }
 
+TEST_F(Copying, TheQuestionsNameAFileByTheNameItWasMadeWith) {
+    constexpr char kLongName[] = "Quarterly Report.doc";
+    const std::string source =
+        network.files.Write(std::string("MAIN/DATA:SALES/") + kLongName, "new", 0, NameSpace::kOs2);
+    const std::string copy = network.files.Write(std::string("MAIN/DATA:SHARED/") + kLongName,
+                                                 "old", kFileAttrReadOnly, NameSpace::kOs2);
+    console.Select("MAIN_DATA.Acme:SALES\\" + source.substr(source.rfind('\\') + 1));
+    CopyTo("MAIN/DATA:SHARED")
+        .Answer("Quarterly Report.doc may exist in the destination directory.", "Yes")
+        .Answer("Quarterly Report.doc is flagged Read-Only or Delete-Inhibit.  Replace file?",
+                "Yes");
+    EXPECT_EQ(network.files.Read(copy), "new");
+}
+
 TEST_F(Copying, ATypedVolumeRootIsShownBelowTheVolumesObject) {
     console.Select("MAIN_DATA.Acme").Menu("Tools", "Browse").Press("Ctrl+F6");
     console.Expand("MAIN_DATA.Acme:SALES").Select(kPrices);
