@@ -22,6 +22,7 @@
 #include "platform/system/time.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/core/window.h"
+#include "platform/windows/core/window.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/input.h"
 #include "resources/framework/fatal_message.h"
@@ -299,7 +300,9 @@ std::vector<std::string> Desktop::Items(const Target& target) const {
 }
 
 std::optional<std::string> Desktop::BoxText() const {
-    if (const QMessageBox* box = OpenMessageBox()) return box->text().toStdString();
+    if (const QMessageBox* box = OpenMessageBox()) {
+        return box->text().replace(windows::kNonBreakingHyphen, u'-').toStdString();
+    }
     if (const HWND fatal = OpenFatalDialog()) {
         return GetDlgItemText(fatal, fatal_message::kHeading) + ": " +
                GetDlgItemText(fatal, fatal_message::kText);
