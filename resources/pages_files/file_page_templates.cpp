@@ -137,18 +137,19 @@ namespace file_facts_page {
 
 using namespace file_facts;
 
-const Page kPage{kTemplate, Form{
-                                {"Size:", Row{Figure(kSize, 14), Label{kSizeUnit, "bytes"}, Space{}}},
-                                {"Owner:", PersonField(kOwner, kOwnerBrowse)},
-                                {"Created:", DateAndTime(kCreatedDate, kCreatedTime)},
-                                {"Last &Modified:", DateAndTime(kModifiedDate, kModifiedTime)},
-                                {"Modified &By:", PersonField(kModifier, kModifierBrowse)},
-                                {"Last A&ccessed:", Row{DateSpin(kAccessedDate), Space{}}},
-                                {"Last A&rchived:", DateAndTime(kArchivedDate, kArchivedTime)},
-                                {"Archived B&y:", PersonField(kArchiver, kArchiverBrowse)},
-                                {Label{kSearchModeLabel, "&Search Mode:"},
-                                 DropList{kSearchMode}.Chars(36).Fixed()},
-                            }};
+const Page kPage{
+    kTemplate,
+    Form{
+        {"Size:", Row{Figure(kSize, 14), Label{kSizeUnit, "bytes"}, Space{}}},
+        {"Owner:", PersonField(kOwner, kOwnerBrowse)},
+        {"Created:", DateAndTime(kCreatedDate, kCreatedTime)},
+        {"Last &Modified:", DateAndTime(kModifiedDate, kModifiedTime)},
+        {"Modified &By:", PersonField(kModifier, kModifierBrowse)},
+        {"Last A&ccessed:", Row{DateSpin(kAccessedDate), Space{}}},
+        {"Last A&rchived:", DateAndTime(kArchivedDate, kArchivedTime)},
+        {"Archived B&y:", PersonField(kArchiver, kArchiverBrowse)},
+        {Label{kSearchModeLabel, "&Search Mode:"}, DropList{kSearchMode}.Chars(36).Fixed()},
+    }};
 
 }  // namespace file_facts_page
 

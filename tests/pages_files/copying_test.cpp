@@ -52,6 +52,22 @@ TEST_P(CopyingToServers, AFileKeepsItsDataAndDates) {
     EXPECT_TRUE(network.files.Exists(kPricesPath));
 }
 
+TEST_F(Copying, F7MovesAndF8CopiesOnEveryKindOfEntry) {
+    console.Select("MAIN_DATA.Acme").Menu("Tools", "Browse");
+    const char* const rows[] = {"MAIN_DATA.Acme:SALES", "MAIN_DATA.Acme:SALES\\REPORTS", kPrices,
+                                "MAIN_DATA.Acme:DELETED.SAV"};
+    for (const char* row : rows) {
+        for (const bool move : {true, false}) {
+            SCOPED_TRACE(std::string(row) + (move ? " F7" : " F8"));
+            console.Select(row).Press(move ? "F7" : "F8");
+            ASSERT_EQ(console.Title(), "Move/Copy");
+            EXPECT_EQ(console.IsChecked("Move"), move);
+            EXPECT_EQ(console.Items(copy_entries::kSources).size(), 1u);
+            console.Click("Cancel");
+        }
+    }
+}
+
 TEST_F(Copying, ADroppedTreeIsCopiedAndWithCtrlMovedAndEveryBrowserFollows) {
     console.Expand("MAIN_DATA.Acme:SHARED").Menu("Tools", "Browse").Press("Ctrl+F6");
     console.Expand("MAIN_DATA.Acme:SALES")
@@ -167,8 +183,9 @@ TEST_F(Copying, AMoveMergesWithADirectoryOfItsNameWhateverItsFilesAreFlagged) {
     CopyTo("MAIN/DATA:SHARED", /*move=*/true)
         .Answer("TOOL.EXE exists in the destination directory", "Yes")
         .Answer("TOOL.EXE is flagged Read-Only or Delete-Inhibit.  Replace file?", "No")
-        .Answer("LIB could not be replaced because it is flagged Read-Only, Delete-Inhibit or "
-                "Transactional.");
+        .Answer(
+            "LIB could not be replaced because it is flagged Read-Only, Delete-Inhibit or "
+            "Transactional.");
     console.Click("Cancel");
     EXPECT_EQ(network.files.Read("MAIN/DATA:SHARED/LIB/TOOL.EXE"), "old");
     EXPECT_TRUE(network.files.Exists("MAIN/DATA:SALES/LIB/TOOL.EXE"));

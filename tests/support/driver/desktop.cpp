@@ -22,7 +22,6 @@
 #include "platform/system/time.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/core/window.h"
-#include "platform/windows/core/window.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/input.h"
 #include "resources/framework/fatal_message.h"
