@@ -61,7 +61,6 @@ bool NModelFSDirectory::DoIReallyExist() {
 
 ServerResult NModelFSDirectory::SetNSNames(std::string_view nameSpace, std::string& newName,
                                            RenameScope scope) {
-    newName.erase(0, newName.rfind('\\') + 1);
     if (newName.empty()) return kErrInvalidFileName;
     if (const NConnectionID connection = Connect(); !connection.IsValid())
         return connection.Error();

@@ -12,6 +12,16 @@ NModelFSEntry::NModelFSEntry(const NModelInit& init, std::uint32_t classType)
     }
 }
 
+const std::string& NModelFSEntry::DSVolumeName() const {
+    if (!volumeObject.empty()) return volumeObject;
+    const std::string path = GetPathWithVolume(ObjectName());
+    const std::string root = ServerName() + '/' + path.substr(0, path.find(':') + 1);
+    const auto* volume =
+        dynamic_cast<const NModelFSEntry*>(NModel::AlreadyPresent(classes::kFSVolume, root));
+    if (volume && volume != this) volumeObject = volume->volumeObject;
+    return volumeObject;
+}
+
 const QXENTRY_INFO& NModelFSEntry::Info(ServerResult* error) {
     return record.Get(error, [this](QXENTRY_INFO& info) {
         const NDirectoryHandle handle(*this);

@@ -23,7 +23,9 @@ enum class RenameScope {
 class QX_API NModelFSEntry : public NModelFS, public EntryFields {
 public:
     /// The full names of the directory objects of the volume and of its server; empty if unknown.
-    const std::string& DSVolumeName() const { return volumeObject; }
+    /// An entry made from nothing but its path, as one that has just appeared in a browser is,
+    /// learns its volume's from the volume's root, once a model of that root knows it.
+    const std::string& DSVolumeName() const;
     const std::string& DSServerName() const { return serverObject; }
 
     const QXENTRY_INFO& Info(ServerResult* error = nullptr) override;
@@ -122,7 +124,7 @@ private:
     ServerResult RenameInNameSpace(NameSpace space, std::string& newName, RenameScope scope);
     ServerResult LoadTrustees(NFSTrusteeInfo& list);
 
-    std::string volumeObject;
+    mutable std::string volumeObject;
     std::string serverObject;
     Cached<QXENTRY_INFO> record;
     Cached<::VolumeNumber> volumeNumber;

@@ -198,7 +198,8 @@ CopyFailure MoveRefused(ServerResult error) {
 
 /// Within one volume the server moves the entry itself, with its trustees and all below it.
 /// Nothing when the destination has an entry of one of its names, with which a copy then merges
-/// it or which the copy replaces.
+/// it or which the copy replaces, and when the entry is flagged so that the server does not move
+/// it: the copy then asks about each file in the way, and tells what it cannot replace.
 std::optional<CopyFailure> MoveWithinVolume(NModelFSEntry& entry, NModelFSDirectory& destination) {
     if (!EqualsIgnoringCase(entry.ServerName(), destination.ServerName())) return std::nullopt;
     ServerResult error = kSuccess;
@@ -210,7 +211,7 @@ std::optional<CopyFailure> MoveWithinVolume(NModelFSEntry& entry, NModelFSDirect
     const ServerResult moved =
         QXMoveEntry(connection.ConnID(), kNoDirectoryHandle, entry.PathWithoutServer(),
                     destination.PathWithoutServer());
-    if (moved == kErrAllNamesExist) return std::nullopt;
+    if (moved == kErrAllNamesExist || moved == kErrAllReadOnly) return std::nullopt;
     if (moved != kSuccess) return MoveRefused(moved);
     entry.madeNewEntry = true;
     entry.NotifyDependents(NUPDATE_DELETE);
@@ -337,7 +338,7 @@ private:
         if (namesake == kErrInvalidPath) return {str::kInvalidDestination, namesake};
         if (namesake != kSuccess && namesake != kErrNotFound) return NotCopied(namesake);
         const bool replaces = namesake == kSuccess;
-        if (replaces && !ConfirmReplacing(from)) return Refused(str::kCopyAlreadyExists);
+        if (replaces && !ConfirmReplacing(origin)) return Refused(str::kCopyAlreadyExists);
 
         const CopyOutcome outcome = QXCopyFile(from, to, kCopyAttributes | kCopySparse);
         if (!outcome.Flawless()) return Explain(outcome, source);
@@ -362,9 +363,11 @@ private:
         return {};
     }
 
-    static bool ConfirmReplacing(const TAB& source) {
+    /// Names the file as the question about a protected file in its way does: by its name in the
+    /// name space that made it.
+    static bool ConfirmReplacing(const Origin& source) {
         const int question =
-            source.nameSpace == kDos ? str::kConfirmReplaceFile : str::kConfirmMayReplaceFile;
+            source.space == kDos ? str::kConfirmReplaceFile : str::kConfirmMayReplaceFile;
         return ShowMessage({question, OemToAnsi(source.name)}, MB_YESNOCANCEL | MB_ICONQUESTION) ==
                IDYES;
     }

@@ -208,6 +208,8 @@ void DeleteDirectory(const VolumeSession& session, const Node& directory) {
 
 void RenameEntry(const VolumeSession& session, Node node, NameSpace space, std::string_view name,
                  Renaming renaming) {
+    // Whatever a name space lets its names hold, a new name is one name and not a path.
+    Require(name.find_first_of("\\/") == std::string_view::npos, kErrInvalidFileName);
     RequireValidName(session, space, name);
     Require(!node.IsRoot(), kErrInvalidFileName);
     RequireRights(session, node, kFileRightModify, kErrNoRenameRights);

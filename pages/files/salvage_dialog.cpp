@@ -124,7 +124,7 @@ NSalvage::NSalvage(TWindowsObject* parent, NModelFSDirectory& directory)
       directory(&directory),
       volumeName(directory.DSVolumeName()),
       serverType(directory.ServerType()),
-      grid(this, LBS_EXTENDEDSEL | LBS_NOTIFY, kGrid, kColumnCount, kGrid) {
+      grid(this, LBS_MULTIPLESEL | LBS_NOTIFY, kGrid, kColumnCount, kGrid) {
     MakeChild<TEdit>(kPattern, kPatternLength);
     MakeChild<TComboBox>(kSortKey);
     MakeChild<TComboBox>(kSource);

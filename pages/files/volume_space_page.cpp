@@ -1,6 +1,8 @@
 #include "pages/files/volume_space_page.h"
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 #include "client/qxlocale/locale.h"
 #include "dircore/classes.h"
@@ -30,6 +32,25 @@ std::string Kilobytes(std::uint64_t value) {
     return QXStrNum(value) + ResourceString(str::kKilobytes);
 }
 
+/// In pixels, by column.
+using Widths = std::array<int, kColumnCount>;
+
+/// Each column has its share of the grid, unless a figure would be cut in it. Then the figures are
+/// shown whole and the names get what is left, or else their share, and the grid scrolls sideways.
+void FitColumns(NClub& grid, int width, const Widths& widest) {
+    Widths widths{};
+    for (int column = 0; column < kColumnCount; ++column) {
+        widths[column] = width * kColumnShares[column] / 100;
+    }
+    const auto figures = std::views::iota(int{kLimitColumn}, int{kColumnCount});
+    if (std::ranges::any_of(figures, [&](int column) { return widest[column] > widths[column]; })) {
+        int rest = width;
+        for (const int column : figures) rest -= widths[column] = widest[column];
+        widths[kNameColumn] = std::max(rest, widths[kNameColumn]);
+    }
+    for (int column = 0; column < kColumnCount; ++column) grid.SetColWidth(column, widths[column]);
+}
+
 }  // namespace
 
 // The bindery's users.
@@ -54,10 +75,7 @@ void MyVolumeSpaceDialog::SetupWindow() {
     volume.GetEffectiveRights(rights);
     canModify = rights & NeededRight();
     EnableItem(kModify, false);
-    const int width = GetClientRect(grid.Handle()).Width() - GetSystemMetrics(SM_CXVSCROLL);
-    for (int column = 0; column < kColumnCount; ++column) {
-        grid.SetColWidth(column, width * kColumnShares[column] / 100);
-    }
+    gridWidth = GetClientRect(grid.Handle()).Width() - GetSystemMetrics(SM_CXVSCROLL);
     Relist();
 }
 
@@ -97,6 +115,12 @@ void MyVolumeSpaceDialog::AddRows(const VolumeObjectNames& names) {
 void MyVolumeSpaceDialog::RefreshList() {
     const WaitCursor wait;
     const std::uint64_t free = volume.FreeSpace();
+    DeviceContext dc;
+    const int margins = 2 * dc.GetTextMetrics().averageCharWidth;
+    Widths widest{};
+    for (int column = kLimitColumn; column < kColumnCount; ++column) {
+        widest[column] = dc.TextExtent(grid.GetTitle(column).value_or("")).width + margins;
+    }
     grid.DisableUpdate();
     for (int row = 0; row < grid.CountRows(); ++row) {
         auto& entry = *FromParam<NMFSObjectRestrictionInfo>(grid.GetRowItemData(row));
@@ -113,8 +137,10 @@ void MyVolumeSpaceDialog::RefreshList() {
                                            {kAvailableColumn, Kilobytes(available)}}) {
             grid.ClearCell(row, column);
             grid.AddString(text, row, column, NClub::kCurrent);
+            widest[column] = std::max(widest[column], dc.TextExtent(text).width + margins);
         }
     }
+    FitColumns(grid, gridWidth, widest);
     grid.EnableUpdate();
 }
 

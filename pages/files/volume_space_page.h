@@ -51,6 +51,7 @@ private:
     void ModifyLimit();
 
     bool canModify = false;
+    int gridWidth = 0;
     Bitmap userPicture;
 };
 

@@ -10,6 +10,11 @@ namespace {
 
 constexpr char kGridClass[] = "Club";
 
+/// A figure that stands right beside its unit, in room for the largest.
+Element Figure(int id, int chars) {
+    return Value{id}.As(SS_RIGHT).Chars(chars).Fixed();
+}
+
 Element NamesGrid(int id) {
     return Custom{kGridClass, id}.Chars(60).Lines(8).Wide().Tall();
 }
@@ -115,11 +120,11 @@ const Page kPage{
                    },
                    Group{"Space Restriction",
                          Column{
-                             Row{"Space available to this directory:", Value{kAvailable}.Chars(12),
-                                 "KB", Space{}},
+                             Row{"Space available to this directory:", Figure(kAvailable, 12),
+                                 Label{kAvailableUnit, "KB"}, Space{}},
                              CheckBox{kRestrict, "&Restrict Size"},
                              Indent{
-                                 Row{Label{kLimitLabel, "&Limit:"}, Edit{kLimit}.Chars(12),
+                                 Row{Label{kLimitLabel, "&Limit:"}, Edit{kLimit}.Chars(12).Fixed(),
                                      Label{kKilobytesLabel, "KB"}, Space{}},
                                  Text{kIncrements, "(Enter amount in increments of %d KB.)"},
                              },
@@ -132,18 +137,19 @@ namespace file_facts_page {
 
 using namespace file_facts;
 
-const Page kPage{kTemplate, Form{
-                                {"Size:", Row{Value{kSize}.Chars(14), "bytes", Space{}}},
-                                {"Owner:", PersonField(kOwner, kOwnerBrowse)},
-                                {"Created:", DateAndTime(kCreatedDate, kCreatedTime)},
-                                {"Last &Modified:", DateAndTime(kModifiedDate, kModifiedTime)},
-                                {"Modified &By:", PersonField(kModifier, kModifierBrowse)},
-                                {"Last A&ccessed:", Row{DateSpin(kAccessedDate), Space{}}},
-                                {"Last A&rchived:", DateAndTime(kArchivedDate, kArchivedTime)},
-                                {"Archived B&y:", PersonField(kArchiver, kArchiverBrowse)},
-                                {Label{kSearchModeLabel, "&Search Mode:"},
-                                 DropList{kSearchMode}.Chars(36).Fixed()},
-                            }};
+const Page kPage{
+    kTemplate,
+    Form{
+        {"Size:", Row{Figure(kSize, 14), Label{kSizeUnit, "bytes"}, Space{}}},
+        {"Owner:", PersonField(kOwner, kOwnerBrowse)},
+        {"Created:", DateAndTime(kCreatedDate, kCreatedTime)},
+        {"Last &Modified:", DateAndTime(kModifiedDate, kModifiedTime)},
+        {"Modified &By:", PersonField(kModifier, kModifierBrowse)},
+        {"Last A&ccessed:", Row{DateSpin(kAccessedDate), Space{}}},
+        {"Last A&rchived:", DateAndTime(kArchivedDate, kArchivedTime)},
+        {"Archived B&y:", PersonField(kArchiver, kArchiverBrowse)},
+        {Label{kSearchModeLabel, "&Search Mode:"}, DropList{kSearchMode}.Chars(36).Fixed()},
+    }};
 
 }  // namespace file_facts_page
 

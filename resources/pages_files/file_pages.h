@@ -146,6 +146,7 @@ inline constexpr int kArchiverBrowse = 113;
 inline constexpr int kLimitLabel = 114;
 inline constexpr int kKilobytesLabel = 115;
 inline constexpr int kIncrements = 116;
+inline constexpr int kAvailableUnit = 117;
 /// In digits.
 inline constexpr int kLimitLength = 9;
 
@@ -170,6 +171,7 @@ inline constexpr int kArchiver = 113;
 inline constexpr int kArchiverBrowse = 114;
 inline constexpr int kSearchMode = 115;
 inline constexpr int kSearchModeLabel = 116;
+inline constexpr int kSizeUnit = 117;
 
 /// The modes of the list, in its order; each has its text under the string of the same index
 /// from kFirstSearchMode on.

@@ -8,6 +8,7 @@
 #include "resources/dircore/dialogs.h"
 #include "resources/dircore/rights/dialogs.h"
 #include "resources/pagectl/files.h"
+#include "resources/pages_files/file_entries.h"
 #include "tests/support/console/console_test.h"
 
 using testing::Contains;
@@ -138,6 +139,22 @@ TEST_F(FilePages, AddBrowsesIntoTheVolumeAndGrantsReadAndFileScan) {
     EXPECT_THAT(Rows(), ElementsAre("MAIN_DATA.Acme|FINANCE\\PAYROLL"));
     console.Click("OK");
     EXPECT_EQ(RightsOf("MAIN/DATA:FINANCE/PAYROLL", kAnn), NTrusteePathsInfo::kNewRights);
+}
+
+TEST_F(FilePages, ADirectoryMadeInThisSessionShowsItsVolume) {
+    console.Select("MAIN_DATA.Acme").Menu("Tools", "Browse");
+    console.Select("MAIN_DATA.Acme").Press("Insert").Type("fresh").Click("Create");
+    console.Select("MAIN_DATA.Acme:SHARED").Press("Insert").Type("inner").Click("Create");
+    console.Select("MAIN_DATA.Acme:SALES\\REPORTS").Press("F8");
+    console.Fill(copy_entries::kDestination, "MAIN/DATA:USERS").Click("OK");
+    OpenPage(kAnn);
+    console.Click("Add...").Open(kNavigation, "..");
+    AddEntry({}, "FRESH");
+    console.Click("Add...").Open(kNavigation, "SHARED").Choose(kObjects, "INNER").Click("OK");
+    console.Click("Add...").Open(kNavigation, "..").Open(kNavigation, "USERS");
+    console.Choose(kObjects, "REPORTS").Click("OK");
+    EXPECT_THAT(Rows(), ElementsAre("MAIN_DATA.Acme|FRESH", "MAIN_DATA.Acme|SHARED\\INNER",
+                                    "MAIN_DATA.Acme|USERS\\REPORTS"));
 }
 
 TEST_F(FilePages, ANewAssignmentDeletedBeforeOkNeverReachesTheServer) {

@@ -257,6 +257,26 @@ TEST_F(Salvage, ARestoredFileWhoseNameIsTakenAsksForAnotherUntilOneIsFree) {
     EXPECT_THAT(console.Rows(), testing::Contains(testing::HasSubstr("OFFER1.TXT")));
 }
 
+TEST_F(Salvage, ShiftAndCtrlClicksSalvageAndPurgeSeveralFilesAtOnce) {
+    const std::string shared = "MAIN/DATA:SHARED/";
+    for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.TXT", "E.TXT", "F.TXT"}) {
+        network.files.Write(shared + name, name);
+        network.files.Remove(shared + name);
+    }
+    // Files erased by nobody in particular.
+    Open("MAIN_DATA.Acme:SHARED").Click("List").Answer("The object assigned as the deletor");
+    SelectRow(0);
+    SelectRow(2, {.shift = true}).Click("Salvage");
+    EXPECT_THAT(Names(), ElementsAre("D.TXT", "E.TXT", "F.TXT"));
+    EXPECT_EQ(network.files.Read(shared + "C.TXT"), "C.TXT");
+
+    SelectRow(0);
+    SelectRow(2, {.control = true}).Click("Purge");
+    console.Answer("Purge selected files from this directory?", "Yes");
+    EXPECT_THAT(Names(), ElementsAre("E.TXT"));
+    EXPECT_THAT(network.files.Deleted(shared), ElementsAre("E.TXT"));
+}
+
 TEST_F(Salvage, CancellingTheNewNameLeavesTheFileDeleted) {
     network.files.Write("MAIN/DATA:SALES\\FORECAST.XLS", "Again");
     Open().Click("List");

@@ -52,6 +52,22 @@ TEST_P(CopyingToServers, AFileKeepsItsDataAndDates) {
     EXPECT_TRUE(network.files.Exists(kPricesPath));
 }
 
+TEST_F(Copying, F7MovesAndF8CopiesOnEveryKindOfEntry) {
+    console.Select("MAIN_DATA.Acme").Menu("Tools", "Browse");
+    const char* const rows[] = {"MAIN_DATA.Acme:SALES", "MAIN_DATA.Acme:SALES\\REPORTS", kPrices,
+                                "MAIN_DATA.Acme:DELETED.SAV"};
+    for (const char* row : rows) {
+        for (const bool move : {true, false}) {
+            SCOPED_TRACE(std::string(row) + (move ? " F7" : " F8"));
+            console.Select(row).Press(move ? "F7" : "F8");
+            ASSERT_EQ(console.Title(), "Move/Copy");
+            EXPECT_EQ(console.IsChecked("Move"), move);
+            EXPECT_EQ(console.Items(copy_entries::kSources).size(), 1u);
+            console.Click("Cancel");
+        }
+    }
+}
+
 TEST_F(Copying, ADroppedTreeIsCopiedAndWithCtrlMovedAndEveryBrowserFollows) {
     console.Expand("MAIN_DATA.Acme:SHARED").Menu("Tools", "Browse").Press("Ctrl+F6");
     console.Expand("MAIN_DATA.Acme:SALES")
@@ -123,6 +139,70 @@ TEST_F(Copying, AMoveWithinAVolumeKeepsTrusteesAndMergesWithADirectoryOfItsName)
     EXPECT_FALSE(network.files.Exists("MAIN/DATA:SALES/REPORTS"));
     EXPECT_THAT(network.files.Tree("MAIN/DATA:SHARED/REPORTS"),
                 AllOf(IsSupersetOf(tree), Contains("NOTE.TXT")));
+}
+
+TEST_F(Copying, AMoveMergesWithADirectoryOfItsNameWhateverItsFilesAreFlagged) {
+    constexpr std::uint32_t kFlagged = kFileAttrReadOnly | kFileAttrRenameInhibit;
+    struct Case {
+        const char* directory;
+        std::uint32_t moved;
+        std::uint32_t replaced;
+    };
+    const Case cases[] = {
+        {"BIN", 0, 0}, {"UTIL", 0, kFlagged}, {"TOOLS", kFlagged, kFlagged}, {"LIB", 0, kFlagged}};
+    const auto path = [](const char* parent, const char* directory) {
+        return std::string("MAIN/DATA:") + parent + "/" + directory;
+    };
+    for (const auto& [directory, moved, replaced] : cases) {
+        network.files.Write(path("SALES", directory) + "/HELP.TXT", "help");
+        network.files.Write(path("SALES", directory) + "/TOOL.EXE", "new", moved);
+        network.files.Write(path("SHARED", directory) + "/TOOL.EXE", "old", replaced);
+    }
+    for (const auto& [directory, moved, replaced] : std::span(cases).first(3)) {
+        SCOPED_TRACE(directory);
+        console.Select(std::string("MAIN_DATA.Acme:SALES\\") + directory);
+        CopyTo("MAIN/DATA:SHARED", /*move=*/true)
+            .Answer("TOOL.EXE exists in the destination directory", "Yes");
+        if (replaced) {
+            console.Answer("TOOL.EXE is flagged Read-Only or Delete-Inhibit.  Replace file?",
+                           "Yes");
+        }
+        // What is flagged Read-Only stays where it was, and says so.
+        if (moved) {
+            console.Answer(std::string(directory) +
+                           " was copied to destination directory but could not be deleted");
+            console.Click("Cancel");
+        }
+        EXPECT_EQ(network.files.Read(path("SHARED", directory) + "/TOOL.EXE"), "new");
+        EXPECT_EQ(network.files.Read(path("SHARED", directory) + "/HELP.TXT"), "help");
+        EXPECT_EQ(network.files.Exists(path("SALES", directory)), moved != 0);
+    }
+
+    // A file that may not be replaced is named as such.
+    console.Select("MAIN_DATA.Acme:SALES\\LIB");
+    CopyTo("MAIN/DATA:SHARED", /*move=*/true)
+        .Answer("TOOL.EXE exists in the destination directory", "Yes")
+        .Answer("TOOL.EXE is flagged Read-Only or Delete-Inhibit.  Replace file?", "No")
+        .Answer(
+            "LIB could not be replaced because it is flagged Read-Only, Delete-Inhibit or "
+            "Transactional.");
+    console.Click("Cancel");
+    EXPECT_EQ(network.files.Read("MAIN/DATA:SHARED/LIB/TOOL.EXE"), "old");
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:SALES/LIB/TOOL.EXE"));
+}
+
+TEST_F(Copying, TheQuestionsNameAFileByTheNameItWasMadeWith) {
+    constexpr char kLongName[] = "Quarterly Report.doc";
+    const std::string source =
+        network.files.Write(std::string("MAIN/DATA:SALES/") + kLongName, "new", 0, NameSpace::kOs2);
+    const std::string copy = network.files.Write(std::string("MAIN/DATA:SHARED/") + kLongName,
+                                                 "old", kFileAttrReadOnly, NameSpace::kOs2);
+    console.Select("MAIN_DATA.Acme:SALES\\" + source.substr(source.rfind('\\') + 1));
+    CopyTo("MAIN/DATA:SHARED")
+        .Answer("Quarterly Report.doc may exist in the destination directory.", "Yes")
+        .Answer("Quarterly Report.doc is flagged Read-Only or Delete-Inhibit.  Replace file?",
+                "Yes");
+    EXPECT_EQ(network.files.Read(copy), "new");
 }
 
 TEST_F(Copying, ATypedVolumeRootIsShownBelowTheVolumesObject) {

@@ -72,6 +72,25 @@ TEST_P(DetailsOnServers, ShowThePagesOfTheServersGeneration) {
     console.Click("Cancel");
 }
 
+TEST_F(Details, AFigureStandsBesideItsUnit) {
+    const auto gap = [&](int figure, int unit) {
+        const HWND value = console.Find(figure);
+        const Rect shown = GetWindowRect(value);
+        const DeviceContext dc;
+        const int end = GetWindowStyle(value) & SS_RIGHT
+                            ? shown.right
+                            : shown.left + dc.TextExtent(GetWindowText(value)).width;
+        return GetWindowRect(console.Find(unit)).left - end;
+    };
+    const int room = 2 * DeviceContext().GetTextMetrics().averageCharWidth;
+    Open("MAIN_DATA.Acme:SALES").Page("Facts");
+    EXPECT_LE(gap(directory_facts::kAvailable, directory_facts::kAvailableUnit), room);
+    console.Click("Cancel");
+    Open("MAIN_DATA.Acme:SALES\\PRICES.CSV").Page("Facts");
+    EXPECT_LE(gap(file_facts::kSize, file_facts::kSizeUnit), room);
+    console.Click("Cancel");
+}
+
 TEST_F(Details, AttributesAreStoredAndKeepTheSearchMode) {
     const std::string path =
         network.files.Write("MAIN/DATA:SHARED/PROG.EXE", "program", kFileAttrReadOnly | 0x500);

@@ -22,7 +22,19 @@ struct Place {
     const char* volume;
 };
 
-class RenamingOnServers : public Renaming, public WithParamInterface<Place> {};
+class RenamingOnServers : public Renaming, public WithParamInterface<Place> {
+protected:
+    /// Puts OLD.TXT and OLDDIR into PUBLIC of the server's SYS, and answers the folder's name in
+    /// the browser.
+    std::string MakeEntries() {
+        if (server != "MAIN") network.Connect(server);
+        network.files.Write(server + "/SYS:PUBLIC/OLD.TXT", "text");
+        network.files.MakeDirectory(server + "/SYS:PUBLIC/OLDDIR");
+        return std::string(GetParam().volume) + ":PUBLIC\\";
+    }
+
+    const std::string server = GetParam().server;
+};
 
 INSTANTIATE_TEST_SUITE_P(EveryVersion, RenamingOnServers,
                          Values(Place{"MAIN", "MAIN_SYS.Acme"},
@@ -33,11 +45,7 @@ INSTANTIATE_TEST_SUITE_P(EveryVersion, RenamingOnServers,
                          [](const auto& info) { return std::string(info.param.server); });
 
 TEST_P(RenamingOnServers, FilesAndDirectoriesTakeTheirNewNames) {
-    const std::string server = GetParam().server;
-    if (server != "MAIN") network.Connect(server);
-    network.files.Write(server + "/SYS:PUBLIC/OLD.TXT", "text");
-    network.files.MakeDirectory(server + "/SYS:PUBLIC/OLDDIR");
-    const std::string folder = std::string(GetParam().volume) + ":PUBLIC\\";
+    const std::string folder = MakeEntries();
 
     Rename(folder + "OLD.TXT");
     EXPECT_EQ(console.Text(rename_entry::kName), "OLD.TXT");
@@ -50,6 +58,22 @@ TEST_P(RenamingOnServers, FilesAndDirectoriesTakeTheirNewNames) {
     EXPECT_THAT(console.Rows(),
                 AllOf(Contains(EndsWith("  NEW.TXT")), Contains(EndsWith("  NEWDIR")),
                       Not(Contains(EndsWith("  OLD.TXT")))));
+}
+
+TEST_P(RenamingOnServers, ANameWithAPathInItIsRefused) {
+    const std::string folder = MakeEntries();
+    const auto before = network.files.List(server + "/SYS:PUBLIC");
+
+    for (const char* entry : {"OLD.TXT", "OLDDIR"}) {
+        for (const char* name : {"XX\\YY", "XX/YY", "..", "SYS:YY"}) {
+            SCOPED_TRACE(std::string(entry) + " to " + name);
+            Rename(folder + entry)
+                .Fill(rename_entry::kName, name)
+                .Click("OK")
+                .Answer("An error occurred during an attempt to rename the file or directory.");
+        }
+    }
+    EXPECT_EQ(network.files.List(server + "/SYS:PUBLIC"), before);
 }
 
 TEST_F(Renaming, FlagsRightsAndTakenNamesAreRefused) {

@@ -394,6 +394,27 @@ TEST_F(VolumeWindow, ALimitSetChangedAndRemovedIsWhatTheVolumeEnforces) {
     EXPECT_FALSE(WriteAs(home + "BIG.DAT", 200));
 }
 
+TEST_F(VolumeWindow, TheLargestLimitIsShownWhole) {
+    Open(kData).Page("User Space Limits").Click(volume_space::kSubtree);
+    SelectUser(kAnn).Click("Modify...").Click(volume_restriction::kLimited);
+    console.Fill(volume_restriction::kLimit, "268435455").Click("OK");
+    EXPECT_THAT(Rows(), Contains(StartsWith("Ann.Sales.Acme|268,435,452 K|")));
+    console.Screenshot("volume_space_largest");
+
+    // The grid leaves its cells a margin of 3 pixels on each side.
+    const NClub& grid = Grid();
+    DeviceContext dc;
+    for (int row = 0; row < grid.CountRows(); ++row) {
+        for (int column = 1; column < 4; ++column) {
+            const std::string text = grid.GetString(row, column).value_or("");
+            const std::optional<Rect> cell = grid.GetTitleRect(column);
+            ASSERT_TRUE(cell.has_value());
+            EXPECT_GE(cell->Width(), dc.TextExtent(text).width + 6) << text;
+        }
+    }
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+}
+
 TEST_F(VolumeWindow, ChangesWaitThroughAnotherSearchAndARefusedOneKeepsTheWindowOpen) {
     using namespace volume_space;
     const auto setLimit = [&](const char* user, const char* kilobytes) {

@@ -39,8 +39,7 @@ ServerResult QXRenameEntryInNameSpace(ConnectionHandle connection, DirectoryHand
         server.RequireType(kServerType3x);
         const auto [session, directory] = server.Find(handle);
         RequireValidName(session, space, newName);
-        Require(!name.empty() && newName.find_first_of("\\/") == std::string_view::npos,
-                kErrInvalidFileName);
+        Require(!name.empty(), kErrInvalidFileName);
 
         // The old name may come just as the server gave it, without escapes.
         std::optional<Node> node = FindChild(session, directory.Id(), space, name);

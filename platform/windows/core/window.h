@@ -25,6 +25,9 @@ class QScrollBar;
 
 namespace windows {
 
+/// What a message box shows in place of a hyphen that joins two parts of a word.
+inline constexpr QChar kNonBreakingHyphen{0x2011};
+
 /// How wide a window must be for its title bar to show the caption whole, in the font of its
 /// inside.
 QX_API int CaptionRoom(const QString& caption, const QFont& font);

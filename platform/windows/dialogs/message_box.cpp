@@ -105,6 +105,17 @@ void SetPictures(QMessageBox& box, unsigned flags) {
     }
 }
 
+/// A hyphen between letters joins one word, such as "Rename-Inhibit", which a line is not to
+/// break in two. The box says it with a hyphen that does not break.
+QString WithWordsKeptWhole(QString text) {
+    for (qsizetype at = 1; at + 1 < text.size(); ++at) {
+        if (text[at] == '-' && text[at - 1].isLetter() && text[at + 1].isLetter()) {
+            text[at] = kNonBreakingHyphen;
+        }
+    }
+    return text;
+}
+
 /// The title bar holds the caption beside the window's picture and its close button; a box only
 /// as wide as a short text would cut the caption.
 void MakeRoomForCaption(QMessageBox& box) {
@@ -143,7 +154,7 @@ int MessageBox(HWND, std::string_view text, std::string_view caption, unsigned f
     QMessageBox box(DialogParent());
     box.setWindowTitle(ToQt(caption));
     box.setTextFormat(Qt::PlainText);
-    box.setText(ToQt(text));
+    box.setText(WithWordsKeptWhole(ToQt(text)));
     for (const Choice& choice : offered) box.addButton(choice.button);
     box.setDefaultButton(offered[preferred < offered.size() ? preferred : 0].button);
     box.setEscapeButton(wayOut.button);

@@ -362,7 +362,16 @@ TEST_F(NameSpaces, ARenameChangesOneNameOrAll) {
     EXPECT_EQ(files.Name(At("SHORT"), kOs2), "Long Name.txt");
 
     EXPECT_EQ(rename(kOs2, "Long Name.txt", "taken", kAllNameSpaces), kErrAllNamesExist);
-    EXPECT_EQ(rename(kMacintosh, "For Macs", "A/B", kAllNameSpaces), kErrInvalidFileName);
+    // A new name is one name, even where a name space's names may hold a separator.
+    for (const NameSpace space : {kMacintosh, kNfs, kOs2}) {
+        const std::string name = files.Name(At("SHORT"), space);
+        for (const char* path : {"A/B", "A\\B"}) {
+            EXPECT_EQ(rename(space, name.c_str(), path, kAllNameSpaces), kErrInvalidFileName);
+            EXPECT_EQ(rename(space, name.c_str(), path, kThisNameSpace), kErrInvalidFileName);
+        }
+    }
+    EXPECT_EQ(QXRenameFile(connection, work, "SHORT", kSearchAllFiles, "A\\B"),
+              kErrInvalidFileName);
     EXPECT_EQ(rename(kOs2, "Long Name.txt", "Other Name", kAllNameSpaces), kSuccess);
     EXPECT_EQ(files.Name(At("OTHERNAM"), kMacintosh), "Other Name");
 }

@@ -299,7 +299,9 @@ std::vector<std::string> Desktop::Items(const Target& target) const {
 }
 
 std::optional<std::string> Desktop::BoxText() const {
-    if (const QMessageBox* box = OpenMessageBox()) return box->text().toStdString();
+    if (const QMessageBox* box = OpenMessageBox()) {
+        return box->text().replace(windows::kNonBreakingHyphen, u'-').toStdString();
+    }
     if (const HWND fatal = OpenFatalDialog()) {
         return GetDlgItemText(fatal, fatal_message::kHeading) + ": " +
                GetDlgItemText(fatal, fatal_message::kText);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTextLayout>
 #include <QWidget>
 #include <QWindow>
 #include <gmock/gmock.h>
@@ -249,6 +250,28 @@ TEST_F(Dialogs, AMessageBoxBreaksOnlyTheLinesThatDoNotFitHalfTheScreen) {
             EXPECT_LE(box->width(), box->screen()->availableGeometry().width() * 3 / 4);
         }
         ui.Press("Esc");
+    }
+}
+
+TEST_F(Dialogs, AMessageNeverBreaksAHyphenatedWordAcrossLines) {
+    Open();
+    const std::string text = "could not be renamed because it is flagged Rename-Inhibit.";
+    // A name of each length in front brings the word to each place of a line.
+    for (int length = 1; length <= 40; length += 3) {
+        ui.Start([&] { MessageBox(0, std::string(length, 'W') + " " + text, "Box"); });
+        const auto* label = QApplication::activeWindow()->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        QTextLayout layout(label->text(), label->font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            const QString shown = label->text().mid(line.textStart(), line.textLength()).trimmed();
+            EXPECT_FALSE(shown.endsWith('-') || shown.endsWith(QChar(0x2011)))
+                << shown.toStdString();
+        }
+        layout.endLayout();
+        EXPECT_EQ(ui.BoxText(), std::string(length, 'W') + " " + text);
+        ui.Press("Enter");
     }
 }
 
