@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "browser/browser.h"
 #include "dircore/model_ds.h"
 #include "framework/console_window.h"
@@ -191,40 +189,29 @@ TEST_F(Tree, DeleteBeepsWhenTheLastMenuGrayedIt) {
     EXPECT_EQ(network.Snapshot(), before);
 }
 
-#ifdef __SANITIZE_ADDRESS__
-/// The sanitizers make everything several times slower than it is as it ships.
-constexpr double kSlowdown = 4;
-#else
-constexpr double kSlowdown = 1;
-#endif
-
 class BigContainer : public BrowserTest {
 protected:
     void SetUp() override {}
 };
 
-TEST_F(BigContainer, ExpandsAtOnceAndStaysQuick) {
+// How fast it goes is measured by scripts/bench; this sees that a large container is all there
+// and that only the rows shown cost a model.
+TEST_F(BigContainer, ExpandsWholeAndMakesModelsOnlyForTheRowsInView) {
     constexpr int kUsers = 100'000;
     network.AddBulkUsers(kUsers);
     BrowserTest::SetUp();
-    const auto seconds = [&](const std::function<void()>& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
     console.Select("Bulk.Acme");
     const std::size_t before = console.Rows().size();
-    EXPECT_LT(seconds([&] { console.Press("Num+"); }), 1.0 * kSlowdown);
+    console.Press("Num+");
     EXPECT_EQ(console.Rows().size(), before + kUsers);
-    EXPECT_LT(seconds([&] { console.Press("End Home PgDown End"); }), 0.5 * kSlowdown);
+    console.Press("End Home PgDown End");
     EXPECT_THAT(console.Selection(), ElementsAre("MAIN_SYS"));
-    EXPECT_LT(seconds([&] { console.Press("Home").Type("user09999"); }), 0.5 * kSlowdown);
+    console.Press("Home").Type("user09999");
     EXPECT_THAT(console.Selection(), ElementsAre("User099990"));
     // Only the rows that were in view have icons, and so models.
     const auto& rows = console.Browser().GetList().Rows();
     EXPECT_LT(std::ranges::count_if(rows, &NBrwsListNode::HasVis), 200);
-    EXPECT_LT(seconds([&] { console.Click("Select").Select("Bulk.Acme").Press("Num-"); }),
-              0.5 * kSlowdown);
+    console.Click("Select").Select("Bulk.Acme").Press("Num-");
     EXPECT_EQ(console.Rows().size(), before);
 }
 
