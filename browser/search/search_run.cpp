@@ -19,21 +19,26 @@ void SortResults(SearchResults& results, NSpinningCursor& cursor) {
     struct Keyed {
         unsigned rank;
         std::string_view name;
-        std::unique_ptr<NSearchResultInit> record;
+        std::size_t index;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(results.size());
-    for (auto& record : results) {
+    for (std::size_t i = 0; i < results.size(); ++i) {
         cursor.Spin();
-        const unsigned rank = record->Rank();
-        keyed.push_back({rank, record->GetName(), std::move(record)});
+        keyed.push_back({results[i]->Rank(), results[i]->GetName(), i});
     }
     SortKeys keys;
     keys.Replace(keyed.size(), [&](std::size_t i) -> std::string_view& { return keyed[i].name; });
-    std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
+    const auto before = [](const Keyed& a, const Keyed& b) {
         return a.rank != b.rank ? a.rank > b.rank : a.name < b.name;
-    });
-    std::ranges::transform(keyed, results.begin(), [](Keyed& k) { return std::move(k.record); });
+    };
+    // A container's objects come in the order of their folded names, which mostly is the
+    // language's order too.
+    if (!std::ranges::is_sorted(keyed, before)) std::ranges::sort(keyed, before);
+    SearchResults sorted;
+    sorted.reserve(results.size());
+    for (const Keyed& k : keyed) sorted.push_back(std::move(results[k.index]));
+    results = std::move(sorted);
 }
 
 }  // namespace

@@ -8,30 +8,47 @@
 
 #include "platform/system/text.h"
 
-/// Values under keys whose case does not matter.
+/// Values under keys whose case does not matter. A key is kept as it was first given, and
+/// looked up without a folded copy of it.
 template <typename T>
 class NHash {
 public:
     /// False when the key is taken; its value then stays.
     bool AddEntry(std::string_view key, T value) {
-        return entries.try_emplace(FoldCase(key), std::move(value)).second;
+        return entries.try_emplace(std::string(key), std::move(value)).second;
     }
     /// Adds or replaces.
     void SetEntry(std::string_view key, T value) {
-        entries.insert_or_assign(FoldCase(key), std::move(value));
+        entries.insert_or_assign(std::string(key), std::move(value));
     }
-    bool DeleteEntry(std::string_view key) { return entries.erase(FoldCase(key)) > 0; }
+    bool DeleteEntry(std::string_view key) {
+        const auto found = entries.find(key);
+        if (found == entries.end()) return false;
+        entries.erase(found);
+        return true;
+    }
     void Clear() { entries.clear(); }
 
     const T* LookUp(std::string_view key) const {
-        const auto found = entries.find(FoldCase(key));
+        const auto found = entries.find(key);
         return found == entries.end() ? nullptr : &found->second;
     }
     T* LookUp(std::string_view key) { return const_cast<T*>(std::as_const(*this).LookUp(key)); }
     std::size_t size() const { return entries.size(); }
 
 private:
-    std::unordered_map<std::string, T> entries;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return HashIgnoringCase(key); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const {
+            return EqualsIgnoringCase(a, b);
+        }
+    };
+
+    std::unordered_map<std::string, T, Hash, Equal> entries;
 };
 
 /// An NHash whose values can be walked in the order in which they were added. Adding one leaves

@@ -71,14 +71,20 @@ void BROWSERSHELLSORT(std::span<std::unique_ptr<NModelInit>> records) {
     // Collating each name once is far cheaper than at every comparison.
     struct Keyed {
         std::string_view key;
-        std::unique_ptr<NModelInit> record;
+        std::size_t index;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(records.size());
-    for (auto& record : records) keyed.push_back({record->GetName(), std::move(record)});
+    for (std::size_t i = 0; i < records.size(); ++i) keyed.push_back({records[i]->GetName(), i});
     SortKeys keys;
     keys.Replace(keyed.size(), [&](std::size_t i) -> std::string_view& { return keyed[i].key; });
 
+    // A listing gives the names in the order of their folded forms, which mostly is the
+    // language's order too.
+    if (std::ranges::is_sorted(keyed, {}, &Keyed::key)) return;
     std::ranges::stable_sort(keyed, {}, &Keyed::key);
-    std::ranges::transform(keyed, records.begin(), [](Keyed& k) { return std::move(k.record); });
+    std::vector<std::unique_ptr<NModelInit>> sorted;
+    sorted.reserve(records.size());
+    for (const Keyed& k : keyed) sorted.push_back(std::move(records[k.index]));
+    std::ranges::move(sorted, records.begin());
 }

@@ -42,15 +42,23 @@ Listing::Listing(EntryId container, std::string_view className, std::string_view
 bool Listing::Continue(const Directory& directory, const EntryVisitor& visit) {
     const Rights inherited(directory, directory.GetCaller().id, container);
     const std::uint32_t usualRights = inherited.ToEntry();
+    // A join costs SQLite less than a subquery for each row, but gives an object as many rows as
+    // it has values of its ACL that protect its entry rights, one after the other.
     Query row = directory.GetStore().Select(
         "SELECT " ENTRY_COLUMNS
-        ", folded_name, EXISTS (SELECT 1 FROM attribute_values INDEXED BY entry_rights"
-        "  WHERE entry = entries.id AND attribute = 'ACL' AND key = '[Entry Rights]')"
-        " FROM entries WHERE parent = ? AND folded_name >= ? ORDER BY folded_name",
+        ", entries.folded_name, own_rights.entry IS NOT NULL FROM entries"
+        " LEFT JOIN attribute_values AS own_rights INDEXED BY entry_rights"
+        "  ON own_rights.entry = entries.id AND own_rights.attribute = 'ACL'"
+        "  AND own_rights.key = '[Entry Rights]'"
+        " WHERE entries.parent = ? AND entries.folded_name >= ? ORDER BY entries.folded_name",
         container, next);
+    EntryId last = 0;
     while (row.Next()) {
         const std::string_view foldedName = row.Text(kFoldedNameColumn);
         if (!foldedName.starts_with(prefix)) break;
+        const auto id = row.Get<EntryId>(0);
+        if (id == last) continue;  // Its next ACL value that protects its entry rights.
+        last = id;
         const Entry entry = ReadEntry(row);
         if (!Selects(directory, entry, foldedName)) continue;
 

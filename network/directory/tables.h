@@ -6,7 +6,9 @@
 #include "network/store/query.h"
 
 /// The columns of `entries` that ReadEntry takes.
-#define ENTRY_COLUMNS "id, parent, naming, name, class, subordinates, modified, partition_root"
+#define ENTRY_COLUMNS                                                           \
+    "entries.id, entries.parent, entries.naming, entries.name, entries.class, " \
+    "entries.subordinates, entries.modified, entries.partition_root"
 
 namespace network {
 

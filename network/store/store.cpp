@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -169,12 +170,14 @@ std::optional<Store::LogHead> Store::ReadLogHead() const {
         !piece) {
         return std::nullopt;
     }
-    const auto* bytes = static_cast<const volatile unsigned char*>(piece);
+    // Copied whole, as SQLite copies them: the fence keeps the two reads in their order.
+    const auto* bytes =
+        const_cast<const unsigned char*>(static_cast<volatile unsigned char*>(piece));
     LogHead first;
     LogHead second;
-    std::copy_n(bytes, first.size(), first.begin());
+    std::memcpy(first.data(), bytes, first.size());
     std::atomic_thread_fence(std::memory_order_seq_cst);
-    std::copy_n(bytes + first.size(), second.size(), second.begin());
+    std::memcpy(second.data(), bytes + first.size(), second.size());
     if (first != second) return std::nullopt;
     return first;
 }

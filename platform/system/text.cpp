@@ -55,7 +55,12 @@ enum class Offsets { kKept, kMayMove };
 template <char (*MapAscii)(char)>
 std::string MapCase(std::string_view text, UChar32 (*map)(UChar32), Offsets offsets) {
     std::string result(text);
-    for (std::size_t at = 0; at < result.size();) {
+    // Most text is ASCII, whose bytes map in place.
+    std::size_t at = 0;
+    for (char* const bytes = result.data(); at < result.size() && IsAscii(bytes[at]); ++at) {
+        bytes[at] = MapAscii(bytes[at]);
+    }
+    while (at < result.size()) {
         if (IsAscii(result[at])) {
             result[at] = MapAscii(result[at]);
             ++at;
@@ -160,6 +165,22 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (common == a.size() || common == b.size()) return a.size() == b.size();
     if (IsAscii(a[common]) && IsAscii(b[common])) return false;
     return FoldCase(a.substr(common)) == FoldCase(b.substr(common));
+}
+
+std::size_t HashIgnoringCase(std::string_view text) {
+    // FNV-1a over the folded text, whose ASCII bytes fold as they are read.
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto mix = [&hash](char byte) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!IsAscii(text[at])) {
+            for (const char byte : FoldCase(text.substr(at))) mix(byte);
+            break;
+        }
+        mix(AsciiLower(text[at]));
+    }
+    return hash;
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {

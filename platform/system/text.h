@@ -39,6 +39,8 @@ QX_API char32_t ToUpper(char32_t character);
 /// A key that is the same for texts that differ only in case.
 QX_API std::string FoldCase(std::string_view text);
 QX_API bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+/// The same for texts that are equal ignoring case: the hash of the folded text.
+QX_API std::size_t HashIgnoringCase(std::string_view text);
 QX_API bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 /// The order of the user's language; 0 only for equal texts.
 QX_API int CompareText(std::string_view a, std::string_view b);

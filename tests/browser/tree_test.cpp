@@ -194,7 +194,9 @@ protected:
     void SetUp() override {}
 };
 
-TEST_F(BigContainer, ExpandsAtOnceAndGivesModelsOnlyToTheRowsInView) {
+// How fast it goes is measured by scripts/bench; this sees that a large container is all there
+// and that only the rows shown cost a model.
+TEST_F(BigContainer, ExpandsWholeAndMakesModelsOnlyForTheRowsInView) {
     constexpr int kUsers = 100'000;
     network.AddBulkUsers(kUsers);
     BrowserTest::SetUp();

@@ -130,6 +130,16 @@ TEST_F(Reading, ListsByClassAndPattern) {
     EXPECT_EQ(count, 2U);
 }
 
+TEST_F(Reading, ListsAnObjectOnceHoweverManyTrusteesItsEntryRightsHave) {
+    for (const char* trustee : {"Bob.Sales.Acme", "Staff.Acme", "Labs.Acme"}) {
+        Grant("Ann.Sales.Acme", {kEntryRights, trustee, kEntryBrowse});
+    }
+    Grant("Ann.Sales.Acme", {kEntryRights, kFilter, kEntryBrowse});
+    EXPECT_THAT(List("Sales.Acme"), ElementsAre("Ann", "Bob"));
+    LogIn("Bob.Sales.Acme");
+    EXPECT_THAT(List("Sales.Acme"), ElementsAre("Ann", "Bob"));
+}
+
 TEST_F(Reading, DescribesAnAliasAsTheFlagsAsk) {
     ASSERT_EQ(AddAlias("Shop.Labs.Acme", "Sales.Acme"), kSuccess);
     const auto listed = [&] {

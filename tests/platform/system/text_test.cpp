@@ -44,6 +44,21 @@ TEST(Text, ComparesWithoutCase) {
     EXPECT_FALSE(StartsWithIgnoringCase("É", "éM"));
 }
 
+TEST(Text, HashesTextsThatDifferOnlyInCaseAlike) {
+    const std::string longName(300, 'n');
+    const std::pair<std::string, std::string> alike[] = {
+        {"CN=Ann.OU=Sales", "cn=ann.ou=sales"},
+        {"Müller", "MÜLLER"},
+        {"\u212Aelvin", "KELVIN"},
+        {longName, ToUpper(longName)},
+    };
+    for (const auto& [a, b] : alike) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(HashIgnoringCase(a), HashIgnoringCase(b));
+    }
+    EXPECT_NE(HashIgnoringCase("Ann"), HashIgnoringCase("Anne"));
+}
+
 TEST(Text, OrdersAsALanguageDoesEvenInTheCLocale) {
     setenv("LC_ALL", "C", 1);
     const std::vector<std::string> ordered{"",      "  9\tx", " 10\tx", "100\tx", "a",
