@@ -129,6 +129,15 @@ bool Bindery::IsSupervisor(ObjectId id) const {
     return Knows(id) && (directory.EffectiveRights(id, server.object, kAcl) & kAttrWrite);
 }
 
+bool Bindery::Manages(ObjectId id) const {
+    if (IsSupervisor(id)) return true;
+    if (!IsDirectoryId(id) || !Knows(id)) return false;
+    const std::vector<EntryId> operators = directory.References(server.object, "Operator");
+    return std::ranges::any_of(Equivalents(id), [&](ObjectId equivalent) {
+        return std::ranges::count(operators, equivalent) > 0;
+    });
+}
+
 bool Bindery::Knows(ObjectId id) const {
     if (!IsDirectoryId(id)) return KeyOf(id) != 0;
     return server.InTree() && (id == kPublicId || directory.Find(id));
