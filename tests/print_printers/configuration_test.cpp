@@ -159,4 +159,24 @@ TEST_F(ConfigurationPage, WithoutTheRightToModifyItEveryControlIsDisabled) {
     console.Press("Esc");
 }
 
+TEST_F(ConfigurationPage, AConfigurationThatMayNotBeReadShowsNoValues) {
+    SetConfiguration(Serial());
+    network.Grant(kLaser, "Carla.Sales.Acme", 0, "Printer Configuration");
+    network.LogInAs("Carla.Sales.Acme");
+    console.Restart();
+    OpenLaser("Configuration").Screenshot("printer_configuration_unreadable");
+    EXPECT_NE(console.TryFind(kUnreadable), HWND{});
+    for (const int id : {kType, kBanner, kInterval, kBufferSize, kStartForm, kServiceMode}) {
+        EXPECT_EQ(console.Text(id), "") << id;
+        EXPECT_FALSE(console.IsEnabled(id)) << id;
+    }
+    console.Press("Esc");
+
+    network.LogInAs("Admin.Acme");
+    console.Restart();
+    OpenLaser("Configuration");
+    EXPECT_EQ(console.TryFind(kUnreadable), HWND{});
+    EXPECT_EQ(console.Text(kBufferSize), "10");
+}
+
 }  // namespace
