@@ -34,8 +34,8 @@ PrintDefinitionPage::~PrintDefinitionPage() {
     }
 }
 
-void PrintDefinitionPage::Tell(int textId, int code) const {
-    MsgBox(caption, textId, ToServerResult(code));
+void PrintDefinitionPage::Tell(int textId, int code, std::string_view subject) const {
+    MsgBox(caption, textId, ToServerResult(code), subject);
 }
 
 void PrintDefinitionPage::ReadWriteRight() {

@@ -184,7 +184,7 @@ const Strings kStrings{
      "may want to restart this program."},
     {str::kCannotReadForm,
      "The QXPSPdfReadForm call was unsuccessful. The form list may not be accurate for all forms "
-     "(  #). You may not be able to modify some forms. If this difficulty continues, then you may "
+     "(%s). You may not be able to modify some forms. If this difficulty continues, then you may "
      "want to restart this program."},
     {str::kCannotReadFunction,
      "The QXPSPdfReadFunction call was unsuccessful. The device function list may not be accurate "

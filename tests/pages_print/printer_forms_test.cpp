@@ -154,6 +154,8 @@ TEST_F(PrinterForms, AFormThatCannotBeReadOpensNoEditor) {
     OpenPage().Choose(kList, "  0\tLetter");
     network.Fail("QXPSPdfReadForm", kErrNoSuchObject);
     console.Click("Modify...").Answer("AX=0x89FC\n#800\n");
+    // The message names the form.
+    console.Click("Modify...").Answer("may not be accurate for all forms (form 0).");
     EXPECT_EQ(console.TryFind(kNumber), HWND{});
 
     // Nor are the contexts of this page and of the print devices page freed as the window
@@ -161,6 +163,14 @@ TEST_F(PrinterForms, AFormThatCannotBeReadOpensNoEditor) {
     network.Fail("QXDSFreeContext", kErrBadContext);
     console.Press("Esc").Answer("#786\nThe QXDSFreeContext call was unsuccessful.");
     console.Answer("#786\n");
+}
+
+TEST_F(PrinterForms, AUserWhoMayNotReadThemIsToldThatNoneWasListed) {
+    network.LogInAs("Bob.Sales.Acme");
+    console.Restart();
+    console.Select(kServices).Press("Enter").Page("Printer Forms");
+    console.Answer("may not be accurate for all forms (none listed).");
+    EXPECT_THAT(console.Items(kList), testing::IsEmpty());
 }
 
 TEST_F(PrinterForms, WithoutTheRightToWriteTheListShowsAndNothingCanBeChanged) {

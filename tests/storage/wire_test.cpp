@@ -189,7 +189,8 @@ protected:
     /// malformed one.
     std::uint32_t Answer(std::uint16_t code, std::span<const std::byte> payload) const {
         std::array<std::byte, kChunkBytes> reply{};
-        const ServerResult sent = Send(Header(code, payload.size(), payload.size()), payload, reply);
+        const ServerResult sent =
+            Send(Header(code, payload.size(), payload.size()), payload, reply);
         if (sent) return sent;
         ReplyHeader header;
         std::memcpy(&header, reply.data(), sizeof header);
@@ -283,13 +284,13 @@ TEST_F(StorageRights, OnlyWhomTheServerTrustsToManageItChangeItsStorage) {
     decider.lowWatermark = 40;
     const std::span deciderBytes = std::as_bytes(std::span(&decider, 1));
     const std::pair<std::uint16_t, std::size_t> changes[] = {
-        {code::kLoadMedium, 205},         {code::kGiveBackBlank, 67},
-        {code::kFormatSide, 130},         {code::kGiveBackFormatted, 126},
-        {code::kRelabelSide, 189},        {code::kPrepareAssign, 71},
-        {code::kMountSide, 263},          {code::kDismountSide, 263},
+        {code::kLoadMedium, 205},          {code::kGiveBackBlank, 67},
+        {code::kFormatSide, 130},          {code::kGiveBackFormatted, 126},
+        {code::kRelabelSide, 189},         {code::kPrepareAssign, 71},
+        {code::kMountSide, 263},           {code::kDismountSide, 263},
         {code::kUnregisterDirectory, 263}, {code::kRegisterDirectory, 52},
-        {code::kUnloadMedium, 268},       {code::kAssignMedium, 268},
-        {code::kAttachSide, 80},          {code::kSetDirectoryState, 82},
+        {code::kUnloadMedium, 268},        {code::kAssignMedium, 268},
+        {code::kAttachSide, 80},           {code::kSetDirectoryState, 82},
     };
     const std::string before = network.Snapshot();
     for (const auto& [code, bytes] : changes) {
