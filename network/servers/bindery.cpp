@@ -6,6 +6,7 @@
 
 #include "network/accounts/password.h"
 #include "network/directory/directory.h"
+#include "network/directory/removals.h"
 #include "network/network.h"
 #include "platform/system/text.h"
 
@@ -241,6 +242,7 @@ void Bindery::Remove(ObjectId id) {
     Require(IsSupervisor(user) && id != kSupervisorId, kErrNoObjectDeleteRights);
     Require(store.Execute("DELETE FROM bindery_objects WHERE key = ?", KeyOf(id)) > 0,
             kErrNoSuchObject);
+    Removals::Removed(store, server.id, id);
 }
 
 void Bindery::AddToGroup(ObjectId group, ObjectId member) {
