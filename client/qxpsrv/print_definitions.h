@@ -115,7 +115,7 @@ QX_API int QXPSPDFDELETEMODEFUNCTION(PrintConfigMode mode, ContextHandle context
 
 /// Adds the device of the file, and answers its name. Refuses a device that the container has
 /// with kErrObjectExists, and a file that holds no device or one that breaks a rule above with
-/// kErrInvalidParameter; one that cannot be read gives kErrNoReadRights.
+/// kErrBadDeviceFile; one that cannot be read gives kErrNoReadRights.
 QX_API int QXPSPdfImportDevice(PrintConfigMode mode, ContextHandle context,
                                const std::filesystem::path& file, std::string& device);
 /// Writes the device into the file, which it replaces; kErrNoWriteRights when that cannot be
