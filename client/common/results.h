@@ -122,6 +122,9 @@ inline constexpr ServerResult kErrNotPrintServerOperator = 0x030E;
 /// The file holds no device definition that can be imported: it is of another kind, cut short,
 /// damaged, or its device breaks a rule of devices.
 inline constexpr ServerResult kErrBadDeviceFile = 0x0310;
+/// A form, a function or a mode has been changed by another workstation since it was read here, and
+/// the change asked for would undo that.
+inline constexpr ServerResult kErrDefinitionChanged = 0x0311;
 
 // The workstation's requester.
 

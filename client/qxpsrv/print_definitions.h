@@ -8,6 +8,11 @@
 // taken gives kErrObjectExists, and one that names nothing kErrNoSuchObject; names are compared
 // without regard to case. Functions, modes and the device definition files take any bytes as a
 // sequence.
+//
+// A context remembers the forms and functions that it has read, and the modes whose functions it
+// has scanned. A change or deletion of one of them that another workstation has changed since is
+// refused with kErrDefinitionChanged, so that its change is not undone; the context's own changes
+// keep what it remembers up to date.
 
 #include <cstdint>
 #include <filesystem>

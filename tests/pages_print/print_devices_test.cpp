@@ -264,6 +264,38 @@ TEST_F(PrintDevices, AnExportedDeviceIsImportedWholeIntoAnotherContainerOnce) {
     console.Answer("AX=0x89EE\n#798\n");
 }
 
+/// Another workstation changes a function and a mode while this one's editors are open on them.
+TEST_F(PrintDevices, AFunctionOrModeChangedAtAnotherWorkstationIsNotWrittenOver) {
+    OpenLaser().Choose(kFunctions, "Duplex").Click("Modify...");
+    Change([](PrintDefinitions& definitions) {
+        definitions.Device(kLaser).UpdateFunction("Duplex", std::nullopt, "theirs");
+    });
+    console.Fill(kSequence, "mine").Click("OK").Answer("AX=0x0311\n#1090\n").Click("Cancel");
+    EXPECT_EQ(Laser().FindFunction("Duplex")->sequence, "theirs");
+
+    console.Choose(kModes, "Two-sided").Click("Modify...");
+    Change([](PrintDefinitions& definitions) {
+        definitions.Device(kLaser).AddModeFunction("Two-sided", "Landscape", -1);
+    });
+    console.Choose(kModeFunctions, "Reset").Click(kDelete).Click("OK");
+    console.Answer("AX=0x0311\n#1090\n").Click("Cancel");
+    EXPECT_THAT(StepsOf("Two-sided"), ElementsAre("Reset", "Portrait", "Duplex", "Landscape"));
+
+    // The re-initialize mode, which is emptied and filled again, is not emptied either.
+    console.Choose(kModes, "(Re-initialize)").Click("Modify...");
+    Change([](PrintDefinitions& definitions) {
+        definitions.Device(kLaser).AddModeFunction("(Re-initialize)", "Reset", -1);
+    });
+    console.Choose(kDeviceFunctions, "Portrait").Click("Add Below").Click("OK");
+    console.Answer("#1090\n").Click("Cancel");
+    EXPECT_THAT(StepsOf("(Re-initialize)"), ElementsAre("Reset", "Reset"));
+
+    // Opened again, they are written.
+    console.Choose(kModes, "Two-sided").Click("Modify...");
+    console.Choose(kModeFunctions, "Landscape").Click(kDelete).Click("OK");
+    EXPECT_THAT(StepsOf("Two-sided"), ElementsAre("Reset", "Portrait", "Duplex"));
+}
+
 TEST(PrintDeviceFiles, AFileThatHoldsNoSoundDeviceIsRefusedWithItsOwnCode) {
     PrintDevice device = PrintDevice::Named("Jet");
     device.AddFunction("Bold",

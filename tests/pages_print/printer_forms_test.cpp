@@ -5,6 +5,7 @@
 #include "platform/windows/window.h"
 #include "resources/pages_accounts/print_definitions.h"
 #include "tests/support/console/console_test.h"
+#include "tests/support/network/print_definitions.h"
 
 namespace {
 
@@ -163,6 +164,33 @@ TEST_F(PrinterForms, AFormThatCannotBeReadOpensNoEditor) {
     network.Fail("QXDSFreeContext", kErrBadContext);
     console.Press("Esc").Answer("#786\nThe QXDSFreeContext call was unsuccessful.");
     console.Answer("#786\n");
+}
+
+/// Another workstation changes Letter's length while this one's editor is open on it: the width
+/// that this one then writes does not take the form back to the length that it read.
+TEST_F(PrinterForms, AFormChangedAtAnotherWorkstationIsNotWrittenOver) {
+    OpenPage().Choose(kList, "  0\tLetter").Click("Modify...");
+    ChangeDefinitions(network, kServices, [](network::print::PrintDefinitions& definitions) {
+        definitions.UpdateForm("Letter", {"Letter", 0, 70, 80});
+    });
+    console.Fill(kWidth, "90").Click("Ok");
+    console.Answer("AX=0x0311\n#1090\nThis was changed at another workstation");
+    EXPECT_EQ(console.Text(kWidth), "90");
+    EXPECT_THAT(Stored(), testing::Contains("Letter:0/70x80"));
+    console.Click("Cancel");
+
+    // Read again, it is written; and so is a second change made in the same page.
+    console.Click("Modify...").Fill(kWidth, "90").Click("Ok");
+    console.Choose(kList, "  0\tLetter").Click("Modify...").Fill(kLength, "72").Click("Ok");
+    EXPECT_THAT(Stored(), testing::Contains("Letter:0/72x90"));
+
+    // Nor is a form deleted that has been changed since the editor read it.
+    console.Choose(kList, "  0\tLetter").Click("Delete...");
+    ChangeDefinitions(network, kServices, [](network::print::PrintDefinitions& definitions) {
+        definitions.UpdateForm("Letter", {"Letter", 0, 66, 80});
+    });
+    console.Click("Ok").Answer("#1090\n").Click("Cancel");
+    EXPECT_THAT(Stored(), testing::Contains("Letter:0/66x80"));
 }
 
 TEST_F(PrinterForms, AUserWhoMayNotReadThemIsToldThatNoneWasListed) {
