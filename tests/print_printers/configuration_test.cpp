@@ -179,4 +179,23 @@ TEST_F(ConfigurationPage, AConfigurationThatMayNotBeReadShowsNoValues) {
     EXPECT_EQ(console.Text(kBufferSize), "10");
 }
 
+TEST_F(ConfigurationPage, TheKeyboardReachesTheSpunFieldsAndStepsThem) {
+    network.Set(kLaser, "Printer Configuration", {});
+    // With the list of pages in the focus, as after turning to the page.
+    OpenLaser("Configuration").Press("Alt+S");
+    EXPECT_TRUE(console.HasFocus(kBufferSize));
+    console.Press("Up Up Down");
+    EXPECT_EQ(console.Text(kBufferSize), "4");
+    console.Click(kType).Press("Esc Alt+I Down");
+    EXPECT_TRUE(console.HasFocus(kInterval));
+    EXPECT_EQ(console.Text(kInterval), "14");
+    console.Press("Alt+F End BackSpace").Type("100");
+    EXPECT_EQ(console.Text(kStartForm), "100");
+    console.Click("OK");
+    const QXPS_PConfig stored = StoredConfiguration().value();
+    EXPECT_EQ(stored.bufferSize, 4);
+    EXPECT_EQ(stored.pollInterval, 14);
+    EXPECT_EQ(stored.startForm, 100);
+}
+
 }  // namespace
