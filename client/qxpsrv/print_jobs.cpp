@@ -1,7 +1,12 @@
 #include "client/qxpsrv/print_jobs.h"
 
+#include <map>
+#include <optional>
+#include <tuple>
+
 #include "client/qxpsrv/internal/print_call.h"
 #include "network/print/job_store.h"
+#include "platform/system/text.h"
 
 using network::Access;
 using network::Directory;
@@ -30,6 +35,55 @@ int Take(const ScannedJob& job, std::string& owner, std::string& name, std::uint
     name = job.name;
     flags = job.flags;
     return kSuccess;
+}
+
+/// The configurations that each context has read, as they were then; none for one that it has seen
+/// deleted. One that another workstation has changed since is neither replaced nor deleted through
+/// the context, so that the other change is not undone.
+class ReadJobs {
+public:
+    void Remember(ContextHandle context, EntryId owner, std::string_view name,
+                  const PrintJobRecord& record) {
+        read[KeyOf(context, owner, name)] = BytesOf(record);
+    }
+
+    /// Makes the change `work`, and remembers it. A deletion is what the user asks for whatever
+    /// the configuration holds now, so `check` is false for one.
+    template <typename Work>
+    void Change(ContextHandle context, EntryId owner, std::string_view name,
+                const Directory& directory, bool check, Work work) {
+        const auto found = read.find(KeyOf(context, owner, name));
+        if (check && found != read.end()) {
+            network::Require(found->second == Stored(directory, owner, name),
+                             kErrDefinitionChanged);
+        }
+        work();
+        if (found != read.end()) found->second = Stored(directory, owner, name);
+    }
+
+private:
+    using Key = std::tuple<ContextHandle, EntryId, std::string>;
+
+    static Key KeyOf(ContextHandle context, EntryId owner, std::string_view name) {
+        return {context, owner, FoldCase(name)};
+    }
+    static std::string BytesOf(const PrintJobRecord& record) {
+        return {reinterpret_cast<const char*>(&record), sizeof record};
+    }
+    static std::optional<std::string> Stored(const Directory& directory, EntryId owner,
+                                             std::string_view name) {
+        network::print::JobStore store = network::print::ReadJobStore(directory, owner);
+        const network::print::StoredJob* job = store.Find(name);
+        if (!job) return std::nullopt;
+        return BytesOf(job->record);
+    }
+
+    std::map<Key, std::optional<std::string>> read;
+};
+
+ReadJobs& Read() {
+    static ReadJobs read;
+    return read;
 }
 
 /// Refuses what this library does not do, before any work.
@@ -104,24 +158,28 @@ int QXPSJOBREAD(PrintConfigMode mode, ContextHandle context, std::string_view ow
     return ObjectCall(__func__, context, owner, Access::kRead,
                       [&](const Directory& directory, EntryId id) {
                           record = network::print::ReadJob(directory, id, name);
+                          Read().Remember(context, id, name, record);
                       });
 }
 
 int QXPSJOBWRITE(PrintConfigMode mode, ContextHandle context, std::string_view owner,
                  std::string_view name, const PrintJobRecord& record) {
     if (const int result = CheckMode(mode)) return result;
-    return ObjectCall(__func__, context, owner, Access::kWrite,
-                      [&](Directory& directory, EntryId id) {
-                          network::print::WriteJob(directory, id, name, record);
-                      });
+    return ObjectCall(
+        __func__, context, owner, Access::kWrite, [&](Directory& directory, EntryId id) {
+            Read().Change(context, id, name, directory, true,
+                          [&] { network::print::WriteJob(directory, id, name, record); });
+        });
 }
 
 int QXPSJOBDELETE(PrintConfigMode mode, ContextHandle context, std::string_view owner,
                   std::string_view name) {
     if (const int result = CheckMode(mode)) return result;
-    return ObjectCall(
-        __func__, context, owner, Access::kWrite,
-        [&](Directory& directory, EntryId id) { network::print::DeleteJob(directory, id, name); });
+    return ObjectCall(__func__, context, owner, Access::kWrite,
+                      [&](Directory& directory, EntryId id) {
+                          Read().Change(context, id, name, directory, false,
+                                        [&] { network::print::DeleteJob(directory, id, name); });
+                      });
 }
 
 int QXPSJOBGETDEFAULT(PrintConfigMode mode, ContextHandle context, JobDatabase database,
