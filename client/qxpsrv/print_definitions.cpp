@@ -141,23 +141,23 @@ int InDefinitions(std::string_view call, PrintConfigMode mode, ContextHandle con
     if (const DsResult result = QXDSGetContext(context, ContextKey::kNameContext, container)) {
         return result;
     }
-    return network::Call(call, access, [&](network::Network& network) {
+    EntryId id = network::kNoEntry;
+    PrintDefinitions before;
+    PrintDefinitions after;
+    const int result = network::Call(call, access, [&](network::Network& network) {
         Directory& directory = network.GetDirectory();
-        const EntryId id = directory.Get(network::Name::Parse(container)).id;
-        PrintDefinitions definitions = network::print::ReadDefinitions(directory, id);
-        if (access != Access::kWrite) {
-            work(definitions);
-            if (watch.use == Watch::kRead) Read().Remember(context, id, watch.item, definitions);
-            return;
-        }
-        if (watch.use == Watch::kChange) {
-            Read().RequireUnchanged(context, id, watch.item, definitions);
-        }
-        const PrintDefinitions before = definitions;
-        work(definitions);
-        network::print::WriteDefinitions(directory, id, definitions);
-        Read().Follow(context, id, before, definitions);
+        id = directory.Get(network::Name::Parse(container)).id;
+        before = network::print::ReadDefinitions(directory, id);
+        if (watch.use == Watch::kChange) Read().RequireUnchanged(context, id, watch.item, before);
+        after = before;
+        work(after);
+        if (access == Access::kWrite) network::print::WriteDefinitions(directory, id, after);
     });
+    // Only what is stored now is remembered.
+    if (result) return result;
+    if (watch.use == Watch::kRead) Read().Remember(context, id, watch.item, after);
+    if (access == Access::kWrite) Read().Follow(context, id, before, after);
+    return result;
 }
 
 /// Reads the definitions; `look` does not change them.

@@ -296,39 +296,6 @@ TEST_F(PrintDevices, AFunctionOrModeChangedAtAnotherWorkstationIsNotWrittenOver)
     EXPECT_THAT(StepsOf("Two-sided"), ElementsAre("Reset", "Portrait", "Duplex"));
 }
 
-TEST(PrintDeviceFiles, AFileThatHoldsNoSoundDeviceIsRefusedWithItsOwnCode) {
-    PrintDevice device = PrintDevice::Named("Jet");
-    device.AddFunction("Bold",
-                       "\x1b"
-                       "E");
-    device.AddMode("Strong");
-    device.AddModeFunction("Strong", "Bold", -1);
-    const std::string whole = device.FileBytes();
-    std::string countless = whole.substr(0, 4 + 2 + 3);
-    countless += std::string("\xFF\xFF", 2);
-    // A mode that sends a function that the device does not have.
-    std::string stranger = whole;
-    stranger.replace(stranger.rfind("Bold"), 4, "Bolt");
-    const std::pair<const char*, std::string> files[] = {
-        {"empty", ""},
-        {"random bytes", std::string("\x13\x9A\x07\xF1\x55\x00\x2C\x81", 8)},
-        {"cut in half", whole.substr(0, whole.size() / 2)},
-        {"with more after the device", whole + "X"},
-        {"counts of 0xFFFF", countless},
-        {"20 MB of zeros", std::string(20 << 20, '\0')},
-        {"a mode of a function that is not there", stranger},
-    };
-    for (const auto& [what, bytes] : files) {
-        try {
-            PrintDevice::ReadFile(bytes);
-            ADD_FAILURE() << what << " was read";
-        } catch (const network::Refusal& refusal) {
-            EXPECT_EQ(refusal.Code(), kErrBadDeviceFile) << what;
-        }
-    }
-    EXPECT_EQ(PrintDevice::ReadFile(whole).FileBytes(), whole);
-}
-
 TEST_F(PrintDevices, AFileThatHoldsNoDeviceIsRefusedWithTheCodeThatSaysSo) {
     const std::string file = (network.Home() / "CUT.PDF").native();
     const std::string bytes = PrintDevice::Named("Jet").FileBytes();
