@@ -119,6 +119,12 @@ inline constexpr ServerResult kErrNoSuchPrinter = 0x0106;
 inline constexpr ServerResult kErrNoPrintServerRights = 0x0107;
 /// Only an operator may control its printers.
 inline constexpr ServerResult kErrNotPrintServerOperator = 0x030E;
+/// The file holds no device definition that can be imported: it is of another kind, cut short,
+/// damaged, or its device breaks a rule of devices.
+inline constexpr ServerResult kErrBadDeviceFile = 0x0310;
+/// A form, a function or a mode has been changed by another workstation since it was read here, and
+/// the change asked for would undo that.
+inline constexpr ServerResult kErrDefinitionChanged = 0x0311;
 
 // The workstation's requester.
 

@@ -70,7 +70,8 @@ inline constexpr std::uint32_t kNoMediumWaiting = 9;
 /// A list has more entries than the reply has room for; its count says how many.
 inline constexpr std::uint32_t kMoreEntries = 229;
 inline constexpr std::uint32_t kAssignRefused = 0x3000;
-inline constexpr std::uint32_t kAssignNoRights = 0x3001;
+/// The user is not one whom the server trusts to manage it.
+inline constexpr std::uint32_t kNoRights = 0x3001;
 /// The sides are to be attached one by one.
 inline constexpr std::uint32_t kAttachEachSide = 0x3004;
 inline constexpr std::uint32_t kSideInUse = 0x3016;

@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "client/qxnet/names.h"
 #include "client/qxpsrv/internal/print_call.h"
 #include "network/print/definitions.h"
+#include "platform/system/text.h"
 
 using network::Access;
 using network::Directory;
@@ -36,46 +38,157 @@ int Take(const PrinterForm& form, std::string& name, std::uint16_t& number, std:
     return kSuccess;
 }
 
+/// A form, a function of a device or a mode of one, as a context has read it.
+struct Item {
+    enum Kind : char { kForm = 'F', kFunction = 'U', kMode = 'M' };
+    Kind kind;
+    std::string_view device;
+    std::string_view name;
+};
+
+/// The item in the definitions, as bytes that differ when anything of it differs; none when the
+/// definitions do not have it.
+std::optional<std::string> StateOf(const PrintDefinitions& definitions, const Item& item) {
+    constexpr char kBetween = '\0';
+    if (item.kind == Item::kForm) {
+        const PrinterForm* form = definitions.FindForm(item.name);
+        if (!form) return std::nullopt;
+        return form->name + kBetween + std::to_string(form->number) + 'x' +
+               std::to_string(form->length) + 'x' + std::to_string(form->width);
+    }
+    const PrintDevice* device = definitions.FindDevice(item.device);
+    if (!device) return std::nullopt;
+    if (item.kind == Item::kFunction) {
+        const network::print::DeviceFunction* function = device->FindFunction(item.name);
+        if (!function) return std::nullopt;
+        return function->name + kBetween + function->sequence;
+    }
+    const network::print::DeviceMode* mode = device->FindMode(item.name);
+    if (!mode) return std::nullopt;
+    std::string state = mode->name;
+    for (const std::string& step : mode->functions) state += kBetween + step;
+    return state;
+}
+
+/// What each context has read of the definitions of each container.
+class ReadItems {
+public:
+    void Remember(ContextHandle context, EntryId container, const Item& item,
+                  const PrintDefinitions& definitions) {
+        Remembered& remembered = read[{context, container}][KeyOf(item)];
+        remembered.kind = item.kind;
+        remembered.device = item.device;
+        remembered.name = item.name;
+        remembered.state = StateOf(definitions, item);
+    }
+
+    /// Refuses when the context has read the item, and it is not so any longer.
+    void RequireUnchanged(ContextHandle context, EntryId container, const Item& item,
+                          const PrintDefinitions& definitions) const {
+        const auto items = read.find({context, container});
+        if (items == read.end()) return;
+        const auto found = items->second.find(KeyOf(item));
+        network::Require(
+            found == items->second.end() || found->second.state == StateOf(definitions, item),
+            kErrDefinitionChanged);
+    }
+
+    /// After the context's own change: what it knew to be current is so again. What another
+    /// workstation had changed before stays as this one read it.
+    void Follow(ContextHandle context, EntryId container, const PrintDefinitions& before,
+                const PrintDefinitions& after) {
+        const auto items = read.find({context, container});
+        if (items == read.end()) return;
+        for (auto& [key, remembered] : items->second) {
+            const Item item{remembered.kind, remembered.device, remembered.name};
+            if (remembered.state == StateOf(before, item)) remembered.state = StateOf(after, item);
+        }
+    }
+
+private:
+    struct Remembered {
+        Item::Kind kind = Item::kForm;
+        std::string device;
+        std::string name;
+        std::optional<std::string> state;
+    };
+
+    static std::string KeyOf(const Item& item) {
+        return static_cast<char>(item.kind) + FoldCase(item.device) + '\0' + FoldCase(item.name);
+    }
+
+    std::map<std::pair<ContextHandle, EntryId>, std::map<std::string, Remembered>> read;
+};
+
+ReadItems& Read() {
+    static ReadItems read;
+    return read;
+}
+
+/// What a call does with the item that it names: remember it as read, or change it only as read.
+struct Watch {
+    enum Use { kNone, kRead, kChange } use = kNone;
+    Item item{Item::kForm, {}, {}};
+};
+
 /// Runs `work(definitions)` on those of the context's container, as one transaction. With
 /// Access::kWrite the definitions are written back unless the work refuses.
 template <typename Work>
 int InDefinitions(std::string_view call, PrintConfigMode mode, ContextHandle context, Access access,
-                  Work work) {
+                  Work work, const Watch& watch = {}) {
     if (mode != PrintConfigMode::kDirectoryObject) return kErrInvalidParameter;
     std::string container;
     if (const DsResult result = QXDSGetContext(context, ContextKey::kNameContext, container)) {
         return result;
     }
-    return network::Call(call, access, [&](network::Network& network) {
+    EntryId id = network::kNoEntry;
+    PrintDefinitions before;
+    PrintDefinitions after;
+    const int result = network::Call(call, access, [&](network::Network& network) {
         Directory& directory = network.GetDirectory();
-        const EntryId id = directory.Get(network::Name::Parse(container)).id;
-        PrintDefinitions definitions = network::print::ReadDefinitions(directory, id);
-        work(definitions);
-        if (access == Access::kWrite) {
-            network::print::WriteDefinitions(directory, id, definitions);
-        }
+        id = directory.Get(network::Name::Parse(container)).id;
+        before = network::print::ReadDefinitions(directory, id);
+        if (watch.use == Watch::kChange) Read().RequireUnchanged(context, id, watch.item, before);
+        after = before;
+        work(after);
+        if (access == Access::kWrite) network::print::WriteDefinitions(directory, id, after);
     });
+    // Only what is stored now is remembered.
+    if (result) return result;
+    if (watch.use == Watch::kRead) Read().Remember(context, id, watch.item, after);
+    if (access == Access::kWrite) Read().Follow(context, id, before, after);
+    return result;
 }
 
 /// Reads the definitions; `look` does not change them.
 template <typename Look>
-int ReadCall(std::string_view call, PrintConfigMode mode, ContextHandle context, Look look) {
-    return InDefinitions(call, mode, context, Access::kRead, look);
+int ReadCall(std::string_view call, PrintConfigMode mode, ContextHandle context, Look look,
+             const Watch& watch = {}) {
+    return InDefinitions(call, mode, context, Access::kRead, look, watch);
 }
 
 template <typename Change>
-int ChangeCall(std::string_view call, PrintConfigMode mode, ContextHandle context, Change change) {
-    return InDefinitions(call, mode, context, Access::kWrite, change);
+int ChangeCall(std::string_view call, PrintConfigMode mode, ContextHandle context, Change change,
+               const Watch& watch = {}) {
+    return InDefinitions(call, mode, context, Access::kWrite, change, watch);
+}
+
+Watch Reads(Item item) {
+    return {Watch::kRead, item};
+}
+
+Watch Changes(Item item) {
+    return {Watch::kChange, item};
 }
 
 /// Gathers the items of the definitions of the context's container, and begins their scan.
 template <typename Gather, typename... Out>
 int BeginScan(std::string_view call, PrintConfigMode mode, ContextHandle context, ScanHandle& scan,
-              Gather gather, Out&... out) {
+              const Watch& watch, Gather gather, Out&... out) {
     std::vector<PrinterForm> items;
-    const int result = ReadCall(call, mode, context, [&](const PrintDefinitions& definitions) {
-        items = gather(definitions);
-    });
+    const int result = ReadCall(
+        call, mode, context,
+        [&](const PrintDefinitions& definitions) { items = gather(definitions); }, watch);
     if (result) return result;
     PrinterForm first;
     if (const int begun = DefinitionScans().Begin(std::move(items), scan, first)) return begun;
@@ -140,7 +253,7 @@ int QXPSPDFLOCATEDBANDSETCONTEXT(PrintConfigMode mode, ContextHandle context,
 int QXPSPDFGETFIRSTDEVICE(PrintConfigMode mode, ContextHandle context, ScanHandle& scan,
                           std::string& device) {
     return BeginScan(
-        __func__, mode, context, scan,
+        __func__, mode, context, scan, {},
         [](const PrintDefinitions& definitions) { return Names(definitions.devices); }, device);
 }
 
@@ -154,7 +267,7 @@ int QXPSPDFGETFIRSTMODE(PrintConfigMode mode, ContextHandle context, std::string
     const auto modes = [device](const PrintDefinitions& definitions) {
         return Names(DeviceIn(definitions, device).modes);
     };
-    return BeginScan(__func__, mode, context, scan, modes, name);
+    return BeginScan(__func__, mode, context, scan, {}, modes, name);
 }
 
 int QXPSPDFGETNEXTMODE(ScanHandle scan, std::string& name) {
@@ -165,7 +278,7 @@ int QXPSPDFGETFIRSTFORM(PrintConfigMode mode, ContextHandle context, ScanHandle&
                         std::string& name, std::uint16_t& number, std::uint16_t& length,
                         std::uint16_t& width) {
     return BeginScan(
-        __func__, mode, context, scan,
+        __func__, mode, context, scan, {},
         [](const PrintDefinitions& definitions) { return definitions.forms; }, name, number, length,
         width);
 }
@@ -185,7 +298,7 @@ int QXPSPDFGETFIRSTFUNCTION(PrintConfigMode mode, ContextHandle context, std::st
     const auto functions = [device](const PrintDefinitions& definitions) {
         return Names(DeviceIn(definitions, device).functions);
     };
-    return BeginScan(__func__, mode, context, scan, functions, name);
+    return BeginScan(__func__, mode, context, scan, {}, functions, name);
 }
 
 int QXPSPDFGETNEXTFUNCTION(ScanHandle scan, std::string& name) {
@@ -199,7 +312,8 @@ int QXPSPDFGETFIRSTMODEFUNCTION(PrintConfigMode mode, ContextHandle context,
     const auto steps = [&](const PrintDefinitions& definitions) {
         return Names(ModeIn(definitions, device, modeName).functions);
     };
-    return BeginScan(__func__, mode, context, scan, steps, function);
+    return BeginScan(__func__, mode, context, scan, Reads({Item::kMode, device, modeName}), steps,
+                     function);
 }
 
 int QXPSPDFGETNEXTMODEFUNCTION(ScanHandle scan, std::string& function) {
@@ -208,13 +322,16 @@ int QXPSPDFGETNEXTMODEFUNCTION(ScanHandle scan, std::string& function) {
 
 int QXPSPdfReadForm(PrintConfigMode mode, ContextHandle context, std::string_view name,
                     std::uint16_t& number, std::uint16_t& length, std::uint16_t& width) {
-    return ReadCall(__func__, mode, context, [&](const PrintDefinitions& definitions) {
-        const PrinterForm* form = definitions.FindForm(name);
-        network::Require(form != nullptr, kErrNoSuchObject);
-        number = form->number;
-        length = form->length;
-        width = form->width;
-    });
+    return ReadCall(
+        __func__, mode, context,
+        [&](const PrintDefinitions& definitions) {
+            const PrinterForm* form = definitions.FindForm(name);
+            network::Require(form != nullptr, kErrNoSuchObject);
+            number = form->number;
+            length = form->length;
+            width = form->width;
+        },
+        Reads({Item::kForm, {}, name}));
 }
 
 int QXPSPdfAddForm(PrintConfigMode mode, ContextHandle context, std::string_view name,
@@ -227,14 +344,20 @@ int QXPSPdfAddForm(PrintConfigMode mode, ContextHandle context, std::string_view
 int QXPSPdfUpdateForm(PrintConfigMode mode, ContextHandle context, std::string_view name,
                       std::optional<std::string_view> newName, std::uint16_t number,
                       std::uint16_t length, std::uint16_t width) {
-    return ChangeCall(__func__, mode, context, [&](PrintDefinitions& definitions) {
-        definitions.UpdateForm(name, {std::string(newName.value_or(name)), number, length, width});
-    });
+    return ChangeCall(
+        __func__, mode, context,
+        [&](PrintDefinitions& definitions) {
+            definitions.UpdateForm(name,
+                                   {std::string(newName.value_or(name)), number, length, width});
+        },
+        Changes({Item::kForm, {}, name}));
 }
 
 int QXPSPdfDeleteForm(PrintConfigMode mode, ContextHandle context, std::string_view name) {
-    return ChangeCall(__func__, mode, context,
-                      [&](PrintDefinitions& definitions) { definitions.DeleteForm(name); });
+    return ChangeCall(
+        __func__, mode, context,
+        [&](PrintDefinitions& definitions) { definitions.DeleteForm(name); },
+        Changes({Item::kForm, {}, name}));
 }
 
 int QXPSPdfReadDevice(PrintConfigMode mode, ContextHandle context, std::string_view device,
@@ -265,12 +388,15 @@ int QXPSPdfDeleteDevice(PrintConfigMode mode, ContextHandle context, std::string
 
 int QXPSPdfReadFunction(PrintConfigMode mode, ContextHandle context, std::string_view device,
                         std::string_view name, std::string& sequence) {
-    return ReadCall(__func__, mode, context, [&](const PrintDefinitions& definitions) {
-        const network::print::DeviceFunction* found =
-            DeviceIn(definitions, device).FindFunction(name);
-        network::Require(found != nullptr, kErrNoSuchObject);
-        sequence = found->sequence;
-    });
+    return ReadCall(
+        __func__, mode, context,
+        [&](const PrintDefinitions& definitions) {
+            const network::print::DeviceFunction* found =
+                DeviceIn(definitions, device).FindFunction(name);
+            network::Require(found != nullptr, kErrNoSuchObject);
+            sequence = found->sequence;
+        },
+        Reads({Item::kFunction, device, name}));
 }
 
 int QXPSPdfAddFunction(PrintConfigMode mode, ContextHandle context, std::string_view device,
@@ -283,16 +409,20 @@ int QXPSPdfAddFunction(PrintConfigMode mode, ContextHandle context, std::string_
 int QXPSPdfUpdateFunction(PrintConfigMode mode, ContextHandle context, std::string_view device,
                           std::string_view name, std::optional<std::string_view> newName,
                           std::string_view sequence) {
-    return ChangeCall(__func__, mode, context, [&](PrintDefinitions& definitions) {
-        definitions.Device(device).UpdateFunction(name, newName, sequence);
-    });
+    return ChangeCall(
+        __func__, mode, context,
+        [&](PrintDefinitions& definitions) {
+            definitions.Device(device).UpdateFunction(name, newName, sequence);
+        },
+        Changes({Item::kFunction, device, name}));
 }
 
 int QXPSPdfDeleteFunction(PrintConfigMode mode, ContextHandle context, std::string_view device,
                           std::string_view name) {
-    return ChangeCall(__func__, mode, context, [&](PrintDefinitions& definitions) {
-        definitions.Device(device).DeleteFunction(name);
-    });
+    return ChangeCall(
+        __func__, mode, context,
+        [&](PrintDefinitions& definitions) { definitions.Device(device).DeleteFunction(name); },
+        Changes({Item::kFunction, device, name}));
 }
 
 int QXPSPdfReadMode(PrintConfigMode mode, ContextHandle context, std::string_view device,
@@ -319,23 +449,30 @@ int QXPSPdfAddMode(PrintConfigMode mode, ContextHandle context, std::string_view
 
 int QXPSPdfDeleteMode(PrintConfigMode mode, ContextHandle context, std::string_view device,
                       std::string_view modeName) {
-    return ChangeCall(__func__, mode, context, [&](PrintDefinitions& definitions) {
-        definitions.Device(device).DeleteMode(modeName);
-    });
+    return ChangeCall(
+        __func__, mode, context,
+        [&](PrintDefinitions& definitions) { definitions.Device(device).DeleteMode(modeName); },
+        Changes({Item::kMode, device, modeName}));
 }
 
 int QXPSPdfAddModeFunction(PrintConfigMode mode, ContextHandle context, std::string_view device,
                            std::string_view modeName, std::string_view function, int index) {
-    return ChangeCall(__func__, mode, context, [&](PrintDefinitions& definitions) {
-        definitions.Device(device).AddModeFunction(modeName, function, index);
-    });
+    return ChangeCall(
+        __func__, mode, context,
+        [&](PrintDefinitions& definitions) {
+            definitions.Device(device).AddModeFunction(modeName, function, index);
+        },
+        Changes({Item::kMode, device, modeName}));
 }
 
 int QXPSPDFDELETEMODEFUNCTION(PrintConfigMode mode, ContextHandle context, std::int32_t index,
                               std::string_view device, std::string_view modeName) {
-    return ChangeCall(__func__, mode, context, [&](PrintDefinitions& definitions) {
-        definitions.Device(device).DeleteModeFunction(modeName, index);
-    });
+    return ChangeCall(
+        __func__, mode, context,
+        [&](PrintDefinitions& definitions) {
+            definitions.Device(device).DeleteModeFunction(modeName, index);
+        },
+        Changes({Item::kMode, device, modeName}));
 }
 
 int QXPSPdfImportDevice(PrintConfigMode mode, ContextHandle context,

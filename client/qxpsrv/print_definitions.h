@@ -8,6 +8,11 @@
 // taken gives kErrObjectExists, and one that names nothing kErrNoSuchObject; names are compared
 // without regard to case. Functions, modes and the device definition files take any bytes as a
 // sequence.
+//
+// A context remembers the forms and functions that it has read, and the modes whose functions it
+// has scanned. A change or deletion of one of them that another workstation has changed since is
+// refused with kErrDefinitionChanged, so that its change is not undone; the context's own changes
+// keep what it remembers up to date.
 
 #include <cstdint>
 #include <filesystem>
@@ -115,7 +120,7 @@ QX_API int QXPSPDFDELETEMODEFUNCTION(PrintConfigMode mode, ContextHandle context
 
 /// Adds the device of the file, and answers its name. Refuses a device that the container has
 /// with kErrObjectExists, and a file that holds no device or one that breaks a rule above with
-/// kErrInvalidParameter; one that cannot be read gives kErrNoReadRights.
+/// kErrBadDeviceFile; one that cannot be read gives kErrNoReadRights.
 QX_API int QXPSPdfImportDevice(PrintConfigMode mode, ContextHandle context,
                                const std::filesystem::path& file, std::string& device);
 /// Writes the device into the file, which it replaces; kErrNoWriteRights when that cannot be

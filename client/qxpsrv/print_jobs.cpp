@@ -1,7 +1,12 @@
 #include "client/qxpsrv/print_jobs.h"
 
+#include <map>
+#include <optional>
+#include <tuple>
+
 #include "client/qxpsrv/internal/print_call.h"
 #include "network/print/job_store.h"
+#include "platform/system/text.h"
 
 using network::Access;
 using network::Directory;
@@ -30,6 +35,48 @@ int Take(const ScannedJob& job, std::string& owner, std::string& name, std::uint
     name = job.name;
     flags = job.flags;
     return kSuccess;
+}
+
+/// The configurations that each context has read, as they were then; none for one that it has seen
+/// deleted. One that another workstation has changed since is not replaced through the context, so
+/// that the other change is not undone.
+class ReadJobs {
+public:
+    void Remember(ContextHandle context, EntryId owner, std::string_view name,
+                  std::optional<PrintJobRecord> record) {
+        read[KeyOf(context, owner, name)] = BytesOf(record);
+    }
+    bool Knows(ContextHandle context, EntryId owner, std::string_view name) const {
+        return read.contains(KeyOf(context, owner, name));
+    }
+
+    void RequireUnchanged(ContextHandle context, EntryId owner, std::string_view name,
+                          const Directory& directory) const {
+        const auto found = read.find(KeyOf(context, owner, name));
+        if (found == read.end()) return;
+        network::print::JobStore store = network::print::ReadJobStore(directory, owner);
+        const network::print::StoredJob* job = store.Find(name);
+        network::Require(found->second == BytesOf(job ? std::optional(job->record) : std::nullopt),
+                         kErrDefinitionChanged);
+    }
+
+private:
+    using Key = std::tuple<ContextHandle, EntryId, std::string>;
+
+    static Key KeyOf(ContextHandle context, EntryId owner, std::string_view name) {
+        return {context, owner, FoldCase(name)};
+    }
+    static std::optional<std::string> BytesOf(const std::optional<PrintJobRecord>& record) {
+        if (!record) return std::nullopt;
+        return std::string(reinterpret_cast<const char*>(&*record), sizeof *record);
+    }
+
+    std::map<Key, std::optional<std::string>> read;
+};
+
+ReadJobs& Read() {
+    static ReadJobs read;
+    return read;
 }
 
 /// Refuses what this library does not do, before any work.
@@ -101,27 +148,45 @@ int QXPSJOBENDNEXTJOB(ScanHandle scan) {
 int QXPSJOBREAD(PrintConfigMode mode, ContextHandle context, std::string_view owner,
                 std::string_view name, PrintJobRecord& record) {
     if (const int result = CheckMode(mode)) return result;
-    return ObjectCall(__func__, context, owner, Access::kRead,
-                      [&](const Directory& directory, EntryId id) {
-                          record = network::print::ReadJob(directory, id, name);
-                      });
+    EntryId owned = network::kNoEntry;
+    const int result = ObjectCall(__func__, context, owner, Access::kRead,
+                                  [&](const Directory& directory, EntryId id) {
+                                      record = network::print::ReadJob(directory, id, name);
+                                      owned = id;
+                                  });
+    if (!result) Read().Remember(context, owned, name, record);
+    return result;
 }
 
 int QXPSJOBWRITE(PrintConfigMode mode, ContextHandle context, std::string_view owner,
                  std::string_view name, const PrintJobRecord& record) {
     if (const int result = CheckMode(mode)) return result;
-    return ObjectCall(__func__, context, owner, Access::kWrite,
-                      [&](Directory& directory, EntryId id) {
-                          network::print::WriteJob(directory, id, name, record);
-                      });
+    EntryId owned = network::kNoEntry;
+    const int result =
+        ObjectCall(__func__, context, owner, Access::kWrite, [&](Directory& directory, EntryId id) {
+            Read().RequireUnchanged(context, id, name, directory);
+            network::print::WriteJob(directory, id, name, record);
+            owned = id;
+        });
+    if (!result && Read().Knows(context, owned, name))
+        Read().Remember(context, owned, name, record);
+    return result;
 }
 
+/// What the user asks for whatever the configuration holds now.
 int QXPSJOBDELETE(PrintConfigMode mode, ContextHandle context, std::string_view owner,
                   std::string_view name) {
     if (const int result = CheckMode(mode)) return result;
-    return ObjectCall(
-        __func__, context, owner, Access::kWrite,
-        [&](Directory& directory, EntryId id) { network::print::DeleteJob(directory, id, name); });
+    EntryId owned = network::kNoEntry;
+    const int result =
+        ObjectCall(__func__, context, owner, Access::kWrite, [&](Directory& directory, EntryId id) {
+            network::print::DeleteJob(directory, id, name);
+            owned = id;
+        });
+    if (!result && Read().Knows(context, owned, name)) {
+        Read().Remember(context, owned, name, std::nullopt);
+    }
+    return result;
 }
 
 int QXPSJOBGETDEFAULT(PrintConfigMode mode, ContextHandle context, JobDatabase database,

@@ -34,6 +34,11 @@ bool PassKeyToWindow(const TWindowsObject& control, WPARAM key, MpewPart part) {
     }
 }
 
+/// The fields of the page are reached by their mnemonics from the list and the buttons too.
+void PassMnemonicToWindow(const TWindowsObject& control, TMessage& message) {
+    control.Parent()->Send(WM_QXMNEMONIC, message.wParam);
+}
+
 void DrawSheet(DeviceContext& dc, const Rect& sheet, bool selected, bool changed) {
     const Color paper = dc.SysColor(selected ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
     const Color ink = dc.SysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
@@ -62,6 +67,7 @@ MpewListBox::MpewListBox(TWindowsObject* parent, int id) : TListBox(parent, id, 
     attr.style |= LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
     attr.style &= ~LBS_SORT;
     OnMessage(WM_KEYDOWN, &MpewListBox::WMKeyDown);
+    OnMessage(WM_SYSCHAR, [this](TMessage& message) { PassMnemonicToWindow(*this, message); });
 }
 
 int MpewListBox::ItemHeight() {
@@ -106,6 +112,7 @@ MpewButton::MpewButton(TWindowsObject* parent, int id, std::string_view text, bo
     : TButton(parent, id, text, Rect::At({}, ButtonSize(text))) {
     if (isDefault) attr.style |= BS_DEFPUSHBUTTON;
     OnMessage(WM_KEYDOWN, &MpewButton::WMKeyDown);
+    OnMessage(WM_SYSCHAR, [this](TMessage& message) { PassMnemonicToWindow(*this, message); });
 }
 
 void MpewButton::WMKeyDown(TMessage& message) {

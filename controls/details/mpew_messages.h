@@ -12,6 +12,9 @@ inline constexpr unsigned WM_QXPREVPAGE = 0x503;
 // wParam: the id of the button that has the focus.
 inline constexpr unsigned WM_QXNEXTBUTTON = 0x504;
 inline constexpr unsigned WM_QXPREVBUTTON = 0x505;
+// wParam: the character typed with Alt in the page list or on a button, which a field of the page
+// may have as its mnemonic.
+inline constexpr unsigned WM_QXMNEMONIC = 0x506;
 
 enum MpewPart : WPARAM { kMpewPage = 100, kMpewButtons = 101, kMpewList = 102 };
 

@@ -6,6 +6,7 @@
 #include "controls/details/mpew_messages.h"
 #include "framework/messages.h"
 #include "platform/system/scope_guard.h"
+#include "platform/windows/dialog.h"
 #include "platform/windows/input.h"
 #include "resources/controls/details_strings.h"
 #include "resources/pictures/pictures.h"
@@ -331,6 +332,12 @@ void MpewWindow::BindKeyboardMessages() {
             if (message.wParam == kMpewPage) SetDialogFocus(true);
         });
     }
+    OnMessage(WM_QXMNEMONIC, [this](TMessage& message) {
+        // As though it had been typed in the page: a field of its, or else the menu, takes it.
+        if (!currentPage || !currentPage->Handle()) return;
+        MSG typed{.window = currentPage->Handle(), .message = WM_SYSCHAR, .wParam = message.wParam};
+        IsDialogMessage(currentPage->Handle(), typed);
+    });
     OnMessage(WM_QXNEXTBUTTON, [this](TMessage& message) { FocusButton(true, message.Id()); });
     OnMessage(WM_QXPREVBUTTON, [this](TMessage& message) { FocusButton(false, message.Id()); });
 }

@@ -7,6 +7,7 @@
 #include "network/directory/directory.h"
 #include "network/directory/entry_editor.h"
 #include "network/directory/placement.h"
+#include "network/directory/removals.h"
 #include "network/partitions/partitions.h"
 #include "network/store/store.h"
 #include "platform/system/text.h"
@@ -123,6 +124,7 @@ void Erase(Directory& directory, const Entry& entry) {
     store.Execute("DELETE FROM attribute_values WHERE reference = ? AND reference <> 0", entry.id);
     store.Execute("DELETE FROM entries WHERE id = ?", entry.id);
     CountSubordinates(store, entry.parent, -1);
+    Removals::Removed(store, 0, entry.id);
 }
 
 }  // namespace

@@ -242,12 +242,12 @@ std::string PrintDevice::FileBytes() const {
 PrintDevice PrintDevice::ReadFile(std::string_view bytes) {
     try {
         ByteReader reader(bytes);
-        Require(reader.Number(kLong) == kFileSignature, kErrInvalidParameter);
+        Require(reader.Number(kLong) == kFileSignature, kErrBadDeviceFile);
         const PrintDevice read = ReadDevice(reader);
-        Require(reader.AtEnd(), kErrInvalidParameter);
+        Require(reader.AtEnd(), kErrBadDeviceFile);
         return Checked(read);
     } catch (const Refusal&) {
-        Refuse(kErrInvalidParameter);
+        Refuse(kErrBadDeviceFile);
     }
 }
 

@@ -78,7 +78,7 @@ struct QX_API PrintDevice {
     void DeleteModeFunction(std::string_view mode, int index);
 
     /// The device alone, as a file keeps it, which `ReadFile` reads back whole or refuses with
-    /// kErrInvalidParameter.
+    /// kErrBadDeviceFile.
     std::string FileBytes() const;
     static PrintDevice ReadFile(std::string_view bytes);
 };

@@ -6,6 +6,7 @@
 #include "client/common/ds_constants.h"
 #include "client/common/queue_job_record.h"
 #include "network/directory/directory.h"
+#include "network/directory/removals.h"
 #include "network/network.h"
 #include "network/print/printer_controls.h"
 #include "network/servers/servers.h"
@@ -26,6 +27,13 @@ const Tables kTables(R"(
         down_at INTEGER);
 )",
                      3);
+
+/// A print server that is removed stops running.
+void ForgetPrintServer(Store& store, std::int64_t server, ObjectId printServer) {
+    if (server == 0) store.Execute("DELETE FROM print_servers WHERE object = ?", printServer);
+}
+
+const Removals kPrintServerRemovals(ForgetPrintServer);
 
 bool Intersect(const std::vector<EntryId>& some, const std::vector<EntryId>& others) {
     return std::ranges::any_of(some, [&](EntryId id) { return std::ranges::count(others, id); });

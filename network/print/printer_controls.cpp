@@ -7,6 +7,7 @@
 #include "client/common/printer_config_record.h"
 #include "client/common/queue_job_record.h"
 #include "network/directory/directory.h"
+#include "network/directory/removals.h"
 #include "network/network.h"
 #include "network/print/definitions.h"
 
@@ -34,6 +35,16 @@ const Tables kTroubleTables(R"(
         PRIMARY KEY (print_server, number));
 )",
                             5);
+
+/// What a print server's printers have done and say goes with the print server's object.
+void ForgetPrinters(Store& store, std::int64_t server, ObjectId printServer) {
+    if (server != 0) return;
+    for (const char* table : {"printer_controls", "printer_troubles"}) {
+        store.Execute(std::string("DELETE FROM ") + table + " WHERE print_server = ?", printServer);
+    }
+}
+
+const Removals kPrinterRemovals(ForgetPrinters);
 
 /// When a paused printer's job finishes: never, until it is started again.
 constexpr std::int64_t kNever = std::numeric_limits<std::int32_t>::max();

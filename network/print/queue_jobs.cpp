@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "network/directory/directory.h"
+#include "network/directory/removals.h"
 #include "network/network.h"
 #include "network/print/audit_log.h"
 #include "network/print/print_servers.h"
@@ -32,6 +33,18 @@ const Tables kTables(R"(
         PRIMARY KEY (server, queue));
 )",
                      2);
+
+/// A queue's jobs and status go with it: an object of the directory from every server that kept
+/// them, a bindery's from its server.
+void ForgetQueue(Store& store, std::int64_t server, ObjectId queue) {
+    for (const char* table : {"queue_jobs", "queue_status"}) {
+        store.Execute(
+            std::string("DELETE FROM ") + table + " WHERE queue = ? AND (? = 0 OR server = ?)",
+            queue, server, server);
+    }
+}
+
+const Removals kQueueRemovals(ForgetQueue);
 
 constexpr std::uint32_t kFirstJobNumber = 0x0C010001;
 constexpr std::string_view kOperatorsSet = "QUEUE_OPERATORS";

@@ -6,6 +6,7 @@
 
 #include "network/accounts/password.h"
 #include "network/directory/directory.h"
+#include "network/directory/removals.h"
 #include "network/network.h"
 #include "platform/system/text.h"
 
@@ -129,6 +130,15 @@ bool Bindery::IsSupervisor(ObjectId id) const {
     return Knows(id) && (directory.EffectiveRights(id, server.object, kAcl) & kAttrWrite);
 }
 
+bool Bindery::Manages(ObjectId id) const {
+    if (IsSupervisor(id)) return true;
+    if (!IsDirectoryId(id) || !Knows(id)) return false;
+    const std::vector<EntryId> operators = directory.References(server.object, "Operator");
+    return std::ranges::any_of(Equivalents(id), [&](ObjectId equivalent) {
+        return std::ranges::count(operators, equivalent) > 0;
+    });
+}
+
 bool Bindery::Knows(ObjectId id) const {
     if (!IsDirectoryId(id)) return KeyOf(id) != 0;
     return server.InTree() && (id == kPublicId || directory.Find(id));
@@ -232,6 +242,7 @@ void Bindery::Remove(ObjectId id) {
     Require(IsSupervisor(user) && id != kSupervisorId, kErrNoObjectDeleteRights);
     Require(store.Execute("DELETE FROM bindery_objects WHERE key = ?", KeyOf(id)) > 0,
             kErrNoSuchObject);
+    Removals::Removed(store, server.id, id);
 }
 
 void Bindery::AddToGroup(ObjectId group, ObjectId member) {

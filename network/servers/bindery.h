@@ -23,6 +23,9 @@ public:
     std::vector<ObjectId> Equivalents(ObjectId id) const;
     /// The supervisor, its equivalents, and whoever may write the ACL of the server's object.
     bool IsSupervisor(ObjectId id) const;
+    /// Whom the server trusts to manage it: its supervisors, and on a server of the tree its
+    /// console operators, whom the "Operator" values of its object name.
+    bool Manages(ObjectId id) const;
     /// Whether the ID stands for an object or for "[Public]".
     bool Knows(ObjectId id) const;
     /// The acting user's: kAccessSupervisor and the like.

@@ -5,6 +5,7 @@
 
 #include "client/common/storage_records.h"
 #include "network/network.h"
+#include "network/servers/bindery.h"
 #include "network/volumes/entries.h"
 #include "network/volumes/node.h"
 #include "network/volumes/provisioning.h"
@@ -248,10 +249,13 @@ public:
     std::vector<std::byte>& Reply() { return reply; }
 
 private:
+    /// Only those whom the server trusts to manage it change its storage.
+    enum Use : bool { kLooks, kChanges };
     struct Shape {
         std::uint16_t code;
         std::size_t request;
         std::size_t reply;
+        Use use;
         std::uint32_t (StorageRequest::*answer)();
     };
     static const Shape kShapes[];
@@ -288,6 +292,7 @@ private:
     std::uint32_t WriteDecider();
     std::uint32_t ReadDecider();
 
+    bool MayManage() const;
     std::optional<StorageMedium> InDrive() const;
     std::optional<StorageMedium> WithLabel(std::string_view label) const;
     std::optional<StorageMedium> Named(std::string_view name) const;
@@ -312,33 +317,33 @@ private:
 };
 
 const StorageRequest::Shape StorageRequest::kShapes[] = {
-    {code::kLoadMedium, 205, 205, &StorageRequest::LoadMedium},
-    {code::kGiveBackBlank, 67, 67, &StorageRequest::GiveBackBlank},
-    {code::kFormatSide, 130, 130, &StorageRequest::FormatSide},
-    {code::kGiveBackFormatted, 126, 126, &StorageRequest::GiveBackFormatted},
-    {code::kRelabelSide, 189, 189, &StorageRequest::RelabelSide},
-    {code::kPrepareAssign, 71, 71, &StorageRequest::PrepareAssign},
-    {code::kOtherSide, 189, 189, &StorageRequest::OtherSide},
-    {code::kClientId, 4, 4, &StorageRequest::ClientId},
-    {code::kMountSide, 263, 263, &StorageRequest::MountSide},
-    {code::kDismountSide, 263, 263, &StorageRequest::Ok},
-    {code::kServiceInfo, 17, 17, &StorageRequest::ServiceInfo},
-    {code::kTestPath, 100, 100, &StorageRequest::TestPath},
-    {code::kListSides, 174, 174, &StorageRequest::ListSides},
-    {code::kListDirectories, 88, 88, &StorageRequest::ListDirectories},
-    {code::kUnregisterDirectory, 263, 263, &StorageRequest::UnregisterDirectory},
-    {code::kRegisterDirectory, 52, 52, &StorageRequest::RegisterDirectory},
-    {code::kUnloadMedium, 268, 268, &StorageRequest::UnloadMedium},
-    {code::kAssignMedium, 268, 268, &StorageRequest::AssignMedium},
-    {code::kAttachSide, 80, 80, &StorageRequest::AttachSide},
-    {code::kSetDirectoryState, 82, 82, &StorageRequest::SetDirectoryState},
-    {code::kCountNames, 9, 9, &StorageRequest::CountNames},
-    {code::kListNames, 9, 9, &StorageRequest::ListNames},
-    {code::kDirectoryFlags, 90, 90, &StorageRequest::DirectoryFlags},
-    {code::kWriteDecider, 132, 132, &StorageRequest::WriteDecider},
-    {code::kReadDecider, 132, 132, &StorageRequest::ReadDecider},
-    {code::kOpenDrive, 1, 1, &StorageRequest::Ok},
-    {code::kCloseDrive, 1, 1, &StorageRequest::CloseDrive},
+    {code::kLoadMedium, 205, 205, kChanges, &StorageRequest::LoadMedium},
+    {code::kGiveBackBlank, 67, 67, kChanges, &StorageRequest::GiveBackBlank},
+    {code::kFormatSide, 130, 130, kChanges, &StorageRequest::FormatSide},
+    {code::kGiveBackFormatted, 126, 126, kChanges, &StorageRequest::GiveBackFormatted},
+    {code::kRelabelSide, 189, 189, kChanges, &StorageRequest::RelabelSide},
+    {code::kPrepareAssign, 71, 71, kChanges, &StorageRequest::PrepareAssign},
+    {code::kOtherSide, 189, 189, kLooks, &StorageRequest::OtherSide},
+    {code::kClientId, 4, 4, kLooks, &StorageRequest::ClientId},
+    {code::kMountSide, 263, 263, kChanges, &StorageRequest::MountSide},
+    {code::kDismountSide, 263, 263, kChanges, &StorageRequest::Ok},
+    {code::kServiceInfo, 17, 17, kLooks, &StorageRequest::ServiceInfo},
+    {code::kTestPath, 100, 100, kLooks, &StorageRequest::TestPath},
+    {code::kListSides, 174, 174, kLooks, &StorageRequest::ListSides},
+    {code::kListDirectories, 88, 88, kLooks, &StorageRequest::ListDirectories},
+    {code::kUnregisterDirectory, 263, 263, kChanges, &StorageRequest::UnregisterDirectory},
+    {code::kRegisterDirectory, 52, 52, kChanges, &StorageRequest::RegisterDirectory},
+    {code::kUnloadMedium, 268, 268, kChanges, &StorageRequest::UnloadMedium},
+    {code::kAssignMedium, 268, 268, kChanges, &StorageRequest::AssignMedium},
+    {code::kAttachSide, 80, 80, kChanges, &StorageRequest::AttachSide},
+    {code::kSetDirectoryState, 82, 82, kChanges, &StorageRequest::SetDirectoryState},
+    {code::kCountNames, 9, 9, kLooks, &StorageRequest::CountNames},
+    {code::kListNames, 9, 9, kLooks, &StorageRequest::ListNames},
+    {code::kDirectoryFlags, 90, 90, kLooks, &StorageRequest::DirectoryFlags},
+    {code::kWriteDecider, 132, 132, kChanges, &StorageRequest::WriteDecider},
+    {code::kReadDecider, 132, 132, kLooks, &StorageRequest::ReadDecider},
+    {code::kOpenDrive, 1, 1, kLooks, &StorageRequest::Ok},
+    {code::kCloseDrive, 1, 1, kLooks, &StorageRequest::CloseDrive},
 };
 
 std::uint32_t StorageRequest::Answer() {
@@ -346,7 +351,15 @@ std::uint32_t StorageRequest::Answer() {
     Require(shape != std::end(kShapes), kErrNotSupported);
     // Lists say themselves how many entries their reply has room for.
     Require(payload.size() == shape->request && reply.size() >= shape->reply, kErrInvalidParameter);
+    if (shape->use == kChanges && !MayManage()) {
+        // The settings answer with the fields that they refuse: all that were to change.
+        return code == code::kWriteDecider ? In<DeciderParms>().changed : answer::kNoRights;
+    }
     return (this->*shape->answer)();
+}
+
+bool StorageRequest::MayManage() const {
+    return Bindery(service.network, service.server, connection.user).Manages(connection.user);
 }
 
 std::optional<StorageMedium> StorageRequest::InDrive() const {

@@ -34,8 +34,10 @@ PrintDefinitionPage::~PrintDefinitionPage() {
     }
 }
 
-void PrintDefinitionPage::Tell(int textId, int code) const {
-    MsgBox(caption, textId, ToServerResult(code));
+void PrintDefinitionPage::Tell(int textId, int code, std::string_view subject) const {
+    // Whatever was asked, what the user needs to know is that another workstation came first.
+    if (IsResult(code, kErrDefinitionChanged)) textId = str::kDefinitionChanged;
+    MsgBox(caption, textId, ToServerResult(code), subject);
 }
 
 void PrintDefinitionPage::ReadWriteRight() {

@@ -34,8 +34,9 @@ public:
     /// Keeps the answer of a call to the network as the last code, and answers it.
     int Keep(int result) { return lastCode = result; }
     int LastCode() const { return lastCode; }
-    /// Tells of a failure: the code and the message's number above the message.
-    void Tell(int textId, int code) const;
+    /// Tells of a failure: the code and the message's number above the message, which may name
+    /// its subject.
+    void Tell(int textId, int code, std::string_view subject = {}) const;
 
     Action action = Action::kNone;
     /// The caption of the editor that runs.

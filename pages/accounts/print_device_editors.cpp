@@ -511,6 +511,8 @@ bool TDialog_ModeDetail::ReplaceResetFunctions(const std::string& stored) {
                                                                    index, page.device, stored))) {
             Tell(str::kCannotDeleteChangedMode, result);
             emptied = false;
+            // Each further function would be refused as this one was.
+            if (IsResult(result, kErrDefinitionChanged)) break;
         }
     }
     return emptied;

@@ -247,7 +247,11 @@ void NPrtJobDetailsDialog::SaveButton() {
     const std::optional<PrintJobRecord> built = BuildRecord();
     if (!built) return;
     if (const int result = QXPSJOBWRITE(kConfigMode, NModelDS::context, owner, name, *built)) {
-        ShowMessage({str::kCannotWriteJob, unsigned{ToServerResult(result)}}, MB_OK);
+        if (IsResult(result, kErrDefinitionChanged)) {
+            ShowMessage(str::kJobChangedElsewhere, MB_OK | MB_ICONEXCLAMATION);
+        } else {
+            ShowMessage({str::kCannotWriteJob, unsigned{ToServerResult(result)}}, MB_OK);
+        }
         return;
     }
     if (isNew) page.AddJob(name, owner, NPrtJobConfigDialog::kMayModify, /*blankIcon=*/true);

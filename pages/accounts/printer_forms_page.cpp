@@ -76,6 +76,7 @@ void MpewDialog_FormPage::ListForms() {
     ScanHandle scan = 0;
     Form read;
     std::uint16_t number = 0, length = 0, width = 0;
+    int listed = 0;
     int result =
         Keep(QXPSPDFGETFIRSTFORM(kConfigMode, Context(), scan, read.name, number, length, width));
     if (!result) {
@@ -83,11 +84,14 @@ void MpewDialog_FormPage::ListForms() {
             form = {read.name, number, length, width};
             MarkUsed(number);
             list.AddString(RowText(number, read.name));
+            ++listed;
         } while (!(result = Keep(QXPSPDFGETNEXTFORM(scan, read.name, number, length, width))));
         QXPSPDFENDNEXT(scan);
     }
     // A list that is cut short is told, so that no form seems gone that is not.
-    if (!IsResult(result, kErrNotFound)) Tell(str::kCannotReadForm, result);
+    if (!IsResult(result, kErrNotFound)) {
+        Tell(str::kCannotReadForm, result, listed ? Format("%d listed", listed) : "none listed");
+    }
 }
 
 void MpewDialog_FormPage::EnableButtons() const {
@@ -132,7 +136,7 @@ bool MpewDialog_FormPage::ReadSelected() {
     std::uint16_t number = 0, length = 0, width = 0;
     if (const int result =
             Keep(QXPSPdfReadForm(kConfigMode, Context(), form.name, number, length, width))) {
-        Tell(str::kCannotReadForm, result);
+        Tell(str::kCannotReadForm, result, "form " + std::string(Trim(row.substr(0, kNameColumn))));
         return false;
     }
     form.number = number;

@@ -87,6 +87,16 @@ void PrtConfigurationDialog::SetupWindow() {
     settingUp = true;
     MpewDialog::SetupWindow();
     changed = false;
+    const bool readable = configuration.CanRead();
+    ShowItem(kUnreadable, !readable);
+    if (!readable) {
+        // Defaults would look as though they were stored.
+        bufferSize.SetText("");
+        interval.SetText("");
+        DisableAll();
+        settingUp = false;
+        return;
+    }
     record = ReadConfiguration(configuration, model.ObjectTitle());
 
     AddResourceStrings(type, str::kPrinterTypes, kPrinterTypeCount);
@@ -102,12 +112,15 @@ void PrtConfigurationDialog::SetupWindow() {
     if (configuration.CanModify()) {
         ShowTypeControls();
     } else {
-        EnableItems({kCommunication, kSetRestriction, kType, kServiceMode, kBanner, kStartForm},
-                    false);
-        bufferSize.Enable(false);
-        interval.Enable(false);
+        DisableAll();
     }
     settingUp = false;
+}
+
+void PrtConfigurationDialog::DisableAll() {
+    EnableItems({kCommunication, kSetRestriction, kType, kServiceMode, kBanner, kStartForm}, false);
+    bufferSize.Enable(false);
+    interval.Enable(false);
 }
 
 void PrtConfigurationDialog::ShowTypeControls() {

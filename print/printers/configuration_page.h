@@ -23,6 +23,7 @@ protected:
 
 private:
     void ShowTypeControls();
+    void DisableAll();
     void PrinterChange();
     /// Runs the dialog of the type's port on a copy, which OK takes; types without a port have
     /// nothing to ask.

@@ -111,6 +111,7 @@ inline constexpr int kResetModeName = 809;
 
 inline constexpr int kBadFormLength = 1088;
 inline constexpr int kBadFormWidth = 1089;
+inline constexpr int kDefinitionChanged = 1090;
 
 }  // namespace str
 

@@ -182,9 +182,13 @@ const Strings kStrings{
      "The QXPSPdfReadDevice call was unsuccessful. The device list may not be accurate for all "
      "devices. You may not be able to modify some devices. If this difficulty continues, then you "
      "may want to restart this program."},
+    {str::kDefinitionChanged,
+     "This was changed at another workstation after it was read here, so your change was not "
+     "written: it would have undone that one. What you entered is still shown. To see what is "
+     "stored now, choose Cancel and open it again."},
     {str::kCannotReadForm,
      "The QXPSPdfReadForm call was unsuccessful. The form list may not be accurate for all forms "
-     "(  #). You may not be able to modify some forms. If this difficulty continues, then you may "
+     "(%s). You may not be able to modify some forms. If this difficulty continues, then you may "
      "want to restart this program."},
     {str::kCannotReadFunction,
      "The QXPSPdfReadFunction call was unsuccessful. The device function list may not be accurate "

@@ -90,6 +90,10 @@ const Strings kStrings{
     {str::kCannotWriteJob,
      "An error occurred writing the print job to the PRTJOBS database.\nError code: %x."},
     {str::kCannotReadJob, "The print job configuration could not be read."},
+    {str::kJobChangedElsewhere,
+     "The print job configuration was changed at another workstation after it was read here, so "
+     "your changes were not saved: they would have undone that change. What you entered is still "
+     "shown. To see what is stored now, choose Cancel and open the configuration again."},
     {str::kCannotDeleteJob, "The print job configuration could not be deleted."},
     {str::kCannotSetDefaultJob,
      "The selected print job configuration could not be set as the default configuration."},

@@ -73,6 +73,7 @@ inline constexpr int kOldJobStore = 1099;
 inline constexpr int kOldJobStoreReaders = 1100;
 /// Ours, where a text does not fit the field that keeps it.
 inline constexpr int kJobTextTooLong = 843;
+inline constexpr int kJobChangedElsewhere = 844;
 
 }  // namespace str
 

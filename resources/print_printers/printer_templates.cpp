@@ -40,17 +40,21 @@ namespace printer_configuration {
 namespace {
 
 const Page kConfiguration{
-    kTemplate, Column{Form{
-                   {"&Printer Type:", Row{DropList{kType}.Chars(18),
-                                          Button{kCommunication, "&Communication..."}, Space{}}},
-                   {"&Banner Type:", Short(DropList{kBanner}.Chars(14).Fixed())},
-                   {"Service &Interval:", SpunNumber(kInterval, kIntervalSpin, 3)},
-                   {"Buffer &Size in KB:", SpunNumber(kBufferSize, kBufferSizeSpin, 2)},
-                   {"Starting &Form:", Short(Edit{kStartForm}.Chars(5).Fixed())},
-                   {"&Network Address Restriction:", Row{Edit{kRestriction}.Chars(28).ReadOnly(),
-                                                         Button{kSetRestriction, "Se&t..."}}},
-                   {"Service &Mode for Forms:", DropList{kServiceMode}.Chars(44)},
-               }}};
+    kTemplate,
+    Column{Form{
+               {"&Printer Type:", Row{DropList{kType}.Chars(18),
+                                      Button{kCommunication, "&Communication..."}, Space{}}},
+               {"&Banner Type:", Short(DropList{kBanner}.Chars(14).Fixed())},
+               {"Service &Interval:", SpunNumber(kInterval, kIntervalSpin, 3)},
+               {"Buffer &Size in KB:", SpunNumber(kBufferSize, kBufferSizeSpin, 2)},
+               {"Starting &Form:", Short(Edit{kStartForm}.Chars(5).Fixed())},
+               {"&Network Address Restriction:",
+                Row{Edit{kRestriction}.Chars(28).ReadOnly(), Button{kSetRestriction, "Se&t..."}}},
+               {"Service &Mode for Forms:", DropList{kServiceMode}.Chars(44)},
+           },
+           Text{kUnreadable,
+                "You may not read this printer's configuration, so "
+                "its values cannot be shown."}}};
 
 }  // namespace
 }  // namespace printer_configuration

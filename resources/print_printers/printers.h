@@ -35,6 +35,8 @@ inline constexpr int kIntervalSpin = 2617;
 inline constexpr int kBanner = 2618;
 inline constexpr int kRestriction = 2552;
 inline constexpr int kSetRestriction = 2553;
+/// Shown instead of the values when the user may not read them.
+inline constexpr int kUnreadable = 2619;
 
 }  // namespace printer_configuration
 

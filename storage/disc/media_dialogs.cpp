@@ -411,7 +411,7 @@ int NModelAssignDlg::Assign(const std::string& directory) {
             break;
         case answer::kAttachEachSide: break;
         case answer::kAssignRefused: return str::kAssignRefused;
-        case answer::kAssignNoRights: return str::kAssignNoRights;
+        case answer::kNoRights: return str::kAssignNoRights;
         default: (void)result; return str::kFailed;
         }
     }

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/print/definitions.h"
@@ -265,6 +267,47 @@ TEST_F(PrintDevices, AnExportedDeviceIsImportedWholeIntoAnotherContainerOnce) {
 
     console.Click("Import...").Press("Ctrl+A").Type(file).Press("Enter");
     console.Answer("AX=0x89EE\n#798\n");
+}
+
+/// Another workstation changes a function and a mode while this one's editors are open on them.
+TEST_F(PrintDevices, AFunctionOrModeChangedAtAnotherWorkstationIsNotWrittenOver) {
+    OpenLaser().Choose(kFunctions, "Duplex").Click("Modify...");
+    Change([](PrintDefinitions& definitions) {
+        definitions.Device(kLaser).UpdateFunction("Duplex", std::nullopt, "theirs");
+    });
+    console.Fill(kSequence, "mine").Click("OK").Answer("AX=0x0311\n#1090\n").Click("Cancel");
+    EXPECT_EQ(Laser().FindFunction("Duplex")->sequence, "theirs");
+
+    console.Choose(kModes, "Two-sided").Click("Modify...");
+    Change([](PrintDefinitions& definitions) {
+        definitions.Device(kLaser).AddModeFunction("Two-sided", "Landscape", -1);
+    });
+    console.Choose(kModeFunctions, "Reset").Click(kDelete).Click("OK");
+    console.Answer("AX=0x0311\n#1090\n").Click("Cancel");
+    EXPECT_THAT(StepsOf("Two-sided"), ElementsAre("Reset", "Portrait", "Duplex", "Landscape"));
+
+    // The re-initialize mode, which is emptied and filled again, is not emptied either.
+    console.Choose(kModes, "(Re-initialize)").Click("Modify...");
+    Change([](PrintDefinitions& definitions) {
+        definitions.Device(kLaser).AddModeFunction("(Re-initialize)", "Reset", -1);
+    });
+    console.Choose(kDeviceFunctions, "Portrait").Click("Add Below").Click("OK");
+    console.Answer("#1090\n").Click("Cancel");
+    EXPECT_THAT(StepsOf("(Re-initialize)"), ElementsAre("Reset", "Reset"));
+
+    // Opened again, they are written.
+    console.Choose(kModes, "Two-sided").Click("Modify...");
+    console.Choose(kModeFunctions, "Landscape").Click(kDelete).Click("OK");
+    EXPECT_THAT(StepsOf("Two-sided"), ElementsAre("Reset", "Portrait", "Duplex"));
+}
+
+TEST_F(PrintDevices, AFileThatHoldsNoDeviceIsRefusedWithTheCodeThatSaysSo) {
+    const std::string file = (network.Home() / "CUT.PDF").native();
+    const std::string bytes = PrintDevice::Named("Jet").FileBytes();
+    std::ofstream(file, std::ios::binary) << bytes.substr(0, bytes.size() - 3);
+    OpenPage().Click("Import...").Press("Ctrl+A").Type(file).Press("Enter");
+    console.Answer("AX=0x0310\n#798\n");
+    EXPECT_EQ(Stored().FindDevice("Jet"), nullptr);
 }
 
 TEST(PrintDeviceFiles, AnExportedFileIsNamedAfterTheDevice) {

@@ -164,6 +164,30 @@ TEST_F(PrintJobsPage, ModifyingKeepsTheNameAndTheModeThatTheRecordHas) {
     console.Click("Cancel");
 }
 
+TEST_F(PrintJobsPage, AConfigurationChangedAtAnotherWorkstationIsNotWrittenOver) {
+    OpenPage(kAnn);
+    SelectRow("Drafts").Click("Modify...");
+    network.Do([](network::Network& open) {
+        auto& directory = open.GetDirectory();
+        const auto ann = directory.IdOf(kAnn);
+        PrintJobRecord theirs = network::print::ReadJob(directory, ann, "Drafts");
+        theirs.tabSize = 4;
+        network::print::WriteJob(directory, ann, "Drafts", theirs);
+    });
+    console.Fill(editor::kCopies, "5").Click("OK");
+    console.Answer("was changed at another workstation after it was read here");
+    EXPECT_EQ(console.Text(editor::kCopies), "5");
+    console.Click("Cancel");
+    EXPECT_EQ(Stored(kAnn, "Drafts").tabSize, 4);
+
+    // Opened again, it shows theirs and takes the change.
+    SelectRow("Drafts").Click("Modify...");
+    console.Fill(editor::kCopies, "5").Click("OK");
+    const PrintJobRecord drafts = Stored(kAnn, "Drafts");
+    EXPECT_EQ(drafts.copies, 5);
+    EXPECT_EQ(drafts.tabSize, 4);
+}
+
 TEST_F(PrintJobsPage, AQueueTypedOverAPrinterIsStoredAsAQueue) {
     OpenPage(kAnn);
     SelectRow("Drafts").Click("Modify...");

@@ -5,6 +5,7 @@
 #include "platform/windows/window.h"
 #include "resources/pages_accounts/print_definitions.h"
 #include "tests/support/console/console_test.h"
+#include "tests/support/network/print_definitions.h"
 
 namespace {
 
@@ -166,6 +167,8 @@ TEST_F(PrinterForms, AFormThatCannotBeReadOpensNoEditor) {
     OpenPage().Choose(kList, "  0\tLetter");
     network.Fail("QXPSPdfReadForm", kErrNoSuchObject);
     console.Click("Modify...").Answer("AX=0x89FC\n#800\n");
+    // The message names the form.
+    console.Click("Modify...").Answer("may not be accurate for all forms (form 0).");
     EXPECT_EQ(console.TryFind(kNumber), HWND{});
 
     // Nor are the contexts of this page and of the print devices page freed as the window
@@ -173,6 +176,41 @@ TEST_F(PrinterForms, AFormThatCannotBeReadOpensNoEditor) {
     network.Fail("QXDSFreeContext", kErrBadContext);
     console.Press("Esc").Answer("#786\nThe QXDSFreeContext call was unsuccessful.");
     console.Answer("#786\n");
+}
+
+/// Another workstation changes Letter's length while this one's editor is open on it: the width
+/// that this one then writes does not take the form back to the length that it read.
+TEST_F(PrinterForms, AFormChangedAtAnotherWorkstationIsNotWrittenOver) {
+    OpenPage().Choose(kList, "  0\tLetter").Click("Modify...");
+    ChangeDefinitions(network, kServices, [](network::print::PrintDefinitions& definitions) {
+        definitions.UpdateForm("Letter", {"Letter", 0, 70, 80});
+    });
+    console.Fill(kWidth, "90").Click("Ok");
+    console.Answer("AX=0x0311\n#1090\nThis was changed at another workstation");
+    EXPECT_EQ(console.Text(kWidth), "90");
+    EXPECT_THAT(Stored(), testing::Contains("Letter:0/70x80"));
+    console.Click("Cancel");
+
+    // Read again, it is written; and so is a second change made in the same page.
+    console.Click("Modify...").Fill(kWidth, "90").Click("Ok");
+    console.Choose(kList, "  0\tLetter").Click("Modify...").Fill(kLength, "72").Click("Ok");
+    EXPECT_THAT(Stored(), testing::Contains("Letter:0/72x90"));
+
+    // Nor is a form deleted that has been changed since the editor read it.
+    console.Choose(kList, "  0\tLetter").Click("Delete...");
+    ChangeDefinitions(network, kServices, [](network::print::PrintDefinitions& definitions) {
+        definitions.UpdateForm("Letter", {"Letter", 0, 66, 80});
+    });
+    console.Click("Ok").Answer("#1090\n").Click("Cancel");
+    EXPECT_THAT(Stored(), testing::Contains("Letter:0/66x80"));
+}
+
+TEST_F(PrinterForms, AUserWhoMayNotReadThemIsToldThatNoneWasListed) {
+    network.LogInAs("Bob.Sales.Acme");
+    console.Restart();
+    console.Select(kServices).Press("Enter").Page("Printer Forms");
+    console.Answer("may not be accurate for all forms (none listed).");
+    EXPECT_THAT(console.Items(kList), testing::IsEmpty());
 }
 
 TEST_F(PrinterForms, WithoutTheRightToWriteTheListShowsAndNothingCanBeChanged) {

@@ -159,4 +159,43 @@ TEST_F(ConfigurationPage, WithoutTheRightToModifyItEveryControlIsDisabled) {
     console.Press("Esc");
 }
 
+TEST_F(ConfigurationPage, AConfigurationThatMayNotBeReadShowsNoValues) {
+    SetConfiguration(Serial());
+    network.Grant(kLaser, "Carla.Sales.Acme", 0, "Printer Configuration");
+    network.LogInAs("Carla.Sales.Acme");
+    console.Restart();
+    OpenLaser("Configuration").Screenshot("printer_configuration_unreadable");
+    EXPECT_NE(console.TryFind(kUnreadable), HWND{});
+    for (const int id : {kType, kBanner, kInterval, kBufferSize, kStartForm, kServiceMode}) {
+        EXPECT_EQ(console.Text(id), "") << id;
+        EXPECT_FALSE(console.IsEnabled(id)) << id;
+    }
+    console.Press("Esc");
+
+    network.LogInAs("Admin.Acme");
+    console.Restart();
+    OpenLaser("Configuration");
+    EXPECT_EQ(console.TryFind(kUnreadable), HWND{});
+    EXPECT_EQ(console.Text(kBufferSize), "10");
+}
+
+TEST_F(ConfigurationPage, TheKeyboardReachesTheSpunFieldsAndStepsThem) {
+    network.Set(kLaser, "Printer Configuration", {});
+    // With the list of pages in the focus, as after turning to the page.
+    OpenLaser("Configuration").Press("Alt+S");
+    EXPECT_TRUE(console.HasFocus(kBufferSize));
+    console.Press("Up Up Down");
+    EXPECT_EQ(console.Text(kBufferSize), "4");
+    console.Click(kType).Press("Esc Alt+I Down");
+    EXPECT_TRUE(console.HasFocus(kInterval));
+    EXPECT_EQ(console.Text(kInterval), "14");
+    console.Press("Alt+F End BackSpace").Type("100");
+    EXPECT_EQ(console.Text(kStartForm), "100");
+    console.Click("OK");
+    const QXPS_PConfig stored = StoredConfiguration().value();
+    EXPECT_EQ(stored.bufferSize, 4);
+    EXPECT_EQ(stored.pollInterval, 14);
+    EXPECT_EQ(stored.startForm, 100);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "network/network.h"
 #include "resources/browser/dialogs.h"
 #include "resources/pagectl/fields.h"
 #include "resources/print_queues/queues.h"
@@ -108,6 +109,25 @@ TEST_F(CreateQueue, AFailedGrantIsToldAndTheQueueStillShows) {
     network.StopFailing();
     EXPECT_TRUE(network.Exists("Accounts Two.Legacy.Acme"));
     EXPECT_THAT(console.Rows(), Contains(testing::HasSubstr("Accounts Two")));
+}
+
+/// How many jobs the network keeps under the queue's ID, on any server.
+int JobsUnder(const TestNetwork& network, ObjectId queue) {
+    int count = 0;
+    network.Do([&](network::Network& net) {
+        count = net.GetStore()
+                    .SelectOne<int>("SELECT COUNT(*) FROM queue_jobs WHERE queue = ?", queue)
+                    .value_or(0);
+    });
+    return count;
+}
+
+TEST_F(CreateQueue, ADeletedQueueTakesItsJobsWithIt) {
+    const ObjectId queue = network.IdOf(kLaserQueue);
+    EXPECT_EQ(JobsUnder(network, queue), 6);
+    console.Select(kLaserQueue).Press("Delete").Answer("delete the object?", "Yes");
+    EXPECT_FALSE(network.Exists(kLaserQueue));
+    EXPECT_EQ(JobsUnder(network, queue), 0);
 }
 
 }  // namespace

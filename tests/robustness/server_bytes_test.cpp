@@ -174,7 +174,7 @@ TEST(MutatedDeviceFiles, AreRefusedOrImportedWhole) {
         try {
             device = network::print::PrintDevice::ReadFile(bytes);
         } catch (const network::Refusal& refusal) {
-            ASSERT_EQ(refusal.Code(), kErrInvalidParameter);
+            ASSERT_EQ(refusal.Code(), kErrBadDeviceFile);
             continue;
         }
         // What is read keeps to the limits that a container's definitions keep to.

@@ -149,7 +149,8 @@ TEST_F(StorageWire, ADirectoryBelowTheFirstLevelIsNoStorageRootAndNothingIsAsked
 /// Raw fragments, as a client that does not keep to the form might send them.
 class StorageProtocol : public StorageWire {
 protected:
-    StorageProtocol() : connection(network.Connect(kVault)) {
+    /// On a connection of the user, or of the administrator.
+    explicit StorageProtocol(std::string_view user = {}) : connection(ConnectAs(user)) {
         std::array<std::byte, kLookupRequestBytes> lookup{};
         const std::string name = std::string(kVault) + std::string(kServiceSuffix);
         lookup[1] = std::byte{36};
@@ -182,6 +183,23 @@ protected:
         std::memcpy(bytes.data(), &header, sizeof header);
         bytes.insert(bytes.end(), payload.begin(), payload.end());
         return QXRequest(connection, kRequestFunction, bytes, reply);
+    }
+
+    /// The service's answer to a request whose reply is as long as it is, or the refusal of a
+    /// malformed one.
+    std::uint32_t Answer(std::uint16_t code, std::span<const std::byte> payload) const {
+        std::array<std::byte, kChunkBytes> reply{};
+        const ServerResult sent =
+            Send(Header(code, payload.size(), payload.size()), payload, reply);
+        if (sent) return sent;
+        ReplyHeader header;
+        std::memcpy(&header, reply.data(), sizeof header);
+        return header.result;
+    }
+
+    ConnectionHandle ConnectAs(std::string_view user) {
+        if (!user.empty()) network.LogInAs(user);
+        return network.Connect(kVault);
     }
 
     ConnectionHandle connection;
@@ -250,6 +268,49 @@ TEST_F(StorageProtocol, TakesASplitRequestInFragmentsAndChecksTheirCount) {
     header.fragmentsLeft = 2;
     SetLength(header, 37);
     EXPECT_EQ(Send(header, std::span(payload).subspan(464), reply), kErrInvalidParameter);
+}
+
+/// Ann is neither a supervisor of VAULT nor one of its console operators.
+class StorageRights : public StorageProtocol {
+protected:
+    StorageRights() : StorageProtocol("Ann.Sales.Acme") {}
+};
+
+TEST_F(StorageRights, OnlyWhomTheServerTrustsToManageItChangeItsStorage) {
+    DeciderParms decider;
+    PutText(decider.volume, "OPTICAL");
+    decider.changed = changed::kWatermarks;
+    decider.highWatermark = 90;
+    decider.lowWatermark = 40;
+    const std::span deciderBytes = std::as_bytes(std::span(&decider, 1));
+    const std::pair<std::uint16_t, std::size_t> changes[] = {
+        {code::kLoadMedium, 205},          {code::kGiveBackBlank, 67},
+        {code::kFormatSide, 130},          {code::kGiveBackFormatted, 126},
+        {code::kRelabelSide, 189},         {code::kPrepareAssign, 71},
+        {code::kMountSide, 263},           {code::kDismountSide, 263},
+        {code::kUnregisterDirectory, 263}, {code::kRegisterDirectory, 52},
+        {code::kUnloadMedium, 268},        {code::kAssignMedium, 268},
+        {code::kAttachSide, 80},           {code::kSetDirectoryState, 82},
+    };
+    const std::string before = network.Snapshot();
+    for (const auto& [code, bytes] : changes) {
+        EXPECT_EQ(Answer(code, std::vector<std::byte>(bytes)), answer::kNoRights) << code;
+    }
+    // The settings answer with the fields that they did not take.
+    EXPECT_EQ(Answer(code::kWriteDecider, deciderBytes), changed::kWatermarks);
+    EXPECT_EQ(network.Snapshot(), before);
+    // Looking stays open to everybody.
+    TestPath test;
+    PutText(test.path, "OPTICAL:DRAWINGS");
+    EXPECT_EQ(Answer(code::kTestPath, std::as_bytes(std::span(&test, 1))), 0u);
+
+    // A console operator of the server is trusted with it.
+    network.Set("VAULT.Engineering.Acme", "Operator", {std::string("Ann.Sales.Acme")});
+    for (const auto& [code, bytes] : changes) {
+        EXPECT_NE(Answer(code, std::vector<std::byte>(bytes)), answer::kNoRights) << code;
+    }
+    EXPECT_EQ(Answer(code::kWriteDecider, deciderBytes), 0u);
+    EXPECT_NE(network.Snapshot(), before);
 }
 
 /// Seeded changes of valid requests, some of which change the service: one that is refused

@@ -322,9 +322,16 @@ TEST_F(DeviceFiles, AFileThatBreaksTheRulesIsRefused) {
         {"too long", good + "x"},
         {"no signature", "x" + good.substr(1)},
         {"definitions of a container", PrintDefinitions{}.Encode()},
+        {"empty", ""},
+        {"random bytes", "\x13\x9A\x07\xF1\x55\x00\x2C\x81"s},
+        {"cut in half", fileOf(unknownStep).substr(0, fileOf(unknownStep).size() / 2)},
+        // The signature and the name "Jet", then 0xFFFF functions that are not there.
+        {"counts of 0xFFFF", good.substr(0, 9) + "\xFF\xFF"},
+        {"20 MB of zeros", std::string(20 << 20, '\0')},
     };
+    // Whatever is wrong with it, the code says that the file holds no device to import.
     for (const auto& [what, bytes] : kFiles) {
-        EXPECT_EQ(Import(File("BAD.PDF", bytes)), kErrInvalidParameter) << what;
+        EXPECT_EQ(Import(File("BAD.PDF", bytes)), kErrBadDeviceFile) << what;
     }
     EXPECT_EQ(Import(File("ABSENT.PDF")), kErrNoReadRights);
     EXPECT_THAT(Devices(context), ElementsAre("Laser PS", "Dot Matrix"));
