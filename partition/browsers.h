@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "controls/grid/club.h"
 #include "controls/lists/owner_draw_list_box.h"
@@ -37,6 +38,8 @@ public:
     std::string GetSelectedName() const;
     const NMObject* GetObject(int index) const { return objectList.GetObject(index); }
     const NMObject* Selected() const { return GetObject(GetSelIndex()); }
+    /// The index of the entry of that name, or -1.
+    int FindObject(std::string_view name) const { return objectList.FindObject(name); }
 
 protected:
     void DrawEntire(DRAWITEMSTRUCT& row) override;

@@ -91,6 +91,17 @@ bool NVParListDlg::Update() {
     return true;
 }
 
+void NVParListDlg::UpdateAfterCommand() {
+    const NMObject* selected = browser.Selected();
+    const std::string name = selected ? selected->GetName() : std::string();
+    if (!Update()) return;
+    // The entry that was split, joined or given replicas stays selected; one that went does not.
+    const int index = browser.FindObject(name);
+    if (index <= 0) return;
+    browser.SetSelIndex(index);
+    UpdateButtonStatus();
+}
+
 void NVParListDlg::UpdateButtonStatus() {
     const NMObject* object = browser.Selected();
     const bool root = object && EqualsIgnoringCase(object->GetName(), ZRT::kRoot);
@@ -122,7 +133,7 @@ void NVParListDlg::AddPartition() {
         split = DSAddPartition(browser.GetSelectedName());
     }
     if (split) ShowNote(this, str::kSplitDone);
-    Update();
+    UpdateAfterCommand();
 }
 
 void NVParListDlg::DeletePartition() {
@@ -131,7 +142,7 @@ void NVParListDlg::DeletePartition() {
         const WaitCursor wait;
         DSDeletePartition(browser.GetSelectedName());
     }
-    Update();
+    UpdateAfterCommand();
 }
 
 void NVParListDlg::DeleteServer() {
@@ -152,7 +163,7 @@ void NVParListDlg::DeleteServer() {
             const WaitCursor wait;
             DSDeleteServer(selected);
         }
-        Update();
+        UpdateAfterCommand();
         return;
     }
     std::string answering;
@@ -179,29 +190,29 @@ void NVParListDlg::DeleteServer() {
         const WaitCursor wait;
         DSDeleteServer(selected);
     }
-    Update();
+    UpdateAfterCommand();
 }
 
 void NVParListDlg::Move() {
     const NMObject* object = browser.Selected();
     if (!object || !object->IsPartition()) return ShowNote(this, str::kMoveNeedsPartition);
     NCopyDSEntryDlg move(this, browser.GetSelectedName());
-    if (move.Execute() != IDCANCEL) Update();
+    if (move.Execute() != IDCANCEL) UpdateAfterCommand();
 }
 
 void NVParListDlg::Replicas() {
     NVReplListDlg(this, browser.GetSelectedName(), startContext).Execute();
-    Update();
+    UpdateAfterCommand();
 }
 
 void NVParListDlg::ServerPartitions() {
     NVServerParDlg(this, browser.GetSelectedName()).Execute();
-    Update();
+    UpdateAfterCommand();
 }
 
 void NVParListDlg::Abort() {
     NVAbortParListDlg(this, browser.GetSelectedName()).Execute();
-    Update();
+    UpdateAfterCommand();
 }
 
 bool NVParListDlg::DSAddPartition(const std::string& container) {

@@ -32,7 +32,11 @@ protected:
     void SetupWindow() override;
 
 private:
+    /// Lists the context anew and selects its first entry.
     bool Update();
+    /// Lists it anew after a command, keeping the entry that the command was given, if it is
+    /// still there.
+    void UpdateAfterCommand();
     void UpdateButtonStatus();
     void Navigate();
     void AddPartition();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "dircore/names.h"
 #include "dircore/rights/acl_main_dialog.h"
@@ -46,16 +47,17 @@ void NDlgACLMain::BrowseAndAdd(int label, bool offerPublic) {
 
 void NDlgACLMain::AddAssignments(const std::vector<std::string>& names) {
     const WaitCursor wait;
-    list.SetSelIndex(-1);
+    // What was selected stays so until a new line takes its place: a refused add changes nothing.
+    bool added = false;
     for (const std::string& name : names) {
         const int line = AddAssignment(name);
         if (line == LB_ERR) continue;
+        if (!std::exchange(added, true)) list.SetSelIndex(-1);
         list.SetSel(line);
         changed |= list.GetTextColor(line) != kReadOnlyColor;
     }
-    if (const std::vector<int> added = list.GetSelIndexes(); !added.empty()) {
-        list.SetTopIndex(added.front());
-    }
+    if (!added) return;
+    list.SetTopIndex(list.GetSelIndexes().front());
 }
 
 int NDlgACLMain::AddAssignment(const std::string& name) {

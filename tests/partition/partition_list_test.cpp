@@ -1,6 +1,7 @@
 #include "client/common/class_names.h"
 #include "partition/resources/help_contexts.h"
 #include "partition/resources/ids.h"
+#include "platform/windows/control_messages.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/framework/fatal_message.h"
 #include "tests/support/console/console_test.h"
@@ -20,6 +21,10 @@ protected:
     }
 
     std::vector<std::string> Entries() const { return console.Items(ctl::kPartitionTree); }
+    std::string SelectedEntry() const {
+        const auto index = SendMessage(console.Find(ctl::kPartitionTree), LB_GETCURSEL);
+        return index < 0 ? "" : Entries().at(index);
+    }
 };
 
 TEST_F(PartitionList, StartsAtTheSelectedContainerAndMovesThroughTheTree) {
@@ -104,16 +109,20 @@ TEST_F(PartitionList, SplitsAContainerAndJoinsItBackWhenTheSplitIsDone) {
     console.Click("Yes").Answer("The new partition has been made. Its replicas are being set up.");
     EXPECT_THAT(RingOf(network, "Sales.Acme"),
                 ElementsAre("MAIN.Acme 3145728", "LAB.Engineering.Acme 3145729"));
+    // The new partition stays selected, so that it may be joined back at once.
+    EXPECT_EQ(SelectedEntry(), "Sales");
 
     // While the split is under way, the directory refuses the join.
-    console.Choose(ctl::kPartitionTree, "Sales").Click("Merge with Parent").Click("Yes");
+    console.Click("Merge with Parent").Click("Yes");
     EXPECT_EQ(console.Text(fatal_message::kHeading), "QXDSPART-4.0-18");
     console.Press("Enter");
+    EXPECT_EQ(SelectedEntry(), "Sales");
 
     network.ChangeServer("MAIN", [](network::Server& server) { server.clockOffset += 3600; });
-    console.Choose(ctl::kPartitionTree, "Sales").Click("Merge with Parent").Click("No");
+    console.Click("Merge with Parent").Click("No");
     EXPECT_TRUE(network.Exists("Sales.Acme"));
-    console.Choose(ctl::kPartitionTree, "Sales").Click("Merge with Parent").Click("Yes");
+    console.Click("Merge with Parent").Click("Yes");
+    EXPECT_EQ(SelectedEntry(), "Sales");
     EXPECT_THAT(RingOf(network, "Sales.Acme"),
                 ElementsAre("MAIN.Acme 4194304", "LAB.Engineering.Acme 4194305"));
     network.ChangeServer("MAIN", [](network::Server& server) { server.clockOffset += 3600; });

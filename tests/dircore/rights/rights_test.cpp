@@ -59,6 +59,17 @@ protected:
         }
         return entries;
     }
+    Texts SelectedLines() const {
+        std::vector<int> lines;
+        SendMessage(console.Find(kList), LB_GETSELITEMS, 0, ToParam(&lines));
+        Texts texts;
+        for (const int line : lines) {
+            std::string text;
+            SendMessage(console.Find(kList), LB_GETTEXT, line, ToParam(&text));
+            texts.push_back(text);
+        }
+        return texts;
+    }
     int State(int box) const {
         return static_cast<int>(SendMessage(console.Find(box), BM_GETCHECK, 0, 0));
     }
@@ -132,6 +143,17 @@ TEST_F(Trustees, AreAddedWithObjectAndPropertyRights) {
                 UnorderedElementsAre("[Entry Rights]=9", "[All Attributes Rights]=3"));
     EXPECT_THAT(Stored(kComputer, "[Public]"), ElementsAre("[Entry Rights]=1"));
     EXPECT_THAT(Stored(kComputer, kAdmin), Contains("[Entry Rights]=17"));
+}
+
+TEST_F(Trustees, KeepTheirSelectionUntilATrusteeIsAdded) {
+    OpenTrustees(kComputer).Click("Add Trustee...").PickAll({kAnn, kBob});
+    console.Choose(kList, kAnn).Click(kBox.rename);
+    console.Click("Add Trustee...").Pick(kBob).Answer("already a trustee: Bob.Sales.Acme");
+    EXPECT_THAT(SelectedLines(), ElementsAre(kAnn));
+    EXPECT_EQ(State(kBox.rename), BF_CHECKED);
+
+    console.Click("Add Trustee...").Pick(kFay);
+    EXPECT_THAT(SelectedLines(), ElementsAre(kFay));
 }
 
 TEST_F(Trustees, BoxesAreGrayWhereTheSelectedDifferAndAClickGrantsToAll) {
@@ -544,6 +566,10 @@ TEST_F(RightsToOthers, AreReadOnlyWhereTheUserMayNotWrite) {
     OpenRightsOf(kAnn, {kGus, kBob}).Answer("a trustee of object Gus.Finance.Acme");
     EXPECT_THAT(console.Items(kList), ElementsAre(kAnn, kBob, kFay));
     EXPECT_TRUE(console.IsEnabled(kBox.browse));
+
+    console.Choose(kList, kBob).Click("Add assignment...").Pick(kGus);
+    console.Answer("a trustee of object Gus.Finance.Acme");
+    EXPECT_THAT(SelectedLines(), ElementsAre(kBob));
 
     console.Choose(kList, kFay, kAlso);
     for (const int control : {kBox.browse, kBox.read, trustees_dialog::kDelete}) {
