@@ -388,7 +388,8 @@ PsLayoutDlg::PsLayoutDlg(TWindowsObject* window, NModelDSDetails& model, Mode mo
       model(model),
       mode(mode),
       tree(
-          this, kTree, [this] { OpenPeek(); }, [this](bool open, bool orMove) {
+          this, kTree, [this] { OpenPeek(); },
+          [this](bool open, bool orMove) {
               if (orMove) return FoldOrMove(open);
               FoldSelected(open);
           }) {
