@@ -537,8 +537,9 @@ void PsLayoutDlg::UpdateWindow() {
     const WaitCursor wait;
     if (!settingUp) EnableItem(kStatusButton);
     if (servers.empty()) return;
-    // The row that was chosen stays chosen, where it is still shown, and so does the view.
-    const LayoutNode* const chosen = SelectedNode();
+    // The row that was chosen stays chosen where its node is still shown, and so does the view.
+    // Kept as a number: a job's node is made anew below.
+    const auto chosen = reinterpret_cast<LPARAM>(SelectedNode());
     const int top = tree.GetTopIndex();
     tree.ClearList();
     const auto picture = [](const char* name) { return LoadBitmap(ConsoleResources(), name); };
@@ -616,7 +617,7 @@ void PsLayoutDlg::UpdateWindow() {
     }
     tree.SetTopIndex(std::max(top, 0));
     for (int row = 0; chosen && row < tree.GetCount(); ++row) {
-        if (tree.GetItemData(row) == reinterpret_cast<LPARAM>(chosen)) tree.SetSelIndex(row);
+        if (tree.GetItemData(row) == chosen) tree.SetSelIndex(row);
     }
 }
 
