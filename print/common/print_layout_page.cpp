@@ -359,13 +359,13 @@ NListBoxMultiIconText::NListBoxMultiIconText(TWindowsObject* parent, int id,
     : NListBoxIconText(parent, id), peek(std::move(peek)), fold(std::move(fold)) {
     OnMessage(WM_KEYDOWN, [this](TMessage& message) {
         if (message.wParam == VK_RIGHT || message.wParam == VK_LEFT) {
-            return this->fold(message.wParam == VK_RIGHT);
+            return this->fold(message.wParam == VK_RIGHT, true);
         }
         DefWndProc(message);
     });
     OnMessage(WM_CHAR, [this](TMessage& message) {
         const bool open = message.wParam == '+';
-        if (open || message.wParam == '-') return this->fold(open);
+        if (open || message.wParam == '-') return this->fold(open, false);
         DefWndProc(message);
     });
     OnMessage(WM_RBUTTONDOWN, [this](TMessage& message) {
@@ -388,7 +388,11 @@ PsLayoutDlg::PsLayoutDlg(TWindowsObject* window, NModelDSDetails& model, Mode mo
       model(model),
       mode(mode),
       tree(
-          this, kTree, [this] { OpenPeek(); }, [this](bool open) { FoldSelected(open); }) {
+          this, kTree, [this] { OpenPeek(); },
+          [this](bool open, bool orMove) {
+              if (orMove) return FoldOrMove(open);
+              FoldSelected(open);
+          }) {
     OnCommand(kUpdate, &PsLayoutDlg::UpdateWindow);
     OnCommand(kStatusButton, &PsLayoutDlg::OpenPeek);
     OnChild(kTree, LBN_DBLCLK, &PsLayoutDlg::ToggleSelected);
@@ -533,8 +537,9 @@ void PsLayoutDlg::UpdateWindow() {
     const WaitCursor wait;
     if (!settingUp) EnableItem(kStatusButton);
     if (servers.empty()) return;
-    // The row that was chosen stays chosen, where it is still shown, and so does the view.
-    const LayoutNode* const chosen = SelectedNode();
+    // The row that was chosen stays chosen where its node is still shown, and so does the view.
+    // Kept as a number: a job's node is made anew below.
+    const auto chosen = reinterpret_cast<LPARAM>(SelectedNode());
     const int top = tree.GetTopIndex();
     tree.ClearList();
     const auto picture = [](const char* name) { return LoadBitmap(ConsoleResources(), name); };
@@ -612,7 +617,7 @@ void PsLayoutDlg::UpdateWindow() {
     }
     tree.SetTopIndex(std::max(top, 0));
     for (int row = 0; chosen && row < tree.GetCount(); ++row) {
-        if (tree.GetItemData(row) == reinterpret_cast<LPARAM>(chosen)) tree.SetSelIndex(row);
+        if (tree.GetItemData(row) == chosen) tree.SetSelIndex(row);
     }
 }
 
@@ -626,11 +631,29 @@ void PsLayoutDlg::ToggleSelected() {
     if (node) FoldSelected(node->collapsed);
 }
 
-void PsLayoutDlg::FoldSelected(bool open) {
+bool PsLayoutDlg::FoldSelected(bool open) {
     LayoutNode* const node = SelectedNode();
-    if (!node || node->kind == LayoutKind::kJob || node->collapsed != open) return;
+    if (!node || node->kind == LayoutKind::kJob || node->collapsed != open) return false;
     node->collapsed = !open;
     UpdateWindow();
+    return true;
+}
+
+void PsLayoutDlg::FoldOrMove(bool open) {
+    const int row = tree.GetSelIndex();
+    if (row < 0 || FoldSelected(open)) return;
+    // The rows stand in the tree's order, each kind a level deeper than the one before it.
+    const auto kindAt = [this](int at) {
+        return reinterpret_cast<const LayoutNode*>(tree.GetItemData(at))->kind;
+    };
+    const LayoutKind kind = kindAt(row);
+    if (open) {
+        if (row + 1 < tree.GetCount() && kindAt(row + 1) > kind) tree.SetSelIndex(row + 1);
+        return;
+    }
+    for (int above = row - 1; above >= 0; --above) {
+        if (kindAt(above) < kind) return tree.SetSelIndex(above);
+    }
 }
 
 }  // namespace print_pages

@@ -117,11 +117,13 @@ std::string PrinterTypeText(std::string_view configuration);
 class NListBoxMultiIconText : public NListBoxIconText {
 public:
     using Icons = std::array<Bitmap, 8>;
-    /// Opens the selected row's node, or closes it.
-    using Fold = std::function<void(bool open)>;
+    /// Opens the selected row's node, or closes it; with `orMove`, a row that is already so is
+    /// left for its first child or its parent.
+    using Fold = std::function<void(bool open, bool orMove)>;
 
-    /// A right click selects the row under the pointer and runs `peek`. Right and "+" open the
-    /// selected row, Left and "-" close it, as in a tree.
+    /// A right click selects the row under the pointer and runs `peek`. As in a tree, "+" opens the
+    /// selected row and "-" closes it; Right and Left do so too, and otherwise lead to the row's
+    /// first child and to its parent.
     NListBoxMultiIconText(TWindowsObject* parent, int id, std::function<void()> peek, Fold fold);
 
     /// Adds nothing for an empty text, and answers -1.
@@ -149,7 +151,10 @@ private:
     std::unique_ptr<LayoutPrintServer> NewPrintServer(const std::string& name);
     void UpdateWindow();
     void ToggleSelected();
-    void FoldSelected(bool open);
+    /// False when the selected row is already so, or is a job.
+    bool FoldSelected(bool open);
+    /// Opens or closes the selected row, or else goes to its first child or its parent.
+    void FoldOrMove(bool open);
     /// The node of the selected row, or null.
     LayoutNode* SelectedNode() const;
     void OpenPeek();

@@ -92,11 +92,25 @@ TEST_F(PrintLayout, RowsOpenAndCloseFromTheKeyboardAndKeepTheirPlace) {
     EXPECT_EQ(chosen(), kQueue);
     console.Press("Right");
     EXPECT_EQ(console.Items(kTree).size(), 10u);
-    // Once open, a row stays open; a job is nothing to open.
-    console.Press("Right").Press("Down");
+    // Once open, a row leads to its first child, and a child back to its parent; a job is
+    // nothing to open.
+    console.Press("Right");
     EXPECT_EQ(console.Items(kTree).size(), 10u);
     EXPECT_EQ(chosen(), "SALES");
-    console.Press("Num- Num+");
+    console.Press("Right Num- Num+");
+    EXPECT_EQ(console.Items(kTree).size(), 10u);
+    EXPECT_EQ(chosen(), "SALES");
+    console.Press("Left");
+    EXPECT_EQ(chosen(), kQueue);
+    console.Press("Left Left");
+    EXPECT_EQ(console.Items(kTree).size(), 4u);
+    EXPECT_EQ(chosen(), "Laser.Services.Acme");
+    console.Press("Left Left");
+    EXPECT_EQ(console.Items(kTree).size(), 3u);
+    EXPECT_EQ(chosen(), kPrintHost);
+    console.Press("Right Right");
+    EXPECT_EQ(chosen(), "Laser.Services.Acme");
+    console.Press("Right Right");
     EXPECT_EQ(console.Items(kTree).size(), 10u);
 
     console.Choose(kTree, kPrintHost).Press("Num-");

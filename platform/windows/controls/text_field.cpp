@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
@@ -17,7 +18,7 @@ namespace windows {
 namespace {
 
 /// Draws a field that cannot be typed in without the accent of one that can, and marks the focus
-/// in it as on a check box.
+/// in it with a dotted line, which leaves its ground that of every other such field.
 class ReadOnlyStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -31,11 +32,13 @@ public:
         unfocused.state &= ~State_HasFocus;
         QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
         if (element != PE_PanelLineEdit) return;
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(*option);
+        // The style's own focus mark fills what it frames, as the accent of a typed field would.
         const int inset = frame->lineWidth + 1;
-        focus.rect = option->rect.adjusted(inset, inset, -inset, -inset);
-        QProxyStyle::drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        painter->save();
+        painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(inset, inset, -inset - 1, -inset - 1));
+        painter->restore();
     }
 };
 

@@ -111,6 +111,7 @@ TEST_F(Edits, AReadOnlyEditWithTheFocusDoesNotLookTypedIn) {
     TEdit& shown = AddEdit(ES_READONLY, 0, kSecond);
     AddEdit(ES_READONLY, 0, kThird);
     constexpr Point kFrame{kField.width / 2, 0};
+    constexpr Point kGround{kField.width / 2, kField.height / 2};
     Enter(typed);
     const Color typingFrame = ui.PixelAt(kFirst, kFrame);
     const std::vector<std::uint32_t> unfocused = ui.Picture(kSecond);
@@ -118,6 +119,7 @@ TEST_F(Edits, AReadOnlyEditWithTheFocusDoesNotLookTypedIn) {
     ui.Screenshot("read_only_focus");
     EXPECT_NE(ui.PixelAt(kSecond, kFrame), typingFrame);
     EXPECT_EQ(ui.PixelAt(kSecond, kFrame), ui.PixelAt(kThird, kFrame));
+    EXPECT_EQ(ui.PixelAt(kSecond, kGround), ui.PixelAt(kThird, kGround)) << "the ground is tinted";
     EXPECT_NE(ui.Picture(kSecond), unfocused) << "the focus does not show";
 
     // Made editable again, it is drawn as any other.
