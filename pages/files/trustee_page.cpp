@@ -1,6 +1,7 @@
 #include "pages/files/trustee_page.h"
 
 #include <ranges>
+#include <utility>
 
 #include "client/qxcalls/bindery.h"
 #include "client/qxnet/names.h"
@@ -297,12 +298,12 @@ void NDlgTrustee::AddFromDirectory() {
                               {.showRoot = true, .showPublic = true});
     if (browser.Execute() != IDOK) return;
     const WaitCursor wait;
-    list.SetSel(-1, false);
     if (!chosen.context.empty()) browseContext = chosen.context;
 
     const NConnectionID connection = entry->Connect();
     const FileRights rights = NewTrusteeRights();
     list.StopDraw();
+    bool added = false;
     for (const std::string& name : chosen.names) {
         ObjectId id = 0;
         if (const DsResult result = QXDSMapNameToID(NModelDS::context, connection, name, id)) {
@@ -319,6 +320,9 @@ void NDlgTrustee::AddFromDirectory() {
         trustees.AddEntry(id, rights);
         const int line = AddLine(name, name, bitmap, id, kPlaceAddLine);
         if (line < 0) break;
+        // The lines selected before stay so unless something is added: a refused add changes
+        // nothing.
+        if (!std::exchange(added, true)) list.SetSel(-1, false);
         list.SetSel(line);
         SetChanged();
     }
@@ -330,10 +334,10 @@ void NDlgTrustee::AddFromBindery() {
     NDlgBindUserGroup picker(this, *entry, /*multiple=*/true, /*includeSupervisor=*/false);
     if (picker.Execute() != IDOK) return;
     const WaitCursor wait;
-    list.SetSel(-1, false);
     const NConnectionID connection = entry->Connect();
     const FileRights rights = NewTrusteeRights();
     list.StopDraw();
+    bool added = false;
     for (const BinderyChoice& chosen : picker.Chosen()) {
         ObjectId id = 0;
         if (const ServerResult result =
@@ -349,6 +353,7 @@ void NDlgTrustee::AddFromBindery() {
         const int line = AddLine(chosen.name, chosen.name, BinderyPicture(chosen.type), id,
                                  kPlaceAddBinderyLine);
         if (line < 0) break;
+        if (!std::exchange(added, true)) list.SetSel(-1, false);
         list.SetSel(line);
         SetChanged();
     }

@@ -125,6 +125,11 @@ TEST_F(FileTrustees, AddedAndDeletedTrusteesAndTheFilterAreWrittenOnOk) {
     // The browser starts where it was left, and an object is a trustee once.
     console.Click("Add Trustee...").Choose(kObjects, "Ann").Click("OK");
     console.Answer("This object is already a trustee:  Ann.Sales.Acme");
+    // A refused add leaves the selection and its rights as they were.
+    std::vector<int> selected;
+    SendMessage(console.Find(kList), LB_GETSELITEMS, 0, ToParam(&selected));
+    EXPECT_THAT(selected, ElementsAre(0));
+    EXPECT_EQ(State(kReadBox), BF_CHECKED);
 
     console.Choose(kList, kFinance)
         .Click("Delete Trustee")
