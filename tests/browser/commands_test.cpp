@@ -45,8 +45,7 @@ TEST_F(Commands, CreateAsksForTheClassAndHandsTheObjectToIt) {
 TEST_F(Commands, AClassThatNoLibraryCreatesIsToldByNameOrCreatedByTheDefault) {
     console.Expand("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "Quedrin Server");
     console.Click("OK").Answer(
-        "Objects of the class Quedrin Server cannot be created: no library "
-        "of this console creates them.");
+        "Objects of the class Quedrin Server cannot be created in this console.");
     EXPECT_THAT(Journal(), IsEmpty());
 
     // What creates every class that has no creation of its own.
