@@ -608,7 +608,8 @@ std::uint32_t StorageRequest::AssignMedium() {
     if (directory.empty() || directory != ParentOf(side2) || !service.IsDirectoryOn(directory)) {
         return answer::kAssignRefused;
     }
-    // An assign that failed half way may have left a side's directory, which an empty one is.
+    // An assign that failed half way may have left a side's directory, empty; only one that holds
+    // something stands in the way.
     for (const std::string& side : {side1, side2}) {
         const std::optional<Node> found = FindDirectory(side);
         if (!found) continue;
