@@ -62,6 +62,8 @@ TEST_P(RenamingOnServers, FilesAndDirectoriesTakeTheirNewNames) {
 
 TEST_P(RenamingOnServers, ANameWithAPathInItIsRefused) {
     const std::string folder = MakeEntries();
+    // A path that leads somewhere is no name either.
+    network.files.MakeDirectory(server + "/SYS:PUBLIC/XX/YY");
     const auto before = network.files.List(server + "/SYS:PUBLIC");
 
     for (const char* entry : {"OLD.TXT", "OLDDIR"}) {
