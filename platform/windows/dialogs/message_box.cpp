@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -118,14 +118,14 @@ QString WithWordsKeptWhole(QString text) {
 
 /// What the user copies of the box's text comes out with the plain hyphens that it was given.
 void KeepHyphensPlain(const QMessageBox& box, QClipboard::Mode mode) {
-    QClipboard* const clipboard = QGuiApplication::clipboard();
+    QClipboard* const clipboard = QApplication::clipboard();
     const QString copied = clipboard->text(mode);
     if (!copied.contains(kNonBreakingHyphen) || !box.text().contains(copied)) return;
     clipboard->setText(QString(copied).replace(kNonBreakingHyphen, u'-'), mode);
 }
 
 void CopyPlainHyphens(const QMessageBox& box) {
-    const QClipboard* const clipboard = QGuiApplication::clipboard();
+    const QClipboard* const clipboard = QApplication::clipboard();
     QObject::connect(clipboard, &QClipboard::dataChanged, &box,
                      [&box] { KeepHyphensPlain(box, QClipboard::Clipboard); });
     QObject::connect(clipboard, &QClipboard::selectionChanged, &box,
