@@ -64,7 +64,9 @@ ServerResult NModelFSDirectory::SetNSNames(std::string_view nameSpace, std::stri
     if (newName.empty()) return kErrInvalidFileName;
     if (const NConnectionID connection = Connect(); !connection.IsValid())
         return connection.Error();
-    if (PathExists(ServerName() + '/' + JoinPath(HoldingDirectory(), newName))) {
+    // A name with a path in it is the server's to refuse, whatever that path leads to.
+    const bool oneName = newName.find_first_of("\\/") == std::string::npos;
+    if (oneName && PathExists(ServerName() + '/' + JoinPath(HoldingDirectory(), newName))) {
         return kErrAllNamesExist;
     }
     return NModelFSEntry::SetNSNames(nameSpace, newName, scope);

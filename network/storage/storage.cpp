@@ -621,7 +621,17 @@ std::uint32_t StorageRequest::AssignMedium() {
     if (directory.empty() || directory != ParentOf(side2) || !service.IsDirectoryOn(directory)) {
         return answer::kAssignRefused;
     }
-    if (FindDirectory(side1) || FindDirectory(side2)) return answer::kAssignRefused;
+    // An assign that failed half way may have left a side's directory, empty; only one that holds
+    // something stands in the way.
+    for (const std::string& side : {side1, side2}) {
+        const std::optional<Node> found = FindDirectory(side);
+        if (!found) continue;
+        const VolumeSession session = Session(SplitPath(side).first);
+        if (NextChild(session, found->Id(), NodeKind::kFile) ||
+            NextChild(session, found->Id(), NodeKind::kDirectory)) {
+            return answer::kAssignRefused;
+        }
+    }
     for (const std::string& side : {side1, side2}) {
         const auto [volume, path] = SplitPath(side);
         MakeDirectories(Session(volume), path);

@@ -192,6 +192,7 @@ void NCopyFSEntryDlg::Finish(NMarkedNode& node, NModelFSDirectory& destination,
                              NModel* volumeObject) {
     auto* const entry = dynamic_cast<NModelFSEntry*>(node.model.Get());
     if (!entry) return;
+    handledAny = true;
     if (entry->madeNewEntry) {
         NModel& announcer = volumeObject ? *volumeObject : destination;
         announcer.NotifyDependents(NUPDATE_MODIFIED,
@@ -213,8 +214,11 @@ bool RunCopyDialog(NView& view, const NSelection& objects, bool move,
                    NModelFSDirectory* destination) {
     const NVisIcon* first = objects.size() > 1 ? objects.front()->GetVis() : nullptr;
     const Watch<NView> sourceView(first ? first->GetView() : nullptr);
-    const int result = NCopyFSEntryDlg(&view, objects, move, destination).Execute();
-    if (sourceView) sourceView->Update({.message = NUPDATE_REFRESH, .name = {}, .className = {}});
+    NCopyFSEntryDlg dialog(&view, objects, move, destination);
+    const int result = dialog.Execute();
+    // Rows read afresh lose their selection, which a copy that did nothing has no cause to take.
+    if (sourceView && dialog.HandledAny())
+        sourceView->Update({.message = NUPDATE_REFRESH, .name = {}, .className = {}});
     return result != IDCANCEL && result != -1;
 }
 

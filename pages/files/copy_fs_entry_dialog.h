@@ -27,6 +27,8 @@ public:
     ~NCopyFSEntryDlg() override;
 
     bool CanClose() override;
+    /// Whether any entry was copied or moved, be it that a later one failed and the user gave up.
+    bool HandledAny() const { return handledAny; }
 
 protected:
     void SetupWindow() override;
@@ -51,10 +53,12 @@ private:
     NListBoxIconText sources;
     TEdit destinationField;
     NBrowseButton browseButton;
+    bool handledAny = false;
 };
 
 /// Runs the dialog above the view that the icon lives in. The view that shows the first of
-/// several objects reads its list again afterwards. False when the user cancelled.
+/// several objects reads its list again once any of them was handled. False when the user
+/// cancelled.
 bool RunCopyDialog(NView& view, const NSelection& objects, bool move,
                    NModelFSDirectory* destination);
 

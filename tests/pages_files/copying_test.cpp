@@ -242,6 +242,23 @@ TEST_F(Copying, AFailureNamesTheEntryAndKeepsTheRest) {
               "Welcome to Acme Manufacturing.\r\n");
 }
 
+TEST_F(Copying, ACopyOrMoveThatHandlesNothingKeepsTheSelection) {
+    network.files.Write("MAIN/DATA:SALES/A.TXT", "a");
+    network.files.Write("MAIN/DATA:SALES/ZED.TXT", "z");
+    console.Select("MAIN_DATA.Acme:SALES\\A.TXT");
+    console.Select("MAIN_DATA.Acme:SALES\\ZED.TXT", {.control = true});
+    console.Press("F8").Click("Cancel");
+    EXPECT_THAT(console.Selection(), ElementsAre("A.TXT", "ZED.TXT"));
+    CopyTo("MAIN/DATA:NOWHERE", /*move=*/true)
+        .Answer("The selected destination directory was not found")
+        .Click("Cancel");
+    EXPECT_THAT(console.Selection(), ElementsAre("A.TXT", "ZED.TXT"));
+
+    CopyTo("MAIN/DATA:SHARED", /*move=*/true);
+    EXPECT_THAT(console.Rows(), AllOf(Not(Contains("    A.TXT")), Not(Contains("    ZED.TXT"))));
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:SHARED/ZED.TXT"));
+}
+
 TEST_F(Copying, WrongDestinationsAreRefused) {
     console.Select(kPrices);
     CopyTo("SHARED").Answer("An invalid directory name was given");

@@ -62,10 +62,13 @@ TEST_P(RenamingOnServers, FilesAndDirectoriesTakeTheirNewNames) {
 
 TEST_P(RenamingOnServers, ANameWithAPathInItIsRefused) {
     const std::string folder = MakeEntries();
+    // A path that leads somewhere is no name either.
+    network.files.MakeDirectory(server + "/SYS:PUBLIC/XX/YY");
     const auto before = network.files.List(server + "/SYS:PUBLIC");
+    const auto beforeBelow = network.files.List(server + "/SYS:PUBLIC/XX");
 
     for (const char* entry : {"OLD.TXT", "OLDDIR"}) {
-        for (const char* name : {"XX\\YY", "XX/YY", "..", "SYS:YY"}) {
+        for (const char* name : {"XX\\YY", "XX/YY", "XX\\ZZ", "XX/ZZ", "..", "SYS:YY"}) {
             SCOPED_TRACE(std::string(entry) + " to " + name);
             Rename(folder + entry)
                 .Fill(rename_entry::kName, name)
@@ -74,6 +77,7 @@ TEST_P(RenamingOnServers, ANameWithAPathInItIsRefused) {
         }
     }
     EXPECT_EQ(network.files.List(server + "/SYS:PUBLIC"), before);
+    EXPECT_EQ(network.files.List(server + "/SYS:PUBLIC/XX"), beforeBelow);
 }
 
 TEST_F(Renaming, FlagsRightsAndTakenNamesAreRefused) {

@@ -86,6 +86,22 @@ TEST_F(Media, AFailedAssignLeavesTheMediumManagerOpenToGiveTheMediumBack) {
     EXPECT_EQ(Medium(kBlank).label1, "OPTICAL:DRAWINGS\\ARC96A");
 }
 
+TEST_F(Media, ASideLeftByAnAssignThatFailedHalfWayDoesNotStandInTheWayOfTheNext) {
+    Load().Click("Load").Click("Format...");
+    Format("ARC96A", "ARC96B");
+    // A file takes side 2's name, so that only side 1 is mounted.
+    network.files.Write("VAULT/OPTICAL:DRAWINGS/ARC96B", "in the way");
+    console.Click("OK").Answer("The storage command could not be carried out.");
+    ASSERT_TRUE(network.files.Exists("VAULT/OPTICAL:DRAWINGS/ARC96A"));
+    network.files.Remove("VAULT/OPTICAL:DRAWINGS/ARC96B");
+    console.Click("Give Back").Answer("The jukebox has put the medium out.");
+
+    Load().Click("Load").Click("Assign...").Click("OK");
+    EXPECT_FALSE(console.TryFind(ctl::kLoad));
+    EXPECT_EQ(Medium(kBlank).place, MediumPlace::kAssigned);
+    EXPECT_TRUE(network.files.Exists("VAULT/OPTICAL:DRAWINGS/ARC96B"));
+}
+
 TEST_F(Media, FormattingAgainNeverGivesBothSidesOneLabel) {
     Load().Click("Load").Click("Format...");
     Format("ARC96A", "ARC96B").Click("Cancel");

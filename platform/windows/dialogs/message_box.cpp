@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -116,6 +118,22 @@ QString WithWordsKeptWhole(QString text) {
     return text;
 }
 
+/// What the user copies of the box's text comes out with the plain hyphens that it was given.
+void KeepHyphensPlain(const QMessageBox& box, QClipboard::Mode mode) {
+    QClipboard* const clipboard = QApplication::clipboard();
+    const QString copied = clipboard->text(mode);
+    if (!copied.contains(kNonBreakingHyphen) || !box.text().contains(copied)) return;
+    clipboard->setText(QString(copied).replace(kNonBreakingHyphen, u'-'), mode);
+}
+
+void CopyPlainHyphens(const QMessageBox& box) {
+    const QClipboard* const clipboard = QApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::dataChanged, &box,
+                     [&box] { KeepHyphensPlain(box, QClipboard::Clipboard); });
+    QObject::connect(clipboard, &QClipboard::selectionChanged, &box,
+                     [&box] { KeepHyphensPlain(box, QClipboard::Selection); });
+}
+
 /// The title bar holds the caption beside the window's picture and its close button; a box only
 /// as wide as a short text would cut the caption.
 void MakeRoomForCaption(QMessageBox& box) {
@@ -155,6 +173,7 @@ int MessageBox(HWND, std::string_view text, std::string_view caption, unsigned f
     box.setWindowTitle(ToQt(caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(WithWordsKeptWhole(ToQt(text)));
+    CopyPlainHyphens(box);
     for (const Choice& choice : offered) box.addButton(choice.button);
     box.setDefaultButton(offered[preferred < offered.size() ? preferred : 0].button);
     box.setEscapeButton(wayOut.button);

@@ -15,6 +15,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "platform/resources/define.h"
+#include "platform/windows/clipboard.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/input.h"
 #include "tests/support/driver/driver.h"
@@ -273,6 +274,19 @@ TEST_F(Dialogs, AMessageNeverBreaksAHyphenatedWordAcrossLines) {
         EXPECT_EQ(ui.BoxText(), std::string(length, 'W') + " " + text);
         ui.Press("Enter");
     }
+}
+
+TEST_F(Dialogs, TextCopiedFromAMessageHasPlainHyphens) {
+    Open();
+    ui.Start([&] { MessageBox(0, "REPORT.TXT is flagged Rename-Inhibit.", "Box"); });
+    // As a drag of the mouse over the text selects it.
+    auto* const label = QApplication::activeWindow()->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    label->setSelection(0, static_cast<int>(label->text().size()));
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
+    QApplication::sendEvent(label, &copy);
+    EXPECT_EQ(GetClipboardText(), "REPORT.TXT is flagged Rename-Inhibit.");
+    ui.Press("Enter");
 }
 
 /// A keyboard user sees where the focus is.
