@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "client/qxpsrv/internal/print_call.h"
@@ -46,17 +47,27 @@ public:
                   std::optional<PrintJobRecord> record) {
         read[KeyOf(context, owner, name)] = BytesOf(record);
     }
+    /// What a listing of the owner's configurations showed: one that it did not show was not
+    /// there, so that a new one does not replace one that another workstation has added since.
+    void Listed(ContextHandle context, EntryId owner, std::set<std::string> names) {
+        listed[{context, owner}] = std::move(names);
+    }
     bool Knows(ContextHandle context, EntryId owner, std::string_view name) const {
-        return read.contains(KeyOf(context, owner, name));
+        return read.contains(KeyOf(context, owner, name)) || listed.contains({context, owner});
     }
 
     void RequireUnchanged(ContextHandle context, EntryId owner, std::string_view name,
                           const Directory& directory) const {
-        const auto found = read.find(KeyOf(context, owner, name));
-        if (found == read.end()) return;
+        std::optional<std::string> asRead;
+        if (const auto found = read.find(KeyOf(context, owner, name)); found != read.end()) {
+            asRead = found->second;
+        } else if (const auto names = listed.find({context, owner});
+                   names == listed.end() || names->second.contains(FoldCase(name))) {
+            return;
+        }
         network::print::JobStore store = network::print::ReadJobStore(directory, owner);
         const network::print::StoredJob* job = store.Find(name);
-        network::Require(found->second == BytesOf(job ? std::optional(job->record) : std::nullopt),
+        network::Require(asRead == BytesOf(job ? std::optional(job->record) : std::nullopt),
                          kErrDefinitionChanged);
     }
 
@@ -72,6 +83,7 @@ private:
     }
 
     std::map<Key, std::optional<std::string>> read;
+    std::map<std::pair<ContextHandle, EntryId>, std::set<std::string>> listed;
 };
 
 ReadJobs& Read() {
@@ -121,14 +133,19 @@ int QXPSJOBGETFIRSTJOB(PrintConfigMode mode, ContextHandle context, JobDatabase 
                        std::uint32_t& flags) {
     if (const int result = CheckMode(mode, database)) return result;
     std::vector<ScannedJob> jobs;
+    EntryId listed = network::kNoEntry;
+    std::set<std::string> own;
     const int result = ObjectCall(
         __func__, context, owner, Access::kRead, [&](const Directory& directory, EntryId id) {
             for (const auto& job : network::print::VisibleJobs(directory, id)) {
                 jobs.push_back({qxpsrv::SpellFullName(directory, job.owner), job.name,
                                 job.isDefault ? kJobIsDefault : 0});
+                if (job.owner == id) own.insert(FoldCase(job.name));
             }
+            listed = id;
         });
     if (result) return result;
+    Read().Listed(context, listed, std::move(own));
     ScannedJob first;
     if (const int begun = JobScans().Begin(std::move(jobs), scan, first)) return begun;
     return Take(first, owner, name, flags);

@@ -45,7 +45,9 @@ QX_API int QXPSJOBREAD(PrintConfigMode mode, ContextHandle context, std::string_
                        std::string_view name, PrintJobRecord& record);
 /// Adds the configuration, or replaces the owner's one of that name. Needs the right to write the
 /// owner's "Print Job Configuration"; the name has 1 to 32 characters. One that this context has
-/// read and another workstation has changed since is refused with kErrDefinitionChanged.
+/// read and another workstation has changed since is refused with kErrDefinitionChanged, and so is
+/// one that a listing of the owner's configurations through this context did not show, when another
+/// workstation has added it since.
 QX_API int QXPSJOBWRITE(PrintConfigMode mode, ContextHandle context, std::string_view owner,
                         std::string_view name, const PrintJobRecord& record);
 /// A configuration that is the owner's own default is that no longer.

@@ -247,7 +247,10 @@ void NPrtJobDetailsDialog::SaveButton() {
     const std::optional<PrintJobRecord> built = BuildRecord();
     if (!built) return;
     if (const int result = QXPSJOBWRITE(kConfigMode, NModelDS::context, owner, name, *built)) {
-        if (IsResult(result, kErrDefinitionChanged)) {
+        if (isNew && IsResult(result, kErrDefinitionChanged)) {
+            // Another workstation has added one of this name since the list was read.
+            MessageErr(str::kDuplicateJobName, &nameEdit);
+        } else if (IsResult(result, kErrDefinitionChanged)) {
             ShowMessage(str::kJobChangedElsewhere, MB_OK | MB_ICONEXCLAMATION);
         } else {
             ShowMessage({str::kCannotWriteJob, unsigned{ToServerResult(result)}}, MB_OK);

@@ -188,6 +188,26 @@ TEST_F(PrintJobsPage, AConfigurationChangedAtAnotherWorkstationIsNotWrittenOver)
     EXPECT_EQ(drafts.tabSize, 4);
 }
 
+TEST_F(PrintJobsPage, ANewConfigurationDoesNotReplaceOneAddedAtAnotherWorkstation) {
+    OpenPage(kAnn);
+    PrintJobRecord theirs{};
+    network.Do([&](network::Network& open) {
+        auto& directory = open.GetDirectory();
+        const auto ann = directory.IdOf(kAnn);
+        theirs = network::print::ReadJob(directory, ann, "Drafts");
+        theirs.copies = 7;
+        network::print::WriteJob(directory, ann, "Reports", theirs);
+    });
+    console.Click("New...").Fill(editor::kName, "reports").Fill(editor::kCopies, "3").Click("OK");
+    console.Answer("The job name entered is a duplicate");
+    console.Click("Cancel");
+    EXPECT_EQ(Stored(kAnn, "Reports").copies, 7);
+
+    // Another name is still taken.
+    console.Click("New...").Fill(editor::kName, "Weekly").Click("OK");
+    EXPECT_THAT(Rows(), Contains("Weekly|Ann.Sales.Acme"));
+}
+
 TEST_F(PrintJobsPage, AQueueTypedOverAPrinterIsStoredAsAQueue) {
     OpenPage(kAnn);
     SelectRow("Drafts").Click("Modify...");
