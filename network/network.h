@@ -50,20 +50,49 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> topics;
 };
 
+/// What `work(arguments...)` gives, or kSuccess where it gives nothing.
+template <typename Work, typename... Arguments>
+int CodeOf(Work&& work, Arguments&&... arguments) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Work, Arguments...>>) {
+        std::invoke(work, std::forward<Arguments>(arguments)...);
+        return kSuccess;
+    } else {
+        return std::invoke(work, std::forward<Arguments>(arguments)...);
+    }
+}
+
 QX_API int RunCall(std::string_view name, Access access, const std::function<int(Network&)>& work);
 
 /// Runs the client call `name` as one transaction on the current network, unless a Fault is armed
 /// for it. A Refusal undoes the work and gives its code; a code that `work` returns keeps the work.
 template <typename Work>
 int Call(std::string_view name, Access access, Work&& work) {
-    return RunCall(name, access, [&](Network& network) -> int {
-        if constexpr (std::is_void_v<decltype(work(network))>) {
-            work(network);
-            return kSuccess;
-        } else {
-            return work(network);
-        }
-    });
+    return RunCall(name, access, [&](Network& network) -> int { return CodeOf(work, network); });
+}
+
+/// Begins the client call `name` that is answered from what this workstation kept of an earlier
+/// one, without a transaction: gives the code of the Fault armed for it, or 0 to go on.
+QX_API int BeginKeptCall(std::string_view name);
+
+/// Runs the client call `name`, which only reads, without a transaction where `kept(network)`
+/// gives what this workstation kept of an earlier answer that still holds: `answer(*kept)` then
+/// answers, and meets the Fault armed for the call as Call does. Otherwise runs `work(network)` as
+/// Call does.
+template <typename Kept, typename Answer, typename Work>
+int KeptOrCall(std::string_view name, Kept&& kept, Answer&& answer, Work&& work) {
+    decltype(kept(std::declval<Network&>())) found;
+    try {
+        found = kept(Network::Current());
+    } catch (const Refusal&) {
+        // The call itself meets what is wrong.
+    }
+    if (!found) return Call(name, Access::kRead, work);
+    if (const int fault = BeginKeptCall(name)) return fault;
+    try {
+        return CodeOf(answer, *found);
+    } catch (const Refusal& refusal) {
+        return refusal.Code();
+    }
 }
 
 /// While one lives, the client calls of this program do not wait for the disk; Finish, or the end
@@ -84,10 +113,6 @@ public:
 private:
     bool finished = false;
 };
-
-/// Begins the client call `name` that is answered from what this workstation kept of an earlier
-/// one, without a transaction: gives the code of the Fault armed for it, or 0 to go on.
-QX_API int BeginKeptCall(std::string_view name);
 
 /// Why the database could not be used in the latest call; empty if it could.
 QX_API const std::string& LastStoreFailure();

@@ -23,6 +23,22 @@ ServerResult TableCall(std::string_view name, Work&& work) {
     }));
 }
 
+/// As TableCall, or `answer(handle)` without a transaction where `kept(network)` gives the handle
+/// that an earlier call found.
+template <typename Kept, typename Answer, typename Work>
+ServerResult KeptTableCall(std::string_view name, Kept&& kept, Answer&& answer, Work&& work) {
+    return ToServerResult(network::KeptOrCall(name, kept, answer, [&](Network& network) {
+        return work(network.Topic<Connections>(), Servers(network));
+    }));
+}
+
+/// What an earlier attachment to the server of that name gave, while it holds.
+auto KeptAttachment(std::string_view serverName) {
+    return [serverName](Network& network) {
+        return network.Topic<Connections>().KeptAttachment(serverName);
+    };
+}
+
 ConnectionHandle ExistingConnection(const Connections& connections,
                                     const std::optional<Server>& server) {
     Require(server && connections.Find(server->id), kErrNoConnectionToServer);
@@ -40,11 +56,17 @@ ServerResult QXGetQXCallsState() {
 }
 
 ServerResult QXAttachToFileServer(std::string_view serverName, ConnectionHandle& connection) {
-    return TableCall(__func__, [&](Connections& connections, const Servers&) -> int {
-        const std::size_t before = connections.All().size();
-        connection = connections.Attach(serverName);
-        return connections.All().size() == before ? kErrAlreadyAttached : kSuccess;
-    });
+    const auto existing = [&](ConnectionHandle handle) {
+        connection = handle;
+        return kErrAlreadyAttached;
+    };
+    return KeptTableCall(__func__, KeptAttachment(serverName), existing,
+                         [&](Connections& connections, const Servers&) -> int {
+                             const std::size_t before = connections.All().size();
+                             connection = connections.Attach(serverName);
+                             return connections.All().size() == before ? kErrAlreadyAttached
+                                                                       : kSuccess;
+                         });
 }
 
 ServerResult QXDetachFromFileServer(ConnectionHandle connection) {
@@ -54,9 +76,11 @@ ServerResult QXDetachFromFileServer(ConnectionHandle connection) {
 }
 
 ServerResult QXGetConnectionHandle(std::string_view serverName, ConnectionHandle& connection) {
-    return TableCall(__func__, [&](Connections& connections, const Servers& servers) {
-        connection = ExistingConnection(connections, servers.Find(serverName));
-    });
+    return KeptTableCall(
+        __func__, KeptAttachment(serverName), [&](ConnectionHandle handle) { connection = handle; },
+        [&](Connections& connections, const Servers& servers) {
+            connection = ExistingConnection(connections, servers.Find(serverName));
+        });
 }
 
 ServerResult QXGetConnectionIDFromAddress(std::string_view address, ConnectionHandle& connection) {
@@ -66,9 +90,10 @@ ServerResult QXGetConnectionIDFromAddress(std::string_view address, ConnectionHa
 }
 
 ServerResult QXGetDefaultConnectionID(ConnectionHandle& connection) {
-    return TableCall(__func__, [&](Connections& connections, const Servers&) {
-        connection = connections.Preferred();
-    });
+    const auto kept = [](Network& network) { return network.Topic<Connections>().KeptPreferred(); };
+    return KeptTableCall(
+        __func__, kept, [&](ConnectionHandle handle) { connection = handle; },
+        [&](Connections& connections, const Servers&) { connection = connections.Preferred(); });
 }
 
 ServerResult QXGetConnectionList(std::vector<ConnectionHandle>& handles) {
@@ -81,7 +106,7 @@ std::size_t QXGetMaximumConnections() {
 }
 
 ServerResult QXGetConnectionStatus(ConnectionHandle handle, CONNECT_INFO& info) {
-    return ServerCall(__func__, handle, Access::kRead, [&](Network&, const Connection& connection) {
+    return KeptServerCall(__func__, handle, [&](Network&, const Connection& connection) {
         info = {handle, 0, connection.server.name, connection.server.Address().bytes};
         if (connection.IsLoggedIn()) info.flags |= kConnectionLoggedIn;
         if (connection.authenticated) info.flags |= kConnectionAuthenticated;
@@ -89,8 +114,8 @@ ServerResult QXGetConnectionStatus(ConnectionHandle handle, CONNECT_INFO& info) 
 }
 
 ServerResult QXGetConnectionNumber(ConnectionHandle handle, std::uint16_t& number) {
-    return ServerCall(__func__, handle, Access::kRead,
-                      [&](Network&, const Connection&) { number = kOwnConnectionNumber; });
+    return KeptServerCall(__func__, handle,
+                          [&](Network&, const Connection&) { number = kOwnConnectionNumber; });
 }
 
 ServerResult QXGetConnectionInformation(ConnectionHandle handle, std::uint16_t number,

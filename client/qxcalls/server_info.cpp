@@ -16,7 +16,7 @@ constexpr std::uint8_t kTtsLevel = 3;
 /// Stores what `ask(server)` answers.
 template <typename Answer, typename Ask>
 ServerResult AskServer(std::string_view call, ConnectionHandle handle, Answer& answer, Ask&& ask) {
-    return ServerCall(call, handle, Access::kRead, [&](Network&, const Connection& connection) {
+    return KeptServerCall(call, handle, [&](Network&, const Connection& connection) {
         answer = std::invoke(ask, connection.server);
     });
 }

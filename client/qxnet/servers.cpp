@@ -79,7 +79,11 @@ DsResult QXDSGetConnectionInfo(ConnectionHandle handle, std::uint8_t& flags) {
 }
 
 DsResult QXDSAuthenticate(ConnectionHandle connection) {
-    return ConnectionsCall(__func__, [&](Network&, Connections& connections) {
-        connections.Authenticate(connection);
-    });
+    const auto authenticated = [&](Network& network) {
+        std::optional<network::Connection> kept = network.Topic<Connections>().Kept(connection);
+        return kept && kept->authenticated ? kept : std::nullopt;
+    };
+    return ToDsResult(network::KeptOrCall(
+        __func__, authenticated, [](const network::Connection&) {},
+        [&](Network& network) { network.Topic<Connections>().Authenticate(connection); }));
 }

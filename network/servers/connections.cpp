@@ -8,6 +8,9 @@ namespace {
 
 constexpr ConnectionHandle kHighestHandle = 0xFFFE;
 
+/// What a connection, the workstation's attachments and its preferred server follow from.
+const WatchedTables kConnectionTables({"servers", "tree", "logins"});
+
 }  // namespace
 
 Connections::Connections(Network& network) : network(network) {
@@ -18,9 +21,12 @@ Connection Connections::Get(ConnectionHandle handle) const {
     const auto found = attachments.find(handle);
     Require(found != attachments.end(), kErrInvalidConnection);
     const Attachment& attachment = found->second;
+    const Stamp now = Now();
     Server server = Servers(network).Get(attachment.server);
     Require(server.reach != Reach::kDown, kErrNetworkReceive);
-    return {handle, std::move(server), attachment.user, attachment.authenticated};
+    Connection connection{handle, std::move(server), attachment.user, attachment.authenticated};
+    KeptAt(now).connections.insert_or_assign(handle, connection);
+    return connection;
 }
 
 std::vector<ConnectionHandle> Connections::All() const {
@@ -52,7 +58,9 @@ ConnectionHandle Connections::Attach(std::string_view serverName) {
     Require(serverName.find_first_of("*?") == std::string_view::npos, kErrWildcardNotAllowed);
     const Server server = Servers(network).Get(serverName);
     Require(server.reach == Reach::kByName || Find(server.id), kErrNoRouteToServer);
-    return Attach(server);
+    const ConnectionHandle handle = Attach(server);
+    KeptAt(Now()).attachments.insert_or_assign(std::string(serverName), handle);
+    return handle;
 }
 
 Connection Connections::Open(const Server& server) {
@@ -79,7 +87,37 @@ std::optional<Server> Connections::PreferredServer() const {
 ConnectionHandle Connections::Preferred() {
     const std::optional<Server> server = PreferredServer();
     Require(server.has_value(), kErrNoServerFound);
-    return Open(*server).handle;
+    const ConnectionHandle handle = Open(*server).handle;
+    KeptAt(Now()).preferred = handle;
+    return handle;
+}
+
+std::optional<Connection> Connections::Kept(ConnectionHandle handle) {
+    const Answers& answers = KeptAt(Now());
+    const auto found = answers.connections.find(handle);
+    if (found == answers.connections.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<ConnectionHandle> Connections::KeptAttachment(std::string_view serverName) {
+    const Answers& answers = KeptAt(Now());
+    const auto found = answers.attachments.find(serverName);
+    if (found == answers.attachments.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<ConnectionHandle> Connections::KeptPreferred() {
+    return KeptAt(Now()).preferred;
+}
+
+Connections::Stamp Connections::Now() const {
+    return {network.GetStore().Revision(kConnectionTables), changes,
+            network.GetDirectory().GetCaller().id};
+}
+
+Connections::Answers& Connections::KeptAt(const Stamp& now) const {
+    if (std::exchange(keptAt, now) != now) kept = {};
+    return kept;
 }
 
 int Connections::ObstacleToAuthentication(const Server& server) const {

@@ -55,6 +55,18 @@ public:
     /// Differs from an earlier one whenever an attachment or its login has changed.
     std::uint64_t Changes() const { return changes; }
 
+    // What the calls above last answered, for a call that asks again without a transaction. Each
+    // holds while no attachment has changed and nothing that it follows from has been written by
+    // this program, nor anything by another: the servers, the tree and the logins. Outside a
+    // transaction, and empty where the call has to be made.
+
+    /// What Get gave.
+    std::optional<Connection> Kept(ConnectionHandle handle);
+    /// What Attach gave for the same name.
+    std::optional<ConnectionHandle> KeptAttachment(std::string_view serverName);
+    /// What Preferred gave, to the same caller.
+    std::optional<ConnectionHandle> KeptPreferred();
+
 private:
     struct Attachment {
         ServerId server = 0;
@@ -65,8 +77,28 @@ private:
     int ObstacleToAuthentication(const Server& server) const;
     std::optional<Server> PreferredServer() const;
 
+    /// What the answers that are kept follow from.
+    struct Stamp {
+        std::pair<std::int64_t, std::int64_t> revision;
+        std::uint64_t changes = 0;
+        EntryId caller = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Answers {
+        std::map<ConnectionHandle, Connection> connections;
+        std::map<std::string, ConnectionHandle, std::less<>> attachments;
+        std::optional<ConnectionHandle> preferred;
+    };
+
+    Stamp Now() const;
+    /// The answers kept at `now`, which are dropped if they were kept at another time.
+    Answers& KeptAt(const Stamp& now) const;
+
     Network& network;
     std::map<ConnectionHandle, Attachment> attachments;
+    mutable Stamp keptAt;
+    mutable Answers kept;
     ConnectionHandle lastHandle = kNoConnection;
     std::uint64_t changes = 0;
 };

@@ -49,8 +49,9 @@ ServerResult QXAllocTemporaryDirectoryHandle(ConnectionHandle connection, Direct
 }
 
 ServerResult QXDeallocateDirectoryHandle(ConnectionHandle connection, DirectoryHandle handle) {
-    return FileCall(__func__, connection, Access::kRead,
-                    [&](const FileServer& server) { server.Handles().Free(connection, handle); });
+    return KeptServerCall(__func__, connection, [&](Network& network, Connection kept) {
+        FileServer(network, std::move(kept)).Handles().Free(connection, handle);
+    });
 }
 
 ServerResult QXGetDirectoryPath(ConnectionHandle connection, DirectoryHandle handle,

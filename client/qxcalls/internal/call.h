@@ -20,4 +20,19 @@ ServerResult ServerCall(std::string_view name, ConnectionHandle handle, Access a
     }));
 }
 
+/// The same for a call whose `work` only reads: while this workstation keeps the connection as
+/// the server last gave it (Connections::Kept), without a transaction.
+template <typename Work>
+ServerResult KeptServerCall(std::string_view name, ConnectionHandle handle, Work&& work) {
+    Network* current = nullptr;
+    const auto kept = [&](Network& network) {
+        current = &network;
+        return network.Topic<network::Connections>().Kept(handle);
+    };
+    const auto answer = [&](const Connection& connection) { return work(*current, connection); };
+    return ToServerResult(network::KeptOrCall(name, kept, answer, [&](Network& network) {
+        return work(network, network.Topic<network::Connections>().Get(handle));
+    }));
+}
+
 }  // namespace qxcalls

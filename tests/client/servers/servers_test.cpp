@@ -5,6 +5,7 @@
 #include "client/qxcalls/bindery.h"
 #include "client/qxcalls/connections.h"
 #include "client/qxcalls/server_info.h"
+#include "network/network.h"
 #include "network/servers/bindery.h"
 #include "platform/system/time.h"
 #include "tests/support/network/test_network.h"
@@ -105,6 +106,68 @@ TEST_F(Servers, ADroppedHandleStaysInvalid) {
     std::vector<ConnectionHandle> all;
     EXPECT_EQ(QXGetConnectionList(all), kSuccess);
     EXPECT_THAT(all, ElementsAre(Attach("MAIN"), again));
+}
+
+TEST_F(Servers, AConnectionAskedAgainFollowsEveryChangeAndCostsNoStatementMeanwhile) {
+    network::Store& store = network::Network::Current().GetStore();
+    const ConnectionHandle lab = Attach("LAB");
+    ASSERT_EQ(QXDSAuthenticate(lab), kSuccess);
+    ConnectionHandle preferred = kNoConnection;
+    ASSERT_EQ(QXGetDefaultConnectionID(preferred), kSuccess);
+    const auto answers = [&] {
+        ConnectionHandle found = kNoConnection;
+        std::string name;
+        return std::tuple{Attach("LAB"),
+                          QXGetConnectionHandle("LAB", found),
+                          found,
+                          FlagsOf(lab),
+                          QXGetFileServerName(lab, name),
+                          name,
+                          Attach("MAIN") == preferred};
+    };
+    const auto up = std::tuple{lab, kSuccess, lab, kFullLogin, kSuccess, std::string("LAB"), true};
+    ASSERT_EQ(answers(), up);
+    const std::int64_t statements = store.StatementsRun();
+    EXPECT_EQ(answers(), up);
+    EXPECT_EQ(QXDSAuthenticate(lab), kSuccess);
+    EXPECT_EQ(store.StatementsRun(), statements) << "nothing changed, so nothing is asked again";
+
+    const auto down = [](Server& server) { server.reach = Reach::kDown; };
+    std::string name;
+    network.ChangeServer("LAB", down);
+    EXPECT_EQ(QXGetFileServerName(lab, name), kErrNetworkReceive);
+    EXPECT_EQ(Attach("LAB"), kNoConnection);
+    network.ChangeServer("LAB", [](Server& server) { server.reach = Reach::kByName; });
+    EXPECT_EQ(answers(), up);
+    {
+        const network::Transaction undone(store, network::Access::kWrite);
+        network.ChangeServer("LAB", down);
+        EXPECT_EQ(QXGetFileServerName(lab, name), kErrNetworkReceive);
+    }
+    EXPECT_EQ(answers(), up);
+
+    network::Network other(network::Network::DefaultFile());
+    network::Transaction transaction(other.GetStore(), network::Access::kWrite);
+    network::Server changed = network::Servers(other).Get("LAB");
+    down(changed);
+    network::Servers(other).Update(changed);
+    transaction.Commit();
+    EXPECT_EQ(QXGetFileServerName(lab, name), kErrNetworkReceive);
+    network.ChangeServer("LAB", [](Server& server) { server.reach = Reach::kByName; });
+
+    network.Fail("QXGetFileServerName", kErrRequesterFailure);
+    EXPECT_EQ(QXGetFileServerName(lab, name), kErrRequesterFailure) << "a kept answer meets faults";
+    network.StopFailing();
+    ASSERT_EQ(QXDetachFromFileServer(lab), kSuccess);
+    EXPECT_EQ(QXGetFileServerName(lab, name), kErrInvalidConnection);
+    EXPECT_EQ(QXGetConnectionHandle("LAB", preferred), kErrNoConnectionToServer);
+
+    const ConnectionHandle again = Attach("LAB");
+    ASSERT_EQ(QXDSAuthenticate(again), kSuccess);
+    network.LogInAs("Bob.Sales.Acme");
+    EXPECT_EQ(FlagsOf(again), 0) << "a new login ends the others";
+    EXPECT_EQ(QXDSAuthenticate(again), kSuccess);
+    EXPECT_EQ(FlagsOf(again), kFullLogin);
 }
 
 TEST_F(Servers, AServerWithoutARouteIsReachedAtItsAddress) {
