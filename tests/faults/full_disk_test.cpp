@@ -63,7 +63,7 @@ protected:
         network.files.Write(kSource, std::string(6 * kMiB, 'x'));
         network.Restart();
         const std::filesystem::path moved = disk.Folder() / "network.db";
-        std::filesystem::copy_file(network::Network::DefaultFile(), moved);
+        TestNetwork::CopyNetwork(network::Network::DefaultFile(), moved);
         setenv("TESSARK_NETWORK", moved.c_str(), 1);
         disk.FillBut(kMiB);
         console.Launch();
@@ -86,6 +86,14 @@ protected:
         disk.Empty();
         network.Restart();
         EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+        // The bytes of the refused copy's file went with it.
+        network::Store& store = network::Network::Current().GetStore();
+        std::error_code error;
+        for (const auto& body : std::filesystem::directory_iterator(store.BodyFolder(), error)) {
+            EXPECT_TRUE(store.Exists("SELECT 1 FROM stream_bodies WHERE body = ?",
+                                     std::stoll(body.path().filename().string())))
+                << body.path();
+        }
         EXPECT_EQ(network.files.Read(kSource), std::string(6 * kMiB, 'x'));
     }
 

@@ -367,14 +367,23 @@ std::shared_ptr<void> TestNetwork::LockAsAnotherProgram() const {
 // Closing the network writes everything into its main file.
 void TestNetwork::Keep() {
     Network::CloseCurrent();
-    std::filesystem::copy_file(Network::DefaultFile(), Home() / "kept.db",
-                               std::filesystem::copy_options::overwrite_existing);
+    CopyNetwork(Network::DefaultFile(), Home() / "kept.db");
 }
 
 void TestNetwork::Rewind() {
     Network::CloseCurrent();
-    std::filesystem::copy_file(Home() / "kept.db", Network::DefaultFile(),
-                               std::filesystem::copy_options::overwrite_existing);
+    CopyNetwork(Home() / "kept.db", Network::DefaultFile());
+}
+
+// What a backup takes: the database and the folder of its large files' bytes. Closed, it has no
+// log.
+void TestNetwork::CopyNetwork(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path bodies = to.string() + "-files";
+    std::filesystem::remove_all(bodies);
+    if (const std::filesystem::path kept = from.string() + "-files"; exists(kept)) {
+        std::filesystem::copy(kept, bodies, std::filesystem::copy_options::recursive);
+    }
 }
 
 const Fault& TestNetwork::Fail(std::string_view call, int code, FaultTiming timing) {

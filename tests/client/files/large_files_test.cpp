@@ -1,0 +1,196 @@
+// The bytes of large files lie in files of their own beside the database. Whatever is done to such
+// a file, it reads as it should, and the folder holds a file for each body that the database names
+// and no other.
+
+#include <fstream>
+#include <random>
+#include <set>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "client/qxcalls/files/salvage.h"
+#include "network/network.h"
+#include "network/volumes/contents.h"
+#include "tests/client/files/files_fixture.h"
+
+namespace {
+
+constexpr std::size_t kMiB = 1 << 20;
+
+std::string Noise(std::size_t length, unsigned seed = 1) {
+    std::minstd_rand random(seed);
+    std::string bytes(length, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() >> 8);
+    return bytes;
+}
+
+class LargeFiles : public FilesFixture {
+protected:
+    static network::Store& Store() { return network::Network::Current().GetStore(); }
+
+    /// The files in the folder of bodies.
+    static std::set<std::string> Lying() {
+        std::set<std::string> names;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(Store().BodyFolder(), error)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    /// The bodies that the database names, as a stream's bytes.
+    static std::set<std::string> Named() {
+        std::set<std::string> names;
+        for (const auto id : Store().SelectAll<std::int64_t>("SELECT body FROM stream_bodies")) {
+            names.insert(std::to_string(id));
+        }
+        return names;
+    }
+
+    /// Every body is named, and as many as `count`.
+    static void ExpectBodies(std::size_t count) {
+        EXPECT_EQ(Lying(), Named());
+        EXPECT_EQ(Named().size(), count);
+        EXPECT_EQ(Store().SelectOne<int>("SELECT count(*) FROM bodies"), static_cast<int>(count));
+    }
+
+    SalvageLocation FindDeleted() const {
+        SalvageLocation location;
+        QXDELETED_INFO found;
+        EXPECT_EQ(QXScanSalvageableFiles(connection, work, location, found), kSuccess);
+        return location;
+    }
+};
+
+TEST_F(LargeFiles, LieBesideTheDatabaseUntilNothingNamesThem) {
+    const std::string first = Noise(3 * kMiB, 1);
+    const std::string second = Noise(2 * kMiB + 5, 2);
+    ASSERT_FALSE(WriteFile(At("BIG"), first));
+    ASSERT_FALSE(WriteFile(At("SMALL"), "a few bytes"));
+    EXPECT_TRUE(files.Read(At("BIG")) == first);
+    ExpectBodies(1);
+    const auto mode = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    EXPECT_EQ(mode(Store().BodyFolder()), std::filesystem::perms::owner_all);
+    EXPECT_EQ(mode(Store().BodyFolder() / *Lying().begin()),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // The file that a new one replaces keeps its bytes while it can be salvaged.
+    ASSERT_FALSE(WriteFile(At("BIG"), second));
+    EXPECT_TRUE(files.Read(At("BIG")) == second);
+    ExpectBodies(2);
+    ASSERT_FALSE(RemoveFile(At("BIG")));
+    ExpectBodies(2);
+    EXPECT_EQ(QXRecoverSalvageableFile(connection, FindDeleted(), "FIRST"), kSuccess);
+    EXPECT_TRUE(files.Read(At("FIRST")) == first);
+
+    // Purged, it frees them.
+    EXPECT_EQ(QXPurgeSalvageableFile(connection, FindDeleted()), kSuccess);
+    ExpectBodies(1);
+    ASSERT_FALSE(RemoveFile(At("FIRST")));
+    EXPECT_EQ(QXPurgeSalvageableFile(connection, FindDeleted()), kSuccess);
+    ExpectBodies(0);
+    EXPECT_EQ(files.Read(At("SMALL")), "a few bytes");
+    EXPECT_THAT(Store().Problems(), IsEmpty());
+}
+
+TEST_F(LargeFiles, BehaveAsAStringDoesWhetherNewOrFinished) {
+    std::minstd_rand random(11);
+    std::string expected;
+    for (const OpenRecord& record : {kReplace, kUpdate, kUpdate}) {
+        const std::unique_ptr<File> file = Open("A", record);
+        for (unsigned step = 0; step < 40; ++step) {
+            const std::size_t offset = random() % 600'000;
+            if (step % 7 == 6) {
+                ASSERT_FALSE(file->SetLength(offset));
+                expected.resize(offset);
+                continue;
+            }
+            const std::size_t length = 1 + random() % 200'000;
+            const std::string data = step % 4 ? Noise(length, step) : std::string(length, '\0');
+            ASSERT_FALSE(file->Seek(offset) || file->Write(data));
+            expected.resize(std::max(expected.size(), offset));
+            expected.replace(offset, length, data);
+            ASSERT_FALSE(file->Seek(0));
+            ASSERT_TRUE(*file->ReadAll() == expected) << "after step " << step;
+        }
+        ASSERT_FALSE(file->Close());
+        EXPECT_TRUE(files.Read(At("A")) == expected);
+        ExpectBodies(expected.size() >= 128 * 1024 ? 1 : 0);
+    }
+    // Cut small, its bytes go back into the database.
+    ASSERT_FALSE(Open("A", kUpdate)->SetLength(1000));
+    EXPECT_TRUE(files.Read(At("A")) == expected.substr(0, 1000));
+    ExpectBodies(0);
+}
+
+TEST_F(LargeFiles, AreCarriedOutOfAnOlderNetworkWhenNextWritten) {
+    // Kept in pieces, as an earlier version of the network kept every file.
+    const std::string bytes = Noise(kMiB);
+    files.Write(At("OLD"), "");
+    files.Do(At("OLD"), [&](const network::VolumeSession& session, network::Node& file) {
+        WriteContents(session, file, network::FileStream::kData, 0, bytes);
+    });
+    ExpectBodies(0);
+    EXPECT_TRUE(files.Read(At("OLD")) == bytes);
+
+    const std::unique_ptr<File> file = Open("OLD", kUpdate);
+    ASSERT_FALSE(file->Write("new") || file->Close());
+    EXPECT_TRUE(files.Read(At("OLD")) == "new" + bytes.substr(3));
+    ExpectBodies(1);
+    EXPECT_EQ(Store().SelectOne<int>("SELECT count(*) FROM file_pieces"
+                                     " WHERE file NOT IN (SELECT file FROM stream_bodies)"),
+              Store().SelectOne<int>("SELECT count(*) FROM file_pieces"));
+}
+
+TEST_F(LargeFiles, AreCopiedWhollyOrNotAtAllWhenTheWriterIsKilled) {
+    const std::string old = Noise(kMiB, 3);
+    ASSERT_FALSE(WriteFile(At("KEPT"), old));
+    network.Restart();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Half of a new file in place of an old one, and half of another new one.
+        const auto replacing = OpenFile(At("KEPT"), OpenMode::kCreate);
+        const auto made = OpenFile(At("NEW"), OpenMode::kCreate);
+        const std::string half = Noise(2 * kMiB, 4);
+        if (!replacing || (*replacing)->Write(half) || !made || (*made)->Write(half) ||
+            write(ready[1], "!", 1) != 1) {
+            _exit(EXIT_FAILURE);
+        }
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char signal;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    // Another workstation on the same network leaves alone what a living one is writing.
+    network.Restart();
+    EXPECT_TRUE(files.Read(At("NEW")) == Noise(2 * kMiB, 4));
+    EXPECT_EQ(Lying().size(), 3u);
+    EXPECT_EQ(Lying(), Named());
+
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    network.Restart();
+    EXPECT_FALSE(files.Exists(At("NEW")));
+    EXPECT_TRUE(files.Read(At("KEPT")) == old);
+    ExpectBodies(1);
+    EXPECT_THAT(Store().Problems(), IsEmpty());
+}
+
+TEST_F(LargeFiles, ThatNoRowNamesAreRemovedByTheNextProgram) {
+    ASSERT_FALSE(WriteFile(At("BIG"), Noise(kMiB)));
+    // What a writer that died before its commit leaves behind.
+    const std::filesystem::path stray = Store().BodyFolder() / "999999";
+    std::ofstream(stray) << "left";
+    network.Restart();
+    files.Exists(At("BIG"));
+    EXPECT_FALSE(exists(stray));
+    ExpectBodies(1);
+    EXPECT_TRUE(files.Read(At("BIG")) == Noise(kMiB));
+}
+
+}  // namespace
