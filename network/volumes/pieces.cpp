@@ -113,10 +113,12 @@ void Pieces::MoveTo(FileStream other) {
     }
 }
 
+// An empty stream has neither pieces nor a body, and most files' other forks are empty.
 void Pieces::Settle(std::uint64_t length) {
+    if (length == 0) return;
     std::optional<std::int64_t> body = Body();
-    if (body && length < kBodyBytes) {
-        MoveIn(*body);
+    if (length < kBodyBytes) {
+        if (body) MoveIn(*body);
         return;
     }
     if (!body) {

@@ -23,24 +23,30 @@ std::string Noise(std::size_t length, unsigned seed = 1) {
 
 TEST_F(Contents, BehaveAsAStringDoesUnderAnyWritesAndCuts) {
     std::minstd_rand random(7);
-    const std::unique_ptr<File> file = Open("A", kReplace);
     std::string expected;
-    for (unsigned step = 0; step < 120; ++step) {
-        // Half of the offsets lie where two pieces meet.
-        const std::size_t offset = step % 2 ? random() % 150'000 : random() % 5 * 32'768;
-        if (step % 5 == 4) {
-            ASSERT_FALSE(file->SetLength(offset));
-            expected.resize(offset);
-            continue;
+    // Being made, and then finished and written again; large, it lies in a body of its own.
+    for (const OpenRecord& record : {kReplace, kUpdate}) {
+        const std::unique_ptr<File> file = Open("A", record);
+        for (unsigned step = 0; step < 120; ++step) {
+            // Half of the offsets lie where two pieces meet.
+            const std::size_t offset = step % 2 ? random() % 400'000 : random() % 12 * 32'768;
+            if (step % 5 == 4) {
+                ASSERT_FALSE(file->SetLength(offset));
+                expected.resize(offset);
+                continue;
+            }
+            const std::size_t length = 1 + random() % 140'000;
+            const std::string data = step % 3 ? Noise(length, step) : std::string(length, '\0');
+            ASSERT_FALSE(file->Seek(offset) || file->Write(data));
+            expected.resize(std::max(expected.size(), offset));
+            expected.replace(offset, length, data);
+            ASSERT_FALSE(file->Seek(0));
+            ASSERT_TRUE(*file->ReadAll() == expected) << "after step " << step;
         }
-        const std::size_t length = 1 + random() % 70'000;
-        const std::string data = step % 3 ? Noise(length, step) : std::string(length, '\0');
-        ASSERT_FALSE(file->Seek(offset) || file->Write(data));
-        expected.resize(std::max(expected.size(), offset));
-        expected.replace(offset, length, data);
-        ASSERT_FALSE(file->Seek(0));
-        ASSERT_TRUE(*file->ReadAll() == expected) << "after step " << step;
+        ASSERT_FALSE(file->Close());
+        EXPECT_TRUE(files.Read(At("A")) == expected);
     }
+    const std::unique_ptr<File> file = Open("A", kUpdate);
     ASSERT_FALSE(file->Seek(0xFFFFFFFF));
     EXPECT_EQ(file->Write("x"), std::errc::no_space_on_device);
 }

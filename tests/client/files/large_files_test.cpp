@@ -96,31 +96,23 @@ TEST_F(LargeFiles, LieBesideTheDatabaseUntilNothingNamesThem) {
     EXPECT_THAT(Store().Problems(), IsEmpty());
 }
 
-TEST_F(LargeFiles, BehaveAsAStringDoesWhetherNewOrFinished) {
-    std::minstd_rand random(11);
-    std::string expected;
-    for (const OpenRecord& record : {kReplace, kUpdate, kUpdate}) {
-        const std::unique_ptr<File> file = Open("A", record);
-        for (unsigned step = 0; step < 40; ++step) {
-            const std::size_t offset = random() % 600'000;
-            if (step % 7 == 6) {
-                ASSERT_FALSE(file->SetLength(offset));
-                expected.resize(offset);
-                continue;
-            }
-            const std::size_t length = 1 + random() % 200'000;
-            const std::string data = step % 4 ? Noise(length, step) : std::string(length, '\0');
-            ASSERT_FALSE(file->Seek(offset) || file->Write(data));
-            expected.resize(std::max(expected.size(), offset));
-            expected.replace(offset, length, data);
-            ASSERT_FALSE(file->Seek(0));
-            ASSERT_TRUE(*file->ReadAll() == expected) << "after step " << step;
-        }
-        ASSERT_FALSE(file->Close());
-        EXPECT_TRUE(files.Read(At("A")) == expected);
-        ExpectBodies(expected.size() >= 128 * 1024 ? 1 : 0);
+TEST_F(LargeFiles, ComeBackIntoTheDatabaseToBeWrittenAgainAndGoOutWhenClosed) {
+    std::string expected = Noise(kMiB);
+    ASSERT_FALSE(WriteFile(At("A"), expected));
+    const std::set<std::string> before = Lying();
+    {
+        const std::unique_ptr<File> file = Open("A", kUpdate);
+        ASSERT_FALSE(file->Seek(5000) || file->Write("again"));
+        expected.replace(5000, 5, "again");
+        ExpectBodies(0);
+        ASSERT_FALSE(file->Write(Noise(300'000, 2)) || file->Close());
+        expected.replace(5005, 300'000, Noise(300'000, 2));
     }
-    // Cut small, its bytes go back into the database.
+    EXPECT_TRUE(files.Read(At("A")) == expected);
+    ExpectBodies(1);
+    EXPECT_NE(Lying(), before) << "a body that was finished is never written again";
+
+    // Cut small, its bytes stay in the database.
     ASSERT_FALSE(Open("A", kUpdate)->SetLength(1000));
     EXPECT_TRUE(files.Read(At("A")) == expected.substr(0, 1000));
     ExpectBodies(0);
