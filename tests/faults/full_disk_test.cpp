@@ -87,13 +87,7 @@ protected:
         network.Restart();
         EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
         // The bytes of the refused copy's file went with it.
-        network::Store& store = network::Network::Current().GetStore();
-        std::error_code error;
-        for (const auto& body : std::filesystem::directory_iterator(store.BodyFolder(), error)) {
-            EXPECT_TRUE(store.Exists("SELECT 1 FROM stream_bodies WHERE body = ?",
-                                     std::stoll(body.path().filename().string())))
-                << body.path();
-        }
+        EXPECT_EQ(TestNetwork::BodiesLying(), TestNetwork::BodiesNamed());
         EXPECT_EQ(network.files.Read(kSource), std::string(6 * kMiB, 'x'));
     }
 

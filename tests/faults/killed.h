@@ -94,23 +94,9 @@ protected:
         network.Restart();
         const Texts printed = RunAndKill({mode, std::to_string(round)}, random, longest);
         EXPECT_THAT(network::Network::Current().GetStore().Problems(), testing::IsEmpty());
-        ExpectEachBodyNamedOnce();
+        // Beside it lie the bytes of each large stream, and nothing else.
+        EXPECT_EQ(TestNetwork::BodiesLying(), TestNetwork::BodiesNamed());
         return printed;
-    }
-
-    /// The folder beside the network holds the bytes of each large stream and nothing else.
-    static void ExpectEachBodyNamedOnce() {
-        network::Store& store = network::Network::Current().GetStore();
-        std::vector<std::string> lying;
-        std::error_code error;
-        for (const auto& body : std::filesystem::directory_iterator(store.BodyFolder(), error)) {
-            lying.push_back(body.path().filename().string());
-        }
-        std::vector<std::string> named;
-        for (const auto id : store.SelectAll<std::int64_t>("SELECT body FROM stream_bodies")) {
-            named.push_back(std::to_string(id));
-        }
-        EXPECT_THAT(lying, testing::UnorderedElementsAreArray(named));
     }
 
     /// For a writer whose lines count its changes, "WORD N": the last N, or 0 for none.

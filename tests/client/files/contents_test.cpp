@@ -129,11 +129,12 @@ TEST_F(Contents, AProgramThatDiesKeepsWhatItClosedAndHoldsNothingOpen) {
     if (child == 0) {
         const bool failed = static_cast<bool>(WriteFile(At("A"), Noise(100'000)));
         const auto held = OpenFile(At("HELD"), OpenMode::kRead);
-        // Being written, new and in place of another, as the program dies.
+        // Being written, new and in place of another, as the program dies: large enough for
+        // bodies of their own beside the database.
         const auto made = OpenFile(At("NEW"), OpenMode::kCreate);
         const auto replacing = OpenFile(At("OLD"), OpenMode::kCreate);
-        if (failed || !made || (*made)->Write("half") || !replacing || (*replacing)->Write("ne") ||
-            write(ready[1], "!", 1) != 1) {
+        if (failed || !made || (*made)->Write(Noise(300'000, 2)) || !replacing ||
+            (*replacing)->Write(Noise(300'000, 3)) || write(ready[1], "!", 1) != 1) {
             _exit(EXIT_FAILURE);
         }
         for (;;) pause();
@@ -144,7 +145,9 @@ TEST_F(Contents, AProgramThatDiesKeepsWhatItClosedAndHoldsNothingOpen) {
     EXPECT_EQ(RemoveFile(At("HELD")), std::errc::device_or_resource_busy);
     // Another program does not take back what a living one is writing.
     network.Restart();
-    EXPECT_EQ(files.Read(At("NEW")), "half");
+    EXPECT_TRUE(files.Read(At("NEW")) == Noise(300'000, 2));
+    EXPECT_EQ(network.BodiesLying().size(), 2u);
+    EXPECT_EQ(network.BodiesLying(), network.BodiesNamed());
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_FALSE(RemoveFile(At("HELD")));
@@ -156,6 +159,7 @@ TEST_F(Contents, AProgramThatDiesKeepsWhatItClosedAndHoldsNothingOpen) {
     EXPECT_EQ(files.Read(At("OLD")), "old");
     EXPECT_THAT(files.Deleted(root), ElementsAre("HELD"));
     EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+    EXPECT_THAT(network.BodiesLying(), IsEmpty());
 }
 
 TEST_F(Contents, ANewFileThatCouldNotBeWrittenWholeIsTakenBackAsItCloses) {

@@ -4,10 +4,6 @@
 
 #include <fstream>
 #include <random>
-#include <set>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "client/qxcalls/files/salvage.h"
 #include "network/network.h"
@@ -29,29 +25,10 @@ class LargeFiles : public FilesFixture {
 protected:
     static network::Store& Store() { return network::Network::Current().GetStore(); }
 
-    /// The files in the folder of bodies.
-    static std::set<std::string> Lying() {
-        std::set<std::string> names;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(Store().BodyFolder(), error)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
-
-    /// The bodies that the database names, as a stream's bytes.
-    static std::set<std::string> Named() {
-        std::set<std::string> names;
-        for (const auto id : Store().SelectAll<std::int64_t>("SELECT body FROM stream_bodies")) {
-            names.insert(std::to_string(id));
-        }
-        return names;
-    }
-
     /// Every body is named, and as many as `count`.
     static void ExpectBodies(std::size_t count) {
-        EXPECT_EQ(Lying(), Named());
-        EXPECT_EQ(Named().size(), count);
+        EXPECT_EQ(TestNetwork::BodiesLying(), TestNetwork::BodiesNamed());
+        EXPECT_EQ(TestNetwork::BodiesNamed().size(), count);
         EXPECT_EQ(Store().SelectOne<int>("SELECT count(*) FROM bodies"), static_cast<int>(count));
     }
 
@@ -74,7 +51,7 @@ TEST_F(LargeFiles, LieBesideTheDatabaseUntilNothingNamesThem) {
         return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
     };
     EXPECT_EQ(mode(Store().BodyFolder()), std::filesystem::perms::owner_all);
-    EXPECT_EQ(mode(Store().BodyFolder() / *Lying().begin()),
+    EXPECT_EQ(mode(Store().BodyFolder() / *TestNetwork::BodiesLying().begin()),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     // The file that a new one replaces keeps its bytes while it can be salvaged.
@@ -99,7 +76,7 @@ TEST_F(LargeFiles, LieBesideTheDatabaseUntilNothingNamesThem) {
 TEST_F(LargeFiles, ComeBackIntoTheDatabaseToBeWrittenAgainAndGoOutWhenClosed) {
     std::string expected = Noise(kMiB);
     ASSERT_FALSE(WriteFile(At("A"), expected));
-    const std::set<std::string> before = Lying();
+    const TestFiles::Texts before = TestNetwork::BodiesLying();
     {
         const std::unique_ptr<File> file = Open("A", kUpdate);
         ASSERT_FALSE(file->Seek(5000) || file->Write("again"));
@@ -110,7 +87,8 @@ TEST_F(LargeFiles, ComeBackIntoTheDatabaseToBeWrittenAgainAndGoOutWhenClosed) {
     }
     EXPECT_TRUE(files.Read(At("A")) == expected);
     ExpectBodies(1);
-    EXPECT_NE(Lying(), before) << "a body that was finished is never written again";
+    EXPECT_NE(TestNetwork::BodiesLying(), before)
+        << "a body that was finished is never written again";
 
     // Cut small, its bytes stay in the database.
     ASSERT_FALSE(Open("A", kUpdate)->SetLength(1000));
@@ -135,42 +113,6 @@ TEST_F(LargeFiles, AreCarriedOutOfAnOlderNetworkWhenNextWritten) {
     EXPECT_EQ(Store().SelectOne<int>("SELECT count(*) FROM file_pieces"
                                      " WHERE file NOT IN (SELECT file FROM stream_bodies)"),
               Store().SelectOne<int>("SELECT count(*) FROM file_pieces"));
-}
-
-TEST_F(LargeFiles, AreCopiedWhollyOrNotAtAllWhenTheWriterIsKilled) {
-    const std::string old = Noise(kMiB, 3);
-    ASSERT_FALSE(WriteFile(At("KEPT"), old));
-    network.Restart();
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        // Half of a new file in place of an old one, and half of another new one.
-        const auto replacing = OpenFile(At("KEPT"), OpenMode::kCreate);
-        const auto made = OpenFile(At("NEW"), OpenMode::kCreate);
-        const std::string half = Noise(2 * kMiB, 4);
-        if (!replacing || (*replacing)->Write(half) || !made || (*made)->Write(half) ||
-            write(ready[1], "!", 1) != 1) {
-            _exit(EXIT_FAILURE);
-        }
-        for (;;) pause();
-    }
-    close(ready[1]);
-    char signal;
-    ASSERT_EQ(read(ready[0], &signal, 1), 1);
-    // Another workstation on the same network leaves alone what a living one is writing.
-    network.Restart();
-    EXPECT_TRUE(files.Read(At("NEW")) == Noise(2 * kMiB, 4));
-    EXPECT_EQ(Lying().size(), 3u);
-    EXPECT_EQ(Lying(), Named());
-
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    network.Restart();
-    EXPECT_FALSE(files.Exists(At("NEW")));
-    EXPECT_TRUE(files.Read(At("KEPT")) == old);
-    ExpectBodies(1);
-    EXPECT_THAT(Store().Problems(), IsEmpty());
 }
 
 TEST_F(LargeFiles, ThatNoRowNamesAreRemovedByTheNextProgram) {

@@ -375,6 +375,27 @@ void TestNetwork::Rewind() {
     CopyNetwork(Home() / "kept.db", Network::DefaultFile());
 }
 
+TestNetwork::Texts TestNetwork::BodiesLying() {
+    Texts names;
+    std::error_code error;
+    for (const auto& body :
+         std::filesystem::directory_iterator(Network::Current().GetStore().BodyFolder(), error)) {
+        names.push_back(body.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TestNetwork::Texts TestNetwork::BodiesNamed() {
+    Texts names;
+    for (const auto id :
+         Network::Current().GetStore().SelectAll<std::int64_t>("SELECT body FROM stream_bodies")) {
+        names.push_back(std::to_string(id));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 // What a backup takes: the database and the folder of its large files' bytes. Closed, it has no
 // log.
 void TestNetwork::CopyNetwork(const std::filesystem::path& from, const std::filesystem::path& to) {
