@@ -1,5 +1,6 @@
 #include "network/store/body_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -13,7 +14,6 @@
 
 #include "client/common/results.h"
 #include "network/store/store.h"
-#include "platform/system/scope_guard.h"
 
 namespace network {
 namespace {
@@ -138,10 +138,6 @@ BodyFile Store::OpenBody(std::int64_t id) const {
 
 bool Store::MadeNow(std::int64_t id) const {
     return std::find(madeBodies.begin(), madeBodies.end(), id) != madeBodies.end();
-}
-
-void Store::DropBody(std::int64_t id) {
-    Execute("DELETE FROM bodies WHERE id = ?", id);
 }
 
 void Store::WatchBodies() {

@@ -118,7 +118,8 @@ public:
     /// Large streams keep their bytes in files of their own, bodies, in this folder beside the
     /// database, each named by its id, a row of the table `bodies`. A body belongs to the write
     /// transaction that makes it: undone with it, and removed after the commit that takes its row
-    /// away. Its bytes are the caller's to sync before a commit that must keep them.
+    /// away: whoever deletes the row has its file removed. Its bytes are the caller's to sync
+    /// before a commit that must keep them.
     std::filesystem::path BodyFolder() const;
     /// Whether the file has the table of bodies: one of an earlier format opened read-only lacks
     /// it.
@@ -128,8 +129,6 @@ public:
     BodyFile OpenBody(std::int64_t id) const;
     /// Whether the transaction that is open made it, so that nothing committed holds its bytes.
     bool MadeNow(std::int64_t id) const;
-    /// Its file is removed once that is committed.
-    void DropBody(std::int64_t id);
     /// Removes the bodies that no row names, as a writer that died left them.
     void RemoveStrayBodies();
 
