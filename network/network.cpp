@@ -47,6 +47,14 @@ void SyncFolderOf(const std::filesystem::path& file) {
     close(folder);
 }
 
+/// Leaves them for later where the network is busy or cannot be written.
+void RemoveStrayBodies(Store& store) {
+    try {
+        store.RemoveStrayBodies();
+    } catch (const Refusal&) {
+    }
+}
+
 }  // namespace
 
 Network::Network(const std::filesystem::path& file, Store::Mode mode)
@@ -63,7 +71,12 @@ void Network::Create(const std::filesystem::path& file, std::string_view treeNam
                      const std::function<void(Network&)>& populate) {
     if (std::error_code error; std::filesystem::exists(file, error)) FailToCreate(file, EEXIST);
     const std::string draft = MakeDraft(file);
-    const ScopeGuard removeDraft([&] { unlink(draft.c_str()); });
+    const std::string draftBodies = draft + "-files";
+    const ScopeGuard removeDraft([&] {
+        unlink(draft.c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(draftBodies, ignored);
+    });
     {
         Network network(draft, Store::Mode::kFormat);
         Transaction transaction(network.store, Access::kWrite);
@@ -73,6 +86,12 @@ void Network::Create(const std::filesystem::path& file, std::string_view treeNam
         transaction.Commit();
         // Only the main file is given the final name, so it must hold everything.
         network.store.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    // The bodies go first: a database under the final name finds its own beside it.
+    const std::string bodies = file.string() + "-files";
+    if (std::filesystem::exists(draftBodies) &&
+        renameat2(AT_FDCWD, draftBodies.c_str(), AT_FDCWD, bodies.c_str(), RENAME_NOREPLACE) != 0) {
+        FailToCreate(bodies, errno);
     }
     if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
         FailToCreate(file, errno);
@@ -85,6 +104,7 @@ Network& Network::Current() {
         auto opened = std::make_unique<Network>(DefaultFile());
         Workstation(*opened).Resume();
         NewFiles::TakeBackAbandoned(*opened);
+        RemoveStrayBodies(opened->GetStore());
         current = std::move(opened);
     }
     return *current;

@@ -22,7 +22,8 @@ constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 4: what the operators of print servers have done to their printers.
 // 5: the troubles that printers report.
 // 6: the files that are being made, so that those of a writer who died can be taken back.
-constexpr int kFormatVersion = 6;
+// 7: the bytes of large streams in files of their own beside the database.
+constexpr int kFormatVersion = 7;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 /// Counted over all files: a tree of small ones streams as much through as one large file.
 constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
@@ -83,6 +84,8 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
             std::to_string(kPageCacheKiB) + "; PRAGMA temp_store = MEMORY");
         keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
         Watch();
+        keepsBodies = Exists("SELECT 1 FROM sqlite_master WHERE name = 'bodies'");
+        if (keepsBodies) WatchBodies();
     } catch (const SQLite::Exception& error) {
         Fail(error.getErrorCode(), error.what());
     }
@@ -288,6 +291,7 @@ Transaction::~Transaction() {
     --store.openTransactions;
     // This fails only where the database has rolled back by itself.
     if (!committed) {
+        if (!nested) store.UndoBodies();
         store.database->tryExec(nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
         // What was worked out from the undone writes no longer holds.
         for (std::int64_t& writes : store.watchedWrites) ++writes;
@@ -295,7 +299,14 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-    store.Execute(nested ? "RELEASE nested" : "COMMIT");
+    if (nested) {
+        store.Execute("RELEASE nested");
+    } else {
+        const std::vector<std::int64_t> gone = store.BodiesToRemove();
+        store.Execute("COMMIT");
+        store.KeepBodies();
+        store.RemoveBodies(gone);
+    }
     committed = true;
     if (waitsForDisk) ++store.waits;
 }

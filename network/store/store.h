@@ -5,6 +5,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "network/store/body_file.h"
 #include "network/store/query.h"
 #include "network/store/refusal.h"
 
@@ -114,6 +115,23 @@ public:
     /// How many times this connection has waited for the disk: what a change costs.
     std::int64_t Waits() const { return waits; }
 
+    /// Large streams keep their bytes in files of their own, bodies, in this folder beside the
+    /// database, each named by its id, a row of the table `bodies`. A body belongs to the write
+    /// transaction that makes it: undone with it, and removed after the commit that takes its row
+    /// away: whoever deletes the row has its file removed. Its bytes are the caller's to sync
+    /// before a commit that must keep them.
+    std::filesystem::path BodyFolder() const;
+    /// Whether the file has the table of bodies: one of an earlier format opened read-only lacks
+    /// it.
+    bool KeepsBodies() const { return keepsBodies; }
+    /// An empty body, within a write transaction.
+    std::int64_t MakeBody();
+    BodyFile OpenBody(std::int64_t id) const;
+    /// Whether the transaction that is open made it, so that nothing committed holds its bytes.
+    bool MadeNow(std::int64_t id) const;
+    /// Removes the bodies that no row names, as a writer that died left them.
+    void RemoveStrayBodies();
+
 private:
     friend class Query;
     friend class Transaction;
@@ -131,6 +149,14 @@ private:
     void SetSyncing(bool wanted);
     /// Has temporary triggers count this connection's writes to each watched table.
     void Watch();
+    /// Has a temporary trigger tell of each body whose row goes.
+    void WatchBodies();
+    std::filesystem::path BodyPath(std::int64_t id) const;
+    std::vector<std::int64_t> BodiesToRemove();
+    void UndoBodies();
+    void KeepBodies();
+    void RemoveBodies(const std::vector<std::int64_t>& ids) const;
+    std::vector<std::int64_t> StrayBodies();
     /// Moves on when another program commits: SQLite's count of them, asked again only once the
     /// log's head has moved.
     std::int64_t OthersCommits();
@@ -156,6 +182,10 @@ private:
     bool keepsLog = false;
     LogHead knownHead{};
     std::int64_t othersCommits = 0;
+    bool keepsBodies = false;
+    /// Of the outermost transaction that is open.
+    std::vector<std::int64_t> madeBodies;
+    std::vector<std::int64_t> droppedBodies;
 };
 
 /// Undone when it is left without Commit. The outermost one is durable once committed.

@@ -59,6 +59,9 @@ void FinishWriting(const VolumeSession& session, Node& file, PackedDateTime stam
     file.lastAccessDate = PackedNow().date;
     file.attributes |= kFileAttrNeedsArchiving;
     CompressIfFlagged(session, file);
+    for (const FileStream stream : {FileStream::kData, FileStream::kResource, FileStream::kImage}) {
+        Pieces(session.store, file.Id(), stream).Settle(LengthOf(file, stream));
+    }
     SaveWithSpace(session, file);
 }
 

@@ -17,7 +17,8 @@ QX_API void WriteContents(const VolumeSession& session, Node& file, FileStream f
                           std::uint64_t offset, std::string_view data);
 QX_API void SetLength(const VolumeSession& session, Node& file, FileStream fork,
                       std::uint64_t length);
-/// Records who changed the file and when, and compresses it if its flags ask for that.
+/// Records who changed the file and when, compresses it if its flags ask for that, and settles
+/// where its bytes lie: once it has returned, they are on the disk.
 QX_API void FinishWriting(const VolumeSession& session, Node& file, PackedDateTime stamp);
 
 /// Books the space that the file's lengths and attributes now call for, and saves it.

@@ -16,6 +16,21 @@ const Tables kTables(R"(
     );
 )");
 
+// A stream that lies in a body has no pieces.
+const Tables kBodyTables(R"(
+    CREATE TABLE stream_bodies (
+        file INTEGER NOT NULL REFERENCES files ON DELETE CASCADE,
+        stream INTEGER NOT NULL,
+        body INTEGER NOT NULL UNIQUE REFERENCES bodies,
+        PRIMARY KEY (file, stream)
+    );
+    CREATE TRIGGER stream_body_gone AFTER DELETE ON stream_bodies
+    BEGIN
+        DELETE FROM bodies WHERE id = OLD.body;
+    END;
+)",
+                         7);
+
 bool IsAllZeros(std::string_view bytes) {
     static constexpr char kZeros[Pieces::kBytes]{};
     return bytes == std::string_view(kZeros, bytes.size());
@@ -24,6 +39,10 @@ bool IsAllZeros(std::string_view bytes) {
 }  // namespace
 
 void Pieces::Read(std::uint64_t offset, std::span<char> buffer) const {
+    if (const std::optional<std::int64_t> body = Body()) {
+        store.OpenBody(*body).Read(offset, buffer);
+        return;
+    }
     while (!buffer.empty()) {
         const std::size_t start = offset % kBytes;
         const std::size_t count = std::min(buffer.size(), kBytes - start);
@@ -43,6 +62,18 @@ std::string Pieces::Read(std::uint64_t offset, std::size_t count) const {
 }
 
 void Pieces::Write(std::uint64_t offset, std::string_view data) {
+    if (data.empty()) return;
+    std::optional<std::int64_t> body = Body();
+    if (body && !MayChangeInPlace(*body)) {
+        MoveIn(*body);
+        body.reset();
+    } else if (!body && offset + data.size() >= kBodyBytes && IsBeingMade()) {
+        body = MoveOut();
+    }
+    if (body) {
+        store.OpenBody(*body).Write(offset, data);
+        return;
+    }
     while (!data.empty()) {
         const std::size_t start = offset % kBytes;
         const std::string_view part = data.substr(0, kBytes - start);
@@ -56,6 +87,17 @@ void Pieces::Write(std::uint64_t offset, std::string_view data) {
 }
 
 void Pieces::CutAt(std::uint64_t offset) {
+    if (const std::optional<std::int64_t> body = Body()) {
+        if (offset == 0) {
+            store.Execute("DELETE FROM stream_bodies WHERE body = ?", *body);
+            return;
+        }
+        if (MayChangeInPlace(*body)) {
+            store.OpenBody(*body).Resize(offset);
+            return;
+        }
+        MoveIn(*body);
+    }
     const std::uint64_t last = offset / kBytes;
     store.Execute("DELETE FROM file_pieces WHERE file = ? AND stream = ? AND number > ?", file,
                   stream, last);
@@ -65,6 +107,82 @@ void Pieces::CutAt(std::uint64_t offset) {
 void Pieces::MoveTo(FileStream other) {
     store.Execute("UPDATE file_pieces SET stream = ? WHERE file = ? AND stream = ?", other, file,
                   stream);
+    if (store.KeepsBodies()) {
+        store.Execute("UPDATE stream_bodies SET stream = ? WHERE file = ? AND stream = ?", other,
+                      file, stream);
+    }
+}
+
+// An empty stream has neither pieces nor a body, and most files' other forks are empty.
+void Pieces::Settle(std::uint64_t length) {
+    if (length == 0) return;
+    std::optional<std::int64_t> body = Body();
+    if (length < kBodyBytes) {
+        if (body) MoveIn(*body);
+        return;
+    }
+    if (!body) {
+        if (!store.KeepsBodies() || StoredPieces(kBodyBytes / kBytes) * kBytes < kBodyBytes) return;
+        body = MoveOut();
+    }
+    store.OpenBody(*body).Sync();
+}
+
+std::optional<std::int64_t> Pieces::Body() const {
+    if (!store.KeepsBodies()) return std::nullopt;
+    return store.SelectOne<std::int64_t>(
+        "SELECT body FROM stream_bodies WHERE file = ? AND stream = ?", file, stream);
+}
+
+bool Pieces::IsBeingMade() const {
+    return store.KeepsBodies() &&
+           store.Exists("SELECT 1 FROM unfinished_files WHERE file = ?", file);
+}
+
+// Until the file is finished, a killed or failed writer has it taken back whole; a body made in
+// this transaction is undone with it.
+bool Pieces::MayChangeInPlace(std::int64_t body) const {
+    return store.MadeNow(body) || IsBeingMade();
+}
+
+std::uint64_t Pieces::StoredPieces(std::uint64_t atMost) const {
+    return store
+        .SelectOne<std::uint64_t>(
+            "SELECT count(*) FROM"
+            " (SELECT 1 FROM file_pieces WHERE file = ? AND stream = ? LIMIT ?)",
+            file, stream, atMost)
+        .value_or(0);
+}
+
+std::int64_t Pieces::MoveOut() {
+    const std::int64_t body = store.MakeBody();
+    store.Execute("INSERT INTO stream_bodies VALUES (?, ?, ?)", file, stream, body);
+    BodyFile bytes = store.OpenBody(body);
+    for (Query piece = store.Select("SELECT number, bytes FROM file_pieces"
+                                    " WHERE file = ? AND stream = ? ORDER BY number",
+                                    file, stream);
+         piece.Next();) {
+        const std::string stored = piece.Get<std::string>(1);
+        bytes.Write(piece.Get<std::uint64_t>(0) * kBytes, stored);
+        store.Streamed(stored.size());
+    }
+    store.Execute("DELETE FROM file_pieces WHERE file = ? AND stream = ?", file, stream);
+    return body;
+}
+
+// The body's file is removed once this is committed.
+void Pieces::MoveIn(std::int64_t body) {
+    const BodyFile bytes = store.OpenBody(body);
+    store.Execute("DELETE FROM stream_bodies WHERE body = ?", body);
+    const std::uint64_t length = bytes.Length();
+    std::string piece;
+    for (std::uint64_t offset = bytes.NextData(0); offset < length;) {
+        offset -= offset % kBytes;
+        piece.resize(std::min<std::uint64_t>(kBytes, length - offset));
+        bytes.Read(offset, piece);
+        Save(offset / kBytes, piece);
+        offset = bytes.NextData(offset + piece.size());
+    }
 }
 
 // Copying files would otherwise fill the whole cache with their pages.

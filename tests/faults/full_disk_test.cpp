@@ -63,7 +63,7 @@ protected:
         network.files.Write(kSource, std::string(6 * kMiB, 'x'));
         network.Restart();
         const std::filesystem::path moved = disk.Folder() / "network.db";
-        std::filesystem::copy_file(network::Network::DefaultFile(), moved);
+        TestNetwork::CopyNetwork(network::Network::DefaultFile(), moved);
         setenv("TESSARK_NETWORK", moved.c_str(), 1);
         disk.FillBut(kMiB);
         console.Launch();
@@ -86,6 +86,8 @@ protected:
         disk.Empty();
         network.Restart();
         EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+        // The bytes of the refused copy's file went with it.
+        EXPECT_EQ(TestNetwork::BodiesLying(), TestNetwork::BodiesNamed());
         EXPECT_EQ(network.files.Read(kSource), std::string(6 * kMiB, 'x'));
     }
 

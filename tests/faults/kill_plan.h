@@ -52,8 +52,10 @@ inline std::string KeyValue(int change) {
 /// The tree that is copied and moved: a directory in it, a small file, and below a file that takes
 /// several pieces. Its files by their paths within it.
 inline const std::map<std::string, std::string>& TreeFiles() {
+    // C.DAT is large enough for a body of its own beside the database.
     static const std::map<std::string, std::string> files{{"A.TXT", "A"},
-                                                          {"SUB/B.TXT", std::string(70'000, 'b')}};
+                                                          {"SUB/B.TXT", std::string(70'000, 'b')},
+                                                          {"SUB/C.DAT", std::string(400'000, 'c')}};
     return files;
 }
 

@@ -94,6 +94,8 @@ protected:
         network.Restart();
         const Texts printed = RunAndKill({mode, std::to_string(round)}, random, longest);
         EXPECT_THAT(network::Network::Current().GetStore().Problems(), testing::IsEmpty());
+        // Beside it lie the bytes of each large stream, and nothing else.
+        EXPECT_EQ(TestNetwork::BodiesLying(), TestNetwork::BodiesNamed());
         return printed;
     }
 

@@ -37,6 +37,11 @@ Sets up the network that Tessark Administrator works on.
 Environment:
   TESSARK_HOME     The workstation's folder. Default: $XDG_DATA_HOME/tessark
   TESSARK_NETWORK  The network's database. Default: $TESSARK_HOME/network.db
+
+A backup of a network copies, while no program uses it, its database, the
+database's log beside it (the same name followed by -wal), if there is one,
+and the folder that holds the bytes of its larger files (the same name
+followed by -files), all of them together.
 )";
 
 constexpr std::pair<int, std::string_view> kReasons[] = {

@@ -23,24 +23,30 @@ std::string Noise(std::size_t length, unsigned seed = 1) {
 
 TEST_F(Contents, BehaveAsAStringDoesUnderAnyWritesAndCuts) {
     std::minstd_rand random(7);
-    const std::unique_ptr<File> file = Open("A", kReplace);
     std::string expected;
-    for (unsigned step = 0; step < 120; ++step) {
-        // Half of the offsets lie where two pieces meet.
-        const std::size_t offset = step % 2 ? random() % 150'000 : random() % 5 * 32'768;
-        if (step % 5 == 4) {
-            ASSERT_FALSE(file->SetLength(offset));
-            expected.resize(offset);
-            continue;
+    // Being made, and then finished and written again; large, it lies in a body of its own.
+    for (const OpenRecord& record : {kReplace, kUpdate}) {
+        const std::unique_ptr<File> file = Open("A", record);
+        for (unsigned step = 0; step < 120; ++step) {
+            // Half of the offsets lie where two pieces meet.
+            const std::size_t offset = step % 2 ? random() % 400'000 : random() % 12 * 32'768;
+            if (step % 5 == 4) {
+                ASSERT_FALSE(file->SetLength(offset));
+                expected.resize(offset);
+                continue;
+            }
+            const std::size_t length = 1 + random() % 140'000;
+            const std::string data = step % 3 ? Noise(length, step) : std::string(length, '\0');
+            ASSERT_FALSE(file->Seek(offset) || file->Write(data));
+            expected.resize(std::max(expected.size(), offset));
+            expected.replace(offset, length, data);
+            ASSERT_FALSE(file->Seek(0));
+            ASSERT_TRUE(*file->ReadAll() == expected) << "after step " << step;
         }
-        const std::size_t length = 1 + random() % 70'000;
-        const std::string data = step % 3 ? Noise(length, step) : std::string(length, '\0');
-        ASSERT_FALSE(file->Seek(offset) || file->Write(data));
-        expected.resize(std::max(expected.size(), offset));
-        expected.replace(offset, length, data);
-        ASSERT_FALSE(file->Seek(0));
-        ASSERT_TRUE(*file->ReadAll() == expected) << "after step " << step;
+        ASSERT_FALSE(file->Close());
+        EXPECT_TRUE(files.Read(At("A")) == expected);
     }
+    const std::unique_ptr<File> file = Open("A", kUpdate);
     ASSERT_FALSE(file->Seek(0xFFFFFFFF));
     EXPECT_EQ(file->Write("x"), std::errc::no_space_on_device);
 }
@@ -123,11 +129,12 @@ TEST_F(Contents, AProgramThatDiesKeepsWhatItClosedAndHoldsNothingOpen) {
     if (child == 0) {
         const bool failed = static_cast<bool>(WriteFile(At("A"), Noise(100'000)));
         const auto held = OpenFile(At("HELD"), OpenMode::kRead);
-        // Being written, new and in place of another, as the program dies.
+        // Being written, new and in place of another, as the program dies: large enough for
+        // bodies of their own beside the database.
         const auto made = OpenFile(At("NEW"), OpenMode::kCreate);
         const auto replacing = OpenFile(At("OLD"), OpenMode::kCreate);
-        if (failed || !made || (*made)->Write("half") || !replacing || (*replacing)->Write("ne") ||
-            write(ready[1], "!", 1) != 1) {
+        if (failed || !made || (*made)->Write(Noise(300'000, 2)) || !replacing ||
+            (*replacing)->Write(Noise(300'000, 3)) || write(ready[1], "!", 1) != 1) {
             _exit(EXIT_FAILURE);
         }
         for (;;) pause();
@@ -138,7 +145,9 @@ TEST_F(Contents, AProgramThatDiesKeepsWhatItClosedAndHoldsNothingOpen) {
     EXPECT_EQ(RemoveFile(At("HELD")), std::errc::device_or_resource_busy);
     // Another program does not take back what a living one is writing.
     network.Restart();
-    EXPECT_EQ(files.Read(At("NEW")), "half");
+    EXPECT_TRUE(files.Read(At("NEW")) == Noise(300'000, 2));
+    EXPECT_EQ(network.BodiesLying().size(), 2u);
+    EXPECT_EQ(network.BodiesLying(), network.BodiesNamed());
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_FALSE(RemoveFile(At("HELD")));
@@ -150,6 +159,7 @@ TEST_F(Contents, AProgramThatDiesKeepsWhatItClosedAndHoldsNothingOpen) {
     EXPECT_EQ(files.Read(At("OLD")), "old");
     EXPECT_THAT(files.Deleted(root), ElementsAre("HELD"));
     EXPECT_THAT(network::Network::Current().GetStore().Problems(), IsEmpty());
+    EXPECT_THAT(network.BodiesLying(), IsEmpty());
 }
 
 TEST_F(Contents, ANewFileThatCouldNotBeWrittenWholeIsTakenBackAsItCloses) {

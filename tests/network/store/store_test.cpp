@@ -78,13 +78,14 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
               "DROP TABLE print_servers", "DROP TABLE storage_deciders", "DROP TABLE storage_media",
               "DROP TABLE storage_directories", "DROP TABLE storage_services",
               "DROP TABLE printer_controls", "DROP TABLE printer_troubles",
-              "DROP TABLE unfinished_files", "PRAGMA user_version = 1"}) {
+              "DROP TABLE unfinished_files", "DROP TABLE stream_bodies", "DROP TABLE bodies",
+              "PRAGMA user_version = 1"}) {
             older.Execute(sql);
         }
     }
     EXPECT_EQ(Call("Any", Access::kRead, [](Network&) {}), kSuccess);
     Store store(file);
-    EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 6);
+    EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 7);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_jobs"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM print_servers"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM printer_controls"), 0);
@@ -93,6 +94,7 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM partition_operations"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM storage_media"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM unfinished_files"), 0);
+    EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM stream_bodies"), 0);
     EXPECT_TRUE(Has("Acme"));
     EXPECT_THAT(store.Problems(), testing::IsEmpty());
 }

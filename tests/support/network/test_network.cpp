@@ -367,14 +367,44 @@ std::shared_ptr<void> TestNetwork::LockAsAnotherProgram() const {
 // Closing the network writes everything into its main file.
 void TestNetwork::Keep() {
     Network::CloseCurrent();
-    std::filesystem::copy_file(Network::DefaultFile(), Home() / "kept.db",
-                               std::filesystem::copy_options::overwrite_existing);
+    CopyNetwork(Network::DefaultFile(), Home() / "kept.db");
 }
 
 void TestNetwork::Rewind() {
     Network::CloseCurrent();
-    std::filesystem::copy_file(Home() / "kept.db", Network::DefaultFile(),
-                               std::filesystem::copy_options::overwrite_existing);
+    CopyNetwork(Home() / "kept.db", Network::DefaultFile());
+}
+
+TestNetwork::Texts TestNetwork::BodiesLying() {
+    Texts names;
+    std::error_code error;
+    for (const auto& body :
+         std::filesystem::directory_iterator(Network::Current().GetStore().BodyFolder(), error)) {
+        names.push_back(body.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TestNetwork::Texts TestNetwork::BodiesNamed() {
+    Texts names;
+    for (const auto id :
+         Network::Current().GetStore().SelectAll<std::int64_t>("SELECT body FROM stream_bodies")) {
+        names.push_back(std::to_string(id));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+// What a backup takes: the database and the folder of its large files' bytes. Closed, it has no
+// log.
+void TestNetwork::CopyNetwork(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path bodies = to.string() + "-files";
+    std::filesystem::remove_all(bodies);
+    if (const std::filesystem::path kept = from.string() + "-files"; exists(kept)) {
+        std::filesystem::copy(kept, bodies, std::filesystem::copy_options::recursive);
+    }
 }
 
 const Fault& TestNetwork::Fail(std::string_view call, int code, FaultTiming timing) {

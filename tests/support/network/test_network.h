@@ -95,6 +95,12 @@ public:
     /// Keeps what is stored now. Rewind goes back to it, as if nothing had happened since.
     void Keep();
     void Rewind();
+    /// The files beside the database that hold large files' bytes, and the ids of those that it
+    /// names, both sorted: the same where nothing is lost or left behind.
+    static Texts BodiesLying();
+    static Texts BodiesNamed();
+    /// Copies a closed network, with the files beside it that hold its large files' bytes.
+    static void CopyNetwork(const std::filesystem::path& from, const std::filesystem::path& to);
     /// Leaves the database a file that this workstation may only read, as a user finds another's,
     /// even where the tests run with every privilege. For the rest of the test's process.
     void MakeReadOnly();
