@@ -31,6 +31,8 @@ void BringBack(const VolumeSession& session, EntryNumber id) {
 }
 
 void TakeBackFile(const VolumeSession& session, const Node& file, EntryNumber replaced) {
+    // One erased since counts for no space, and its name has been given up for good.
+    if (file.Kind() == NodeKind::kDeletedFile) return DeleteNode(session, file);
     BookSpace(session, file, -std::int64_t{file.units});
     DeleteNode(session, file);
     BringBack(session, replaced);
@@ -116,8 +118,9 @@ void NewFiles::TakeBackAbandoned(Network& network) {
                 Volumes(network, Servers(network).Get(abandoned.server)).Find(abandoned.volume);
             if (!volume) continue;
             const VolumeSession session{store, *volume, FileUser::System()};
-            const Node file = GetNode(session, abandoned.file);
-            TakeBackFile(session, file, Unfinished(session, file).value_or(0));
+            const std::optional<Node> file = FindNode(session, abandoned.file);
+            if (!file) continue;
+            TakeBackFile(session, *file, Unfinished(session, *file).value_or(0));
         }
         transaction.Commit();
     } catch (const Refusal&) {

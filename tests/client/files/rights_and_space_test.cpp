@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "client/qxcalls/files/salvage.h"
 #include "client/qxcalls/files/trustees.h"
 #include "client/qxcalls/files/volumes.h"
@@ -199,6 +202,33 @@ TEST_F(Space, EveryLimitAboveAFileHolds) {
     files.Remove(At("C"));
     ASSERT_EQ(Modify("SUB", kChangeMaximumSpace, {.maximumSpace = kZeroDirectoryLimit}), kSuccess);
     EXPECT_EQ(Fill("SUB/D", 1), kErrOutOfDiskSpace);
+}
+
+TEST_F(Space, AnUnfinishedFileErasedBeforeItIsTakenBackFreesItsRoomOnce) {
+    ASSERT_EQ(Modify("", kChangeMaximumSpace, {.maximumSpace = 10}), kSuccess);
+    // Left unfinished by a close that failed, and erased then.
+    {
+        const std::unique_ptr<File> file = Open("HALF", kReplace);
+        ASSERT_FALSE(file->Write(std::string(4 * kSpaceUnitBytes, 'x')));
+        network.Fail("QXCloseFile", kErrOutOfDiskSpace, {.times = 1});
+        EXPECT_EQ(file->Close(), std::errc::no_space_on_device);
+    }
+    EXPECT_FALSE(RemoveFile(At("HALF")));
+    // Another, which the program that made it leaves behind.
+    network.Restart();
+    if (const pid_t child = fork(); child == 0) {
+        const auto made = OpenFile(At("NEW"), OpenMode::kCreate);
+        _exit(made && !(*made)->Write("half") ? 0 : 1);
+    } else {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_EQ(status, 0);
+    }
+    network.Restart();
+    EXPECT_FALSE(files.Exists(At("NEW")));
+    EXPECT_THAT(files.Deleted(root), IsEmpty());
+    EXPECT_EQ(Fill("FULL", 10), kSuccess);
+    EXPECT_EQ(Fill("MORE", 1), kErrOutOfDiskSpace);
 }
 
 TEST_F(Space, UsageFollowsTheOwner) {
