@@ -27,7 +27,10 @@ NModel::~NModel() {
 }
 
 NModel* NModel::AlreadyPresent(std::string_view className, std::string_view name) {
-    NModel* const* model = sharedModels.LookUp(MangleName(className, name));
+    // Asked before each model is made: the key is put together where the last one was.
+    static std::string key;
+    key.assign(className).append("\n").append(name);
+    NModel* const* model = sharedModels.LookUp(key);
     return model ? *model : nullptr;
 }
 
