@@ -417,7 +417,8 @@ std::string NSalvage::DeletorOf(NMFSDeletedFile& file) {
 }
 
 /// Only the files that are still listed are sorted; one without a deletor, or whose deletor is
-/// gone, sorts as one with an empty name. The sort moves pointers, and then each file once.
+/// gone, sorts as one with an empty name. The sort moves pointers, and then each file once, in
+/// place.
 void NSalvage::Sort() {
     if (files.empty()) return;
     missingObjectShown = false;
@@ -439,10 +440,9 @@ void NSalvage::Sort() {
             return CompareDeletedFiles(a->facts, b->facts, sortKey) < 0;
         },
         [this] { return Yield(); });
-    std::vector<Listed> sorted;
-    sorted.reserve(files.size());
-    for (Listed* listed : order) sorted.push_back(std::move(*listed));
-    files = std::move(sorted);
+    std::vector<std::size_t> from(order.size());
+    for (std::size_t at = 0; at < order.size(); ++at) from[at] = order[at] - files.data();
+    Permute(std::span(files), std::move(from));
     CloseProgress();
 }
 
