@@ -18,19 +18,15 @@ NModel::NModel(const NModelInit& init)
     : objectName(init.GetName()),
       objectTitle(objectName),
       baseClass(init.GetClass()),
-      registryKey(MangleName(baseClass, objectName)) {
-    sharedModels.AddEntry(registryKey, this);
-}
+      registryKey(MangleName(baseClass, objectName)),
+      shared(sharedModels.AddEntry(registryKey, this)) {}
 
 NModel::~NModel() {
     Unregister();
 }
 
 NModel* NModel::AlreadyPresent(std::string_view className, std::string_view name) {
-    // Asked before each model is made: the key is put together where the last one was.
-    static std::string key;
-    key.assign(className).append("\n").append(name);
-    NModel* const* model = sharedModels.LookUp(key);
+    NModel* const* model = sharedModels.LookUp(MangleName(className, name));
     return model ? *model : nullptr;
 }
 
@@ -43,6 +39,7 @@ void NModel::ChangeName(std::string_view fullName) {
     registryKey = MangleName(baseClass, objectName);
     // The network gave this object the name, so a model that still has it is of one that is gone.
     sharedModels.SetEntry(registryKey, this);
+    shared = true;
     NotifyDependents(NUPDATE_RENAME);
 }
 
