@@ -1,6 +1,7 @@
 // A directory's salvageable files.
 
 #include <charconv>
+#include <utility>
 
 #include "framework/cancel_operation_dialog.h"
 #include "framework/resources.h"
@@ -29,10 +30,10 @@ public:
         if (found == 0) return;
         if (!dialog)
             dialog.emplace(parent, ResourceString(str::kSalvageCaption), Text(), cancelled);
-        if (found >= shown + kFilesPerText) {
-            shown = found;
-            dialog->SetText(Text());
-        }
+        if (found >= shown + kFilesPerText) shown = found;
+        // The count is seen only when the dialog yields and is painted.
+        if (!dialog->FrameDue()) return;
+        if (std::exchange(told, shown) != shown) dialog->SetText(Text());
         dialog->YieldOnceAFrame();
     }
 
@@ -41,7 +42,9 @@ private:
 
     TWindowsObject* parent;
     int format;
+    /// What the dialog is to show, and what it has been told.
     std::size_t shown = 0;
+    std::size_t told = 0;
     bool cancelled = false;
     std::optional<NCancelOperationDialog> dialog;
 };

@@ -215,7 +215,11 @@ NMFSDeletedFile* NSalvage::FileOfRow(int row) const {
 }
 
 void NSalvage::ShowCount() const {
-    SetItemText(kFound, std::to_string(grid.CountRows()));
+    ShowCount(grid.CountRows());
+}
+
+void NSalvage::ShowCount(int count) const {
+    SetItemText(kFound, std::to_string(count));
 }
 
 // Progress.
@@ -256,10 +260,11 @@ bool NSalvage::GetDeletedFileList(std::string_view pattern) {
             : directory->GetDeletedFilesFromDeletedDirect(found, pattern, this);
     files.reserve(found.size());
     for (Use<NMFSDeletedFile>& file : found) {
+        const QXDELETED_INFO& info = file->Info();
         DeletedFileFacts facts{.name = file->ObjectTitle(),
-                               .deletedDate = file->DeletedDate(),
-                               .deletedTime = file->DeletedTime(),
-                               .size = file->FileSize()};
+                               .deletedDate = info.deleted.date,
+                               .deletedTime = info.deleted.time,
+                               .size = info.size};
         files.push_back({std::move(file), std::move(facts)});
     }
     if (result) ReportFileError(kPlaceList, str::kCannotListSalvageable, result);
@@ -289,7 +294,10 @@ void NSalvage::FillClub(bool fetch) {
                 ReportFileError(kPlaceRow, str::kCannotShowSalvageable);
                 break;
             }
-            if (grid.CountRows() % kRowsPerCount == 0) ShowCount();
+            // The count goes up every twenty rows. It is seen only when the toolkit paints.
+            if (progress && progress->FrameDue()) {
+                ShowCount(grid.CountRows() / kRowsPerCount * kRowsPerCount);
+            }
             Yield();
         }
     }
