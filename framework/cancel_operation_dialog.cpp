@@ -60,6 +60,10 @@ void NCancelOperationDialog::Yield() {
     }
 }
 
+bool NCancelOperationDialog::FrameDue() const {
+    return GetTickCount() >= nextYield;
+}
+
 void NCancelOperationDialog::YieldOnceAFrame() {
     const std::uint64_t now = GetTickCount();
     if (now < nextYield) return;

@@ -28,6 +28,9 @@ public:
     /// that has not been created is created then, so that work done within a frame never stops to
     /// show it.
     void YieldOnceAFrame();
+    /// Whether YieldOnceAFrame yields if it is called now: work that shows how far it has come
+    /// need only tell the dialog then.
+    bool FrameDue() const;
 
 protected:
     void SetupWindow() override;

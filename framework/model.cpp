@@ -18,9 +18,8 @@ NModel::NModel(const NModelInit& init)
     : objectName(init.GetName()),
       objectTitle(objectName),
       baseClass(init.GetClass()),
-      registryKey(MangleName(baseClass, objectName)) {
-    sharedModels.AddEntry(registryKey, this);
-}
+      registryKey(MangleName(baseClass, objectName)),
+      shared(sharedModels.AddEntry(registryKey, this)) {}
 
 NModel::~NModel() {
     Unregister();
@@ -40,6 +39,7 @@ void NModel::ChangeName(std::string_view fullName) {
     registryKey = MangleName(baseClass, objectName);
     // The network gave this object the name, so a model that still has it is of one that is gone.
     sharedModels.SetEntry(registryKey, this);
+    shared = true;
     NotifyDependents(NUPDATE_RENAME);
 }
 

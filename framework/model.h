@@ -21,6 +21,8 @@ public:
 
     /// The model of that object, if somebody uses one.
     static NModel* AlreadyPresent(std::string_view className, std::string_view name);
+    /// False for a model made while another of its object was in use, which stays the shared one.
+    bool IsShared() const { return shared; }
 
     /// The full name.
     const std::string& ObjectName() const { return objectName; }
@@ -83,6 +85,7 @@ private:
     std::optional<std::size_t> subordinateCount;
     std::uint32_t baseClassType = 0;
     bool alias = false;
+    bool shared = false;
 };
 
 /// Whether the directory class is one of which no object can be created. Case matters.

@@ -1,6 +1,7 @@
 // A directory's salvageable files.
 
 #include <charconv>
+#include <utility>
 
 #include "framework/cancel_operation_dialog.h"
 #include "framework/resources.h"
@@ -29,10 +30,10 @@ public:
         if (found == 0) return;
         if (!dialog)
             dialog.emplace(parent, ResourceString(str::kSalvageCaption), Text(), cancelled);
-        if (found >= shown + kFilesPerText) {
-            shown = found;
-            dialog->SetText(Text());
-        }
+        if (found >= shown + kFilesPerText) shown = found;
+        // The count is seen only when the dialog yields and is painted.
+        if (!dialog->FrameDue()) return;
+        if (std::exchange(told, shown) != shown) dialog->SetText(Text());
         dialog->YieldOnceAFrame();
     }
 
@@ -41,7 +42,9 @@ private:
 
     TWindowsObject* parent;
     int format;
+    /// What the dialog is to show, and what it has been told.
     std::size_t shown = 0;
+    std::size_t told = 0;
     bool cancelled = false;
     std::optional<NCancelOperationDialog> dialog;
 };
@@ -54,17 +57,24 @@ struct Listing {
 };
 
 /// The file's path, and ">>" with its number in hexadecimal, as several may have had that name.
-std::string ModelName(std::string_view directory, const QXDELETED_INFO& file) {
-    char number[2 * sizeof file.sequence];
-    const char* end = std::to_chars(std::begin(number), std::end(number), file.sequence, 16).ptr;
-    return OemToAnsi(JoinPath(directory, file.name).append(">>").append(number, end - number));
+std::string ModelName(std::string_view directory, std::string_view title, std::uint32_t sequence) {
+    char number[2 * sizeof sequence];
+    const char* end = std::to_chars(std::begin(number), std::end(number), sequence, 16).ptr;
+    // Made once for each file, in one piece.
+    std::string name;
+    name.reserve(directory.size() + 1 + title.size() + 2 + sizeof number);
+    name.append(directory);
+    if (!name.empty() && !name.ends_with('\\')) name += '\\';
+    return name.append(title).append(">>").append(number, end - number);
 }
 
 Use<NMFSDeletedFile> MakeModel(NSnapin::ModelMaker& make, std::string_view directory,
                                const SalvageLocation& location, const QXDELETED_INFO& file) {
+    std::string title = OemToAnsi(file.name);
+    std::string name = ModelName(directory, title, file.sequence);
     const NMFSDeletedFileInfoInit record(
-        ModelName(directory, file), classes::kDeletedFile,
-        {OemToAnsi(file.name), location.sequence, location.volume, location.directoryBase, file});
+        name, classes::kDeletedFile,
+        {std::move(title), location.sequence, location.volume, location.directoryBase, file});
     return make(record).As<NMFSDeletedFile>();
 }
 

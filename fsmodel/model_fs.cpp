@@ -116,10 +116,17 @@ bool NModelFS::Containable(std::string_view className) {
     return std::ranges::find(classNames, className) != classNames.end();
 }
 
+// As PathParts and GetPathWithVolume split the name, without copies of the parts: each file of a
+// listing has a model.
 void NModelFS::MakeTitle() {
-    const Parts parts = PathParts(ObjectName());
-    server = AnsiToOem(parts.server);
-    parentDirectory = AnsiToOem(GetPathWithVolume(parts.parent));
-    entryName = AnsiToOem(parts.entry);
-    SetObjectTitle(parts.entry.empty() ? ObjectName() : parts.entry);
+    const std::string_view path = ObjectName();
+    const std::size_t separator = ServerSeparator(path);
+    const std::size_t last = path.rfind('\\');
+    const bool hasEntry = last != kNowhere && last >= path.find(':');
+    const std::string_view parent = hasEntry ? path.substr(0, last) : path;
+    const std::string_view entry = hasEntry ? path.substr(last + 1) : std::string_view();
+    server = AnsiToOem(path.substr(0, separator == kNowhere ? 0 : separator));
+    parentDirectory = AnsiToOem(separator == kNowhere ? parent : parent.substr(separator + 1));
+    entryName = AnsiToOem(entry);
+    SetObjectTitle(entry.empty() ? path : entry);
 }

@@ -71,15 +71,23 @@ Use<NModel> NSnapin::CallSnapinFunc(decltype(kNewModel) operation, const NModelI
     return Use<NModel>(CallSnapinFunc<>(operation, record), record.GetParent());
 }
 
+// Nearly every model of a listing is new. Once the function is known, each is made at once, and
+// only when the registry already has a model of its object is that one taken instead: the
+// registry is searched once for each, as the new model enters it.
 Use<NModel> NSnapin::ModelMaker::operator()(const NModelInit& record) {
-    if (NModel* shared = NModel::AlreadyPresent(className, record.GetName())) {
-        return Use<NModel>(shared, record.GetParent());
-    }
-    if (!std::exchange(resolved, true)) {
+    if (!function) {
+        if (NModel* shared = NModel::AlreadyPresent(className, record.GetName())) {
+            return Use<NModel>(shared, record.GetParent());
+        }
+        if (std::exchange(resolved, true)) return Use<NModel>();
         function = reinterpret_cast<decltype(function)>(
             Resolve(kNewModel.type, className, kNewModel.name));
+        if (!function) return Use<NModel>();
     }
-    return Use<NModel>(function ? function(record) : nullptr, record.GetParent());
+    std::unique_ptr<NModel> made = function(record);
+    if (!made || made->IsShared()) return Use<NModel>(std::move(made), record.GetParent());
+    return Use<NModel>(NModel::AlreadyPresent(record.GetClass(), record.GetName()),
+                       record.GetParent());
 }
 
 bool NSnapin::RegisterSnapinItem(MenuType menu, std::string_view name, NSInitMenu item) {

@@ -82,7 +82,9 @@ public:
     static Use<NModel> CallSnapinFunc(decltype(kNewModel) operation, const NModelInit& record);
 
     /// CallSnapinFunc(kNewModel, ...) for the many records of one class that a listing gives: the
-    /// class's function is looked up once, when the first model has to be made.
+    /// class's function is looked up once, when the first model has to be made. After that a model
+    /// is made before the registry is asked for one in use, which then serves instead, so it is
+    /// only for a class whose models do nothing but take their record as they are made.
     class ModelMaker {
     public:
         explicit ModelMaker(std::string_view className) : className(className) {}

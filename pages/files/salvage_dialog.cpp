@@ -215,7 +215,11 @@ NMFSDeletedFile* NSalvage::FileOfRow(int row) const {
 }
 
 void NSalvage::ShowCount() const {
-    SetItemText(kFound, std::to_string(grid.CountRows()));
+    ShowCount(grid.CountRows());
+}
+
+void NSalvage::ShowCount(int count) const {
+    SetItemText(kFound, std::to_string(count));
 }
 
 // Progress.
@@ -256,10 +260,11 @@ bool NSalvage::GetDeletedFileList(std::string_view pattern) {
             : directory->GetDeletedFilesFromDeletedDirect(found, pattern, this);
     files.reserve(found.size());
     for (Use<NMFSDeletedFile>& file : found) {
+        const QXDELETED_INFO& info = file->Info();
         DeletedFileFacts facts{.name = file->ObjectTitle(),
-                               .deletedDate = file->DeletedDate(),
-                               .deletedTime = file->DeletedTime(),
-                               .size = file->FileSize()};
+                               .deletedDate = info.deleted.date,
+                               .deletedTime = info.deleted.time,
+                               .size = info.size};
         files.push_back({std::move(file), std::move(facts)});
     }
     if (result) ReportFileError(kPlaceList, str::kCannotListSalvageable, result);
@@ -289,7 +294,10 @@ void NSalvage::FillClub(bool fetch) {
                 ReportFileError(kPlaceRow, str::kCannotShowSalvageable);
                 break;
             }
-            if (grid.CountRows() % kRowsPerCount == 0) ShowCount();
+            // The count goes up every twenty rows. It is seen only when the toolkit paints.
+            if (progress && progress->FrameDue()) {
+                ShowCount(grid.CountRows() / kRowsPerCount * kRowsPerCount);
+            }
             Yield();
         }
     }
@@ -417,7 +425,8 @@ std::string NSalvage::DeletorOf(NMFSDeletedFile& file) {
 }
 
 /// Only the files that are still listed are sorted; one without a deletor, or whose deletor is
-/// gone, sorts as one with an empty name. The sort moves pointers, and then each file once.
+/// gone, sorts as one with an empty name. The sort moves pointers, and then each file once, in
+/// place.
 void NSalvage::Sort() {
     if (files.empty()) return;
     missingObjectShown = false;
@@ -439,10 +448,9 @@ void NSalvage::Sort() {
             return CompareDeletedFiles(a->facts, b->facts, sortKey) < 0;
         },
         [this] { return Yield(); });
-    std::vector<Listed> sorted;
-    sorted.reserve(files.size());
-    for (Listed* listed : order) sorted.push_back(std::move(*listed));
-    files = std::move(sorted);
+    std::vector<std::size_t> from(order.size());
+    for (std::size_t at = 0; at < order.size(); ++at) from[at] = order[at] - files.data();
+    Permute(std::span(files), std::move(from));
     CloseProgress();
 }
 

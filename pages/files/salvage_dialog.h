@@ -70,7 +70,9 @@ private:
     void Announce(std::string_view name);
     /// Takes a salvaged or purged file out of the list and the grid.
     void Forget(int row);
+    /// The number of rows, or that count.
     void ShowCount() const;
+    void ShowCount(int count) const;
     void EnableControls() const;
     bool IsSupervisor() const;
     std::string Pattern() const;

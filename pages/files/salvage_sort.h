@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/system/export.h"
 
@@ -68,6 +69,24 @@ void ShellSort(std::span<T> items, Less less, const std::function<bool()>& onGap
             }
         }
         if (onGap && !onGap()) return;
+    }
+}
+
+/// Puts the item at `from[i]` at i, moving each item once. `from` is an order of all the items.
+template <typename T>
+void Permute(std::span<T> items, std::vector<std::size_t> from) {
+    for (std::size_t start = 0; start < items.size(); ++start) {
+        if (from[start] == start) continue;
+        // Along the cycle that starts here, each place takes the item that belongs in it.
+        T first = std::move(items[start]);
+        std::size_t at = start;
+        for (std::size_t next = from[at]; next != start; next = from[at]) {
+            items[at] = std::move(items[next]);
+            from[at] = at;
+            at = next;
+        }
+        items[at] = std::move(first);
+        from[at] = at;
     }
 }
 

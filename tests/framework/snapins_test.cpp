@@ -152,6 +152,10 @@ TEST_F(Framework, TheRegistrySharesModelsAndFallsBackToUnknown) {
     ASSERT_TRUE(bob);
     EXPECT_NE(bob.Get(), first.Get());
     EXPECT_FALSE(bob.As<GeneralModel>());
+    // Once it knows the function, it makes a model first and still gives the one in use.
+    EXPECT_EQ(makeUser({"ANN", "User", &other}).Get(), first.Get());
+    EXPECT_EQ(first->UseCount(), 3);
+    EXPECT_EQ(NModel::AlreadyPresent("User", "ann"), first.Get());
     NSnapin::ModelMaker makeRobot("Robot");
     EXPECT_TRUE(makeRobot({"Bob", "Robot"}).As<GeneralModel>());
 

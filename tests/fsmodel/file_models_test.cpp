@@ -267,6 +267,13 @@ TEST_F(FileModels, ErasedFilesAreFoundSalvagedAndPurged) {
     ASSERT_EQ(old->GetDeletedFiles(deleted, "PLAN.*", nullptr), kSuccess);
     ASSERT_EQ(deleted.size(), 2u);
     EXPECT_EQ(deleted[0]->DeletorID(), network.IdOf("Admin.Acme"));
+    // Named after the path with the file's number in hexadecimal, as both had that name.
+    for (const Use<NMFSDeletedFile>& file : deleted) {
+        EXPECT_EQ(file->ObjectTitle(), "PLAN.TXT");
+        EXPECT_EQ(file->ObjectName(), Format("MAIN/DATA:OLD\\PLAN.TXT>>%x", file->Info().sequence));
+        EXPECT_EQ(file->ParentDirectory(), "DATA:OLD");
+    }
+    EXPECT_NE(deleted[0]->ObjectName(), deleted[1]->ObjectName());
 
     EXPECT_EQ(deleted[0]->UnDeleteEntry("PLAN.TXT"), kErrSalvageNameTaken);
     EXPECT_EQ(deleted[0]->UnDeleteEntry("PLAN1.TXT"), kSuccess);
@@ -411,6 +418,28 @@ TEST_F(FileModels, AMoveWithoutSpaceOrRightsStopsAndLosesNothing) {
     EXPECT_EQ(CopyInto("MAIN/DATA:LOOK", {source}, true).message, str::kCopyCannotCreate);
     EXPECT_THAT(network.files.List("MAIN/DATA:LOOK"), IsEmpty());
     EXPECT_TRUE(network.files.Exists(source + "/README.TXT"));
+}
+
+TEST(FileModelNames, AModelSplitsItsNameAsThePathIsSplit) {
+    struct Split {
+        std::string_view name, server, parent, entry, title;
+    };
+    const Split splits[] = {
+        {"SRV/SYS:PUBLIC\\OLD.TXT", "SRV", "SYS:PUBLIC", "OLD.TXT", "OLD.TXT"},
+        {"SRV/SYS:\\OLD.TXT>>1a2", "SRV", "SYS:", "OLD.TXT>>1a2", "OLD.TXT>>1a2"},
+        {"SRV\\SYS:A\\B\\C", "SRV", "SYS:A\\B", "C", "C"},
+        {"SRV/SYS:", "SRV", "SYS:", "", "SRV/SYS:"},
+        {"SRV/SYS:\\", "SRV", "SYS:", "", "SRV/SYS:\\"},
+        {"SYS:PUBLIC", "", "SYS:PUBLIC", "", "SYS:PUBLIC"},
+        {"SYS:\\X", "", "SYS:", "X", "X"},
+    };
+    for (const Split& split : splits) {
+        const NModelFSPlainFile file(NMFSEntryInfoInit(split.name, classes::kFile));
+        EXPECT_EQ(file.ServerName(), split.server) << split.name;
+        EXPECT_EQ(file.ParentDirectory(), split.parent) << split.name;
+        EXPECT_EQ(file.EntryName(), split.entry) << split.name;
+        EXPECT_EQ(file.ObjectTitle(), split.title) << split.name;
+    }
 }
 
 TEST_F(FileModels, APlaceIsTheSameHoweverItIsSpelled) {

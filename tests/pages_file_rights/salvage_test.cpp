@@ -136,6 +136,13 @@ TEST(SalvageOrder, TheSortStartsWithTheLargestGapBelowTheCount) {
     EXPECT_TRUE(std::ranges::is_sorted(numbers));
 }
 
+TEST(SalvageOrder, APermutationMovesEachItemToItsPlace) {
+    // Two cycles, and one item that stays.
+    std::vector<std::string> items{"a", "b", "c", "d", "e", "f", "g"};
+    Permute(std::span(items), {3, 0, 1, 2, 5, 4, 6});
+    EXPECT_THAT(items, ElementsAre("d", "a", "b", "c", "f", "e", "g"));
+}
+
 // The dialog.
 
 constexpr int kGrid = salvage::kGrid;
