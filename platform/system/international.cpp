@@ -152,7 +152,8 @@ std::string_view FlagIfAny(std::string_view pattern,
 
 std::pair<std::string, std::string> Designators(const icu::Locale& locale) {
     // Where a locale gives only the abbreviated ones, the root takes those.
-    const std::vector<std::string> texts = CalendarStrings(locale, {"AmPmMarkers", "AmPmMarkersAbbr"});
+    const std::vector<std::string> texts =
+        CalendarStrings(locale, {"AmPmMarkers", "AmPmMarkersAbbr"});
     if (texts.size() < 2) return {"AM", "PM"};
     return {texts[0], texts[1]};
 }
