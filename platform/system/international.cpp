@@ -102,10 +102,11 @@ std::optional<std::vector<std::string>> Inherited(const icu::Locale& locale, std
     return std::nullopt;
 }
 
-/// The Gregorian calendar's strings at the first of `paths` that the locale or its parents give,
-/// else the root's at the first: so the root's choice among them stands for a locale that has
-/// none. Read from the locale's data itself, where a date format would first build a calendar, a
-/// time zone and the number formats, some megabytes that nothing else at the start needs.
+/// The Gregorian calendar's strings, the calendar of the console's dates, at the first of `paths`
+/// that the locale or its parents give, else the root's at the first: so the root's choice among
+/// them stands for a locale that has none. Read from the locale's data itself, where a date format
+/// would first build a calendar, a time zone and the number formats, megabytes that nothing else
+/// at the start needs.
 std::vector<std::string> CalendarStrings(const icu::Locale& locale,
                                          std::initializer_list<std::string_view> paths) {
     constexpr std::string_view kGregorian = "calendar/gregorian/";
