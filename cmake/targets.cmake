@@ -35,7 +35,8 @@ function(tessark_library name)
     else()
         add_library(${name} SHARED ${sources})
         # Libraries export equal names; a library's call to its own export must stay at home.
-        target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions LINKER:--no-undefined)
+        target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions LINKER:--no-undefined
+                            ${TESSARK_LIBRARY_LINK_OPTIONS})
         _tessark_install(${name})
     endif()
     _tessark_publish_headers(${name})

@@ -42,3 +42,9 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# The libraries' relative relocations, a third of all that they carry, are packed as bitmaps of
+# the places to adjust, where each took 24 bytes: the dynamic linker reads, and the program keeps,
+# less of every library. The GNU linker marks such a library for the C library, which refuses it
+# unmarked; mold 1.10 does not, so the libraries are linked by the GNU linker.
+set(TESSARK_LIBRARY_LINK_OPTIONS -fuse-ld=bfd LINKER:-z,pack-relative-relocs)

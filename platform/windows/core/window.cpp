@@ -58,7 +58,10 @@ void SetUpTopLevel(QWidget& widget, const Window& window) {
 }
 
 void SetIcon(QWidget& widget, const Bitmap& picture) {
-    const QIcon icon = ToQIcon(picture);
+    // The desktop shows a window's icon at sizes of its own; a child's shows in its title, which
+    // wants no more than the screen's scale.
+    const QIcon icon =
+        widget.isWindow() ? ToQIcon(picture) : ToQIcon(picture, widget.devicePixelRatioF());
     widget.setWindowIcon(icon);
     if (widget.isWindow() && QApplication::windowIcon().isNull()) QApplication::setWindowIcon(icon);
 }

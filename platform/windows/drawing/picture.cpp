@@ -134,10 +134,11 @@ QPixmap ToQPixmap(const Bitmap& bitmap, qreal scale) {
 
 constexpr qreal kIconScales[] = {0.5, 1.0, 2.0, 4.0};
 
-QIcon ToQIcon(const Bitmap& bitmap) {
+QIcon ToQIcon(const Bitmap& bitmap, qreal largest) {
     QIcon icon;
     if (!bitmap) return icon;
     for (const qreal scale : kIconScales) {
+        if (scale > largest) break;
         QPixmap pixmap = ToQPixmap(bitmap, scale);
         pixmap.setDevicePixelRatio(1);
         icon.addPixmap(pixmap);

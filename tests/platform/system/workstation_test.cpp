@@ -162,6 +162,9 @@ TEST_F(Workstation, TheLocaleSuppliesWhatTheInternationalSectionLacks) {
         {"de_DE.UTF-8", "", "dd.MM.yy|1|.|1|1|:||"},
         {"sv_SE", "", "yyyy-MM-dd|2|-|1|1|:||"},
         {"fi_FI@euro", "", "d.M.yyyy|1|.|1|0|.||"},
+        // Inherited from a parent that the locale names, and from the locale that it stands for.
+        {"en_AU", "", "d/M/yy|1|/|0|0|:|pm|"},
+        {"zh_TW", "", "yyyy/M/d|2|/|0|0|:|下午|"},
         {"en_US", "ITIME=1\nsShortDate=dd-MM-yyyy", "dd-MM-yyyy|1|-|1|0|:||"},
         {"de_DE", "iTime=0\nsDate=/", "dd.MM.yy|1|/|0|1|:|PM|"},
     };
