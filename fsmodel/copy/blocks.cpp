@@ -8,6 +8,8 @@ namespace qxfiles {
 namespace {
 
 constexpr std::size_t kBlockBytes = 4096;
+/// A small file fits the first buffer; a larger one is read in larger ones.
+constexpr std::size_t kFirstBufferBytes = 16 * kBlockBytes;
 constexpr std::size_t kBufferBytes = 256 * kBlockBytes;
 
 bool IsHole(std::string_view block) {
@@ -42,12 +44,13 @@ std::error_code WriteAroundHoles(File& file, std::uint64_t offset, std::string_v
 
 Result<std::uint64_t> CopyBlocks(File& source, File& destination,
                                  std::optional<std::uint64_t> length, bool sparse) {
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+    std::size_t size = kFirstBufferBytes;
+    auto buffer = std::make_unique_for_overwrite<char[]>(size);
     const std::uint64_t limit = length.value_or(std::numeric_limits<std::uint64_t>::max());
     std::uint64_t done = 0;
     std::uint64_t written = 0;
     while (done < limit) {
-        const std::size_t wanted = std::min<std::uint64_t>(kBufferBytes, limit - done);
+        const std::size_t wanted = std::min<std::uint64_t>(size, limit - done);
         const Result<std::size_t> read = source.Read({buffer.get(), wanted});
         if (!read) return read.Error();
         if (*read == 0) break;
@@ -57,6 +60,10 @@ Result<std::uint64_t> CopyBlocks(File& source, File& destination,
             sparse ? WriteAroundHoles(destination, done, data, written) : destination.Write(data);
         if (error) return error;
         done += data.size();
+        // A file reads less than asked only at its end.
+        if (*read < wanted) break;
+        if (size < kBufferBytes)
+            buffer = std::make_unique_for_overwrite<char[]>(size = kBufferBytes);
     }
 
     if (length && done < *length) return std::errc::io_error;
