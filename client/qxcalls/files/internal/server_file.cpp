@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/qxcalls/files/internal/kept_places.h"
 #include "client/qxcalls/files/internal/server_error.h"
 #include "network/volumes/compression.h"
 #include "network/volumes/contents.h"
@@ -56,6 +57,7 @@ ServerResult ServerFile::Call(std::string_view name, Access access, Work&& work)
 
 template <typename Work>
 ServerResult ServerFile::OnFile(std::string_view name, Access access, Work&& work) {
+    const LeavesDirectories leaves;
     return FileCall(name, connection, access, [&](const FileServer& server) {
         Place place = server.Find(volume, entry, kErrInvalidFileHandle);
         work(place.session, place.node);
