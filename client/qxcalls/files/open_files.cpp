@@ -1,6 +1,5 @@
 #include "client/qxcalls/files/open_files.h"
 
-#include "client/qxcalls/files/internal/kept_places.h"
 #include "client/qxcalls/files/internal/server_file.h"
 #include "network/network.h"
 
@@ -11,12 +10,6 @@ namespace {
 ServerResult OpenByName(std::string_view call, ConnectionHandle connection, DirectoryHandle handle,
                         NameSpace space, Fork fork, std::string_view name, const OpenRecord& record,
                         std::unique_ptr<File>& file) {
-    // Making a file leaves every directory where it was.
-    std::optional<LeavesDirectories> leaves;
-    if (record.action != OpenAction::kOpen && !(record.attributes & kFileAttrDirectory) &&
-        !(record.searchAttributes & kSearchDirectories)) {
-        leaves.emplace();
-    }
     return OpenCall(call, connection, record, file, [&](const FileServer& server) {
         const auto [session, directory] = server.Find(handle);
         // A name may come just as the server gave it, without escapes.

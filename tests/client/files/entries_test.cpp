@@ -5,6 +5,8 @@
 #include "client/qxcalls/files/volumes.h"
 #include "client/qxcalls/request.h"
 #include "network/network.h"
+#include "network/servers/servers.h"
+#include "network/volumes/volume.h"
 #include "tests/client/files/files_fixture.h"
 
 namespace {
@@ -139,6 +141,28 @@ TEST_F(Paths, ADirectoryIsFoundAgainWithoutAskingUntilAnythingButItsFilesChanges
         EXPECT_EQ(lookUp(At("MOVED")), kErrInvalidPath);
         QXDeallocateDirectoryHandle(connection, directory);
     }
+}
+
+TEST_F(Paths, AVolumeIsFoundAgainWithoutAskingUntilAnotherProgramChangesIt) {
+    const network::Store& store = network::Network::Current().GetStore();
+    VolumeNumber number = 0xFF;
+    const auto statements = [&] {
+        const std::int64_t before = store.StatementsRun();
+        number = 0xFF;
+        EXPECT_EQ(QXGetVolumeNumber(connection, "DATA", number), kSuccess);
+        return store.StatementsRun() - before;
+    };
+    EXPECT_GT(statements(), 0);
+    EXPECT_EQ(statements(), 0);
+    EXPECT_FALSE(WriteFile(At("A"), "a"));
+    EXPECT_EQ(statements(), 0);
+    EXPECT_EQ(number, volume);
+
+    network::Network other(network::Network::DefaultFile());
+    network::Transaction transaction(other.GetStore(), network::Access::kWrite);
+    network::Volumes(other, network::Servers(other).Get("MAIN")).SetMounted("DATA", false);
+    transaction.Commit();
+    EXPECT_EQ(QXGetVolumeNumber(connection, "DATA", number), kErrNoSuchVolume);
 }
 
 TEST_F(Paths, ARawRequestGivesAHandleInANameSpace) {

@@ -25,7 +25,8 @@ std::map<KeptPlaces::Key, HandleTarget>& KeptPlaces::KeptAt(const Stamp& now) {
     return kept;
 }
 
-LeavesDirectories::LeavesDirectories() {
+LeavesDirectories::LeavesDirectories(bool leaves) {
+    if (!leaves) return;
     try {
         auto& kept = Network::Current().Topic<KeptPlaces>();
         before = kept.Now();

@@ -22,9 +22,10 @@ using network::HandleTarget;
 /// where it was (LeavesDirectories).
 class KeptPlaces {
 public:
-    enum class Asked : std::uint8_t { kPath, kLocation, kNumber };
+    enum class Asked : std::uint8_t { kPath, kLocation, kNumber, kVolume };
 
-    /// A path without a directory handle, in the name space given; or a directory's number.
+    /// A path without a directory handle, in the name space given; a directory's number; or the
+    /// name of a volume, which is kept as its root.
     struct Key {
         ConnectionHandle connection = kNoConnection;
         Asked asked = Asked::kPath;
@@ -70,7 +71,8 @@ private:
 /// program has written meanwhile.
 class LeavesDirectories {
 public:
-    LeavesDirectories();
+    /// Does nothing unless the call does leave them.
+    explicit LeavesDirectories(bool leaves);
     ~LeavesDirectories();
     LeavesDirectories(const LeavesDirectories&) = delete;
     LeavesDirectories& operator=(const LeavesDirectories&) = delete;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/qxcalls/files/internal/kept_places.h"
 #include "client/qxcalls/files/internal/server_error.h"
 #include "network/volumes/compression.h"
 #include "network/volumes/contents.h"
@@ -57,7 +56,7 @@ ServerResult ServerFile::Call(std::string_view name, Access access, Work&& work)
 
 template <typename Work>
 ServerResult ServerFile::OnFile(std::string_view name, Access access, Work&& work) {
-    const LeavesDirectories leaves;
+    const LeavesDirectories leaves(access != Access::kRead);
     return FileCall(name, connection, access, [&](const FileServer& server) {
         Place place = server.Find(volume, entry, kErrInvalidFileHandle);
         work(place.session, place.node);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/qxcalls/files/internal/file_server.h"
+#include "client/qxcalls/files/internal/kept_places.h"
 #include "client/qxcalls/files/open_files.h"
 #include "network/volumes/file_lock.h"
 #include "network/volumes/pieces.h"
@@ -93,6 +94,10 @@ inline Access AccessToOpen(const OpenRecord& record) {
 template <typename Work>
 ServerResult OpenCall(std::string_view name, ConnectionHandle connection, const OpenRecord& record,
                       std::unique_ptr<File>& file, Work&& work) {
+    // Making a file leaves every directory where it was.
+    const LeavesDirectories leaves(record.action != OpenAction::kOpen &&
+                                   !(record.attributes & kFileAttrDirectory) &&
+                                   !(record.searchAttributes & kSearchDirectories));
     std::unique_ptr<File> opened;
     const ServerResult result = FileCall(name, connection, AccessToOpen(record),
                                          [&](const FileServer& server) { opened = work(server); });
