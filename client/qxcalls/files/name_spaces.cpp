@@ -63,18 +63,12 @@ ServerResult QXGetNSEntryLocation(ConnectionHandle connection, DirectoryHandle h
     const auto use = [&](const FileServer&, HandleTarget entry) {
         location = {entry.volume, space, entry.directory};
     };
-    if (handle == kNoDirectoryHandle) {
-        return KeptPlaceCall(__func__,
-                             {.connection = connection,
-                              .asked = KeptPlaces::Asked::kLocation,
-                              .space = space,
-                              .path = std::string(path)},
-                             find, use);
-    }
-    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
-        const Place place = find(server);
-        use(server, {place.session.volume.number, place.node.Id()});
-    });
+    return PlaceCall(__func__, handle,
+                     {.connection = connection,
+                      .asked = KeptPlaces::Asked::kLocation,
+                      .space = space,
+                      .path = std::string(path)},
+                     find, use);
 }
 
 ServerResult QXBuildRequestPath(RequestPath& request, DirectoryHandle handle,

@@ -110,8 +110,13 @@ TEST_F(Paths, ADirectoryIsFoundAgainWithoutAskingUntilAnythingButItsFilesChanges
         if (result == kSuccess) QXDeallocateDirectoryHandle(connection, reply.handle);
         return result;
     };
+    const auto bySearch = [&](const std::string& path) {
+        FileSearch search;
+        return QXIntFileSearchInitialize(connection, 0, path, search);
+    };
     const network::Store& store = network::Network::Current().GetStore();
-    for (const auto& lookUp : {std::function(byPath), std::function(byNumber)}) {
+    for (const auto& lookUp :
+         {std::function(byPath), std::function(byNumber), std::function(bySearch)}) {
         files.MakeDirectory(At("DIR"));
         const auto statements = [&] {
             const std::int64_t before = store.StatementsRun();
@@ -127,8 +132,10 @@ TEST_F(Paths, ADirectoryIsFoundAgainWithoutAskingUntilAnythingButItsFilesChanges
                   kSuccess);
         ASSERT_FALSE(file->Write("a") || file->SetStamp({2, 3}) || file->Close());
         EXPECT_EQ(statements(), 0);
-        network.Fail("QXAllocTemporaryDirectoryHandle", kErrNoMoreDirectoryHandles);
-        network.Fail("QXRequest", kErrNoMoreDirectoryHandles);
+        for (const char* call :
+             {"QXAllocTemporaryDirectoryHandle", "QXRequest", "QXIntFileSearchInitialize"}) {
+            network.Fail(call, kErrNoMoreDirectoryHandles);
+        }
         EXPECT_EQ(lookUp(At("DIR")), kErrNoMoreDirectoryHandles);
         network.StopFailing();
 

@@ -110,4 +110,15 @@ ServerResult KeptPlaceCall(std::string_view name, const KeptPlaces::Key& key, Fi
     }));
 }
 
+/// The same for a call that may be asked from a directory handle, which is answered by the server.
+template <typename Find, typename Use>
+ServerResult PlaceCall(std::string_view name, DirectoryHandle handle, const KeptPlaces::Key& key,
+                       Find&& find, Use&& use) {
+    if (handle == kNoDirectoryHandle) return KeptPlaceCall(name, key, find, use);
+    return FileCall(name, key.connection, Access::kRead, [&](const FileServer& server) {
+        const Place place = find(server);
+        use(server, HandleTarget{place.session.volume.number, place.node.Id()});
+    });
+}
+
 }  // namespace qxcalls
