@@ -30,6 +30,9 @@ ServerResult QXRequest(ConnectionHandle connection, std::uint8_t function,
                        std::span<const std::byte> request, std::span<std::byte> reply) {
     const Service* service = std::ranges::find(kServices, function, &Service::function);
     if (service == std::end(kServices)) return kErrNotSupported;
+    if (function == kNameSpaceFunction) {
+        if (const auto kept = KeptNameSpaceRequest(connection, request, reply)) return *kept;
+    }
     return ServerCall(__func__, connection, service->access,
                       [&](Network& network, const Connection& attached) {
                           service->answer(network, attached, request, reply);

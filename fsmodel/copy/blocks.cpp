@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace qxfiles {
 namespace {
 
 constexpr std::size_t kBlockBytes = 4096;
+/// A small file fits the first buffer. A larger one is read into a larger one, which takes over
+/// what the first holds, so that it is written as it would be without.
+constexpr std::size_t kFirstBufferBytes = 16 * kBlockBytes;
 constexpr std::size_t kBufferBytes = 256 * kBlockBytes;
 
 bool IsHole(std::string_view block) {
@@ -42,21 +46,34 @@ std::error_code WriteAroundHoles(File& file, std::uint64_t offset, std::string_v
 
 Result<std::uint64_t> CopyBlocks(File& source, File& destination,
                                  std::optional<std::uint64_t> length, bool sparse) {
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+    std::size_t size = kFirstBufferBytes;
+    auto buffer = std::make_unique_for_overwrite<char[]>(size);
     const std::uint64_t limit = length.value_or(std::numeric_limits<std::uint64_t>::max());
     std::uint64_t done = 0;
     std::uint64_t written = 0;
+    std::size_t filled = 0;
     while (done < limit) {
-        const std::size_t wanted = std::min<std::uint64_t>(kBufferBytes, limit - done);
-        const Result<std::size_t> read = source.Read({buffer.get(), wanted});
+        const std::size_t wanted = std::min<std::uint64_t>(size - filled, limit - done - filled);
+        const Result<std::size_t> read = source.Read({buffer.get() + filled, wanted});
         if (!read) return read.Error();
-        if (*read == 0) break;
+        filled += *read;
+        // A file reads less than asked only at its end.
+        const bool ended = *read < wanted;
+        if (!ended && size < kBufferBytes && done + filled < limit) {
+            auto larger = std::make_unique_for_overwrite<char[]>(kBufferBytes);
+            std::memcpy(larger.get(), buffer.get(), filled);
+            buffer = std::move(larger);
+            size = kBufferBytes;
+            continue;
+        }
+        if (filled == 0) break;
 
-        const std::string_view data(buffer.get(), *read);
+        const std::string_view data(buffer.get(), std::exchange(filled, 0));
         const std::error_code error =
             sparse ? WriteAroundHoles(destination, done, data, written) : destination.Write(data);
         if (error) return error;
         done += data.size();
+        if (ended) break;
     }
 
     if (length && done < *length) return std::errc::io_error;

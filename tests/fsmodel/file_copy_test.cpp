@@ -122,12 +122,24 @@ TEST_F(FileCopies, AHandleOrNameThatCannotBeHadStopsTheCopyBeforeAnythingIsMade)
 TEST_F(FileCopies, BlocksOfZerosBecomeHolesAndTheLengthIsKept) {
     const std::string block(4096, 'd');
     const std::string hole(4096, '\0');
+    // Each block its own, so that one out of place shows.
+    const auto blocks = [](std::size_t count) {
+        std::string bytes;
+        for (std::size_t each = 0; each < count; ++each) {
+            bytes += std::string(4096, static_cast<char>('a' + each % 26));
+        }
+        return bytes;
+    };
     const std::string kContents[] = {
         "",
         block + hole + block + hole + block,
         block + hole + hole,
         hole + std::string(100, 'e'),
         std::string(9 * 32 * 1024, '\0') + block,
+        // As much as is read at first, then a hole across its end, then more than is read at once.
+        blocks(16),
+        blocks(15) + hole + hole + block,
+        blocks(16 + 256) + std::string(100, 'z'),
     };
     TAB from = End("MAIN", "SYS:WORK", "SPARSE.DAT");
     for (const std::string& contents : kContents) {

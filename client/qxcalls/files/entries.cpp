@@ -1,5 +1,6 @@
 #include "client/qxcalls/files/entries.h"
 
+#include "client/qxcalls/files/internal/kept_places.h"
 #include "client/qxcalls/files/internal/read_ahead.h"
 #include "network/volumes/entries.h"
 #include "network/volumes/file_rights.h"
@@ -57,10 +58,12 @@ std::uint32_t WithLowBits(std::uint32_t attributes, Low low) {
 
 ServerResult QXIntFileSearchInitialize(ConnectionHandle connection, DirectoryHandle handle,
                                        std::string_view path, FileSearch& search) {
-    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
-        const auto [session, directory] = server.FindDirectory(handle, path);
-        search = {session.volume.number, directory.Id()};
-    });
+    const auto find = [&](const FileServer& server) { return server.FindDirectory(handle, path); };
+    const auto use = [&](const FileServer&, HandleTarget directory) {
+        search = {directory.volume, directory.directory};
+    };
+    return PlaceCall(__func__, handle, {.connection = connection, .path = std::string(path)}, find,
+                     use);
 }
 
 ServerResult QXIntFileSearchContinue(ConnectionHandle connection, FileSearch& search,

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "client/qxcalls/files/internal/file_server.h"
+#include "client/qxcalls/files/internal/kept_places.h"
 #include "network/volumes/entries.h"
 
 using namespace qxcalls;
@@ -54,11 +55,20 @@ ServerResult QXRenameEntryInNameSpace(ConnectionHandle connection, DirectoryHand
 ServerResult QXGetNSEntryLocation(ConnectionHandle connection, DirectoryHandle handle,
                                   std::string_view path, NameSpace space,
                                   NSEntryLocation& location) {
-    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
-        const auto [session, node] = server.Find(handle, path, kErrInvalidPath);
-        RequireNameSpace(session, space);
-        location = {session.volume.number, space, node.Id()};
-    });
+    const auto find = [&](const FileServer& server) {
+        Place place = server.Find(handle, path, kErrInvalidPath);
+        RequireNameSpace(place.session, space);
+        return place;
+    };
+    const auto use = [&](const FileServer&, HandleTarget entry) {
+        location = {entry.volume, space, entry.directory};
+    };
+    return PlaceCall(__func__, handle,
+                     {.connection = connection,
+                      .asked = KeptPlaces::Asked::kLocation,
+                      .space = space,
+                      .path = std::string(path)},
+                     find, use);
 }
 
 ServerResult QXBuildRequestPath(RequestPath& request, DirectoryHandle handle,

@@ -2,6 +2,7 @@
 
 #include "client/qxcalls/connections.h"
 #include "client/qxcalls/files/internal/file_server.h"
+#include "client/qxcalls/files/internal/kept_places.h"
 #include "network/store/faults.h"
 #include "network/volumes/file_rights.h"
 
@@ -40,6 +41,14 @@ ServerResult QXMapPathToHandle(std::string_view path, ConnectionHandle& connecti
 ServerResult QXAllocTemporaryDirectoryHandle(ConnectionHandle connection, DirectoryHandle base,
                                              std::string_view path, DirectoryHandle& handle,
                                              std::uint8_t* rights) {
+    if (base == kNoDirectoryHandle && !rights) {
+        return KeptPlaceCall(
+            __func__, {.connection = connection, .path = std::string(path)},
+            [&](const FileServer& server) { return server.FindDirectory(base, path); },
+            [&](const FileServer& server, HandleTarget directory) {
+                handle = server.Handles().Allocate(connection, directory);
+            });
+    }
     return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
         const auto [session, directory] = server.FindDirectory(base, path);
         const FileRights effective = rights ? EffectiveRights(session, session.user, directory) : 0;

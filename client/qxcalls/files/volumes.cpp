@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "client/qxcalls/files/internal/file_server.h"
+#include "client/qxcalls/files/internal/kept_places.h"
 #include "network/volumes/space.h"
 
 using namespace qxcalls;
@@ -20,8 +21,14 @@ std::uint16_t ToWord(std::uint32_t figure) {
 
 ServerResult QXGetVolumeNumber(ConnectionHandle connection, std::string_view name,
                                VolumeNumber& volume) {
-    return FileCall(__func__, connection, Access::kRead,
-                    [&](const FileServer& server) { volume = server.Volumes().Get(name).number; });
+    return KeptPlaceCall(
+        __func__,
+        {.connection = connection, .asked = KeptPlaces::Asked::kVolume, .path = std::string(name)},
+        [&](const FileServer& server) {
+            const network::Volume found = server.Volumes().Get(name);
+            return server.Find(found.number, found.root);
+        },
+        [&](const FileServer&, HandleTarget root) { volume = root.volume; });
 }
 
 ServerResult QXGetVolumeName(ConnectionHandle connection, VolumeNumber volume, std::string& name) {

@@ -11,12 +11,19 @@ using network::Network;
 using network::Refuse;
 using network::Require;
 
+/// The connection as this workstation keeps it (Connections::Kept), or as the server gives it.
+inline Connection ConnectionOf(Network& network, ConnectionHandle handle) {
+    auto& connections = network.Topic<network::Connections>();
+    std::optional<Connection> kept = connections.Kept(handle);
+    return kept ? *std::move(kept) : connections.Get(handle);
+}
+
 /// Runs `work(network, connection)` as one transaction on the connection's server.
 template <typename Work>
 ServerResult ServerCall(std::string_view name, ConnectionHandle handle, Access access,
                         Work&& work) {
     return ToServerResult(network::Call(name, access, [&](Network& network) {
-        return work(network, network.Topic<network::Connections>().Get(handle));
+        return work(network, ConnectionOf(network, handle));
     }));
 }
 
@@ -31,7 +38,7 @@ ServerResult KeptServerCall(std::string_view name, ConnectionHandle handle, Work
     };
     const auto answer = [&](const Connection& connection) { return work(*current, connection); };
     return ToServerResult(network::KeptOrCall(name, kept, answer, [&](Network& network) {
-        return work(network, network.Topic<network::Connections>().Get(handle));
+        return work(network, ConnectionOf(network, handle));
     }));
 }
 

@@ -185,6 +185,23 @@ TEST_F(Contents, ANewFileThatCouldNotBeWrittenWholeIsTakenBackAsItCloses) {
     EXPECT_EQ(files.Read(At("OLD")), "nld");
 }
 
+TEST_F(Contents, ANewFileReadsBackWhatItHoldsAndHoldsLittle) {
+    const std::unique_ptr<File> file = Open("NEW", kReplace);
+    ASSERT_FALSE(file->Write("abc") || file->SetStamp({2, 3}));
+    ASSERT_FALSE(file->Seek(1));
+    EXPECT_EQ(*file->ReadAll(), "bc");
+    EXPECT_EQ(*file->Stamp(), (PackedDateTime{2, 3}));
+    EXPECT_EQ(*file->Length(), 3u);
+    // Writes apart from what it holds, and one larger than it holds, reach the network at once.
+    ASSERT_FALSE(file->Seek(10) || file->Write("x"));
+    const std::string large = Noise(100'000);
+    ASSERT_FALSE(file->Seek(11) || file->Write(large));
+    EXPECT_EQ(files.Read(At("NEW")).size(), 100'011u);
+    ASSERT_FALSE(file->Seek(0) || file->Write("A") || file->Close());
+    EXPECT_TRUE(files.Read(At("NEW")) == std::string("Abc\0\0\0\0\0\0\0x", 11) + large);
+    EXPECT_EQ(files.Info(At("NEW")).modified, (PackedDateTime{2, 3}));
+}
+
 TEST_F(Contents, TheServerCopiesAPartOrTheWhole) {
     const std::string data = Noise(2'500'000);
     files.Write(At("A"), data);

@@ -1,9 +1,12 @@
+#include <functional>
 #include <set>
 
 #include "client/qxcalls/files/name_spaces.h"
 #include "client/qxcalls/files/volumes.h"
 #include "client/qxcalls/request.h"
 #include "network/network.h"
+#include "network/servers/servers.h"
+#include "network/volumes/volume.h"
 #include "tests/client/files/files_fixture.h"
 
 namespace {
@@ -82,6 +85,91 @@ TEST_F(Paths, EachNameOfAPathIsLookedUpWithOneStatement) {
     statements(R"(DATA:WORK\A)");
     EXPECT_EQ(statements(R"(DATA:WORK\A\B\C\D\E\F)"), statements(R"(DATA:WORK\A)") + 5);
     EXPECT_EQ(statements("DATA:WORK"), statements(R"(DATA:WORK\A)") - 1);
+}
+
+TEST_F(Paths, ADirectoryIsFoundAgainWithoutAskingUntilAnythingButItsFilesChanges) {
+    // Each look-up gives a handle on the directory, and gives the handle back.
+    const auto byPath = [&](const std::string& path) {
+        DirectoryHandle handle = kNoDirectoryHandle;
+        const ServerResult result = QXAllocTemporaryDirectoryHandle(connection, 0, path, handle);
+        if (result == kSuccess) QXDeallocateDirectoryHandle(connection, handle);
+        return result;
+    };
+    const auto byNumber = [&](const std::string& path) {
+        NSEntryLocation location;
+        if (const ServerResult result = QXGetNSEntryLocation(connection, 0, path, kOs2, location)) {
+            return result;
+        }
+        const AllocateHandleRequest request{
+            .nameSpace = location.nameSpace,
+            .path = {location.volume, location.directoryBase, RequestPath::Start::kDirectoryBase}};
+        AllocateHandleReply reply;
+        const ServerResult result =
+            QXRequest(connection, kNameSpaceFunction, std::as_bytes(std::span(&request, 1)),
+                      std::as_writable_bytes(std::span(&reply, 1)));
+        if (result == kSuccess) QXDeallocateDirectoryHandle(connection, reply.handle);
+        return result;
+    };
+    const auto bySearch = [&](const std::string& path) {
+        FileSearch search;
+        return QXIntFileSearchInitialize(connection, 0, path, search);
+    };
+    const network::Store& store = network::Network::Current().GetStore();
+    for (const auto& lookUp :
+         {std::function(byPath), std::function(byNumber), std::function(bySearch)}) {
+        files.MakeDirectory(At("DIR"));
+        const auto statements = [&] {
+            const std::int64_t before = store.StatementsRun();
+            EXPECT_EQ(lookUp(At("DIR")), kSuccess);
+            return store.StatementsRun() - before;
+        };
+        EXPECT_GT(statements(), 0);
+        EXPECT_EQ(statements(), 0);
+        const DirectoryHandle directory = HandleOn(At("DIR"));
+        // Making, writing and closing a file there leaves the directory where it was.
+        std::unique_ptr<File> file;
+        ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, directory, kDos, "A", kReplace, file),
+                  kSuccess);
+        ASSERT_FALSE(file->Write("a") || file->SetStamp({2, 3}) || file->Close());
+        EXPECT_EQ(statements(), 0);
+        for (const char* call :
+             {"QXAllocTemporaryDirectoryHandle", "QXRequest", "QXIntFileSearchInitialize"}) {
+            network.Fail(call, kErrNoMoreDirectoryHandles);
+        }
+        EXPECT_EQ(lookUp(At("DIR")), kErrNoMoreDirectoryHandles);
+        network.StopFailing();
+
+        // Whatever else this program writes, and whatever another program writes, may have.
+        ASSERT_EQ(QXRenameDirectory(connection, 0, At("DIR"), At("MOVED")), kSuccess);
+        EXPECT_EQ(lookUp(At("DIR")), kErrInvalidPath);
+        EXPECT_EQ(lookUp(At("MOVED")), kSuccess);
+        network::Network other(network::Network::DefaultFile());
+        TestFiles(&other).Remove(At("MOVED"));
+        EXPECT_EQ(lookUp(At("MOVED")), kErrInvalidPath);
+        QXDeallocateDirectoryHandle(connection, directory);
+    }
+}
+
+TEST_F(Paths, AVolumeIsFoundAgainWithoutAskingUntilAnotherProgramChangesIt) {
+    const network::Store& store = network::Network::Current().GetStore();
+    VolumeNumber number = 0xFF;
+    const auto statements = [&] {
+        const std::int64_t before = store.StatementsRun();
+        number = 0xFF;
+        EXPECT_EQ(QXGetVolumeNumber(connection, "DATA", number), kSuccess);
+        return store.StatementsRun() - before;
+    };
+    EXPECT_GT(statements(), 0);
+    EXPECT_EQ(statements(), 0);
+    EXPECT_FALSE(WriteFile(At("A"), "a"));
+    EXPECT_EQ(statements(), 0);
+    EXPECT_EQ(number, volume);
+
+    network::Network other(network::Network::DefaultFile());
+    network::Transaction transaction(other.GetStore(), network::Access::kWrite);
+    network::Volumes(other, network::Servers(other).Get("MAIN")).SetMounted("DATA", false);
+    transaction.Commit();
+    EXPECT_EQ(QXGetVolumeNumber(connection, "DATA", number), kErrNoSuchVolume);
 }
 
 TEST_F(Paths, ARawRequestGivesAHandleInANameSpace) {

@@ -210,6 +210,8 @@ TEST_F(Space, AnUnfinishedFileErasedBeforeItIsTakenBackFreesItsRoomOnce) {
     {
         const std::unique_ptr<File> file = Open("HALF", kReplace);
         ASSERT_FALSE(file->Write(std::string(4 * kSpaceUnitBytes, 'x')));
+        // Measuring it gives the network what it has held back.
+        ASSERT_EQ(*file->Length(), 4 * kSpaceUnitBytes);
         network.Fail("QXCloseFile", kErrOutOfDiskSpace, {.times = 1});
         EXPECT_EQ(file->Close(), std::errc::no_space_on_device);
     }
@@ -229,6 +231,30 @@ TEST_F(Space, AnUnfinishedFileErasedBeforeItIsTakenBackFreesItsRoomOnce) {
     EXPECT_THAT(files.Deleted(root), IsEmpty());
     EXPECT_EQ(Fill("FULL", 10), kSuccess);
     EXPECT_EQ(Fill("MORE", 1), kErrOutOfDiskSpace);
+}
+
+TEST_F(Space, WritesHeldUntilTheCloseAreRefusedByItAndLeaveNoFile) {
+    files.Write(At("OLD"), "old");
+    ASSERT_EQ(Modify("", kChangeMaximumSpace, {.maximumSpace = 3}), kSuccess);
+    for (const char* name : {"NEW", "OLD"}) {
+        const std::unique_ptr<File> file = Open(name, kReplace);
+        ASSERT_FALSE(file->Write(std::string(2 * kSpaceUnitBytes, 'x')));
+        ASSERT_FALSE(file->Write(std::string(2 * kSpaceUnitBytes, 'y')));
+        EXPECT_EQ(file->Close(), std::errc::no_space_on_device) << name;
+    }
+    EXPECT_FALSE(files.Exists(At("NEW")));
+    EXPECT_EQ(files.Read(At("OLD")), "old");
+    EXPECT_THAT(files.Deleted(root), IsEmpty());
+    // Nor a file that the close could not finish for another reason.
+    {
+        const std::unique_ptr<File> file = Open("NEW", kReplace);
+        ASSERT_FALSE(file->Write("new"));
+        network.Fail("QXCloseFile", kErrNotFound, {.times = 1});
+        EXPECT_TRUE(file->Close());
+    }
+    EXPECT_FALSE(files.Exists(At("NEW")));
+    // The room that they took is free again.
+    EXPECT_EQ(Fill("FULL", 2), kSuccess);
 }
 
 TEST_F(Space, UsageFollowsTheOwner) {

@@ -4,6 +4,7 @@
 
 #include "client/qxcalls/bindery.h"
 #include "client/qxcalls/connections.h"
+#include "client/qxcalls/files/volumes.h"
 #include "client/qxcalls/server_info.h"
 #include "network/network.h"
 #include "network/servers/bindery.h"
@@ -134,8 +135,13 @@ TEST_F(Servers, AConnectionAskedAgainFollowsEveryChangeAndCostsNoStatementMeanwh
 
     const auto down = [](Server& server) { server.reach = Reach::kDown; };
     std::string name;
+    // So does a call that takes a transaction, which asks for the connection in it.
+    VolumeNumber volume = 0;
+    const auto reached = [&] { return QXGetVolumeNumber(lab, "SYS", volume); };
+    EXPECT_EQ(reached(), kSuccess);
     network.ChangeServer("LAB", down);
     EXPECT_EQ(QXGetFileServerName(lab, name), kErrNetworkReceive);
+    EXPECT_EQ(reached(), kErrNetworkReceive);
     EXPECT_EQ(Attach("LAB"), kNoConnection);
     network.ChangeServer("LAB", [](Server& server) { server.reach = Reach::kByName; });
     EXPECT_EQ(answers(), up);
@@ -143,6 +149,7 @@ TEST_F(Servers, AConnectionAskedAgainFollowsEveryChangeAndCostsNoStatementMeanwh
         const network::Transaction undone(store, network::Access::kWrite);
         network.ChangeServer("LAB", down);
         EXPECT_EQ(QXGetFileServerName(lab, name), kErrNetworkReceive);
+        EXPECT_EQ(reached(), kErrNetworkReceive);
     }
     EXPECT_EQ(answers(), up);
 
@@ -152,6 +159,7 @@ TEST_F(Servers, AConnectionAskedAgainFollowsEveryChangeAndCostsNoStatementMeanwh
     down(changed);
     network::Servers(other).Update(changed);
     transaction.Commit();
+    EXPECT_EQ(reached(), kErrNetworkReceive);
     EXPECT_EQ(QXGetFileServerName(lab, name), kErrNetworkReceive);
     network.ChangeServer("LAB", [](Server& server) { server.reach = Reach::kByName; });
 

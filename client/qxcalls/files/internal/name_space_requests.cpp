@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "client/qxcalls/files/internal/file_server.h"
+#include "client/qxcalls/files/internal/kept_places.h"
 #include "client/qxcalls/files/name_spaces.h"
 
 namespace qxcalls {
@@ -37,10 +38,7 @@ Place StartOf(const FileServer& server, const RequestPath& path,
     Refuse(kErrInvalidParameter);
 }
 
-}  // namespace
-
-void AnswerNameSpaceRequest(Network& network, const Connection& connection,
-                            std::span<const std::byte> request, std::span<std::byte> reply) {
+AllocateHandleRequest Asked(std::span<const std::byte> request, std::span<std::byte> reply) {
     Require(!request.empty(), kErrInvalidParameter);
     Require(request.front() == std::byte{AllocateHandleRequest::kSubfunction}, kErrNotSupported);
     Require(request.size() >= sizeof(AllocateHandleRequest) &&
@@ -48,18 +46,56 @@ void AnswerNameSpaceRequest(Network& network, const Connection& connection,
             kErrInvalidParameter);
     AllocateHandleRequest asked;
     std::memcpy(&asked, request.data(), sizeof asked);
+    return asked;
+}
 
-    const FileServer server(network, connection);
+Place FindAsked(const FileServer& server, const AllocateHandleRequest& asked) {
     const std::vector<std::string> all = ComponentsOf(asked.path);
     std::span<const std::string> components = all;
     const auto [session, start] = StartOf(server, asked.path, components);
-    const Node directory = Follow(session, start, components, asked.nameSpace);
+    Node directory = Follow(session, start, components, asked.nameSpace);
     Require(directory.IsDirectory(), kErrInvalidPath);
+    return {session, std::move(directory)};
+}
 
-    const VolumeNumber volume = session.volume.number;
-    const AllocateHandleReply answer{
-        server.Handles().Allocate(connection.handle, {volume, directory.Id()}), volume};
+void Answer(const FileServer& server, HandleTarget directory, std::span<std::byte> reply) {
+    const AllocateHandleReply answer{server.Handles().Allocate(server.Handle(), directory),
+                                     directory.volume};
     std::memcpy(reply.data(), &answer, sizeof answer);
+}
+
+}  // namespace
+
+void AnswerNameSpaceRequest(Network& network, const Connection& connection,
+                            std::span<const std::byte> request, std::span<std::byte> reply) {
+    const FileServer server(network, connection);
+    const Place place = FindAsked(server, Asked(request, reply));
+    Answer(server, {place.session.volume.number, place.node.Id()}, reply);
+}
+
+std::optional<ServerResult> KeptNameSpaceRequest(ConnectionHandle connection,
+                                                 std::span<const std::byte> request,
+                                                 std::span<std::byte> reply) {
+    AllocateHandleRequest asked;
+    try {
+        asked = Asked(request, reply);
+    } catch (const network::Refusal&) {
+        return std::nullopt;
+    }
+    const RequestPath& path = asked.path;
+    if (path.start != RequestPath::Start::kDirectoryBase || path.componentCount != 0) {
+        return std::nullopt;
+    }
+    return KeptPlaceCall(
+        "QXRequest",
+        {.connection = connection,
+         .asked = KeptPlaces::Asked::kNumber,
+         .space = asked.nameSpace,
+         .number = {path.volume, path.base}},
+        [&](const FileServer& server) { return FindAsked(server, asked); },
+        [&](const FileServer& server, HandleTarget directory) {
+            Answer(server, directory, reply);
+        });
 }
 
 }  // namespace qxcalls

@@ -40,7 +40,8 @@ ServerFile::ServerFile(ConnectionHandle connection, const Place& place, Fork for
       readable(access & kOpenRead),
       writable(access & kOpenWrite),
       lock(FileLock(place.session.store, entry, fork, LockFor(place.node, access))),
-      changed(made) {}
+      changed(made),
+      holdsWrites(made && writable && LockFor(place.node, access) == FileLock::Kind::kExclusive) {}
 
 ServerFile::~ServerFile() {
     Close();
@@ -49,6 +50,13 @@ ServerFile::~ServerFile() {
 template <typename Work>
 ServerResult ServerFile::Call(std::string_view name, Access access, Work&& work) {
     if (!lock) return kErrInvalidFileHandle;
+    if (const ServerResult result = WriteHeld()) return result;
+    return OnFile(name, access, work);
+}
+
+template <typename Work>
+ServerResult ServerFile::OnFile(std::string_view name, Access access, Work&& work) {
+    const LeavesDirectories leaves(access != Access::kRead);
     return FileCall(name, connection, access, [&](const FileServer& server) {
         Place place = server.Find(volume, entry, kErrInvalidFileHandle);
         work(place.session, place.node);
@@ -68,6 +76,24 @@ ServerResult ServerFile::Spoil(ServerResult result) {
     return result;
 }
 
+ServerResult ServerFile::WriteHeld() {
+    if (held.empty() && !stampHeld) return kSuccess;
+    const ServerResult result =
+        OnFile("QXWriteFile", Access::kWriteUnsynced,
+               [&](const VolumeSession& session, Node& file) { ApplyHeld(session, file); });
+    held.clear();
+    stampHeld = false;
+    return Spoil(result);
+}
+
+void ServerFile::ApplyHeld(const VolumeSession& session, Node& file) {
+    WriteContents(session, file, stream, heldAt, held);
+    if (std::exchange(stampHeld, false)) {
+        file.modified = *chosenStamp;
+        SaveNode(session, file);
+    }
+}
+
 Result<std::size_t> ServerFile::Read(std::span<char> buffer) {
     if (!readable) return ToError(kErrNoReadRights);
     std::size_t count = 0;
@@ -81,6 +107,19 @@ Result<std::size_t> ServerFile::Read(std::span<char> buffer) {
 }
 
 std::error_code ServerFile::Write(std::string_view data) {
+    if (holdsWrites && lock && data.size() <= kHeldWriteBytes) {
+        if (const int fault = network::BeginKeptCall("QXWriteFile")) {
+            return ToError(Spoil(ToServerResult(fault)));
+        }
+        if (!held.empty() &&
+            (heldAt + held.size() != position || held.size() + data.size() > kHeldWriteBytes)) {
+            if (const ServerResult result = WriteHeld()) return ToError(result);
+        }
+        if (held.empty()) heldAt = position;
+        held.append(data);
+        position += data.size();
+        return {};
+    }
     const ServerResult result =
         Change("QXWriteFile", [&](const VolumeSession& session, Node& file) {
             WriteContents(session, file, stream, position, data);
@@ -120,6 +159,14 @@ Result<PackedDateTime> ServerFile::Stamp() {
 }
 
 std::error_code ServerFile::SetStamp(PackedDateTime stamp) {
+    if (holdsWrites && lock) {
+        if (const int fault = network::BeginKeptCall("QXSetFileStamp")) {
+            return ToError(ToServerResult(fault));
+        }
+        chosenStamp = stamp;
+        stampHeld = true;
+        return {};
+    }
     const ServerResult result =
         Change("QXSetFileStamp", [&](const VolumeSession& session, Node& file) {
             file.modified = stamp;
@@ -132,14 +179,27 @@ std::error_code ServerFile::SetStamp(PackedDateTime stamp) {
 std::error_code ServerFile::Close() {
     ServerResult result = kSuccess;
     if (std::exchange(changed, false)) {
-        result = Call("QXCloseFile", Access::kWrite, [&](const VolumeSession& session, Node& file) {
-            if (spoiled && network::NewFiles::TakeBack(session, file)) return;
-            // A resource fork is not what a file's stamp speaks of.
-            const PackedDateTime now =
-                stream == FileStream::kData ? network::PackedNow() : file.modified;
-            FinishWriting(session, file, chosenStamp.value_or(now));
-            network::NewFiles::Finish(session, file);
-        });
+        // The close gives the file its chosen stamp anyway.
+        stampHeld = false;
+        const bool wroteHeld = !held.empty();
+        result =
+            OnFile("QXCloseFile", Access::kWrite, [&](const VolumeSession& session, Node& file) {
+                if (spoiled && network::NewFiles::TakeBack(session, file)) return;
+                ApplyHeld(session, file);
+                // A resource fork is not what a file's stamp speaks of.
+                const PackedDateTime now =
+                    stream == FileStream::kData ? network::PackedNow() : file.modified;
+                FinishWriting(session, file, chosenStamp.value_or(now));
+                network::NewFiles::Finish(session, file);
+            });
+        held = {};
+        // What was held back never reached the file, which would be left short of it.
+        if (result != kSuccess && wroteHeld && !std::exchange(spoiled, true)) {
+            std::ignore = OnFile("QXCloseFile", Access::kWrite,
+                                 [&](const VolumeSession& session, Node& file) {
+                                     network::NewFiles::TakeBack(session, file);
+                                 });
+        }
     }
     lock.reset();
     return ToError(result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/qxcalls/files/internal/file_server.h"
+#include "client/qxcalls/files/internal/kept_places.h"
 #include "client/qxcalls/files/open_files.h"
 #include "network/volumes/file_lock.h"
 #include "network/volumes/pieces.h"
@@ -10,6 +11,12 @@ namespace qxcalls {
 /// An open fork of a server's file. Each write is a transaction that does not wait for the disk,
 /// and so is the making of a new file; closing is the one that does. A new file that could not be
 /// written whole is taken back as it is closed (NewFiles).
+///
+/// A file that this workstation has just made and holds alone keeps its writes, up to
+/// kHeldWriteBytes of them, and the stamp chosen for it, until it is closed, which writes them in
+/// its own transaction: no one else can see the file change meanwhile. What this handle reads,
+/// measures or changes otherwise sees them written first. A write that the network refuses then
+/// fails the close, or the call that wrote them first, and the file is taken back.
 class ServerFile final : public File {
 public:
     /// Takes the lock. Rights and attributes are for the caller to check. A file that the caller
@@ -32,13 +39,19 @@ public:
     ServerResult AdoptImage(std::uint32_t length);
 
 private:
-    /// Runs `work(session, node)` on the file as it is now.
+    /// Runs `work(session, node)` on the file as it is now, once the held writes are written.
     template <typename Work>
     ServerResult Call(std::string_view name, Access access, Work&& work);
+    template <typename Work>
+    ServerResult OnFile(std::string_view name, Access access, Work&& work);
     template <typename Work>
     ServerResult Change(std::string_view name, Work&& work);
     /// A write that failed leaves the file short of what its writer wrote.
     ServerResult Spoil(ServerResult result);
+    /// Writes what this handle holds back, in a transaction of its own.
+    ServerResult WriteHeld();
+    /// Gives the network the held writes and the chosen stamp of the file, within a call.
+    void ApplyHeld(const VolumeSession& session, Node& file);
 
     ConnectionHandle connection;
     VolumeNumber volume;
@@ -53,7 +66,16 @@ private:
     /// A change has failed, so the file does not hold what its writer wrote.
     bool spoiled = false;
     std::optional<PackedDateTime> chosenStamp;
+    /// Whether writes and the stamp wait for the close.
+    bool holdsWrites;
+    /// The bytes written since, from heldAt on, and whether the chosen stamp is still to be set.
+    std::string held;
+    std::uint64_t heldAt = 0;
+    bool stampHeld = false;
 };
+
+/// The most bytes that a file keeps back from the network before it writes them.
+inline constexpr std::size_t kHeldWriteBytes = 64 * 1024;
 
 /// Opens a file that exists, if the user's rights and its attributes allow that access.
 std::unique_ptr<File> OpenExisting(const FileServer& server, const Place& place, Fork fork,
@@ -72,6 +94,10 @@ inline Access AccessToOpen(const OpenRecord& record) {
 template <typename Work>
 ServerResult OpenCall(std::string_view name, ConnectionHandle connection, const OpenRecord& record,
                       std::unique_ptr<File>& file, Work&& work) {
+    // Making a file leaves every directory where it was.
+    const LeavesDirectories leaves(record.action != OpenAction::kOpen &&
+                                   !(record.attributes & kFileAttrDirectory) &&
+                                   !(record.searchAttributes & kSearchDirectories));
     std::unique_ptr<File> opened;
     const ServerResult result = FileCall(name, connection, AccessToOpen(record),
                                          [&](const FileServer& server) { opened = work(server); });

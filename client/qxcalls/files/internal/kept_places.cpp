@@ -1,0 +1,53 @@
+#include "client/qxcalls/files/internal/kept_places.h"
+
+#include "network/directory/directory.h"
+
+namespace qxcalls {
+
+std::optional<HandleTarget> KeptPlaces::Find(const Key& key) {
+    const auto& answers = KeptAt(Now());
+    const auto found = answers.find(key);
+    if (found == answers.end()) return std::nullopt;
+    return found->second;
+}
+
+void KeptPlaces::Keep(Key key, HandleTarget directory) {
+    KeptAt(Now()).insert_or_assign(std::move(key), directory);
+}
+
+KeptPlaces::Stamp KeptPlaces::Now() const {
+    return {network.GetStore().Revision(), network.Topic<network::Connections>().Changes(),
+            network.GetDirectory().GetCaller().id};
+}
+
+std::map<KeptPlaces::Key, HandleTarget>& KeptPlaces::KeptAt(const Stamp& now) {
+    if (std::exchange(keptAt, now) != now) kept.clear();
+    return kept;
+}
+
+LeavesDirectories::LeavesDirectories(bool leaves) {
+    if (!leaves) return;
+    try {
+        auto& kept = Network::Current().Topic<KeptPlaces>();
+        before = kept.Now();
+        if (before == kept.keptAt) places = &kept;
+    } catch (const network::Refusal&) {
+        // The call itself meets what is wrong.
+    }
+}
+
+LeavesDirectories::~LeavesDirectories() {
+    if (!places) return;
+    try {
+        const KeptPlaces::Stamp after = places->Now();
+        // Another program's commit meanwhile may have moved anything.
+        if (after.revision.first == before.revision.first && after.changes == before.changes &&
+            after.caller == before.caller && places->keptAt == before) {
+            places->keptAt = after;
+        }
+    } catch (const network::Refusal&) {
+        places->kept.clear();
+    }
+}
+
+}  // namespace qxcalls

@@ -1,0 +1,124 @@
+#pragma once
+
+// Where directories lie. A copy looks up the directory that it writes into several times for each
+// file; what it writes there, files made, written and closed, moves no directory, and so the
+// answer to the first look-up holds for the next ones.
+
+#include <compare>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "client/qxcalls/files/internal/file_server.h"
+#include "network/volumes/directory_handles.h"
+
+namespace qxcalls {
+
+using network::HandleTarget;
+
+/// `network.Topic<KeptPlaces>()`: the directories that this program's calls have found, each by
+/// what it was asked for. They hold while no attachment or login has changed and nothing has been
+/// written, by this program or another, but by this program's calls that leave every directory
+/// where it was (LeavesDirectories).
+class KeptPlaces {
+public:
+    enum class Asked : std::uint8_t { kPath, kLocation, kNumber, kVolume };
+
+    /// A path without a directory handle, in the name space given; a directory's number; or the
+    /// name of a volume, which is kept as its root.
+    struct Key {
+        ConnectionHandle connection = kNoConnection;
+        Asked asked = Asked::kPath;
+        NameSpace space = NameSpace::kDos;
+        HandleTarget number{};
+        std::string path{};
+
+        auto operator<=>(const Key& other) const {
+            return std::tie(connection, asked, space, number.volume, number.directory, path) <=>
+                   std::tie(other.connection, other.asked, other.space, other.number.volume,
+                            other.number.directory, other.path);
+        }
+    };
+
+    explicit KeptPlaces(Network& network) : network(network) {}
+
+    /// Outside a transaction; empty where the call has to be made.
+    std::optional<HandleTarget> Find(const Key& key);
+    /// What a call has found, in its transaction.
+    void Keep(Key key, HandleTarget directory);
+
+private:
+    friend class LeavesDirectories;
+
+    struct Stamp {
+        std::pair<std::int64_t, std::int64_t> revision;
+        std::uint64_t changes = 0;
+        ObjectId caller = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+
+    Stamp Now() const;
+    std::map<Key, HandleTarget>& KeptAt(const Stamp& now);
+
+    Network& network;
+    Stamp keptAt;
+    std::map<Key, HandleTarget> kept;
+};
+
+/// Lives around a call that writes to a file alone: it makes, writes, stamps or closes one, or
+/// takes back one that it made. The directories kept before it still hold after it, unless another
+/// program has written meanwhile.
+class LeavesDirectories {
+public:
+    /// Does nothing unless the call does leave them.
+    explicit LeavesDirectories(bool leaves);
+    ~LeavesDirectories();
+    LeavesDirectories(const LeavesDirectories&) = delete;
+    LeavesDirectories& operator=(const LeavesDirectories&) = delete;
+
+private:
+    KeptPlaces* places = nullptr;
+    KeptPlaces::Stamp before;
+};
+
+/// Runs the call `name`, which finds a directory by what `key` says and then gives
+/// `use(server, directory)`. Where the directory is kept, without a transaction; otherwise
+/// `find(server)` finds it in one, and a directory that it finds is kept.
+template <typename Find, typename Use>
+ServerResult KeptPlaceCall(std::string_view name, const KeptPlaces::Key& key, Find&& find,
+                           Use&& use) {
+    Network* current = nullptr;
+    const auto kept = [&](Network& network) -> std::optional<std::pair<Connection, HandleTarget>> {
+        current = &network;
+        std::optional<Connection> connection =
+            network.Topic<network::Connections>().Kept(key.connection);
+        if (!connection) return std::nullopt;
+        const std::optional<HandleTarget> directory = network.Topic<KeptPlaces>().Find(key);
+        if (!directory) return std::nullopt;
+        return std::pair(std::move(*connection), *directory);
+    };
+    const auto answer = [&](const std::pair<Connection, HandleTarget>& found) {
+        use(FileServer(*current, found.first), found.second);
+    };
+    return ToServerResult(network::KeptOrCall(name, kept, answer, [&](Network& network) {
+        const FileServer server(network, ConnectionOf(network, key.connection));
+        const Place place = find(server);
+        const HandleTarget directory{place.session.volume.number, place.node.Id()};
+        if (place.node.IsDirectory()) network.Topic<KeptPlaces>().Keep(key, directory);
+        use(server, directory);
+    }));
+}
+
+/// The same for a call that may be asked from a directory handle, which is answered by the server.
+template <typename Find, typename Use>
+ServerResult PlaceCall(std::string_view name, DirectoryHandle handle, const KeptPlaces::Key& key,
+                       Find&& find, Use&& use) {
+    if (handle == kNoDirectoryHandle) return KeptPlaceCall(name, key, find, use);
+    return FileCall(name, key.connection, Access::kRead, [&](const FileServer& server) {
+        const Place place = find(server);
+        use(server, HandleTarget{place.session.volume.number, place.node.Id()});
+    });
+}
+
+}  // namespace qxcalls
