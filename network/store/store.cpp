@@ -150,12 +150,16 @@ std::pair<std::int64_t, std::int64_t> Store::Revision(const WatchedTables& table
 // count: a commit between the two makes the next call ask again, rather than be missed.
 std::int64_t Store::OthersCommits() {
     // A transaction's count is of what it reads, which may be older than the head: it holds only
-    // until the transaction ends.
+    // until the transaction ends, and until then nothing that another program commits changes it.
     const bool reading = sqlite3_txn_state(database->getHandle(), "main") != SQLITE_TXN_NONE;
+    if (reading && openTransactions > 0 && countedInTransaction == transactionsBegun) {
+        return othersCommits;
+    }
     const std::optional<LogHead> head = ReadLogHead();
     if (!head || *head != knownHead) {
         othersCommits = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
         knownHead = reading ? LogHead{} : head.value_or(LogHead{});
+        if (reading && openTransactions > 0) countedInTransaction = transactionsBegun;
     }
     return othersCommits;
 }
@@ -284,6 +288,7 @@ Transaction::Transaction(Store& store, Access access)
     // A writer takes the lock first, so that what it reads cannot change before it writes.
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
     store.Execute(nested ? "SAVEPOINT nested" : begin);
+    if (!nested) ++store.transactionsBegun;
     ++store.openTransactions;
 }
 

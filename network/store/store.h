@@ -182,6 +182,9 @@ private:
     bool keepsLog = false;
     LogHead knownHead{};
     std::int64_t othersCommits = 0;
+    /// The outermost transactions begun, and the one within which othersCommits was counted.
+    std::int64_t transactionsBegun = 0;
+    std::int64_t countedInTransaction = -1;
     bool keepsBodies = false;
     /// Of the outermost transaction that is open.
     std::vector<std::int64_t> madeBodies;
