@@ -70,6 +70,9 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
     if (std::error_code error; !std::filesystem::exists(file, error) && !error) {
         FailWith(kErrNoServerFound, "does not exist. \"qxnetwork create\" makes one");
     }
+    std::error_code unresolved;
+    realFile = std::filesystem::canonical(file, unresolved);
+    if (unresolved) realFile = file;
     try {
         database = std::make_unique<SQLite::Database>(
             file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, kBusyTimeoutMilliseconds);
@@ -248,9 +251,19 @@ std::int64_t Store::LastRowId() const {
     return database->getLastInsertRowid();
 }
 
+// Most statements are the same text at the same place each time, which is compared for less than
+// it costs to hash it.
 Query::Statements& Store::IdleStatements(std::string_view sql) {
-    const auto known = statements.find(sql);
-    return known != statements.end() ? known->second : statements[std::string(sql)];
+    const auto place = reinterpret_cast<std::uintptr_t>(sql.data());
+    RecentStatement& recent =
+        recentStatements[(place >> 3 ^ place >> 11) % recentStatements.size()];
+    if (recent.text == sql.data() && recent.entry && recent.entry->first == sql) {
+        return recent.entry->second;
+    }
+    auto known = statements.find(sql);
+    if (known == statements.end()) known = statements.try_emplace(std::string(sql)).first;
+    recent = {sql.data(), &*known};
+    return known->second;
 }
 
 bool Store::IsReadOnly() const {
