@@ -30,6 +30,11 @@ constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
 // In KiB. The file's pages stay in the system's cache anyway, so a larger cache of our own would
 // only hold on to what a listing passed over: 9 MiB after listing 100,000 users.
 constexpr int kPageCacheKiB = 2048;
+/// Each checkpoint waits for the disk twice, and copies the pages that the commits since have
+/// changed, most of them again and again: a tree's copy changes the same few with each file, some
+/// twenty pages, so that a log of 32 MiB waits an eighth as often as SQLite's 4 MiB and copies
+/// those pages an eighth as often.
+constexpr int kLogPagesPerCheckpoint = 8192;
 /// The first piece of the log's index, which begins with two copies of its head.
 constexpr int kLogIndexPieceSize = 32768;
 
@@ -84,7 +89,9 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
         database->exec(
             "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA cache_size = -" +
-            std::to_string(kPageCacheKiB) + "; PRAGMA temp_store = MEMORY");
+            std::to_string(kPageCacheKiB) +
+            "; PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = " +
+            std::to_string(kLogPagesPerCheckpoint));
         keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
         Watch();
         keepsBodies = Exists("SELECT 1 FROM sqlite_master WHERE name = 'bodies'");
