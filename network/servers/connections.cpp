@@ -22,10 +22,14 @@ Connection Connections::Get(ConnectionHandle handle) const {
     Require(found != attachments.end(), kErrInvalidConnection);
     const Attachment& attachment = found->second;
     const Stamp now = Now();
+    Answers& answers = KeptAt(now);
+    if (const auto known = answers.connections.find(handle); known != answers.connections.end()) {
+        return known->second;
+    }
     Server server = Servers(network).Get(attachment.server);
     Require(server.reach != Reach::kDown, kErrNetworkReceive);
     Connection connection{handle, std::move(server), attachment.user, attachment.authenticated};
-    KeptAt(now).connections.insert_or_assign(handle, connection);
+    answers.connections.insert_or_assign(handle, connection);
     return connection;
 }
 

@@ -68,15 +68,18 @@ bool Query::Next() {
     // A statement that has given its last row would start again if stepped once more.
     if (done) return false;
     switch (const int result = sqlite3_step(statement.get())) {
-    case SQLITE_ROW: return true;
-    case SQLITE_DONE: done = true; return false;
+    case SQLITE_ROW: columns = sqlite3_data_count(statement.get()); return true;
+    case SQLITE_DONE:
+        done = true;
+        columns = 0;
+        return false;
     default: Fail(result);
     }
 }
 
 void Query::CheckColumn(int column) const {
     // No row has no columns.
-    if (column < 0 || column >= sqlite3_data_count(statement.get())) Fail(SQLITE_RANGE);
+    if (column < 0 || column >= columns) Fail(SQLITE_RANGE);
 }
 
 void Query::Fail(int sqliteCode) const {

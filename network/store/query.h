@@ -88,6 +88,8 @@ private:
     Statements& idle;  ///< Where the statement returns to when the query ends.
     Statement statement;
     bool done = false;
+    /// Of the row that the last step gave.
+    int columns = 0;
 };
 
 }  // namespace network

@@ -30,6 +30,11 @@ constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
 // In KiB. The file's pages stay in the system's cache anyway, so a larger cache of our own would
 // only hold on to what a listing passed over: 9 MiB after listing 100,000 users.
 constexpr int kPageCacheKiB = 2048;
+/// Each checkpoint waits for the disk twice, and copies the pages that the commits since have
+/// changed, most of them again and again: a tree's copy changes the same few with each file, some
+/// twenty pages, so that a log of 32 MiB waits an eighth as often as SQLite's 4 MiB and copies
+/// those pages an eighth as often.
+constexpr int kLogPagesPerCheckpoint = 8192;
 /// The first piece of the log's index, which begins with two copies of its head.
 constexpr int kLogIndexPieceSize = 32768;
 
@@ -70,6 +75,9 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
     if (std::error_code error; !std::filesystem::exists(file, error) && !error) {
         FailWith(kErrNoServerFound, "does not exist. \"qxnetwork create\" makes one");
     }
+    std::error_code unresolved;
+    realFile = std::filesystem::canonical(file, unresolved);
+    if (unresolved) realFile = file;
     try {
         database = std::make_unique<SQLite::Database>(
             file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, kBusyTimeoutMilliseconds);
@@ -81,7 +89,9 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
         database->exec(
             "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA cache_size = -" +
-            std::to_string(kPageCacheKiB) + "; PRAGMA temp_store = MEMORY");
+            std::to_string(kPageCacheKiB) +
+            "; PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = " +
+            std::to_string(kLogPagesPerCheckpoint));
         keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
         Watch();
         keepsBodies = Exists("SELECT 1 FROM sqlite_master WHERE name = 'bodies'");
@@ -150,12 +160,16 @@ std::pair<std::int64_t, std::int64_t> Store::Revision(const WatchedTables& table
 // count: a commit between the two makes the next call ask again, rather than be missed.
 std::int64_t Store::OthersCommits() {
     // A transaction's count is of what it reads, which may be older than the head: it holds only
-    // until the transaction ends.
+    // until the transaction ends, and until then nothing that another program commits changes it.
     const bool reading = sqlite3_txn_state(database->getHandle(), "main") != SQLITE_TXN_NONE;
+    if (reading && openTransactions > 0 && countedInTransaction == transactionsBegun) {
+        return othersCommits;
+    }
     const std::optional<LogHead> head = ReadLogHead();
     if (!head || *head != knownHead) {
         othersCommits = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
         knownHead = reading ? LogHead{} : head.value_or(LogHead{});
+        if (reading && openTransactions > 0) countedInTransaction = transactionsBegun;
     }
     return othersCommits;
 }
@@ -244,9 +258,19 @@ std::int64_t Store::LastRowId() const {
     return database->getLastInsertRowid();
 }
 
+// Most statements are the same text at the same place each time, which is compared for less than
+// it costs to hash it.
 Query::Statements& Store::IdleStatements(std::string_view sql) {
-    const auto known = statements.find(sql);
-    return known != statements.end() ? known->second : statements[std::string(sql)];
+    const auto place = reinterpret_cast<std::uintptr_t>(sql.data());
+    RecentStatement& recent =
+        recentStatements[(place >> 3 ^ place >> 11) % recentStatements.size()];
+    if (recent.text == sql.data() && recent.entry && recent.entry->first == sql) {
+        return recent.entry->second;
+    }
+    auto known = statements.find(sql);
+    if (known == statements.end()) known = statements.try_emplace(std::string(sql)).first;
+    recent = {sql.data(), &*known};
+    return known->second;
 }
 
 bool Store::IsReadOnly() const {
@@ -284,6 +308,7 @@ Transaction::Transaction(Store& store, Access access)
     // A writer takes the lock first, so that what it reads cannot change before it writes.
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
     store.Execute(nested ? "SAVEPOINT nested" : begin);
+    if (!nested) ++store.transactionsBegun;
     ++store.openTransactions;
 }
 

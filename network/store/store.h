@@ -57,6 +57,8 @@ public:
     ~Store();
 
     const std::filesystem::path& File() const { return file; }
+    /// The file as it was found when it was opened, through every link.
+    const std::filesystem::path& RealFile() const { return realFile; }
 
     /// Each statement is prepared once and kept, so `sql` must not be made from data.
     Query Select(std::string_view sql, const auto&... parameters) {
@@ -139,6 +141,13 @@ private:
     struct TextHash : std::hash<std::string_view> {
         using is_transparent = void;
     };
+    using StatementsByText =
+        std::unordered_map<std::string, Query::Statements, TextHash, std::equal_to<>>;
+    /// Where a text was last found: a statement's entry stays where it is while the store lives.
+    struct RecentStatement {
+        const char* text = nullptr;
+        StatementsByText::value_type* entry = nullptr;
+    };
     /// The head of the log's index, which every program that commits rewrites.
     using LogHead = std::array<unsigned char, 48>;
 
@@ -170,8 +179,10 @@ private:
     [[noreturn]] void FailWith(int code, std::string_view complaint) const;
 
     std::filesystem::path file;
+    std::filesystem::path realFile;
     std::unique_ptr<SQLite::Database> database;
-    std::unordered_map<std::string, Query::Statements, TextHash, std::equal_to<>> statements;
+    StatementsByText statements;
+    std::array<RecentStatement, 256> recentStatements{};
     int openTransactions = 0;
     bool syncing = true;
     std::int64_t statementsRun = 0;
@@ -182,6 +193,9 @@ private:
     bool keepsLog = false;
     LogHead knownHead{};
     std::int64_t othersCommits = 0;
+    /// The outermost transactions begun, and the one within which othersCommits was counted.
+    std::int64_t transactionsBegun = 0;
+    std::int64_t countedInTransaction = -1;
     bool keepsBodies = false;
     /// Of the outermost transaction that is open.
     std::vector<std::int64_t> madeBodies;

@@ -13,9 +13,7 @@ namespace {
 constexpr off_t kForks = 2;
 
 std::string LockFileOf(const Store& store) {
-    std::error_code error;
-    const std::filesystem::path real = std::filesystem::canonical(store.File(), error);
-    return (error ? store.File() : real).string() + "-locks";
+    return store.RealFile().string() + "-locks";
 }
 
 struct flock Range(short type, EntryNumber file, Fork first, off_t forks) {

@@ -224,18 +224,23 @@ Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace crea
 
 void SaveNode(const VolumeSession& session, const Node& node) {
     const std::string finderInfo(node.finderInfo.begin(), node.finderInfo.end());
+    // Setting a column of an index rewrites the entry's key even where it keeps its value, so the
+    // place in its directory is set only when it moves: most saves leave it.
+    session.store.Execute(
+        "UPDATE files SET parent = ?1, kind = ?2 WHERE id = ?3 AND (parent != ?1 OR kind != ?2)",
+        node.parent, node.Kind(), node.Id());
     // Counting the saves makes each one a change, so that its commit always reaches the disk.
     session.store.Execute(
-        "UPDATE files SET parent = ?, kind = ?, name_space = ?, name = ?, attributes = ?,"
+        "UPDATE files SET name_space = ?, name = ?, attributes = ?,"
         " created = ?, owner = ?, archived = ?, archiver = ?, modified = ?, modifier = ?,"
         " accessed = ?, rights_mask = ?, space_limit = ?, size = ?, resource_size = ?,"
         " image_size = ?, units = ?, finder_info = ?, deleted_at = ?, deletor = ?,"
         " saves = saves + 1 WHERE id = ?",
-        node.parent, node.Kind(), node.nameSpace, node.name, node.attributes,
-        ToNumber(node.created), node.ownerID, ToNumber(node.archived), node.archiverID,
-        ToNumber(node.modified), node.modifierID, node.lastAccessDate, node.inheritedRightsMask,
-        node.maximumSpace, node.size, node.resourceSize, node.imageSize, node.units,
-        Blob{finderInfo}, node.deletedAt, node.deletorID, node.Id());
+        node.nameSpace, node.name, node.attributes, ToNumber(node.created), node.ownerID,
+        ToNumber(node.archived), node.archiverID, ToNumber(node.modified), node.modifierID,
+        node.lastAccessDate, node.inheritedRightsMask, node.maximumSpace, node.size,
+        node.resourceSize, node.imageSize, node.units, Blob{finderInfo}, node.deletedAt,
+        node.deletorID, node.Id());
 }
 
 void DeleteNode(const VolumeSession& session, const Node& node) {

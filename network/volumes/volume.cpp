@@ -1,6 +1,8 @@
 #include "network/volumes/volume.h"
 
 #include <bit>
+#include <map>
+#include <tuple>
 
 #include "network/network.h"
 #include "network/volumes/entry_name.h"
@@ -29,6 +31,16 @@ const Tables kTables(R"(
         UNIQUE (server, name)
     );
 )");
+
+const WatchedTables kVolumeTables({"volumes"});
+
+/// What Volumes::Find gave, by server, its type and the number.
+struct KnownVolumes {
+    explicit KnownVolumes(Network&) {}
+
+    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
+    std::map<std::tuple<ServerId, int, VolumeNumber>, std::optional<Volume>> found;
+};
 
 constexpr std::size_t kMinNameBytes = 2;
 constexpr std::size_t kMaxNameBytes = 15;
@@ -100,7 +112,7 @@ std::vector<NameSpace> Volume::NameSpaces() const {
 }
 
 Volumes::Volumes(Network& network, const Server& server)
-    : store(network.GetStore()), server(server.id), serverType(server.type) {}
+    : network(network), store(network.GetStore()), server(server.id), serverType(server.type) {}
 
 Volume Volumes::Add(const VolumeSettings& settings) {
     CheckSettings(settings);
@@ -131,7 +143,17 @@ void Volumes::SetMounted(std::string_view name, bool mounted) {
 }
 
 std::optional<Volume> Volumes::Find(VolumeNumber number) const {
-    return ReadVolume(store.Select(kVolumeByNumber, server, number), serverType);
+    auto& known = network.Topic<KnownVolumes>();
+    if (const auto now = store.Revision(kVolumeTables); known.revision != now) {
+        known.found.clear();
+        known.revision = now;
+    }
+    const auto key = std::tuple(server, serverType, number);
+    if (const auto kept = known.found.find(key); kept != known.found.end()) return kept->second;
+    std::optional<Volume> volume =
+        ReadVolume(store.Select(kVolumeByNumber, server, number), serverType);
+    known.found.emplace(key, volume);
+    return volume;
 }
 
 Volume Volumes::Get(VolumeNumber number) const {

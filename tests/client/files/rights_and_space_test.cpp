@@ -7,6 +7,7 @@
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/volumes/nfs_info.h"
+#include "network/volumes/volume.h"
 #include "tests/client/files/files_fixture.h"
 
 namespace {
@@ -350,6 +351,49 @@ TEST_F(Space, VolumesDescribeThemselvesAsTheirServerCan) {
     EXPECT_EQ(QXGetExtendedVolumeInfo(network.Connect("LEDGER"), 0, extended), kErrNotSupported);
     EXPECT_EQ(QXGetDirSpaceInfo(network.Connect("RECORDS"), 0, 0, space), kSuccess);
     EXPECT_EQ(QXGetDirSpaceInfo(network.Connect("ARCHIVE"), 0, 0, space), kErrNotSupported);
+}
+
+TEST_F(Space, EachCallFindsAVolumeAndItsServerAsTheyStandNow) {
+    connection = network.Connect("LAB");
+    const auto name = [&] {
+        std::string found = "?";
+        const ServerResult result = QXGetVolumeName(connection, 3, found);
+        return result == kSuccess ? found : "error " + std::to_string(result);
+    };
+    const auto mount = [](network::Network& on, bool mounted) {
+        network::Volumes(on, network::Servers(on).Get("LAB")).SetMounted("MEDIA", mounted);
+    };
+    ASSERT_EQ(name(), "MEDIA");
+    ASSERT_EQ(name(), "MEDIA");
+
+    network::Network other(network::Network::DefaultFile());
+    const auto byOther = [&](const std::function<void(network::Network&)>& change) {
+        network::Transaction transaction(other.GetStore(), network::Access::kWrite);
+        change(other);
+        transaction.Commit();
+    };
+    byOther([&](network::Network& on) { mount(on, false); });
+    EXPECT_EQ(name(), "");
+    byOther([&](network::Network& on) { mount(on, true); });
+    EXPECT_EQ(name(), "MEDIA");
+    byOther([](network::Network& on) {
+        network::Server lab = network::Servers(on).Get("LAB");
+        lab.reach = network::Reach::kDown;
+        network::Servers(on).Update(lab);
+    });
+    EXPECT_EQ(name(), "error " + std::to_string(kErrNetworkReceive));
+    network.ChangeServer("LAB", [](network::Server& lab) { lab.reach = network::Reach::kByName; });
+    EXPECT_EQ(name(), "MEDIA");
+
+    network::Network& here = network::Network::Current();
+    network.Do([&](network::Network& on) { mount(on, false); });
+    EXPECT_EQ(name(), "");
+    {
+        const network::Transaction undone(here.GetStore(), network::Access::kWrite);
+        mount(here, true);
+        EXPECT_EQ(name(), "MEDIA");
+    }
+    EXPECT_EQ(name(), "");
 }
 
 TEST_F(Space, TheSampleHasASymbolicLink) {
