@@ -437,6 +437,83 @@ TEST_F(NameSpaces, AnEntryGetsAFittingNameInEach) {
     EXPECT_EQ(std::set(alike.begin(), alike.end()).size(), 30u);
 }
 
+TEST_F(NameSpaces, ANewFilesDosNameIsAnsweredWithoutAskingUntilAnythingIsWritten) {
+    const network::Store& store = network::Network::Current().GetStore();
+    std::string found;
+    const auto statements = [&](std::string_view name, NameSpace space, ServerResult expected) {
+        const std::int64_t before = store.StatementsRun();
+        found.clear();
+        EXPECT_EQ(QXGetNameSpaceEntryName(connection, work, name, space, kDos, found), expected);
+        return store.StatementsRun() - before;
+    };
+    const auto make = [&](std::string_view name, NameSpace space) {
+        std::unique_ptr<File> file;
+        EXPECT_EQ(QXOpenCreateFileInNameSpace(connection, work, space, name, kReplace, file),
+                  kSuccess);
+        return file;
+    };
+    const struct {
+        NameSpace space;
+        const char* name;
+        const char* dos;
+    } cases[] = {
+        {kDos, "plain.txt", "PLAIN.TXT"},
+        {kOs2, "Annual Report.final.docx", "ANNUALRE.DOC"},
+        {kNfs, "make", "MAKE"},
+        {kMacintosh, R"(In\/Out)", "IN_OUT"},
+    };
+    for (const auto& [space, name, dos] : cases) {
+        SCOPED_TRACE(name);
+        // Made anew, and made again in place of the first.
+        for (int round = 0; round < 2; ++round) {
+            const std::unique_ptr<File> file = make(name, space);
+            EXPECT_EQ(statements(name, space, kSuccess), 0);
+            EXPECT_EQ(found, dos);
+        }
+    }
+
+    const std::unique_ptr<File> made = make("Quarterly figures.xls", kOs2);
+    // Another name, or another directory, is asked for.
+    EXPECT_GT(statements("ANNUALRE.DOC", kDos, kSuccess), 0);
+    EXPECT_EQ(found, "ANNUALRE.DOC");
+    files.MakeDirectory(At("SUB"));
+    const DirectoryHandle sub = HandleOn(At("SUB"));
+    std::unique_ptr<File> elsewhere;
+    ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, sub, kOs2, "Quarterly figures.xls", kReplace,
+                                          elsewhere),
+              kSuccess);
+    EXPECT_GT(statements("Quarterly figures.xls", kOs2, kSuccess), 0);
+    EXPECT_EQ(found, "QUARTERL.XLS");
+    QXDeallocateDirectoryHandle(connection, sub);
+
+    // A fault armed for the call is still met.
+    const std::unique_ptr<File> budget = make("Budget plan.xls", kOs2);
+    network.Fail("QXGetNameSpaceEntryName", kErrNoMoreDirectoryHandles);
+    EXPECT_EQ(statements("Budget plan.xls", kOs2, kErrNoMoreDirectoryHandles), 0);
+    network.StopFailing();
+
+    // Whatever this program writes next may have changed the name.
+    const std::unique_ptr<File> travel = make("Travel costs.xls", kOs2);
+    EXPECT_FALSE(WriteFile(At("OTHER"), "x"));
+    EXPECT_GT(statements("Travel costs.xls", kOs2, kSuccess), 0);
+    EXPECT_EQ(found, "TRAVELCO.XLS");
+
+    // So may another program's commit.
+    const std::unique_ptr<File> staff = make("Staff list.xls", kOs2);
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Write(At("THEIRS"), "x");
+    EXPECT_GT(statements("Staff list.xls", kOs2, kSuccess), 0);
+    EXPECT_EQ(found, "STAFFLIS.XLS");
+
+    // A making that fails keeps nothing, not even what an earlier one found.
+    const std::unique_ptr<File> old = make("Old report.doc", kOs2);
+    std::unique_ptr<File> refused;
+    EXPECT_EQ(QXOpenCreateFileInNameSpace(connection, work, kFtam, "x", kReplace, refused),
+              kErrInvalidNameSpace);
+    EXPECT_GT(statements("Old report.doc", kOs2, kSuccess), 0);
+    EXPECT_EQ(found, "OLDREPOR.DOC");
+}
+
 TEST_F(NameSpaces, ARenameChangesOneNameOrAll) {
     files.Write(At("Long Name.txt"), "", kFileAttrHidden, kOs2);
     files.Write(At("TAKEN"), "");
