@@ -4,7 +4,7 @@
 
 #include "client/qxcalls/files/internal/file_server.h"
 #include "client/qxcalls/files/internal/kept_places.h"
-#include "client/qxcalls/files/internal/made_names.h"
+#include "client/qxcalls/files/internal/kept_until_written.h"
 #include "network/volumes/entries.h"
 
 using namespace qxcalls;
@@ -34,7 +34,9 @@ ServerResult QXGetNameSpaceEntryName(ConnectionHandle connection, DirectoryHandl
         }
         const HandleTarget directory =
             network.Topic<network::DirectoryHandles>().Get(connection, handle);
-        return network.Topic<MadeNames>().DosName(connection, directory, pathSpace, path);
+        const MadeName* made = network.Topic<MadeNames>().Find();
+        if (!made || !made->Names(connection, directory, pathSpace, path)) return std::nullopt;
+        return made->dosName;
     };
     const auto answer = [&](const std::string& found) { name = found; };
     return ToServerResult(network::KeptOrCall(__func__, kept, answer, [&](Network& network) {

@@ -1,6 +1,6 @@
 #include "client/qxcalls/files/open_files.h"
 
-#include "client/qxcalls/files/internal/made_names.h"
+#include "client/qxcalls/files/internal/kept_until_written.h"
 #include "client/qxcalls/files/internal/server_file.h"
 #include "network/network.h"
 

@@ -340,6 +340,92 @@ TEST_F(Entries, ASearchChoosesByKindAttributesAndPattern) {
     EXPECT_EQ(found, files.Info("MAIN/DATA:"));
 }
 
+TEST_F(Entries, AFileJustClosedIsFoundWithoutAskingUntilAnythingIsWritten) {
+    const network::Store& store = network::Network::Current().GetStore();
+    QXENTRY_INFO found;
+    const auto statements = [&](std::string_view pattern, SearchAttributes attributes,
+                                ServerResult expected) {
+        const std::int64_t before = store.StatementsRun();
+        std::uint32_t sequence = kScanStart;
+        found = {};
+        EXPECT_EQ(QXIntScanDirEntryInfo(connection, work, attributes, sequence, pattern, found),
+                  expected);
+        if (expected == kSuccess) {
+            EXPECT_EQ(sequence, found.sequence);
+        }
+        return store.StatementsRun() - before;
+    };
+    const auto write = [&](std::string_view name, std::uint32_t attributes = 0) {
+        std::unique_ptr<File> file;
+        OpenRecord record = kReplace;
+        record.attributes = attributes;
+        ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, work, kDos, name, record, file),
+                  kSuccess);
+        ASSERT_FALSE(file->Write("text") || file->SetStamp({0x5A21, 0x6000}) || file->Close());
+    };
+
+    // As the close leaves it, and as a listing would give it, among the attributes asked for.
+    const struct {
+        std::uint32_t attributes;
+        SearchAttributes asked;
+        ServerResult expected;
+    } cases[] = {
+        {0, kSearchAllFiles, kSuccess},
+        {0, kSearchPlainFiles, kSuccess},
+        {kFileAttrHidden, kSearchAllFiles, kSuccess},
+        {kFileAttrHidden, kSearchPlainFiles, kErrNotFound},
+        {0, kSearchAllDirectories, kErrNotFound},
+    };
+    for (const auto& [attributes, asked, expected] : cases) {
+        write("A.TXT", attributes);
+        EXPECT_EQ(statements("A.TXT", asked, expected), 0) << attributes << ' ' << asked;
+        if (expected == kSuccess) {
+            EXPECT_EQ(found, files.Info(At("A.TXT")));
+        }
+    }
+
+    // Another name, or the same in other letters or as a pattern, is asked for.
+    write("B.TXT");
+    EXPECT_GT(statements("A.TXT", kSearchAllFiles, kSuccess), 0);
+    EXPECT_GT(statements("b.txt", kSearchAllFiles, kSuccess), 0);
+    EXPECT_GT(statements("B.*", kSearchAllFiles, kSuccess), 0);
+    EXPECT_EQ(found, files.Info(At("B.TXT")));
+
+    // A fault armed for the call is still met.
+    write("C.TXT");
+    network.Fail("QXIntScanDirEntryInfo", kErrNoMoreDirectoryHandles);
+    EXPECT_EQ(statements("C.TXT", kSearchAllFiles, kErrNoMoreDirectoryHandles), 0);
+    network.StopFailing();
+
+    // Whatever this program writes next may have changed the entry.
+    write("D.TXT");
+    QXENTRY_INFO values{};
+    values.attributes = kFileAttrReadOnly;
+    ASSERT_EQ(QXModifyEntryInfo(connection, work, kSearchAllFiles, files.Info(At("D.TXT")).sequence,
+                                kChangeAttributes, values),
+              kSuccess);
+    EXPECT_GT(statements("D.TXT", kSearchAllFiles, kSuccess), 0);
+    EXPECT_EQ(found.attributes, kFileAttrReadOnly);
+
+    // So may another program's commit.
+    write("E.TXT");
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Remove(At("E.TXT"));
+    EXPECT_GT(statements("E.TXT", kSearchAllFiles, kErrNotFound), 0);
+
+    // A close that the network refuses keeps nothing.
+    write("F.TXT");
+    std::unique_ptr<File> refused;
+    ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, work, kDos, "G.TXT", kReplace, refused),
+              kSuccess);
+    ASSERT_FALSE(refused->Write("text"));
+    network.Fail("QXCloseFile", kErrOutOfDiskSpace, {.times = 1});
+    EXPECT_TRUE(refused->Close());
+    network.StopFailing();
+    EXPECT_GT(statements("F.TXT", kSearchAllFiles, kSuccess), 0);
+    EXPECT_GT(statements("G.TXT", kSearchAllFiles, kErrNotFound), 0);
+}
+
 TEST_F(Entries, OnlyTheMaskedFieldsChange) {
     files.Write(At("A"), "text");
     QXENTRY_INFO expected = files.Info(At("A"));
