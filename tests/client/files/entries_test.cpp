@@ -424,6 +424,12 @@ TEST_F(Entries, AFileJustClosedIsFoundWithoutAskingUntilAnythingIsWritten) {
     network.StopFailing();
     EXPECT_GT(statements("F.TXT", kSearchAllFiles, kSuccess), 0);
     EXPECT_GT(statements("G.TXT", kSearchAllFiles, kErrNotFound), 0);
+
+    // One who may make and write files there, but not see them, does not find the file either.
+    files.Grant(root, network.IdOf(kAnn), kFileRightCreate | kFileRightWrite);
+    LogInAs(kAnn);
+    write("H.TXT");
+    EXPECT_EQ(statements("H.TXT", kSearchAllFiles, kErrNotFound), 0);
 }
 
 TEST_F(Entries, OnlyTheMaskedFieldsChange) {
