@@ -97,6 +97,8 @@ bool SearchDialog::Run(const std::string& from, SearchScope scope, const Buf_T& 
     DsIteration iteration(context, DsOperation::kSearch);
     Buf_T reply(kResultBufferSize);
     SearchResults found;
+    std::string rankedClass;
+    unsigned rank = RankOf(rankedClass);
     do {
         cursor.Spin();
         DsResult result = QXDSSearch(context, from, scope, !aliasSearch, filter, InfoType::kNames,
@@ -123,7 +125,8 @@ bool SearchDialog::Run(const std::string& from, SearchScope scope, const Buf_T& 
                 info.flags =
                     (info.flags & ~kObjectIsContainer) | (target.flags & kObjectIsContainer);
             }
-            const unsigned rank = RankOf(className);
+            // Most results are of the class before them.
+            if (className != rankedClass) rank = RankOf(rankedClass = className);
             found.push_back(std::make_unique<NSearchResultInit>(name, className, info, rank));
         }
         if (result) {
