@@ -223,7 +223,18 @@ void Store::Streamed(std::size_t bytes) {
     streamedSinceDrop += bytes;
     if (streamedSinceDrop < kStreamedBytesPerCacheDrop) return;
     streamedSinceDrop = 0;
+    GiveBackCache();
+}
+
+void Store::GiveBackCache() {
     sqlite3_db_release_memory(database->getHandle());
+}
+
+std::size_t Store::CachedBytes() const {
+    int used = 0;
+    int highest = 0;
+    sqlite3_db_status(database->getHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return static_cast<std::size_t>(used);
 }
 
 // The log holds every commit that has not reached the database yet, in order, so once its bytes

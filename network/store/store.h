@@ -109,6 +109,11 @@ public:
     /// Tells of bytes that a caller streams through, and gives back the memory of cached pages
     /// after every few megabytes of them, as nobody asks for those pages again.
     void Streamed(std::size_t bytes);
+    /// Gives back the memory of the cached pages, once a caller has passed over more of them than
+    /// anyone asks for again.
+    void GiveBackCache();
+    /// The memory that the cached pages take.
+    std::size_t CachedBytes() const;
     /// How many statements have run on this connection: what an operation costs, whatever the
     /// machine.
     std::int64_t StatementsRun() const { return statementsRun; }
