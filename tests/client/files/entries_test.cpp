@@ -150,6 +150,21 @@ TEST_F(Paths, ADirectoryIsFoundAgainWithoutAskingUntilAnythingButItsFilesChanges
     }
 }
 
+TEST_F(Paths, ADirectoryFoundWithinAnUndoneChangeIsNotFoundAgain) {
+    DirectoryHandle handle = kNoDirectoryHandle;
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        files.MakeDirectory(At("DIR"));
+        ASSERT_EQ(QXAllocTemporaryDirectoryHandle(connection, 0, At("DIR"), handle), kSuccess);
+        QXDeallocateDirectoryHandle(connection, handle);
+    }
+    EXPECT_EQ(QXAllocTemporaryDirectoryHandle(connection, 0, At("DIR"), handle), kErrInvalidPath);
+    // Nor once a look-up that is answered has found the connection again.
+    QXDeallocateDirectoryHandle(connection, HandleOn(root));
+    EXPECT_EQ(QXAllocTemporaryDirectoryHandle(connection, 0, At("DIR"), handle), kErrInvalidPath);
+}
+
 TEST_F(Paths, AVolumeIsFoundAgainWithoutAskingUntilAnotherProgramChangesIt) {
     const network::Store& store = network::Network::Current().GetStore();
     VolumeNumber number = 0xFF;
