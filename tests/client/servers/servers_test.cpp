@@ -168,6 +168,7 @@ TEST_F(Servers, AConnectionAskedAgainFollowsEveryChangeAndCostsNoStatementMeanwh
     network.StopFailing();
     ASSERT_EQ(QXDetachFromFileServer(lab), kSuccess);
     EXPECT_EQ(QXGetFileServerName(lab, name), kErrInvalidConnection);
+    EXPECT_EQ(reached(), kErrInvalidConnection);
     EXPECT_EQ(QXGetConnectionHandle("LAB", preferred), kErrNoConnectionToServer);
 
     const ConnectionHandle again = Attach("LAB");
