@@ -135,7 +135,7 @@ void Store::CheckFormat() {
 }
 
 std::pair<std::int64_t, std::int64_t> Store::Revision() {
-    return {OthersCommits(), sqlite3_total_changes64(database->getHandle())};
+    return {OthersCommits(), sqlite3_total_changes64(database->getHandle()) + undoneWrites};
 }
 
 std::vector<std::string> Store::Problems() {
@@ -314,7 +314,8 @@ void Store::FailWith(int code, std::string_view complaint) const {
 Transaction::Transaction(Store& store, Access access)
     : store(store),
       nested(store.openTransactions > 0),
-      waitsForDisk(!nested && access == Access::kWrite) {
+      waitsForDisk(!nested && access == Access::kWrite),
+      changesBefore(sqlite3_total_changes64(store.database->getHandle())) {
     if (!nested && access != Access::kRead) store.SetSyncing(access == Access::kWrite);
     // A writer takes the lock first, so that what it reads cannot change before it writes.
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
@@ -331,6 +332,9 @@ Transaction::~Transaction() {
         store.database->tryExec(nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
         // What was worked out from the undone writes no longer holds.
         for (std::int64_t& writes : store.watchedWrites) ++writes;
+        if (sqlite3_total_changes64(store.database->getHandle()) != changesBefore) {
+            ++store.undoneWrites;
+        }
     }
 }
 

@@ -97,7 +97,7 @@ public:
         return LastRowId();
     }
 
-    /// Differs from an earlier one if anything was written meanwhile, by any program.
+    /// Differs from an earlier one if anything was written meanwhile, by any program, or undone.
     std::pair<std::int64_t, std::int64_t> Revision();
     /// Differs from an earlier one if this program has written to one of the tables meanwhile, or
     /// undone a change, or if another program has written anything.
@@ -195,6 +195,9 @@ private:
     std::size_t streamedSinceDrop = 0;
     /// Of each WatchedTables, how many of its rows this connection has written or seen undone.
     std::vector<std::int64_t> watchedWrites;
+    /// How many transactions have been undone having written, so that the rows that SQLite counts
+    /// as changed no longer tell every write apart.
+    std::int64_t undoneWrites = 0;
     bool keepsLog = false;
     LogHead knownHead{};
     std::int64_t othersCommits = 0;
@@ -221,6 +224,8 @@ private:
     Store& store;
     const bool nested;
     const bool waitsForDisk;
+    /// SQLite's count of the rows changed on the connection, as the transaction began.
+    const std::int64_t changesBefore;
     bool committed = false;
 };
 
