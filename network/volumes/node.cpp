@@ -82,10 +82,6 @@ std::uint32_t ToNumber(PackedDateTime stamp) {
     return std::uint32_t{stamp.date} << 16 | stamp.time;
 }
 
-PackedDateTime ToStamp(std::int64_t number) {
-    return {static_cast<std::uint16_t>(number >> 16), static_cast<std::uint16_t>(number)};
-}
-
 std::optional<Node> FindNode(const VolumeSession& session, std::optional<EntryNumber> id) {
     return id ? network::FindNode(session, *id) : std::nullopt;
 }
@@ -141,6 +137,10 @@ Node ReadNode(const Query& row, EntryNumber id) {
 }
 
 }  // namespace
+
+PackedDateTime ToStamp(std::int64_t number) {
+    return {static_cast<std::uint16_t>(number >> 16), static_cast<std::uint16_t>(number)};
+}
 
 PackedDateTime PackedNow() {
     return PackDateTime(ToLocalTime(CurrentTime()));

@@ -36,6 +36,8 @@ struct Node : QXENTRY_INFO {
 using EntryNames = std::map<NameSpace, std::string>;
 
 QX_API PackedDateTime PackedNow();
+/// A date and time as the files table keeps them.
+QX_API PackedDateTime ToStamp(std::int64_t number);
 
 /// Deleted files are found too.
 QX_API std::optional<Node> FindNode(const VolumeSession& session, EntryNumber id);

@@ -65,18 +65,49 @@ std::optional<Node> NextDeletedFile(const VolumeSession& session, EntryNumber di
     return std::nullopt;
 }
 
-std::vector<Node> NextDeletedFiles(const VolumeSession& session, EntryNumber directory,
-                                   EntryNumber after, std::size_t count) {
+std::vector<DeletedEntry> NextDeletedFiles(const VolumeSession& session, EntryNumber directory,
+                                           EntryNumber after, std::size_t count) {
     Require(KeepsDeletedFiles(session.volume), kErrNotSupported);
-    std::vector<Node> found;
+    // Only the columns of the reply are read, each once, straight into it: a listing reads every
+    // deleted file of the directory this way, and the rest of an entry waits for a call that asks.
+    static const std::string kSql =
+        "SELECT id, name_space, name, attributes, created, owner, archived, archiver, modified,"
+        " modifier, accessed, rights_mask, space_limit, size, deleted_at, deletor FROM files"
+        " WHERE parent = ? AND kind = ? AND id > ? AND volume = ? ORDER BY id LIMIT ?";
+    std::vector<DeletedEntry> found;
+    // What seeing a file depends on: the rights of its directory and its own mask.
+    Node file;
+    file.parent = directory;
     while (found.size() < count) {
-        std::vector<Node> some =
-            NextChildren(session, directory, NodeKind::kDeletedFile, after, count);
-        for (Node& file : some) {
-            if (IsVisible(session, file) && found.size() < count) found.push_back(std::move(file));
+        std::size_t read = 0;
+        for (Query row =
+                 session.store.Select(kSql, directory, NodeKind::kDeletedFile,
+                                      after == kScanStart ? 0 : after, session.volume.id, count);
+             row.Next(); ++read) {
+            after = row.Get<EntryNumber>(0);
+            file.sequence = after;
+            file.attributes = row.Get<std::uint32_t>(3);
+            file.inheritedRightsMask = row.Get<FileRights>(11);
+            if (found.size() == count || !IsVisible(session, file)) continue;
+            DeletedEntry& entry = found.emplace_back();
+            entry.sequence = after;
+            entry.nameSpace = row.Get<NameSpace>(1);
+            entry.name = row.Text(2);
+            entry.attributes = file.attributes;
+            entry.created = ToStamp(row.Integer(4));
+            entry.ownerID = row.Get<ObjectId>(5);
+            entry.archived = ToStamp(row.Integer(6));
+            entry.archiverID = row.Get<ObjectId>(7);
+            entry.modified = ToStamp(row.Integer(8));
+            entry.modifierID = row.Get<ObjectId>(9);
+            entry.lastAccessDate = row.Get<std::uint16_t>(10);
+            entry.inheritedRightsMask = file.inheritedRightsMask;
+            entry.maximumSpace = row.Get<std::uint32_t>(12);
+            entry.size = row.Get<std::uint32_t>(13);
+            entry.deletedAt = row.Integer(14);
+            entry.deletorID = row.Get<ObjectId>(15);
         }
-        if (some.size() < count) break;
-        after = some.back().Id();
+        if (read < count) break;
     }
     return found;
 }

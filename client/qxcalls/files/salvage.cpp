@@ -21,12 +21,14 @@ ServerResult QXScanSalvageableFiles(ConnectionHandle connection, DirectoryHandle
         std::vector<Listed<Deleted>> files;
         // The zone is read once for all of them: the system looks at its file each time.
         tzset();
-        for (const Node& file : NextDeletedFiles(session, directory.Id(), after, count)) {
-            const SalvageLocation at{file.Id(), session.volume.number, directory.Id()};
+        for (network::DeletedEntry& file :
+             NextDeletedFiles(session, directory.Id(), after, count)) {
+            const SalvageLocation at{file.sequence, session.volume.number, directory.Id()};
             std::tm deleted{};
             localtime_r(&file.deletedAt, &deleted);
-            const QXDELETED_INFO info{file, PackDateTime(deleted), file.deletorID};
-            files.push_back({file.Id(), {at, info}});
+            const PackedDateTime when = PackDateTime(deleted);
+            const ObjectId deletor = file.deletorID;
+            files.push_back({at.sequence, {at, {std::move(file), when, deletor}}});
         }
         return files;
     };

@@ -383,6 +383,36 @@ TEST_F(Salvage, EachDeletedVersionComesBackWhole) {
     EXPECT_EQ(files.Read(At("OTHER")), "third");
 }
 
+TEST_F(Salvage, AScanTellsEachFileAsItWasAndOnlyToWhoMaySeeIt) {
+    files.Write(At("KEPT"), "four");
+    constexpr std::uint32_t kStamps = kChangeOwner | kChangeArchivedDate | kChangeArchivedTime |
+                                      kChangeArchiver | kChangeModifyDate | kChangeModifyTime |
+                                      kChangeModifier | kChangeLastAccessDate;
+    files.Change(At("KEPT"), kStamps | kChangeAttributes,
+                 {.attributes = kFileAttrShareable | kFileAttrNeedsArchiving,
+                  .ownerID = bob,
+                  .archived = {0x5A21, 0x6400},
+                  .archiverID = ann,
+                  .modified = {0x5A22, 0x7000},
+                  .modifierID = bob,
+                  .lastAccessDate = 0x5A23});
+    files.Write(At("UNSEEN"), "");
+    files.Change(At("UNSEEN"), kChangeInheritedRights, {.inheritedRightsMask = kFileRightRead});
+    QXENTRY_INFO before = files.Info(At("KEPT"));
+    for (const char* name : {"KEPT", "UNSEEN"}) {
+        ASSERT_EQ(QXIntEraseFiles(connection, 0, At(name), 0), kSuccess);
+    }
+
+    ASSERT_EQ(Scan(root).size(), 2u);
+    files.Grant(root, ann, kLook);
+    LogInAs(kAnn);
+    ASSERT_EQ(Scan(root).size(), 1u);
+    EXPECT_EQ(last.name, "KEPT");
+    EXPECT_EQ(last.deletorID, network.IdOf("Admin.Acme"));
+    before.maximumSpace = last.maximumSpace;
+    EXPECT_EQ(static_cast<const QXENTRY_INFO&>(last), before);
+}
+
 TEST_F(Salvage, TheFilesOfADeletedDirectoryAreKeptAtTheRoot) {
     UseServer("LEDGER");
     files.Write(At("A"), "kept");
