@@ -36,8 +36,13 @@ struct Node : QXENTRY_INFO {
 using EntryNames = std::map<NameSpace, std::string>;
 
 QX_API PackedDateTime PackedNow();
-/// A date and time as the files table keeps them.
-QX_API PackedDateTime ToStamp(std::int64_t number);
+
+/// The columns of the files table that an entry's record holds, from its name space to its size.
+inline constexpr std::string_view kEntryColumns =
+    "name_space, name, attributes, created, owner, archived, archiver, modified, modifier,"
+    " accessed, rights_mask, space_limit, size";
+/// Takes them from the row of a statement that selects them second to fourteenth.
+QX_API void ReadEntry(const Query& row, QXENTRY_INFO& entry);
 
 /// Deleted files are found too.
 QX_API std::optional<Node> FindNode(const VolumeSession& session, EntryNumber id);

@@ -70,12 +70,11 @@ std::vector<DeletedEntry> NextDeletedFiles(const VolumeSession& session, EntryNu
     Require(KeepsDeletedFiles(session.volume), kErrNotSupported);
     // Only the columns of the reply are read, each once, straight into it: a listing reads every
     // deleted file of the directory this way, and the rest of an entry waits for a call that asks.
-    static const std::string kSql =
-        "SELECT id, name_space, name, attributes, created, owner, archived, archiver, modified,"
-        " modifier, accessed, rights_mask, space_limit, size, deleted_at, deletor FROM files"
-        " WHERE parent = ? AND kind = ? AND id > ? AND volume = ? ORDER BY id LIMIT ?";
+    static const std::string kSql = "SELECT id, " + std::string(kEntryColumns) +
+                                    ", deleted_at, deletor FROM files WHERE parent = ? AND kind = ?"
+                                    " AND id > ? AND volume = ? ORDER BY id LIMIT ?";
     std::vector<DeletedEntry> found;
-    // What seeing a file depends on: the rights of its directory and its own mask.
+    // What seeing a file depends on: the rights of its directory, its own mask and its kind.
     Node file;
     file.parent = directory;
     while (found.size() < count) {
@@ -85,27 +84,16 @@ std::vector<DeletedEntry> NextDeletedFiles(const VolumeSession& session, EntryNu
                                       after == kScanStart ? 0 : after, session.volume.id, count);
              row.Next(); ++read) {
             after = row.Get<EntryNumber>(0);
-            file.sequence = after;
-            file.attributes = row.Get<std::uint32_t>(3);
-            file.inheritedRightsMask = row.Get<FileRights>(11);
-            if (found.size() == count || !IsVisible(session, file)) continue;
+            if (found.size() == count) continue;
             DeletedEntry& entry = found.emplace_back();
+            ReadEntry(row, entry);
             entry.sequence = after;
-            entry.nameSpace = row.Get<NameSpace>(1);
-            entry.name = row.Text(2);
-            entry.attributes = file.attributes;
-            entry.created = ToStamp(row.Integer(4));
-            entry.ownerID = row.Get<ObjectId>(5);
-            entry.archived = ToStamp(row.Integer(6));
-            entry.archiverID = row.Get<ObjectId>(7);
-            entry.modified = ToStamp(row.Integer(8));
-            entry.modifierID = row.Get<ObjectId>(9);
-            entry.lastAccessDate = row.Get<std::uint16_t>(10);
-            entry.inheritedRightsMask = file.inheritedRightsMask;
-            entry.maximumSpace = row.Get<std::uint32_t>(12);
-            entry.size = row.Get<std::uint32_t>(13);
             entry.deletedAt = row.Integer(14);
             entry.deletorID = row.Get<ObjectId>(15);
+            file.sequence = after;
+            file.attributes = entry.attributes;
+            file.inheritedRightsMask = entry.inheritedRightsMask;
+            if (!IsVisible(session, file)) found.pop_back();
         }
         if (read < count) break;
     }
