@@ -413,6 +413,30 @@ TEST_F(Salvage, AScanTellsEachFileAsItWasAndOnlyToWhoMaySeeIt) {
     EXPECT_EQ(static_cast<const QXENTRY_INFO&>(last), before);
 }
 
+TEST_F(Salvage, EachFileTellsTheLocalTimeOfItsOwnDeletion) {
+    constexpr std::time_t kNewYear = 1'767'225'600;  // 2026-01-01 00:00 UTC
+    const std::time_t deletions[] = {kNewYear, kNewYear, kNewYear + 3'600, kNewYear, kNewYear + 2};
+    for (int each = 0; each < 5; ++each) {
+        const std::string name = "F" + std::to_string(each);
+        files.Write(At(name), "");
+        ASSERT_EQ(QXIntEraseFiles(connection, 0, At(name), 0), kSuccess);
+        files.Do(root, [&](const network::VolumeSession& session, const network::Node&) {
+            session.store.Execute(
+                "UPDATE files SET deleted_at = ? WHERE id = (SELECT max(id) FROM"
+                " files WHERE kind = 2)",
+                deletions[each]);
+        });
+    }
+    const DirectoryHandle handle = HandleOn(root);
+    SalvageLocation at;
+    for (const std::time_t deleted : deletions) {
+        ASSERT_EQ(QXScanSalvageableFiles(connection, handle, at, last), kSuccess);
+        std::tm local{};
+        localtime_r(&deleted, &local);
+        EXPECT_EQ(last.deleted, PackDateTime(local)) << deleted;
+    }
+}
+
 TEST_F(Salvage, TheFilesOfADeletedDirectoryAreKeptAtTheRoot) {
     UseServer("LEDGER");
     files.Write(At("A"), "kept");
