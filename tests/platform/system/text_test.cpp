@@ -51,12 +51,25 @@ TEST(Text, HashesTextsThatDifferOnlyInCaseAlike) {
         {"Müller", "MÜLLER"},
         {"\u212Aelvin", "KELVIN"},
         {longName, ToUpper(longName)},
+        // Where the ASCII ends, inside the first eight bytes and after them, and a fold that
+        // shortens the rest.
+        {"Sales Département.Acme", "SALES DÉPARTEMENT.ACME"},
+        {"Printers.\u212Aitchen.Acme", "printers.kitchen.acme"},
+        {"Deleted File\nDATA:GONE\\Z\u212A", "deleted file\ndata:gone\\zk"},
     };
     for (const auto& [a, b] : alike) {
         SCOPED_TRACE(a);
         EXPECT_EQ(HashIgnoringCase(a), HashIgnoringCase(b));
     }
-    EXPECT_NE(HashIgnoringCase("Ann"), HashIgnoringCase("Anne"));
+    const std::pair<std::string, std::string> unlike[] = {
+        {"Ann", "Anne"},           {"Ann.Sales", "Ann.Salet"},
+        {"Ann.Sale", "Ann.Sale "}, {std::string("a", 1), std::string("a\0", 2)},
+        {"[Root]", "{Root}"},
+    };
+    for (const auto& [a, b] : unlike) {
+        SCOPED_TRACE(a);
+        EXPECT_NE(HashIgnoringCase(a), HashIgnoringCase(b));
+    }
 }
 
 TEST(Text, OrdersAsALanguageDoesEvenInTheCLocale) {
