@@ -191,7 +191,8 @@ void NBrowser::AskForContext() {
 
 void NBrowser::SetAsContext() {
     const NXList<NBrwsListNode> nodes = SelectedNodes();
-    if (nodes.size() == 1 && nodes.front()->IsContainer()) SetContext(nodes.front()->GetName());
+    if (nodes.size() == 1 && nodes.front()->IsContainer())
+        SetContext(std::string(nodes.front()->GetName()));
 }
 
 // Both take effect as containers are expanded again.

@@ -79,7 +79,7 @@ bool NeedsPartitionManager(NNode* node) {
     return !model || !model->IsAlias();
 }
 
-Use<NModel> MakeModel(const std::string& name, const std::string& className) {
+Use<NModel> MakeModel(std::string_view name, const std::string& className) {
     if (className == classes::kDirectory || className == classes::kFile) {
         return NSnapin::CallSnapinFunc(kNewModel, NMFSEntryInfoInit(name, className));
     }

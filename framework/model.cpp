@@ -6,7 +6,9 @@
 
 namespace {
 
-NHash<NModel*> sharedModels;
+/// The shared models under their class and name. Each key is the registered model's own
+/// `registryKey`, which does not change while it is registered: the table keeps no copy of it.
+std::unordered_map<std::string_view, NModel*, CaseBlindHash, CaseBlindEqual> sharedModels;
 
 std::string MangleName(std::string_view className, std::string_view name) {
     return std::string(className).append("\n").append(name);
@@ -19,15 +21,15 @@ NModel::NModel(const NModelInit& init)
       objectTitle(objectName),
       baseClass(init.GetClass()),
       registryKey(MangleName(baseClass, objectName)),
-      shared(sharedModels.AddEntry(registryKey, this)) {}
+      shared(sharedModels.try_emplace(registryKey, this).second) {}
 
 NModel::~NModel() {
     Unregister();
 }
 
 NModel* NModel::AlreadyPresent(std::string_view className, std::string_view name) {
-    NModel* const* model = sharedModels.LookUp(MangleName(className, name));
-    return model ? *model : nullptr;
+    const auto found = sharedModels.find(MangleName(className, name));
+    return found == sharedModels.end() ? nullptr : found->second;
 }
 
 void NModel::ChangeName(std::string_view fullName) {
@@ -38,7 +40,9 @@ void NModel::ChangeName(std::string_view fullName) {
     Unregister();
     registryKey = MangleName(baseClass, objectName);
     // The network gave this object the name, so a model that still has it is of one that is gone.
-    sharedModels.SetEntry(registryKey, this);
+    // The entry is made anew, so that its key is this model's.
+    sharedModels.erase(registryKey);
+    sharedModels.emplace(registryKey, this);
     shared = true;
     NotifyDependents(NUPDATE_RENAME);
 }
@@ -54,8 +58,10 @@ bool NModel::DoIReallyExist() {
 void NModel::MakeTitle() {}
 
 void NModel::Unregister() {
-    NModel* const* registered = sharedModels.LookUp(registryKey);
-    if (registered && *registered == this) sharedModels.DeleteEntry(registryKey);
+    const auto registered = sharedModels.find(registryKey);
+    if (registered != sharedModels.end() && registered->second == this) {
+        sharedModels.erase(registered);
+    }
 }
 
 bool IsMetaClass(std::string_view className) {

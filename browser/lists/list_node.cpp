@@ -40,7 +40,7 @@ NVisIcon* NBrwsListNode::GetVis() {
     return icon.get();
 }
 
-const std::string& NBrwsListNode::GetName() const {
+std::string_view NBrwsListNode::GetName() const {
     const NModel* model = ExistingModel();
     return model ? model->ObjectName() : record->GetName();
 }

@@ -29,7 +29,7 @@ public:
 
     // None of these makes a model.
     /// The full name.
-    const std::string& GetName() const;
+    std::string_view GetName() const;
     /// What the row shows.
     std::string_view GetTitle() const;
     std::string GetClass() const override;

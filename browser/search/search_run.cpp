@@ -14,8 +14,26 @@ namespace {
 
 constexpr std::size_t kResultBufferSize = 16384;
 
+/// Whether the results are in the order that SortResults gives them.
+bool InOrder(const SearchResults& results) {
+    const auto earlier = [](const auto& a, const auto& b) { return a->Rank() > b->Rank(); };
+    for (std::size_t first = 0, end = 0; first < results.size(); first = end) {
+        end = first + 1;
+        while (end < results.size() && results[end]->Rank() == results[first]->Rank()) ++end;
+        if (end < results.size() && !earlier(results[first], results[end])) return false;
+        const auto name = [&](std::size_t i) -> std::string_view {
+            return results[first + i]->GetName();
+        };
+        if (!InOrderIgnoringCase(end - first, name)) return false;
+    }
+    return true;
+}
+
 /// Classes in the browser's order, and each class's objects by name.
 void SortResults(SearchResults& results, NSpinningCursor& cursor) {
+    // A container's objects come in the order of their folded names, which mostly is the
+    // language's order too.
+    if (InOrder(results)) return;
     struct Keyed {
         unsigned rank;
         std::string_view name;
@@ -29,12 +47,9 @@ void SortResults(SearchResults& results, NSpinningCursor& cursor) {
     }
     SortKeys keys;
     keys.Replace(keyed.size(), [&](std::size_t i) -> std::string_view& { return keyed[i].name; });
-    const auto before = [](const Keyed& a, const Keyed& b) {
+    std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
         return a.rank != b.rank ? a.rank > b.rank : a.name < b.name;
-    };
-    // A container's objects come in the order of their folded names, which mostly is the
-    // language's order too.
-    if (!std::ranges::is_sorted(keyed, before)) std::ranges::sort(keyed, before);
+    });
     SearchResults sorted;
     sorted.reserve(results.size());
     for (const Keyed& k : keyed) sorted.push_back(std::move(results[k.index]));
@@ -82,6 +97,8 @@ bool SearchDialog::Run(const std::string& from, SearchScope scope, const Buf_T& 
     DsIteration iteration(context, DsOperation::kSearch);
     Buf_T reply(kResultBufferSize);
     SearchResults found;
+    std::string rankedClass;
+    unsigned rank = RankOf(rankedClass);
     do {
         cursor.Spin();
         DsResult result = QXDSSearch(context, from, scope, !aliasSearch, filter, InfoType::kNames,
@@ -108,7 +125,8 @@ bool SearchDialog::Run(const std::string& from, SearchScope scope, const Buf_T& 
                 info.flags =
                     (info.flags & ~kObjectIsContainer) | (target.flags & kObjectIsContainer);
             }
-            const unsigned rank = RankOf(className);
+            // Most results are of the class before them.
+            if (className != rankedClass) rank = RankOf(rankedClass = className);
             found.push_back(std::make_unique<NSearchResultInit>(name, className, info, rank));
         }
         if (result) {

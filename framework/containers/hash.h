@@ -8,6 +8,19 @@
 
 #include "platform/system/text.h"
 
+/// Hashes and compares texts whose case does not matter, for unordered containers that look up by
+/// any kind of text.
+struct CaseBlindHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return HashIgnoringCase(key); }
+};
+struct CaseBlindEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        return EqualsIgnoringCase(a, b);
+    }
+};
+
 /// Values under keys whose case does not matter. A key is kept as it was first given, and
 /// looked up without a folded copy of it.
 template <typename T>
@@ -37,18 +50,7 @@ public:
     std::size_t size() const { return entries.size(); }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return HashIgnoringCase(key); }
-    };
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const {
-            return EqualsIgnoringCase(a, b);
-        }
-    };
-
-    std::unordered_map<std::string, T, Hash, Equal> entries;
+    std::unordered_map<std::string, T, CaseBlindHash, CaseBlindEqual> entries;
 };
 
 /// An NHash whose values can be walked in the order in which they were added. Adding one leaves

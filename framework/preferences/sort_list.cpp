@@ -68,6 +68,11 @@ bool NBrowserSortList::BuildClassList() {
 }
 
 void BROWSERSHELLSORT(std::span<std::unique_ptr<NModelInit>> records) {
+    const auto name = [&](std::size_t i) -> std::string_view { return records[i]->GetName(); };
+    // A listing gives the names in the order of their folded forms, which mostly is the
+    // language's order too.
+    if (InOrderIgnoringCase(records.size(), name)) return;
+
     // Collating each name once is far cheaper than at every comparison.
     struct Keyed {
         std::string_view key;
@@ -75,13 +80,9 @@ void BROWSERSHELLSORT(std::span<std::unique_ptr<NModelInit>> records) {
     };
     std::vector<Keyed> keyed;
     keyed.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) keyed.push_back({records[i]->GetName(), i});
+    for (std::size_t i = 0; i < records.size(); ++i) keyed.push_back({name(i), i});
     SortKeys keys;
     keys.Replace(keyed.size(), [&](std::size_t i) -> std::string_view& { return keyed[i].key; });
-
-    // A listing gives the names in the order of their folded forms, which mostly is the
-    // language's order too.
-    if (std::ranges::is_sorted(keyed, {}, &Keyed::key)) return;
     std::ranges::stable_sort(keyed, {}, &Keyed::key);
     std::vector<std::unique_ptr<NModelInit>> sorted;
     sorted.reserve(records.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,19 +16,26 @@ class NVis;
 /// The record that a snap-in's function is called with. Its class selects the function.
 class QX_API NSnapinInit {
 public:
-    NSnapinInit(std::string_view name, std::string_view className, NUpdate* parent = nullptr)
-        : name(name), className(className), parent(parent) {}
+    NSnapinInit(std::string_view name, std::string_view className, NUpdate* parent = nullptr);
     virtual ~NSnapinInit();
+    NSnapinInit(const NSnapinInit& other);
+    NSnapinInit& operator=(const NSnapinInit& other);
+    /// The other is left with an empty name.
+    NSnapinInit(NSnapinInit&& other) noexcept;
+    NSnapinInit& operator=(NSnapinInit&& other) noexcept;
 
-    const std::string& GetName() const { return name; }
-    const std::string& GetClass() const { return className; }
+    std::string_view GetName() const { return {name.get(), nameSize}; }
+    const std::string& GetClass() const { return *className; }
     /// Who will hear of the changes of the model that is asked for; may be null.
     NUpdate* GetParent() const { return parent; }
 
 private:
-    std::string name;
-    std::string className;
+    // A listing makes a record of each object, so each keeps its name in as little room as it
+    // can: a string would take 32 bytes beside the name's own, and the class's name another 32.
+    std::unique_ptr<char[]> name;
+    const std::string* className;
     NUpdate* parent;
+    std::uint32_t nameSize;
 };
 
 /// Describes an object without reading it: what a listing answers, and what a model is made from.

@@ -9,8 +9,10 @@ namespace qxfiles {
 namespace {
 
 constexpr std::size_t kBlockBytes = 4096;
-/// A small file fits the first buffer. A larger one is read into a larger one, which takes over
-/// what the first holds, so that it is written as it would be without.
+/// A small file fits the first buffer, so that its copy allocates no more. A file that fills it
+/// goes on into a buffer of kBufferBytes, which takes over the bytes already read, so that its
+/// writes are of kBufferBytes each from its start, as a copy that began with the larger buffer
+/// makes them.
 constexpr std::size_t kFirstBufferBytes = 16 * kBlockBytes;
 constexpr std::size_t kBufferBytes = 256 * kBlockBytes;
 

@@ -13,6 +13,9 @@ namespace {
 constexpr std::string_view kAnything = "*";
 constexpr int kFoldedNameColumn = kEntryColumnCount;
 constexpr int kHasOwnRightsColumn = kEntryColumnCount + 1;
+/// A listing of more leaves the store's cache full of pages that it passed over, which the
+/// system keeps anyway: the memory serves better the caller's records of what it listed.
+constexpr std::size_t kMostEntriesKeptInCache = 4096;
 
 /// Unlike a name, a pattern is one part, so a dot in it needs no escape.
 NamePart ParsePattern(std::string_view pattern) {
@@ -59,6 +62,7 @@ bool Listing::Continue(const Directory& directory, const EntryVisitor& visit) {
         const auto id = row.Get<EntryId>(0);
         if (id == last) continue;  // Its next ACL value that protects its entry rights.
         last = id;
+        ++passed;
         const Entry entry = ReadEntry(row);
         if (!Selects(directory, entry, foldedName)) continue;
 
@@ -70,6 +74,7 @@ bool Listing::Continue(const Directory& directory, const EntryVisitor& visit) {
             return false;
         }
     }
+    if (passed > kMostEntriesKeptInCache) directory.GetStore().GiveBackCache();
     return true;
 }
 

@@ -37,6 +37,8 @@ private:
     /// What every matching name starts with, and the first name not yet visited.
     std::string prefix;
     std::string next;
+    /// How many objects it has gone through.
+    std::size_t passed = 0;
 };
 
 }  // namespace network

@@ -82,6 +82,31 @@ Name Name::Child(NamePart part) const {
     return child;
 }
 
+namespace {
+
+/// Appends `plain` with an escape before each character that would end or split its part.
+void AppendEscaped(std::string& text, std::string_view plain) {
+    std::size_t unescaped = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const char character = plain[i];
+        if (character == '.' || character == '=' || character == '+' || character == kEscape) {
+            text.append(plain.substr(unescaped, i - unescaped)) += kEscape;
+            unescaped = i;
+        }
+    }
+    text.append(plain.substr(unescaped));
+}
+
+void AppendPartText(std::string& text, const NamePart& part, NameForm form) {
+    if (form == NameForm::kTyped && !part.type.empty()) {
+        AppendEscaped(text, part.type);
+        text += '=';
+    }
+    AppendEscaped(text, part.value);
+}
+
+}  // namespace
+
 std::string Name::Text(NameForm form, const Name& context) const {
     if (IsRoot()) return std::string(kRootName);
 
@@ -92,27 +117,26 @@ std::string Name::Text(NameForm form, const Name& context) const {
         ++shared;
     }
 
-    std::string text = PartText(parts.front(), form);
-    for (std::size_t i = 1; i < parts.size() - shared; ++i) {
-        text += '.';
-        text += PartText(parts[i], form);
+    // One string, made large enough at once, where each part made one of its own.
+    const std::size_t spelled = parts.size() - shared;
+    std::size_t size = context.parts.size() - shared;
+    for (std::size_t i = 0; i < spelled; ++i) {
+        size += parts[i].type.size() + parts[i].value.size() + 2;
     }
-    return text.append(context.parts.size() - shared, '.');
+    std::string text;
+    text.reserve(size);
+    for (std::size_t i = 0; i < spelled; ++i) {
+        if (i > 0) text += '.';
+        AppendPartText(text, parts[i], form);
+    }
+    text.append(context.parts.size() - shared, '.');
+    return text;
 }
 
 std::string PartText(const NamePart& part, NameForm form) {
-    const auto escaped = [](std::string_view plain) {
-        std::string text;
-        for (const char character : plain) {
-            if (character == '.' || character == '=' || character == '+' || character == kEscape) {
-                text += kEscape;
-            }
-            text += character;
-        }
-        return text;
-    };
-    const bool typed = form == NameForm::kTyped && !part.type.empty();
-    return typed ? escaped(part.type) + '=' + escaped(part.value) : escaped(part.value);
+    std::string text;
+    AppendPartText(text, part, form);
+    return text;
 }
 
 bool IsReservedName(std::string_view text) {

@@ -137,7 +137,7 @@ void Store::CheckFormat() {
 }
 
 std::pair<std::int64_t, std::int64_t> Store::Revision() {
-    return {OthersCommits(), sqlite3_total_changes64(database->getHandle())};
+    return {OthersCommits(), sqlite3_total_changes64(database->getHandle()) + undoneWrites};
 }
 
 std::vector<std::string> Store::Problems() {
@@ -248,7 +248,18 @@ void Store::Streamed(std::size_t bytes) {
     streamedSinceDrop += bytes;
     if (streamedSinceDrop < kStreamedBytesPerCacheDrop) return;
     streamedSinceDrop = 0;
+    GiveBackCache();
+}
+
+void Store::GiveBackCache() {
     sqlite3_db_release_memory(database->getHandle());
+}
+
+std::size_t Store::CachedBytes() const {
+    int used = 0;
+    int highest = 0;
+    sqlite3_db_status(database->getHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return static_cast<std::size_t>(used);
 }
 
 // The log holds every commit that has not reached the database yet, in order, so once its bytes
@@ -328,7 +339,8 @@ void Store::FailWith(int code, std::string_view complaint) const {
 Transaction::Transaction(Store& store, Access access)
     : store(store),
       nested(store.openTransactions > 0),
-      waitsForDisk(!nested && access == Access::kWrite) {
+      waitsForDisk(!nested && access == Access::kWrite),
+      changesBefore(sqlite3_total_changes64(store.database->getHandle())) {
     if (!nested && access != Access::kRead) store.SetSyncing(access == Access::kWrite);
     // A writer takes the lock first, so that what it reads cannot change before it writes.
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
@@ -345,6 +357,9 @@ Transaction::~Transaction() {
         store.database->tryExec(nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
         // What was worked out from the undone writes no longer holds.
         for (std::int64_t& writes : store.watchedWrites) ++writes;
+        if (sqlite3_total_changes64(store.database->getHandle()) != changesBefore) {
+            ++store.undoneWrites;
+        }
     }
 }
 

@@ -97,7 +97,7 @@ public:
         return LastRowId();
     }
 
-    /// Differs from an earlier one if anything was written meanwhile, by any program.
+    /// Differs from an earlier one if anything was written meanwhile, by any program, or undone.
     std::pair<std::int64_t, std::int64_t> Revision();
     /// Differs from an earlier one if this program has written to one of the tables meanwhile, or
     /// undone a change, or if another program has written anything.
@@ -109,6 +109,11 @@ public:
     /// Tells of bytes that a caller streams through, and gives back the memory of cached pages
     /// after every few megabytes of them, as nobody asks for those pages again.
     void Streamed(std::size_t bytes);
+    /// Gives back the memory of the cached pages, once a caller has passed over more of them than
+    /// anyone asks for again.
+    void GiveBackCache();
+    /// The memory that the cached pages take.
+    std::size_t CachedBytes() const;
     /// How many statements have run on this connection: what an operation costs, whatever the
     /// machine.
     std::int64_t StatementsRun() const { return statementsRun; }
@@ -194,6 +199,9 @@ private:
     std::size_t streamedSinceDrop = 0;
     /// Of each WatchedTables, how many of its rows this connection has written or seen undone.
     std::vector<std::int64_t> watchedWrites;
+    /// How many transactions have been undone having written, so that the rows that SQLite counts
+    /// as changed no longer tell every write apart.
+    std::int64_t undoneWrites = 0;
     bool keepsLog = false;
     LogHead knownHead{};
     std::int64_t othersCommits = 0;
@@ -220,6 +228,8 @@ private:
     Store& store;
     const bool nested;
     const bool waitsForDisk;
+    /// SQLite's count of the rows changed on the connection, as the transaction began.
+    const std::int64_t changesBefore;
     bool committed = false;
 };
 

@@ -108,9 +108,8 @@ std::string FreeNameLike(const VolumeSession& session, const Node& node, NameSpa
 
 /// A node's columns, as ReadNode takes them, and after them the statement's others.
 std::string NodeQuery(std::string_view rest) {
-    return "SELECT parent, name_space, name, attributes, created, owner, archived, archiver,"
-           " modified, modifier, accessed, rights_mask, space_limit, size, resource_size,"
-           " image_size, units, finder_info, deleted_at, deletor" +
+    return "SELECT parent, " + std::string(kEntryColumns) +
+           ", resource_size, image_size, units, finder_info, deleted_at, deletor" +
            std::string(rest);
 }
 
@@ -118,19 +117,7 @@ Node ReadNode(const Query& row, EntryNumber id) {
     Node node;
     node.sequence = id;
     node.parent = row.Get<EntryNumber>(0);
-    node.nameSpace = row.Get<NameSpace>(1);
-    node.name = row.Text(2);
-    node.attributes = row.Get<std::uint32_t>(3);
-    node.created = ToStamp(row.Integer(4));
-    node.ownerID = row.Get<ObjectId>(5);
-    node.archived = ToStamp(row.Integer(6));
-    node.archiverID = row.Get<ObjectId>(7);
-    node.modified = ToStamp(row.Integer(8));
-    node.modifierID = row.Get<ObjectId>(9);
-    node.lastAccessDate = row.Get<std::uint16_t>(10);
-    node.inheritedRightsMask = row.Get<FileRights>(11);
-    node.maximumSpace = row.Get<std::uint32_t>(12);
-    node.size = row.Get<std::uint32_t>(13);
+    ReadEntry(row, node);
     node.resourceSize = row.Get<std::uint32_t>(14);
     node.imageSize = row.Get<std::uint32_t>(15);
     node.units = row.Get<std::uint32_t>(16);
@@ -141,6 +128,22 @@ Node ReadNode(const Query& row, EntryNumber id) {
 }
 
 }  // namespace
+
+void ReadEntry(const Query& row, QXENTRY_INFO& entry) {
+    entry.nameSpace = row.Get<NameSpace>(1);
+    entry.name = row.Text(2);
+    entry.attributes = row.Get<std::uint32_t>(3);
+    entry.created = ToStamp(row.Integer(4));
+    entry.ownerID = row.Get<ObjectId>(5);
+    entry.archived = ToStamp(row.Integer(6));
+    entry.archiverID = row.Get<ObjectId>(7);
+    entry.modified = ToStamp(row.Integer(8));
+    entry.modifierID = row.Get<ObjectId>(9);
+    entry.lastAccessDate = row.Get<std::uint16_t>(10);
+    entry.inheritedRightsMask = row.Get<FileRights>(11);
+    entry.maximumSpace = row.Get<std::uint32_t>(12);
+    entry.size = row.Get<std::uint32_t>(13);
+}
 
 PackedDateTime PackedNow() {
     return PackDateTime(ToLocalTime(CurrentTime()));

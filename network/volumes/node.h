@@ -37,6 +37,13 @@ using EntryNames = std::map<NameSpace, std::string>;
 
 QX_API PackedDateTime PackedNow();
 
+/// The columns of the files table that an entry's record holds, from its name space to its size.
+inline constexpr std::string_view kEntryColumns =
+    "name_space, name, attributes, created, owner, archived, archiver, modified, modifier,"
+    " accessed, rights_mask, space_limit, size";
+/// Takes them from the row of a statement that selects them second to fourteenth.
+QX_API void ReadEntry(const Query& row, QXENTRY_INFO& entry);
+
 /// Deleted files are found too.
 QX_API std::optional<Node> FindNode(const VolumeSession& session, EntryNumber id);
 /// Refuses with `code` unless the entry is there and not deleted.

@@ -65,18 +65,37 @@ std::optional<Node> NextDeletedFile(const VolumeSession& session, EntryNumber di
     return std::nullopt;
 }
 
-std::vector<Node> NextDeletedFiles(const VolumeSession& session, EntryNumber directory,
-                                   EntryNumber after, std::size_t count) {
+std::vector<DeletedEntry> NextDeletedFiles(const VolumeSession& session, EntryNumber directory,
+                                           EntryNumber after, std::size_t count) {
     Require(KeepsDeletedFiles(session.volume), kErrNotSupported);
-    std::vector<Node> found;
+    // Only the columns of the reply are read, each once, straight into it: a listing reads every
+    // deleted file of the directory this way, and the rest of an entry waits for a call that asks.
+    static const std::string kSql = "SELECT id, " + std::string(kEntryColumns) +
+                                    ", deleted_at, deletor FROM files WHERE parent = ? AND kind = ?"
+                                    " AND id > ? AND volume = ? ORDER BY id LIMIT ?";
+    std::vector<DeletedEntry> found;
+    // What seeing a file depends on: the rights of its directory, its own mask and its kind.
+    Node file;
+    file.parent = directory;
     while (found.size() < count) {
-        std::vector<Node> some =
-            NextChildren(session, directory, NodeKind::kDeletedFile, after, count);
-        for (Node& file : some) {
-            if (IsVisible(session, file) && found.size() < count) found.push_back(std::move(file));
+        std::size_t read = 0;
+        for (Query row =
+                 session.store.Select(kSql, directory, NodeKind::kDeletedFile,
+                                      after == kScanStart ? 0 : after, session.volume.id, count);
+             row.Next(); ++read) {
+            after = row.Get<EntryNumber>(0);
+            if (found.size() == count) continue;
+            DeletedEntry& entry = found.emplace_back();
+            ReadEntry(row, entry);
+            entry.sequence = after;
+            entry.deletedAt = row.Integer(14);
+            entry.deletorID = row.Get<ObjectId>(15);
+            file.sequence = after;
+            file.attributes = entry.attributes;
+            file.inheritedRightsMask = entry.inheritedRightsMask;
+            if (!IsVisible(session, file)) found.pop_back();
         }
-        if (some.size() < count) break;
-        after = some.back().Id();
+        if (read < count) break;
     }
     return found;
 }

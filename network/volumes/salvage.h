@@ -16,9 +16,17 @@ void ShelterDeletedFiles(const VolumeSession& session, const Node& directory);
 /// The directory's next one after `after` that the user can see.
 QX_API std::optional<Node> NextDeletedFile(const VolumeSession& session, EntryNumber directory,
                                            EntryNumber after);
+
+/// What a listing of deleted files tells of each: its entry, and when and by whom it was deleted.
+struct DeletedEntry : QXENTRY_INFO {
+    std::time_t deletedAt = 0;
+    ObjectId deletorID = 0;
+};
+
 /// Up to `count` of them, as as many calls of NextDeletedFile would give them in turn.
-QX_API std::vector<Node> NextDeletedFiles(const VolumeSession& session, EntryNumber directory,
-                                          EntryNumber after, std::size_t count);
+QX_API std::vector<DeletedEntry> NextDeletedFiles(const VolumeSession& session,
+                                                  EntryNumber directory, EntryNumber after,
+                                                  std::size_t count);
 QX_API void RecoverFile(const VolumeSession& session, EntryNumber id, std::string_view dosName);
 QX_API void PurgeFile(const VolumeSession& session, EntryNumber id);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include <unicode/uchar.h>
@@ -167,20 +168,71 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return FoldCase(a.substr(common)) == FoldCase(b.substr(common));
 }
 
-std::size_t HashIgnoringCase(std::string_view text) {
-    // FNV-1a over the folded text, whose ASCII bytes fold as they are read.
+namespace {
+
+/// Hashes the folded bytes of a text eight at a time, as a word of them in the machine's order.
+/// The hash depends on those bytes alone, wherever the text's ASCII ends and its folded rest
+/// begins.
+class FoldedHash {
+public:
+    /// Takes as many whole words of ASCII as there are; gives what it did not take.
+    std::string_view TakeAsciiWords(std::string_view text) {
+        constexpr std::uint64_t kEach = 0x0101010101010101;
+        constexpr std::uint64_t kHigh = 0x80 * kEach;
+        while (filled == 0 && text.size() >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data(), 8);
+            if (word & kHigh) break;
+            // Each byte from 'A' to 'Z' gets 0x20: its high bit marks it between the two sums.
+            const std::uint64_t upper =
+                (word + (0x80 - 'A') * kEach) & ~(word + (0x80 - 'Z' - 1) * kEach);
+            Mix(word | (upper & kHigh) >> 2);
+            text.remove_prefix(8);
+        }
+        return text;
+    }
+    void Take(char byte) {
+        pending |= std::uint64_t{static_cast<unsigned char>(byte)} << (8 * filled);
+        if (++filled < 8) return;
+        Mix(pending);
+        pending = 0;
+        filled = 0;
+    }
+    std::size_t Value() {
+        Mix(pending ^ std::uint64_t{filled} << 56 ^ length);
+        hash ^= hash >> 29;
+        return hash;
+    }
+
+private:
+    void Mix(std::uint64_t word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15;
+        hash ^= hash >> 32;
+        length += 8;
+    }
+
     std::uint64_t hash = 0xcbf29ce484222325;
-    const auto mix = [&hash](char byte) {
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
-    };
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    std::uint64_t pending = 0;
+    std::uint64_t length = 0;
+    unsigned filled = 0;
+};
+
+}  // namespace
+
+std::size_t HashIgnoringCase(std::string_view text) {
+    // Over the folded text, whose ASCII bytes fold as they are read.
+    FoldedHash hash;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = hash.TakeAsciiWords(text.substr(at));
+        at = text.size() - rest.size();
+        if (at == text.size()) break;
         if (!IsAscii(text[at])) {
-            for (const char byte : FoldCase(text.substr(at))) mix(byte);
+            for (const char byte : FoldCase(text.substr(at))) hash.Take(byte);
             break;
         }
-        mix(AsciiLower(text[at]));
+        hash.Take(AsciiLower(text[at++]));
     }
-    return hash;
+    return hash.Value();
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {

@@ -49,6 +49,13 @@ QX_API int CompareIgnoringCase(std::string_view a, std::string_view b);
 /// A key whose bytes order as CompareIgnoringCase does, for sorting many texts.
 QX_API std::string SortKey(std::string_view text);
 
+/// Whether each of `count` texts orders no later than the next, as CompareIgnoringCase orders them;
+/// `text(i)` is the i-th, which lasts as long as the call. Many are compared on several threads at
+/// once, which call `text` too. It takes no room for their keys, and is quicker than making them
+/// where, as mostly, they are in order.
+QX_API bool InOrderIgnoringCase(std::size_t count,
+                                const std::function<std::string_view(std::size_t)>& text);
+
 /// The keys of many texts, kept end to end in large blocks: a string for each would take an
 /// allocation, and with it as many bytes again.
 class QX_API SortKeys {

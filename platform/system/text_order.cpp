@@ -2,6 +2,7 @@
 // two texts which the language cannot tell apart still have an order.
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include <unicode/coll.h>
+#include <unicode/utf8.h>
 
 #include "platform/system/text.h"
 #include "platform/system/user_locale.h"
@@ -55,6 +57,55 @@ int Sign(int order) {
     return (order > 0) - (order < 0);
 }
 
+/// The order of two folded texts: as the language orders them, then byte by byte.
+int CompareFolded(std::string_view left, std::string_view right) {
+    UErrorCode status = U_ZERO_ERROR;
+    const int order = Collator().compareUTF8(left, right, status);
+    return order != 0 ? order : Sign(left.compare(right));
+}
+
+/// FoldCase into room that is kept from one text to the next.
+void Fold(std::string_view text, std::string& folded) {
+    const auto ascii = [](char byte) { return U8_IS_SINGLE(byte); };
+    if (!std::ranges::all_of(text, ascii)) {
+        folded = FoldCase(text);
+        return;
+    }
+    folded.assign(text);
+    for (char& byte : folded) byte = byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte;
+}
+
+/// How many threads share the work on `count` texts.
+std::size_t ThreadsFor(std::size_t count) {
+    // Each thread gets at least that many, some milliseconds' work: a short list, made in less,
+    // starts none.
+    constexpr std::size_t kLeastPerThread = 2048;
+    constexpr std::size_t kMostThreads = 4;
+    return std::clamp<std::size_t>(
+        std::min<std::size_t>(count / kLeastPerThread, std::thread::hardware_concurrency()), 1,
+        kMostThreads);
+}
+
+/// Calls `work(part, first, end)` for each of `parts` equal ranges of `count` texts, each on a
+/// thread of its own where there are several, and returns once all are done.
+void InParts(std::size_t parts, std::size_t count,
+             const std::function<void(std::size_t, std::size_t, std::size_t)>& work) {
+    const auto one = [&](std::size_t part) {
+        work(part, part * count / parts, (part + 1) * count / parts);
+    };
+    if (parts == 1) return one(0);
+    Collator();  // Made here, as it reads the environment.
+    std::vector<std::jthread> workers;
+    for (std::size_t part = 0; part < parts; ++part) {
+        // A thread that the system will not start leaves its part to this one.
+        try {
+            workers.emplace_back(one, part);
+        } catch (const std::system_error&) {
+            one(part);
+        }
+    }
+}
+
 }  // namespace
 
 int CompareText(std::string_view a, std::string_view b) {
@@ -63,11 +114,7 @@ int CompareText(std::string_view a, std::string_view b) {
 }
 
 int CompareIgnoringCase(std::string_view a, std::string_view b) {
-    const std::string left = FoldCase(a);
-    const std::string right = FoldCase(b);
-    UErrorCode status = U_ZERO_ERROR;
-    const int order = Collator().compareUTF8(left, right, status);
-    return order != 0 ? order : Sign(left.compare(right));
+    return CompareFolded(FoldCase(a), FoldCase(b));
 }
 
 std::string SortKey(std::string_view text) {
@@ -105,19 +152,12 @@ void SortKeys::NewBlock(std::size_t size) {
 
 void SortKeys::Replace(std::size_t count,
                        const std::function<std::string_view&(std::size_t)>& text) {
-    // Each thread gets at least that many, some milliseconds' work: a short list, made in less,
-    // starts none.
-    constexpr std::size_t kLeastPerThread = 2048;
-    constexpr std::size_t kMostThreads = 4;
-    const std::size_t threads = std::clamp<std::size_t>(
-        std::min<std::size_t>(count / kLeastPerThread, std::thread::hardware_concurrency()), 1,
-        kMostThreads);
+    const std::size_t threads = ThreadsFor(count);
     if (threads == 1) {
         for (std::size_t i = 0; i < count; ++i) text(i) = Add(text(i));
         return;
     }
 
-    Collator();  // Made here, as it reads the environment.
     std::vector<SortKeys> parts(threads);
     // Their room comes from here: what a thread allocates stays with it once it is freed.
     for (std::size_t part = 0; part < threads; ++part) {
@@ -127,21 +167,25 @@ void SortKeys::Replace(std::size_t count,
         }
         parts[part].NewBlock(room);
     }
-    {
-        const auto make = [&](std::size_t part) {
-            for (std::size_t i = part * count / threads; i < (part + 1) * count / threads; ++i) {
-                text(i) = parts[part].Add(text(i));
-            }
-        };
-        std::vector<std::jthread> workers;
-        for (std::size_t part = 0; part < threads; ++part) {
-            // A thread that the system will not start leaves its part to this one.
-            try {
-                workers.emplace_back(make, part);
-            } catch (const std::system_error&) {
-                make(part);
-            }
-        }
-    }
+    InParts(threads, count, [&](std::size_t part, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) text(i) = parts[part].Add(text(i));
+    });
     for (SortKeys& part : parts) std::ranges::move(part.blocks, std::back_inserter(blocks));
+}
+
+bool InOrderIgnoringCase(std::size_t count,
+                         const std::function<std::string_view(std::size_t)>& text) {
+    std::atomic<bool> inOrder = true;
+    // Each part compares its first text with the one before it, too.
+    InParts(ThreadsFor(count), count, [&](std::size_t, std::size_t first, std::size_t end) {
+        std::string folded;
+        std::string before;
+        if (first > 0) Fold(text(first - 1), before);
+        for (std::size_t i = first; i < end && inOrder.load(std::memory_order_relaxed); ++i) {
+            Fold(text(i), folded);
+            if (i > 0 && CompareFolded(before, folded) > 0) inOrder = false;
+            std::swap(before, folded);
+        }
+    });
+    return inOrder;
 }

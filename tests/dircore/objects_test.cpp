@@ -61,7 +61,7 @@ protected:
         EXPECT_EQ(container.GetSubordCount(), records.size());
         std::vector<std::string> rows;
         for (const auto& record : records) {
-            rows.push_back(record->GetName() + "/" + record->GetClass() +
+            rows.push_back(std::string(record->GetName()) + "/" + record->GetClass() +
                            (record->IsAlias() ? "/alias" : "") +
                            (record->IsContainer() ? "/container" : ""));
         }

@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "framework/containers/interned.h"
 #include "framework/containers/string.h"
 #include "framework/preferences/filter_prefs.h"
 #include "framework/settings.h"
@@ -179,6 +182,37 @@ TEST(SortOrder, IsTheStoredOneCompletedFromTheSchema) {
     EXPECT_EQ(NBrowserSortList(2).classes, order.classes);
 }
 
+TEST(Records, KeepTheirNameAndShareTheirClassWhenCopiedOrMoved) {
+    NModelInit ann("Ann.Sales.Acme", "User");
+    const NModelInit copy = ann;
+    const NModelInit bob("Bob.Sales.Acme", std::string("Us") + "er");
+    EXPECT_EQ(copy.GetName(), "Ann.Sales.Acme");
+    EXPECT_EQ(&copy.GetClass(), &bob.GetClass());
+    EXPECT_EQ(&bob.GetClass(), &Interned("User"));
+
+    NModelInit moved = std::move(ann);
+    EXPECT_EQ(moved.GetName(), "Ann.Sales.Acme");
+    EXPECT_EQ(ann.GetName(), "");  // What was moved from is left empty.
+    moved = bob;
+    EXPECT_EQ(moved.GetName(), "Bob.Sales.Acme");
+    EXPECT_EQ(NModelInit("", "Top").GetName(), "");
+}
+
+TEST(Records, AClassNameIsOneTextForEveryThread) {
+    std::vector<const std::string*> found(8);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            threads.emplace_back([&found, i] {
+                Interned(i % 2 ? "Group" : "Printer");
+                found[i] = &Interned("Organizational Unit");
+            });
+        }
+    }
+    EXPECT_THAT(found, testing::Each(&Interned("Organizational Unit")));
+    EXPECT_NE(&Interned("Group"), &Interned("group"));
+}
+
 TEST(SortOrder, RecordsAreSortedByNameWhateverTheirCase) {
     NList<NModelInit> records;
     for (const char* name : {"bob", "Zoe", "Émile", "ann", "Carl"}) {
@@ -186,7 +220,7 @@ TEST(SortOrder, RecordsAreSortedByNameWhateverTheirCase) {
     }
     BROWSERSHELLSORT(records);
     std::string order;
-    for (const auto& record : records) order += record->GetName() + ' ';
+    for (const auto& record : records) order.append(record->GetName()) += ' ';
     EXPECT_EQ(order, "ann bob Carl Émile Zoe ");
 }
 

@@ -1,6 +1,7 @@
 #include "client/qxcalls/files/salvage.h"
 
 #include <ctime>
+#include <optional>
 
 #include "client/qxcalls/files/internal/read_ahead.h"
 #include "network/volumes/salvage.h"
@@ -19,14 +20,21 @@ ServerResult QXScanSalvageableFiles(ConnectionHandle connection, DirectoryHandle
     const auto read = [&](const FileServer& server, EntryNumber after, std::size_t count) {
         const auto [session, directory] = server.Find(handle);
         std::vector<Listed<Deleted>> files;
-        // The zone is read once for all of them: the system looks at its file each time.
+        // The zone is read once for all of them: the system looks at its file each time. Files
+        // deleted together share their second, which is turned into the local time once.
         tzset();
-        for (const Node& file : NextDeletedFiles(session, directory.Id(), after, count)) {
-            const SalvageLocation at{file.Id(), session.volume.number, directory.Id()};
-            std::tm deleted{};
-            localtime_r(&file.deletedAt, &deleted);
-            const QXDELETED_INFO info{file, PackDateTime(deleted), file.deletorID};
-            files.push_back({file.Id(), {at, info}});
+        std::optional<std::pair<std::time_t, PackedDateTime>> last;
+        for (network::DeletedEntry& file :
+             NextDeletedFiles(session, directory.Id(), after, count)) {
+            const SalvageLocation at{file.sequence, session.volume.number, directory.Id()};
+            if (!last || last->first != file.deletedAt) {
+                std::tm deleted{};
+                localtime_r(&file.deletedAt, &deleted);
+                last.emplace(file.deletedAt, PackDateTime(deleted));
+            }
+            const PackedDateTime when = last->second;
+            const ObjectId deletor = file.deletorID;
+            files.push_back({at.sequence, {at, {std::move(file), when, deletor}}});
         }
         return files;
     };

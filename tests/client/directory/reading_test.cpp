@@ -172,6 +172,18 @@ TEST_F(Reading, ALongListingComesInRepliesAndSurvivesChangesBetweenThem) {
     EXPECT_EQ(std::set(names.begin(), names.end()).size(), 299U);
 }
 
+TEST_F(Reading, ALongListingGivesBackTheMemoryOfThePagesItPassedOver) {
+    AddUsers("Labs.Acme", 5000);
+    const network::Store& store = network::Network::Current().GetStore();
+    std::size_t cached = 0;
+    const Texts names = NamesOf(Gather([&](auto& more, auto& reply) {
+        cached = std::max(cached, store.CachedBytes());
+        return QXDSList(context, "Labs.Acme", more, reply);
+    }));
+    EXPECT_EQ(names.size(), 5000U);
+    EXPECT_LT(store.CachedBytes(), cached / 2);
+}
+
 TEST_F(Reading, RefusesStaleHandlesAndUnfitBuffers) {
     Buf_T reply(100), tiny(16);
     IterationHandle iteration = kNoIteration;

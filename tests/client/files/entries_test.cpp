@@ -1,6 +1,7 @@
 #include <functional>
 #include <set>
 
+#include "client/qxcalls/connections.h"
 #include "client/qxcalls/files/name_spaces.h"
 #include "client/qxcalls/files/volumes.h"
 #include "client/qxcalls/request.h"
@@ -148,6 +149,31 @@ TEST_F(Paths, ADirectoryIsFoundAgainWithoutAskingUntilAnythingButItsFilesChanges
         EXPECT_EQ(lookUp(At("MOVED")), kErrInvalidPath);
         QXDeallocateDirectoryHandle(connection, directory);
     }
+}
+
+TEST_F(Paths, ADirectoryFoundWithinAnUndoneChangeIsNotFoundAgain) {
+    DirectoryHandle handle = kNoDirectoryHandle;
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        files.MakeDirectory(At("DIR"));
+        ASSERT_EQ(QXAllocTemporaryDirectoryHandle(connection, 0, At("DIR"), handle), kSuccess);
+        QXDeallocateDirectoryHandle(connection, handle);
+    }
+    EXPECT_EQ(QXAllocTemporaryDirectoryHandle(connection, 0, At("DIR"), handle), kErrInvalidPath);
+    // Nor once a look-up that is answered has found the connection again.
+    QXDeallocateDirectoryHandle(connection, HandleOn(root));
+    EXPECT_EQ(QXAllocTemporaryDirectoryHandle(connection, 0, At("DIR"), handle), kErrInvalidPath);
+}
+
+TEST_F(Paths, NoDirectoryOrVolumeIsFoundAgainOnAConnectionGivenUp) {
+    VolumeNumber number = 0;
+    DirectoryHandle handle = HandleOn(root);
+    ASSERT_EQ(QXGetVolumeNumber(connection, "DATA", number), kSuccess);
+    ASSERT_EQ(QXDeallocateDirectoryHandle(connection, handle), kSuccess);
+    ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
+    EXPECT_EQ(QXAllocTemporaryDirectoryHandle(connection, 0, root, handle), kErrInvalidConnection);
+    EXPECT_EQ(QXGetVolumeNumber(connection, "DATA", number), kErrInvalidConnection);
 }
 
 TEST_F(Paths, AVolumeIsFoundAgainWithoutAskingUntilAnotherProgramChangesIt) {

@@ -453,6 +453,60 @@ TEST_F(Salvage, EachDeletedVersionComesBackWhole) {
     EXPECT_EQ(files.Read(At("OTHER")), "third");
 }
 
+TEST_F(Salvage, AScanTellsEachFileAsItWasAndOnlyToWhoMaySeeIt) {
+    files.Write(At("KEPT"), "four");
+    constexpr std::uint32_t kStamps = kChangeOwner | kChangeArchivedDate | kChangeArchivedTime |
+                                      kChangeArchiver | kChangeModifyDate | kChangeModifyTime |
+                                      kChangeModifier | kChangeLastAccessDate;
+    files.Change(At("KEPT"), kStamps | kChangeAttributes,
+                 {.attributes = kFileAttrShareable | kFileAttrNeedsArchiving,
+                  .ownerID = bob,
+                  .archived = {0x5A21, 0x6400},
+                  .archiverID = ann,
+                  .modified = {0x5A22, 0x7000},
+                  .modifierID = bob,
+                  .lastAccessDate = 0x5A23});
+    files.Write(At("UNSEEN"), "");
+    files.Change(At("UNSEEN"), kChangeInheritedRights, {.inheritedRightsMask = kFileRightRead});
+    QXENTRY_INFO before = files.Info(At("KEPT"));
+    for (const char* name : {"KEPT", "UNSEEN"}) {
+        ASSERT_EQ(QXIntEraseFiles(connection, 0, At(name), 0), kSuccess);
+    }
+
+    ASSERT_EQ(Scan(root).size(), 2u);
+    files.Grant(root, ann, kLook);
+    LogInAs(kAnn);
+    ASSERT_EQ(Scan(root).size(), 1u);
+    EXPECT_EQ(last.name, "KEPT");
+    EXPECT_EQ(last.deletorID, network.IdOf("Admin.Acme"));
+    before.maximumSpace = last.maximumSpace;
+    EXPECT_EQ(static_cast<const QXENTRY_INFO&>(last), before);
+}
+
+TEST_F(Salvage, EachFileTellsTheLocalTimeOfItsOwnDeletion) {
+    constexpr std::time_t kNewYear = 1'767'225'600;  // 2026-01-01 00:00 UTC
+    const std::time_t deletions[] = {kNewYear, kNewYear, kNewYear + 3'600, kNewYear, kNewYear + 2};
+    for (int each = 0; each < 5; ++each) {
+        const std::string name = "F" + std::to_string(each);
+        files.Write(At(name), "");
+        ASSERT_EQ(QXIntEraseFiles(connection, 0, At(name), 0), kSuccess);
+        files.Do(root, [&](const network::VolumeSession& session, const network::Node&) {
+            session.store.Execute(
+                "UPDATE files SET deleted_at = ? WHERE id = (SELECT max(id) FROM"
+                " files WHERE kind = 2)",
+                deletions[each]);
+        });
+    }
+    const DirectoryHandle handle = HandleOn(root);
+    SalvageLocation at;
+    for (const std::time_t deleted : deletions) {
+        ASSERT_EQ(QXScanSalvageableFiles(connection, handle, at, last), kSuccess);
+        std::tm local{};
+        localtime_r(&deleted, &local);
+        EXPECT_EQ(last.deleted, PackDateTime(local)) << deleted;
+    }
+}
+
 TEST_F(Salvage, TheFilesOfADeletedDirectoryAreKeptAtTheRoot) {
     UseServer("LEDGER");
     files.Write(At("A"), "kept");

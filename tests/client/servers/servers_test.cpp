@@ -136,8 +136,8 @@ TEST_F(Servers, AConnectionAskedAgainFollowsEveryChangeAndCostsNoStatementMeanwh
     const auto down = [](Server& server) { server.reach = Reach::kDown; };
     std::string name;
     // So does a call that takes a transaction, which asks for the connection in it.
-    VolumeNumber volume = 0;
-    const auto reached = [&] { return QXGetVolumeNumber(lab, "SYS", volume); };
+    std::string volume;
+    const auto reached = [&] { return QXGetVolumeName(lab, 0, volume); };
     EXPECT_EQ(reached(), kSuccess);
     network.ChangeServer("LAB", down);
     EXPECT_EQ(QXGetFileServerName(lab, name), kErrNetworkReceive);
@@ -168,6 +168,7 @@ TEST_F(Servers, AConnectionAskedAgainFollowsEveryChangeAndCostsNoStatementMeanwh
     network.StopFailing();
     ASSERT_EQ(QXDetachFromFileServer(lab), kSuccess);
     EXPECT_EQ(QXGetFileServerName(lab, name), kErrInvalidConnection);
+    EXPECT_EQ(reached(), kErrInvalidConnection);
     EXPECT_EQ(QXGetConnectionHandle("LAB", preferred), kErrNoConnectionToServer);
 
     const ConnectionHandle again = Attach("LAB");

@@ -51,12 +51,25 @@ TEST(Text, HashesTextsThatDifferOnlyInCaseAlike) {
         {"Müller", "MÜLLER"},
         {"\u212Aelvin", "KELVIN"},
         {longName, ToUpper(longName)},
+        // Where the ASCII ends, inside the first eight bytes and after them, and a fold that
+        // shortens the rest.
+        {"Sales Département.Acme", "SALES DÉPARTEMENT.ACME"},
+        {"Printers.\u212Aitchen.Acme", "printers.kitchen.acme"},
+        {"Deleted File\nDATA:GONE\\Z\u212A", "deleted file\ndata:gone\\zk"},
     };
     for (const auto& [a, b] : alike) {
         SCOPED_TRACE(a);
         EXPECT_EQ(HashIgnoringCase(a), HashIgnoringCase(b));
     }
-    EXPECT_NE(HashIgnoringCase("Ann"), HashIgnoringCase("Anne"));
+    const std::pair<std::string, std::string> unlike[] = {
+        {"Ann", "Anne"},           {"Ann.Sales", "Ann.Salet"},
+        {"Ann.Sale", "Ann.Sale "}, {std::string("a", 1), std::string("a\0", 2)},
+        {"[Root]", "{Root}"},
+    };
+    for (const auto& [a, b] : unlike) {
+        SCOPED_TRACE(a);
+        EXPECT_NE(HashIgnoringCase(a), HashIgnoringCase(b));
+    }
 }
 
 TEST(Text, OrdersAsALanguageDoesEvenInTheCLocale) {
@@ -72,6 +85,17 @@ TEST(Text, OrdersAsALanguageDoesEvenInTheCLocale) {
             EXPECT_LT(SortKey(*a), SortKey(*b));
         }
     }
+    const auto inOrder = [](const std::vector<std::string>& texts) {
+        return InOrderIgnoringCase(texts.size(),
+                                   [&](std::size_t i) -> std::string_view { return texts[i]; });
+    };
+    EXPECT_TRUE(inOrder(ordered));
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+        std::vector<std::string> swapped = ordered;
+        std::swap(swapped[i - 1], swapped[i]);
+        EXPECT_FALSE(inOrder(swapped)) << swapped[i];
+    }
+    EXPECT_TRUE(inOrder({"ärger", "ÄRGER", "ärger"}));
     EXPECT_EQ(CompareIgnoringCase("ÄRGER", "ärger"), 0);
     EXPECT_EQ(SortKey("ÄRGER"), SortKey("ärger"));
     EXPECT_LT(CompareText("ann", "Ann"), 0);
@@ -91,6 +115,24 @@ TEST(Text, KeysKeptTogetherAreThoseOfEachTextAndStayValid) {
         const std::string key = SortKey(texts[i]);
         ASSERT_EQ(each[i], key) << texts[i].substr(0, 20);
         ASSERT_EQ(replaced[i], key) << texts[i].substr(0, 20);
+    }
+}
+
+TEST(Text, ManyTextsAreInOrderOnlyWhereEachPairIs) {
+    std::vector<std::string> texts{"", "Ärger", "émile"};
+    for (int i = 0; i < 20'000; ++i) texts.push_back("User" + std::to_string(i) + ".Bulk.Acme");
+    std::ranges::sort(texts, {}, [](const std::string& text) { return SortKey(text); });
+    const auto inOrder = [&] {
+        return InOrderIgnoringCase(texts.size(),
+                                   [&](std::size_t i) -> std::string_view { return texts[i]; });
+    };
+    ASSERT_TRUE(inOrder());
+    // Several threads share so many: a pair at the start, across each part's edge and at the end.
+    for (const std::size_t second : {std::size_t{1}, texts.size() / 4, texts.size() / 2,
+                                     texts.size() / 2 + 1, texts.size() - 1}) {
+        std::swap(texts[second - 1], texts[second]);
+        EXPECT_FALSE(inOrder()) << second;
+        std::swap(texts[second - 1], texts[second]);
     }
 }
 

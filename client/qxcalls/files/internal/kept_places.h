@@ -17,9 +17,9 @@ namespace qxcalls {
 using network::HandleTarget;
 
 /// `network.Topic<KeptPlaces>()`: the directories that this program's calls have found, each by
-/// what it was asked for. They hold while no attachment or login has changed and nothing has been
-/// written, by this program or another, but by this program's calls that leave every directory
-/// where it was (LeavesDirectories).
+/// what it was asked for. They hold while no attachment or login has changed, nothing written has
+/// been undone, and nothing has been written, by this program or another, but by this program's
+/// calls that leave every directory where it was (LeavesDirectories).
 class KeptPlaces {
 public:
     enum class Asked : std::uint8_t { kPath, kLocation, kNumber, kVolume };

@@ -42,6 +42,7 @@ private:
     /// Runs `work(session, node)` on the file as it is now, once the held writes are written.
     template <typename Work>
     ServerResult Call(std::string_view name, Access access, Work&& work);
+    /// The same without writing the held writes first, for a call that writes them itself.
     template <typename Work>
     ServerResult OnFile(std::string_view name, Access access, Work&& work);
     template <typename Work>
