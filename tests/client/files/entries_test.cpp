@@ -451,6 +451,14 @@ TEST_F(Entries, AFileJustClosedIsFoundWithoutAskingUntilAnythingIsWritten) {
     EXPECT_GT(statements("F.TXT", kSearchAllFiles, kSuccess), 0);
     EXPECT_GT(statements("G.TXT", kSearchAllFiles, kErrNotFound), 0);
 
+    // Nor does a close within a change that is undone.
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        write("I.TXT");
+    }
+    EXPECT_GT(statements("I.TXT", kSearchAllFiles, kErrNotFound), 0);
+
     // One who may make and write files there, but not see them, does not find the file either.
     files.Grant(root, network.IdOf(kAnn), kFileRightCreate | kFileRightWrite);
     LogInAs(kAnn);
@@ -622,6 +630,19 @@ TEST_F(NameSpaces, ANewFilesDosNameIsAnsweredWithoutAskingUntilAnythingIsWritten
     TestFiles(&other).Write(At("THEIRS"), "x");
     EXPECT_GT(statements("Staff list.xls", kOs2, kSuccess), 0);
     EXPECT_EQ(found, "STAFFLIS.XLS");
+
+    // A making within a change that is undone leaves nothing to name: here a directory, which
+    // needs no close.
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        std::unique_ptr<File> none;
+        OpenRecord record = kReplace;
+        record.attributes = kFileAttrDirectory;
+        ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, work, kOs2, "Old projects", record, none),
+                  kSuccess);
+    }
+    EXPECT_GT(statements("Old projects", kOs2, kErrNotFound), 0);
 
     // A making that fails keeps nothing, not even what an earlier one found.
     const std::unique_ptr<File> old = make("Old report.doc", kOs2);
