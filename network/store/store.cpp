@@ -37,6 +37,8 @@ constexpr int kPageCacheKiB = 2048;
 constexpr int kLogPagesPerCheckpoint = 8192;
 /// The first piece of the log's index, which begins with two copies of its head.
 constexpr int kLogIndexPieceSize = 32768;
+/// Where the log's head counts the commits, in the byte order of the machine.
+constexpr std::size_t kLogHeadCommitsAt = 8;
 
 struct TopicTables {
     const char* sql;
@@ -172,6 +174,29 @@ std::int64_t Store::OthersCommits() {
         if (reading && openTransactions > 0) countedInTransaction = transactionsBegun;
     }
     return othersCommits;
+}
+
+// A writer holds the log's lock from its transaction's start, so the head that it reads before it
+// commits is the latest, and no other program commits until its own commit is in. Each commit adds
+// one to the head's count of them: a head that has moved by one since is of this program's commit
+// alone, and tells of nothing that another has committed.
+std::optional<Store::LogHead> Store::HeadBeforeOwnCommit() {
+    if (sqlite3_txn_state(database->getHandle(), "main") != SQLITE_TXN_WRITE) return std::nullopt;
+    const std::optional<LogHead> head = ReadLogHead();
+    // The count of the others' commits has to hold for that head, counted against it or within.
+    const bool counted = countedInTransaction == transactionsBegun || head == knownHead;
+    return head && counted ? head : std::nullopt;
+}
+
+void Store::TakeOwnCommit(const std::optional<LogHead>& before) {
+    if (!before) return;
+    const auto commits = [](const LogHead& head) {
+        std::uint32_t count = 0;
+        std::memcpy(&count, head.data() + kLogHeadCommitsAt, sizeof count);
+        return count;
+    };
+    const std::optional<LogHead> after = ReadLogHead();
+    if (after && commits(*after) == commits(*before) + 1) knownHead = *after;
 }
 
 // A committing writer writes the second copy of the head, then the first; a reader that finds
@@ -343,7 +368,9 @@ void Transaction::Commit() {
         store.Execute("RELEASE nested");
     } else {
         const std::vector<std::int64_t> gone = store.BodiesToRemove();
+        const std::optional<Store::LogHead> before = store.HeadBeforeOwnCommit();
         store.Execute("COMMIT");
+        store.TakeOwnCommit(before);
         store.KeepBodies();
         store.RemoveBodies(gone);
     }

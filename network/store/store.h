@@ -177,6 +177,10 @@ private:
     /// As it stands in the memory that the programs share, unless it is being written or the
     /// file keeps no log.
     std::optional<LogHead> ReadLogHead() const;
+    /// Around this program's commit: the head after it is known, unless another program may have
+    /// committed too.
+    std::optional<LogHead> HeadBeforeOwnCommit();
+    void TakeOwnCommit(const std::optional<LogHead>& before);
     int ChangedRows() const;
     std::int64_t LastRowId() const;
     Query::Statements& IdleStatements(std::string_view sql);

@@ -2,11 +2,36 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
 
 namespace {
 
 constexpr int kFirstPackedYear = 80;  // As std::tm counts, from 1900.
 constexpr int kPackedYears = 128;
+
+/// How long the zone's settings, once read, are taken as they stand.
+constexpr std::chrono::seconds kZoneKept{1};
+
+/// Reads the zone's settings again when TZ has changed, or when they were last read a while ago:
+/// the zone's file, which they may come from, can change beneath a running program. Reading them
+/// looks at that file each time, which a copy of many files would otherwise do for each.
+void FollowTimeZone() {
+    static std::mutex mutex;
+    static std::optional<std::string> zone;
+    static std::optional<std::chrono::steady_clock::time_point> readAt;
+
+    const char* variable = std::getenv("TZ");
+    const auto now = std::chrono::steady_clock::now();
+    const std::scoped_lock lock(mutex);
+    const bool sameZone = variable ? zone == variable : !zone;
+    if (readAt && sameZone && now - *readAt < kZoneKept) return;
+    tzset();
+    zone = variable ? std::optional<std::string>(variable) : std::nullopt;
+    readAt = now;
+}
 
 }  // namespace
 
@@ -31,8 +56,8 @@ std::time_t CurrentTime() {
 }
 
 std::tm ToLocalTime(std::time_t moment) {
+    FollowTimeZone();
     std::tm local{};
-    tzset();
     localtime_r(&moment, &local);
     return local;
 }

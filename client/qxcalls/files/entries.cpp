@@ -1,8 +1,10 @@
 #include "client/qxcalls/files/entries.h"
 
 #include "client/qxcalls/files/internal/kept_places.h"
+#include "client/qxcalls/files/internal/kept_until_written.h"
 #include "client/qxcalls/files/internal/read_ahead.h"
 #include "network/volumes/entries.h"
+#include "network/volumes/entry_name.h"
 #include "network/volumes/file_rights.h"
 
 using namespace qxcalls;
@@ -96,7 +98,27 @@ ServerResult QXIntFileSearchContinue(ConnectionHandle connection, FileSearch& se
 ServerResult QXIntScanDirEntryInfo(ConnectionHandle connection, DirectoryHandle handle,
                                    SearchAttributes attributes, std::uint32_t& sequence,
                                    std::string_view pattern, QXENTRY_INFO& found) {
-    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
+    // A file just closed is found by its name as the close left it.
+    const auto kept = [&](Network& network) -> std::optional<std::optional<Node>> {
+        if (pattern.empty() || network::HasWildcards(pattern) || sequence != kScanStart ||
+            !network.Topic<network::Connections>().Kept(connection)) {
+            return std::nullopt;
+        }
+        const HandleTarget directory =
+            network.Topic<network::DirectoryHandles>().Get(connection, handle);
+        const ClosedEntry* closed = network.Topic<ClosedEntries>().Find();
+        if (!closed || closed->connection != connection || closed->volume != directory.volume ||
+            closed->entry.parent != directory.directory || closed->entry.name != pattern) {
+            return std::nullopt;
+        }
+        const bool shows = Fits(closed->entry, attributes) && closed->visible;
+        return shows ? std::optional(closed->entry) : std::nullopt;
+    };
+    const auto answer = [&](const std::optional<Node>& node) {
+        return Report(node, sequence, found);
+    };
+    return ToServerResult(network::KeptOrCall(__func__, kept, answer, [&](Network& network) {
+        const FileServer server(network, ConnectionOf(network, connection));
         const auto [session, directory] = server.Find(handle);
         if (!pattern.empty()) {
             return Report(Search(session, directory.Id(), attributes, pattern, sequence), sequence,
@@ -104,7 +126,7 @@ ServerResult QXIntScanDirEntryInfo(ConnectionHandle connection, DirectoryHandle 
         }
         const bool shows = sequence == kScanStart && IsVisible(session, directory);
         return shows ? Report(directory, sequence, found) : kErrNotFound;
-    });
+    }));
 }
 
 ServerResult QXModifyEntryInfo(ConnectionHandle connection, DirectoryHandle handle,

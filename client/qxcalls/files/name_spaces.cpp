@@ -4,6 +4,7 @@
 
 #include "client/qxcalls/files/internal/file_server.h"
 #include "client/qxcalls/files/internal/kept_places.h"
+#include "client/qxcalls/files/internal/kept_until_written.h"
 #include "network/volumes/entries.h"
 
 using namespace qxcalls;
@@ -26,10 +27,23 @@ ServerResult QXGetEntryNameSpace(ConnectionHandle connection, DirectoryHandle ha
 ServerResult QXGetNameSpaceEntryName(ConnectionHandle connection, DirectoryHandle handle,
                                      std::string_view path, NameSpace pathSpace, NameSpace wanted,
                                      std::string& name) {
-    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
+    const auto kept = [&](Network& network) -> std::optional<std::string> {
+        if (handle == kNoDirectoryHandle || wanted != NameSpace::kDos ||
+            !network.Topic<network::Connections>().Kept(connection)) {
+            return std::nullopt;
+        }
+        const HandleTarget directory =
+            network.Topic<network::DirectoryHandles>().Get(connection, handle);
+        const MadeName* made = network.Topic<MadeNames>().Find();
+        if (!made || !made->Names(connection, directory, pathSpace, path)) return std::nullopt;
+        return made->dosName;
+    };
+    const auto answer = [&](const std::string& found) { name = found; };
+    return ToServerResult(network::KeptOrCall(__func__, kept, answer, [&](Network& network) {
+        const FileServer server(network, ConnectionOf(network, connection));
         const auto [session, node] = server.Find(handle, path, kErrNotFound, pathSpace);
         name = NameIn(session, node, wanted);
-    });
+    }));
 }
 
 ServerResult QXRenameEntryInNameSpace(ConnectionHandle connection, DirectoryHandle handle,

@@ -1,5 +1,6 @@
 #include "client/qxcalls/files/open_files.h"
 
+#include "client/qxcalls/files/internal/kept_until_written.h"
 #include "client/qxcalls/files/internal/server_file.h"
 #include "network/network.h"
 
@@ -7,17 +8,42 @@ using namespace qxcalls;
 
 namespace {
 
+/// What a path of that one name in `space` would find, as the making leaves it, is kept.
+void KeepMadeName(const FileServer& server, const NamedPlace& place, NameSpace space,
+                  std::string_view name) {
+    const ServerPath path(name, space);
+    if (!path.volume.empty() || path.names.size() != 1 || path.names.front() != place.name ||
+        path.endsInSeparator) {
+        return;
+    }
+    const std::optional<Node> made =
+        FindChild(place.session, place.directory.Id(), space, place.name);
+    if (!made) return;
+    network::Network::Current().Topic<MadeNames>().Keep(
+        {.connection = server.Handle(),
+         .directory = {place.session.volume.number, place.directory.Id()},
+         .space = space,
+         .name = std::string(name),
+         .dosName = made->name});
+}
+
 ServerResult OpenByName(std::string_view call, ConnectionHandle connection, DirectoryHandle handle,
                         NameSpace space, Fork fork, std::string_view name, const OpenRecord& record,
                         std::unique_ptr<File>& file) {
-    return OpenCall(call, connection, record, file, [&](const FileServer& server) {
-        const auto [session, directory] = server.Find(handle);
-        // A name may come just as the server gave it, without escapes.
-        const bool verbatim = FindChild(session, directory.Id(), space, name).has_value();
-        const NamedPlace place{session, directory,
-                               verbatim ? std::string(name) : Unescaped(space, name)};
-        return OpenOrCreate(server, place, space, fork, record);
-    });
+    const bool makes = record.action != OpenAction::kOpen;
+    const ServerResult result =
+        OpenCall(call, connection, record, file, [&](const FileServer& server) {
+            const auto [session, directory] = server.Find(handle);
+            // A name may come just as the server gave it, without escapes.
+            const bool verbatim = FindChild(session, directory.Id(), space, name).has_value();
+            const NamedPlace place{session, directory,
+                                   verbatim ? std::string(name) : Unescaped(space, name)};
+            std::unique_ptr<File> opened = OpenOrCreate(server, place, space, fork, record);
+            if (makes) KeepMadeName(server, place, space, name);
+            return opened;
+        });
+    if (makes) network::Network::Current().Topic<MadeNames>().Confirm(result == kSuccess);
+    return result;
 }
 
 }  // namespace

@@ -366,6 +366,106 @@ TEST_F(Entries, ASearchChoosesByKindAttributesAndPattern) {
     EXPECT_EQ(found, files.Info("MAIN/DATA:"));
 }
 
+TEST_F(Entries, AFileJustClosedIsFoundWithoutAskingUntilAnythingIsWritten) {
+    const network::Store& store = network::Network::Current().GetStore();
+    QXENTRY_INFO found;
+    const auto statements = [&](std::string_view pattern, SearchAttributes attributes,
+                                ServerResult expected) {
+        const std::int64_t before = store.StatementsRun();
+        std::uint32_t sequence = kScanStart;
+        found = {};
+        EXPECT_EQ(QXIntScanDirEntryInfo(connection, work, attributes, sequence, pattern, found),
+                  expected);
+        if (expected == kSuccess) {
+            EXPECT_EQ(sequence, found.sequence);
+        }
+        return store.StatementsRun() - before;
+    };
+    const auto write = [&](std::string_view name, std::uint32_t attributes = 0) {
+        std::unique_ptr<File> file;
+        OpenRecord record = kReplace;
+        record.attributes = attributes;
+        ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, work, kDos, name, record, file),
+                  kSuccess);
+        ASSERT_FALSE(file->Write("text") || file->SetStamp({0x5A21, 0x6000}) || file->Close());
+    };
+
+    // As the close leaves it, and as a listing would give it, among the attributes asked for.
+    const struct {
+        std::uint32_t attributes;
+        SearchAttributes asked;
+        ServerResult expected;
+    } cases[] = {
+        {0, kSearchAllFiles, kSuccess},
+        {0, kSearchPlainFiles, kSuccess},
+        {kFileAttrHidden, kSearchAllFiles, kSuccess},
+        {kFileAttrHidden, kSearchPlainFiles, kErrNotFound},
+        {0, kSearchAllDirectories, kErrNotFound},
+    };
+    for (const auto& [attributes, asked, expected] : cases) {
+        write("A.TXT", attributes);
+        EXPECT_EQ(statements("A.TXT", asked, expected), 0) << attributes << ' ' << asked;
+        if (expected == kSuccess) {
+            EXPECT_EQ(found, files.Info(At("A.TXT")));
+        }
+    }
+
+    // Another name, or the same in other letters or as a pattern, is asked for.
+    write("B.TXT");
+    EXPECT_GT(statements("A.TXT", kSearchAllFiles, kSuccess), 0);
+    EXPECT_GT(statements("b.txt", kSearchAllFiles, kSuccess), 0);
+    EXPECT_GT(statements("B.*", kSearchAllFiles, kSuccess), 0);
+    EXPECT_EQ(found, files.Info(At("B.TXT")));
+
+    // A fault armed for the call is still met.
+    write("C.TXT");
+    network.Fail("QXIntScanDirEntryInfo", kErrNoMoreDirectoryHandles);
+    EXPECT_EQ(statements("C.TXT", kSearchAllFiles, kErrNoMoreDirectoryHandles), 0);
+    network.StopFailing();
+
+    // Whatever this program writes next may have changed the entry.
+    write("D.TXT");
+    QXENTRY_INFO values{};
+    values.attributes = kFileAttrReadOnly;
+    ASSERT_EQ(QXModifyEntryInfo(connection, work, kSearchAllFiles, files.Info(At("D.TXT")).sequence,
+                                kChangeAttributes, values),
+              kSuccess);
+    EXPECT_GT(statements("D.TXT", kSearchAllFiles, kSuccess), 0);
+    EXPECT_EQ(found.attributes, kFileAttrReadOnly);
+
+    // So may another program's commit.
+    write("E.TXT");
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Remove(At("E.TXT"));
+    EXPECT_GT(statements("E.TXT", kSearchAllFiles, kErrNotFound), 0);
+
+    // A close that the network refuses keeps nothing.
+    write("F.TXT");
+    std::unique_ptr<File> refused;
+    ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, work, kDos, "G.TXT", kReplace, refused),
+              kSuccess);
+    ASSERT_FALSE(refused->Write("text"));
+    network.Fail("QXCloseFile", kErrOutOfDiskSpace, {.times = 1});
+    EXPECT_TRUE(refused->Close());
+    network.StopFailing();
+    EXPECT_GT(statements("F.TXT", kSearchAllFiles, kSuccess), 0);
+    EXPECT_GT(statements("G.TXT", kSearchAllFiles, kErrNotFound), 0);
+
+    // Nor does a close within a change that is undone.
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        write("I.TXT");
+    }
+    EXPECT_GT(statements("I.TXT", kSearchAllFiles, kErrNotFound), 0);
+
+    // One who may make and write files there, but not see them, does not find the file either.
+    files.Grant(root, network.IdOf(kAnn), kFileRightCreate | kFileRightWrite);
+    LogInAs(kAnn);
+    write("H.TXT");
+    EXPECT_EQ(statements("H.TXT", kSearchAllFiles, kErrNotFound), 0);
+}
+
 TEST_F(Entries, OnlyTheMaskedFieldsChange) {
     files.Write(At("A"), "text");
     QXENTRY_INFO expected = files.Info(At("A"));
@@ -461,6 +561,96 @@ TEST_F(NameSpaces, AnEntryGetsAFittingNameInEach) {
         files.Write(At("Long name " + std::to_string(each)), "", 0, kOs2);
     const std::vector<std::string> alike = List(root, kSearchAllFiles, "LONG*");
     EXPECT_EQ(std::set(alike.begin(), alike.end()).size(), 30u);
+}
+
+TEST_F(NameSpaces, ANewFilesDosNameIsAnsweredWithoutAskingUntilAnythingIsWritten) {
+    const network::Store& store = network::Network::Current().GetStore();
+    std::string found;
+    const auto statements = [&](std::string_view name, NameSpace space, ServerResult expected) {
+        const std::int64_t before = store.StatementsRun();
+        found.clear();
+        EXPECT_EQ(QXGetNameSpaceEntryName(connection, work, name, space, kDos, found), expected);
+        return store.StatementsRun() - before;
+    };
+    const auto make = [&](std::string_view name, NameSpace space) {
+        std::unique_ptr<File> file;
+        EXPECT_EQ(QXOpenCreateFileInNameSpace(connection, work, space, name, kReplace, file),
+                  kSuccess);
+        return file;
+    };
+    const struct {
+        NameSpace space;
+        const char* name;
+        const char* dos;
+    } cases[] = {
+        {kDos, "plain.txt", "PLAIN.TXT"},
+        {kOs2, "Annual Report.final.docx", "ANNUALRE.DOC"},
+        {kNfs, "make", "MAKE"},
+        {kMacintosh, R"(In\/Out)", "IN_OUT"},
+    };
+    for (const auto& [space, name, dos] : cases) {
+        SCOPED_TRACE(name);
+        // Made anew, and made again in place of the first.
+        for (int round = 0; round < 2; ++round) {
+            const std::unique_ptr<File> file = make(name, space);
+            EXPECT_EQ(statements(name, space, kSuccess), 0);
+            EXPECT_EQ(found, dos);
+        }
+    }
+
+    const std::unique_ptr<File> made = make("Quarterly figures.xls", kOs2);
+    // Another name, or another directory, is asked for.
+    EXPECT_GT(statements("ANNUALRE.DOC", kDos, kSuccess), 0);
+    EXPECT_EQ(found, "ANNUALRE.DOC");
+    files.MakeDirectory(At("SUB"));
+    const DirectoryHandle sub = HandleOn(At("SUB"));
+    std::unique_ptr<File> elsewhere;
+    ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, sub, kOs2, "Quarterly figures.xls", kReplace,
+                                          elsewhere),
+              kSuccess);
+    EXPECT_GT(statements("Quarterly figures.xls", kOs2, kSuccess), 0);
+    EXPECT_EQ(found, "QUARTERL.XLS");
+    QXDeallocateDirectoryHandle(connection, sub);
+
+    // A fault armed for the call is still met.
+    const std::unique_ptr<File> budget = make("Budget plan.xls", kOs2);
+    network.Fail("QXGetNameSpaceEntryName", kErrNoMoreDirectoryHandles);
+    EXPECT_EQ(statements("Budget plan.xls", kOs2, kErrNoMoreDirectoryHandles), 0);
+    network.StopFailing();
+
+    // Whatever this program writes next may have changed the name.
+    const std::unique_ptr<File> travel = make("Travel costs.xls", kOs2);
+    EXPECT_FALSE(WriteFile(At("OTHER"), "x"));
+    EXPECT_GT(statements("Travel costs.xls", kOs2, kSuccess), 0);
+    EXPECT_EQ(found, "TRAVELCO.XLS");
+
+    // So may another program's commit.
+    const std::unique_ptr<File> staff = make("Staff list.xls", kOs2);
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Write(At("THEIRS"), "x");
+    EXPECT_GT(statements("Staff list.xls", kOs2, kSuccess), 0);
+    EXPECT_EQ(found, "STAFFLIS.XLS");
+
+    // A making within a change that is undone leaves nothing to name: here a directory, which
+    // needs no close.
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        std::unique_ptr<File> none;
+        OpenRecord record = kReplace;
+        record.attributes = kFileAttrDirectory;
+        ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, work, kOs2, "Old projects", record, none),
+                  kSuccess);
+    }
+    EXPECT_GT(statements("Old projects", kOs2, kErrNotFound), 0);
+
+    // A making that fails keeps nothing, not even what an earlier one found.
+    const std::unique_ptr<File> old = make("Old report.doc", kOs2);
+    std::unique_ptr<File> refused;
+    EXPECT_EQ(QXOpenCreateFileInNameSpace(connection, work, kFtam, "x", kReplace, refused),
+              kErrInvalidNameSpace);
+    EXPECT_GT(statements("Old report.doc", kOs2, kSuccess), 0);
+    EXPECT_EQ(found, "OLDREPOR.DOC");
 }
 
 TEST_F(NameSpaces, ARenameChangesOneNameOrAll) {

@@ -135,6 +135,47 @@ TEST_F(StoreTest, ARevisionMovesWithWhatAnotherProgramCommittedWhileATransaction
     EXPECT_NE(mine.Revision(), before);
 }
 
+TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryOther) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    const auto write = [](Store& store, std::string_view sql) {
+        Transaction transaction(store, Access::kWrite);
+        store.Execute(sql);
+        transaction.Commit();
+    };
+    write(mine, "CREATE TABLE later (x)");
+    auto revision = mine.Revision();
+    for (int each = 0; each < 3; ++each) {
+        write(mine, "INSERT INTO later VALUES (1)");
+        const std::int64_t statements = mine.StatementsRun();
+        EXPECT_EQ(mine.Revision().first, revision.first);
+        EXPECT_EQ(mine.StatementsRun(), statements);
+    }
+
+    // Another program's commit right after this one's, and one before it that this program had
+    // not yet seen.
+    write(mine, "INSERT INTO later VALUES (2)");
+    write(other, "INSERT INTO later VALUES (3)");
+    EXPECT_NE(mine.Revision().first, revision.first);
+    revision = mine.Revision();
+    write(other, "INSERT INTO later VALUES (4)");
+    write(mine, "INSERT INTO later VALUES (5)");
+    EXPECT_NE(mine.Revision().first, revision.first);
+    revision = mine.Revision();
+
+    // And one seen within this program's writing transaction, before it commits.
+    {
+        Transaction transaction(mine, Access::kWrite);
+        EXPECT_EQ(mine.Revision().first, revision.first);
+        mine.Execute("INSERT INTO later VALUES (6)");
+        transaction.Commit();
+    }
+    EXPECT_EQ(mine.Revision().first, revision.first);
+    write(other, "INSERT INTO later VALUES (7)");
+    EXPECT_NE(mine.Revision().first, revision.first);
+}
+
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {
     Create();
     const int result = Call("Outer", Access::kWrite, [](Network& network) {

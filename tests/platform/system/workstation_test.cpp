@@ -188,6 +188,15 @@ TEST_F(Workstation, LocalTimeFollowsTheZoneThroughTheYear) {
     EXPECT_EQ(winter, 946'684'800);
     EXPECT_EQ(UtcOffset(winter), 3600);
     EXPECT_EQ(UtcOffset(summer), 7200);
+
+    // Another zone counts from the next conversion on.
+    for (const auto& [zone, offset] :
+         {std::pair("EST5EDT,M3.2.0,M11.1.0", -5 * 3600), std::pair("UTC0", 0),
+          std::pair("NZST-12NZDT,M9.5.0,M4.1.0/3", 13 * 3600)}) {
+        setenv("TZ", zone, 1);
+        EXPECT_EQ(UtcOffset(winter), offset) << zone;
+        EXPECT_EQ(ToLocalTime(winter).tm_gmtoff, offset) << zone;
+    }
     unsetenv("TZ");
 }
 

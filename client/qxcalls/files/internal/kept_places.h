@@ -47,9 +47,7 @@ public:
     /// What a call has found, in its transaction.
     void Keep(Key key, HandleTarget directory);
 
-private:
-    friend class LeavesDirectories;
-
+    /// What has been written, by this program and others, and who is calling.
     struct Stamp {
         std::pair<std::int64_t, std::int64_t> revision;
         std::uint64_t changes = 0;
@@ -59,6 +57,10 @@ private:
     };
 
     Stamp Now() const;
+
+private:
+    friend class LeavesDirectories;
+
     std::map<Key, HandleTarget>& KeptAt(const Stamp& now);
 
     Network& network;

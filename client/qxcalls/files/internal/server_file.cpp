@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/qxcalls/files/internal/kept_until_written.h"
 #include "client/qxcalls/files/internal/server_error.h"
 #include "network/volumes/compression.h"
 #include "network/volumes/contents.h"
@@ -176,6 +177,15 @@ std::error_code ServerFile::SetStamp(PackedDateTime stamp) {
     return ToError(result);
 }
 
+void ServerFile::KeepClosedEntry(const VolumeSession& session, const Node& file) const {
+    Node entry = GetNode(session, file.Id());
+    const bool visible = IsVisible(session, entry);
+    Network::Current().Topic<ClosedEntries>().Keep({.connection = connection,
+                                                    .volume = volume,
+                                                    .entry = std::move(entry),
+                                                    .visible = visible});
+}
+
 std::error_code ServerFile::Close() {
     ServerResult result = kSuccess;
     if (std::exchange(changed, false)) {
@@ -191,7 +201,9 @@ std::error_code ServerFile::Close() {
                     stream == FileStream::kData ? network::PackedNow() : file.modified;
                 FinishWriting(session, file, chosenStamp.value_or(now));
                 network::NewFiles::Finish(session, file);
+                KeepClosedEntry(session, file);
             });
+        Network::Current().Topic<ClosedEntries>().Confirm(result == kSuccess);
         held = {};
         // What was held back never reached the file, which would be left short of it.
         if (result != kSuccess && wroteHeld && !std::exchange(spoiled, true)) {

@@ -53,6 +53,8 @@ private:
     ServerResult WriteHeld();
     /// Gives the network the held writes and the chosen stamp of the file, within a call.
     void ApplyHeld(const VolumeSession& session, Node& file);
+    /// Keeps the entry as the close leaves it, for the listing that may ask for it next.
+    void KeepClosedEntry(const VolumeSession& session, const Node& file) const;
 
     ConnectionHandle connection;
     VolumeNumber volume;
