@@ -135,6 +135,26 @@ TEST_F(StoreTest, ARevisionMovesWithWhatAnotherProgramCommittedWhileATransaction
     EXPECT_NE(mine.Revision(), before);
 }
 
+TEST_F(StoreTest, EachTransactionSeesWhatAnotherProgramCommittedBeforeItBegan) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    int commits = 0;
+    for (const Access access : {Access::kRead, Access::kWrite, Access::kWriteUnsynced}) {
+        SCOPED_TRACE(static_cast<int>(access));
+        std::pair<std::int64_t, std::int64_t> before;
+        {
+            const Transaction earlier(mine, access);
+            mine.SelectOne<int>("PRAGMA user_version");
+            before = mine.Revision();
+        }
+        other.Execute("CREATE TABLE later_" + std::to_string(++commits) + " (x)");
+        const Transaction next(mine, access);
+        mine.SelectOne<int>("PRAGMA user_version");
+        EXPECT_NE(mine.Revision(), before);
+    }
+}
+
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {
     Create();
     const int result = Call("Outer", Access::kWrite, [](Network& network) {
