@@ -5,6 +5,7 @@
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/store/faults.h"
+#include "network/volumes/file_lock.h"
 #include "platform/system/files.h"
 #include "tests/support/temporary_home.h"
 
@@ -153,6 +154,18 @@ TEST_F(StoreTest, EachTransactionSeesWhatAnotherProgramCommittedBeforeItBegan) {
         mine.SelectOne<int>("PRAGMA user_version");
         EXPECT_NE(mine.Revision(), before);
     }
+}
+
+TEST_F(StoreTest, AWorkstationThatReachesTheFileThroughALinkSeesTheSameOpenFiles) {
+    Create();
+    const fs::path link = home.Path() / "shared.db";
+    fs::create_symlink(file, link);
+    const Store mine(file);
+    const Store other(link);
+    const FileLock open(mine, 42, Fork::kData, FileLock::Kind::kExclusive);
+    EXPECT_TRUE(FileLock::IsOpen(other, 42));
+    EXPECT_FALSE(FileLock::IsOpen(other, 43));
+    EXPECT_THROW(FileLock(other, 42, Fork::kData, FileLock::Kind::kShared), Refusal);
 }
 
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {
