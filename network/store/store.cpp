@@ -231,7 +231,7 @@ void Store::Streamed(std::size_t bytes) {
 void Store::WaitForDisk() {
     ++waits;
     if (!keepsLog) return;
-    const std::string log = file.string() + "-wal";
+    const std::string log = realFile.string() + "-wal";
     const int descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return;  // Nothing is waiting: the last program has put it all in place.
     const int synced = fdatasync(descriptor);

@@ -57,7 +57,9 @@ public:
     ~Store();
 
     const std::filesystem::path& File() const { return file; }
-    /// The file as it was found when it was opened, through every link.
+    /// The file as it was found when it was opened, through every link. What lies beside the
+    /// database lies beside this, as SQLite keeps its log there: so every workstation finds the
+    /// same, whichever path it reaches the database by.
     const std::filesystem::path& RealFile() const { return realFile; }
 
     /// Each statement is prepared once and kept, so `sql` must not be made from data.

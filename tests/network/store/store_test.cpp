@@ -156,7 +156,7 @@ TEST_F(StoreTest, EachTransactionSeesWhatAnotherProgramCommittedBeforeItBegan) {
     }
 }
 
-TEST_F(StoreTest, AWorkstationThatReachesTheFileThroughALinkSeesTheSameOpenFiles) {
+TEST_F(StoreTest, AWorkstationThatReachesTheFileThroughALinkSharesItsOpenFilesAndBytes) {
     Create();
     const fs::path link = home.Path() / "shared.db";
     fs::create_symlink(file, link);
@@ -166,6 +166,22 @@ TEST_F(StoreTest, AWorkstationThatReachesTheFileThroughALinkSeesTheSameOpenFiles
     EXPECT_TRUE(FileLock::IsOpen(other, 42));
     EXPECT_FALSE(FileLock::IsOpen(other, 43));
     EXPECT_THROW(FileLock(other, 42, Fork::kData, FileLock::Kind::kShared), Refusal);
+
+    // The bytes of large files, and the log that a copy's end waits for, lie beside the file.
+    Store linked(link);
+    std::int64_t body = 0;
+    {
+        Transaction transaction(linked, Access::kWrite);
+        body = linked.MakeBody();
+        BodyFile bytes = linked.OpenBody(body);
+        bytes.Write(0, "kept");
+        bytes.Sync();
+        transaction.Commit();
+    }
+    std::string read(4, '?');
+    Store(file).OpenBody(body).Read(0, read);
+    EXPECT_EQ(read, "kept");
+    EXPECT_EQ(linked.BodyFolder(), mine.BodyFolder());
 }
 
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {
