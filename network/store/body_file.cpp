@@ -106,7 +106,7 @@ void BodyFile::Fail(int error) const {
 }
 
 std::filesystem::path Store::BodyFolder() const {
-    return file.string() + "-files";
+    return Beside("-files");
 }
 
 std::filesystem::path Store::BodyPath(std::int64_t id) const {

@@ -136,6 +136,12 @@ void Store::CheckFormat() {
     }
 }
 
+std::filesystem::path Store::Beside(std::string_view suffix) const {
+    std::filesystem::path beside = realFile;
+    beside += suffix;
+    return beside;
+}
+
 std::pair<std::int64_t, std::int64_t> Store::Revision() {
     return {OthersCommits(), sqlite3_total_changes64(database->getHandle()) + undoneWrites};
 }
@@ -267,7 +273,7 @@ std::size_t Store::CachedBytes() const {
 void Store::WaitForDisk() {
     ++waits;
     if (!keepsLog) return;
-    const std::string log = file.string() + "-wal";
+    const std::filesystem::path log = Beside("-wal");
     const int descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return;  // Nothing is waiting: the last program has put it all in place.
     const int synced = fdatasync(descriptor);

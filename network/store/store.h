@@ -57,8 +57,10 @@ public:
     ~Store();
 
     const std::filesystem::path& File() const { return file; }
-    /// The file as it was found when it was opened, through every link.
-    const std::filesystem::path& RealFile() const { return realFile; }
+    /// A file of the network beside the database, named by the database's name and `suffix`. It
+    /// lies beside the file as it was found when it was opened, through every link, as SQLite's
+    /// log does, so every workstation finds the same whichever path it reaches the database by.
+    std::filesystem::path Beside(std::string_view suffix) const;
 
     /// Each statement is prepared once and kept, so `sql` must not be made from data.
     Query Select(std::string_view sql, const auto&... parameters) {
@@ -188,6 +190,7 @@ private:
     [[noreturn]] void FailWith(int code, std::string_view complaint) const;
 
     std::filesystem::path file;
+    /// Through every link, as it was found when it was opened.
     std::filesystem::path realFile;
     std::unique_ptr<SQLite::Database> database;
     StatementsByText statements;

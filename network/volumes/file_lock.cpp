@@ -13,7 +13,7 @@ namespace {
 constexpr off_t kForks = 2;
 
 std::string LockFileOf(const Store& store) {
-    return store.RealFile().string() + "-locks";
+    return store.Beside("-locks").string();
 }
 
 struct flock Range(short type, EntryNumber file, Fork first, off_t forks) {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "network/network.h"
 #include "network/volumes/entry_name.h"
@@ -34,7 +35,7 @@ const Tables kTables(R"(
 
 const WatchedTables kVolumeTables({"volumes"});
 
-/// What Volumes::Find gave, by server, its type and the number.
+/// What Volumes::Find gave, by server, server type and number, at the revision of the volumes.
 struct KnownVolumes {
     explicit KnownVolumes(Network&) {}
 
@@ -144,10 +145,8 @@ void Volumes::SetMounted(std::string_view name, bool mounted) {
 
 std::optional<Volume> Volumes::Find(VolumeNumber number) const {
     auto& known = network.Topic<KnownVolumes>();
-    if (const auto now = store.Revision(kVolumeTables); known.revision != now) {
-        known.found.clear();
-        known.revision = now;
-    }
+    const auto current = store.Revision(kVolumeTables);
+    if (std::exchange(known.revision, current) != current) known.found.clear();
     const auto key = std::tuple(server, serverType, number);
     if (const auto kept = known.found.find(key); kept != known.found.end()) return kept->second;
     std::optional<Volume> volume =

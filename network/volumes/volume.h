@@ -52,8 +52,8 @@ public:
     /// A volume that is not mounted keeps its slot and its files, but cannot be found.
     void SetMounted(std::string_view name, bool mounted);
 
-    /// Each call asks, so what a number gave is kept for as long as this program writes no volume
-    /// and no other program commits anything.
+    /// Nearly every call asks, so what a number gave is kept while this program has written no
+    /// volume nor undone a change, and no other program has committed anything.
     std::optional<Volume> Find(VolumeNumber number) const;
     /// These refuse with kErrNoSuchVolume.
     Volume Get(VolumeNumber number) const;

@@ -41,7 +41,8 @@ Environment:
 A backup of a network copies, while no program uses it, its database, the
 database's log beside it (the same name followed by -wal), if there is one,
 and the folder that holds the bytes of its larger files (the same name
-followed by -files), all of them together.
+followed by -files), all of them together. Where TESSARK_NETWORK is a link,
+they lie beside the file that it leads to.
 )";
 
 constexpr std::pair<int, std::string_view> kReasons[] = {

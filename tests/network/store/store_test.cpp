@@ -5,6 +5,7 @@
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/store/faults.h"
+#include "network/volumes/file_lock.h"
 #include "platform/system/files.h"
 #include "tests/support/temporary_home.h"
 
@@ -174,6 +175,54 @@ TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryO
     EXPECT_EQ(mine.Revision().first, revision.first);
     write(other, "INSERT INTO later VALUES (7)");
     EXPECT_NE(mine.Revision().first, revision.first);
+}
+
+TEST_F(StoreTest, EachTransactionSeesWhatAnotherProgramCommittedBeforeItBegan) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    int commits = 0;
+    for (const Access access : {Access::kRead, Access::kWrite, Access::kWriteUnsynced}) {
+        SCOPED_TRACE(static_cast<int>(access));
+        std::pair<std::int64_t, std::int64_t> before;
+        {
+            const Transaction earlier(mine, access);
+            mine.SelectOne<int>("PRAGMA user_version");
+            before = mine.Revision();
+        }
+        other.Execute("CREATE TABLE later_" + std::to_string(++commits) + " (x)");
+        const Transaction next(mine, access);
+        mine.SelectOne<int>("PRAGMA user_version");
+        EXPECT_NE(mine.Revision(), before);
+    }
+}
+
+TEST_F(StoreTest, AWorkstationThatReachesTheFileThroughALinkSharesItsOpenFilesAndBytes) {
+    Create();
+    const fs::path link = home.Path() / "shared.db";
+    fs::create_symlink(file, link);
+    const Store mine(file);
+    const Store other(link);
+    const FileLock open(mine, 42, Fork::kData, FileLock::Kind::kExclusive);
+    EXPECT_TRUE(FileLock::IsOpen(other, 42));
+    EXPECT_FALSE(FileLock::IsOpen(other, 43));
+    EXPECT_THROW(FileLock(other, 42, Fork::kData, FileLock::Kind::kShared), Refusal);
+
+    // The bytes of large files, and the log that a copy's end waits for, lie beside the file.
+    Store linked(link);
+    std::int64_t body = 0;
+    {
+        Transaction transaction(linked, Access::kWrite);
+        body = linked.MakeBody();
+        BodyFile bytes = linked.OpenBody(body);
+        bytes.Write(0, "kept");
+        bytes.Sync();
+        transaction.Commit();
+    }
+    std::string read(4, '?');
+    Store(file).OpenBody(body).Read(0, read);
+    EXPECT_EQ(read, "kept");
+    EXPECT_EQ(linked.BodyFolder(), mine.BodyFolder());
 }
 
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {
