@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include <unicode/smpdtfmt.h>
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
 #include <unicode/ures.h>
@@ -130,7 +131,28 @@ std::string DatePattern(const std::vector<std::string>& patterns) {
     return pattern;
 }
 
-std::string TimePattern(const std::vector<std::string>& patterns) {
+/// Whether the data that stands for the locale is another language's, or another region's than
+/// the one that the locale names, as for "de_US" or a name unknown to ICU. Its patterns then do
+/// not speak for the clock of the locale's region.
+bool StandsInForAnother(const icu::Locale& locale) {
+    const icu::Locale actual(ActualLocale(locale).c_str());
+    const std::string_view region = locale.getCountry();
+    return std::string_view(locale.getLanguage()) != actual.getLanguage() ||
+           (!region.empty() && region != actual.getCountry());
+}
+
+std::string TimePattern(const icu::Locale& locale, const std::vector<std::string>& patterns) {
+    if (StandsInForAnother(locale)) {
+        // A time format of the locale works the pattern out for the region's own clock. It costs
+        // what reading the data spares, but only for such a locale.
+        using Format = icu::DateFormat;
+        const std::unique_ptr<Format> format(Format::createTimeInstance(Format::kShort, locale));
+        if (const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get())) {
+            icu::UnicodeString pattern;
+            std::string text;
+            return simple->toPattern(pattern).toUTF8String(text);
+        }
+    }
     return patterns.size() > kShortTime ? patterns[kShortTime] : "h:mm a";
 }
 
@@ -174,7 +196,7 @@ InternationalSettings::InternationalSettings() {
     SetDefault("iDate", DateOrder(date));
     SetDefault("sDate", Separator(date, "/.-"));
 
-    const std::string time = TimePattern(patterns);
+    const std::string time = TimePattern(locale, patterns);
     SetDefault("iTime", FlagIfAny(time, {"H", "k"}));
     SetDefault("iTLZero", FlagIfAny(time, {"HH", "hh"}));
     SetDefault("sTime", Separator(time, ":."));

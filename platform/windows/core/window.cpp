@@ -59,7 +59,7 @@ void SetUpTopLevel(QWidget& widget, const Window& window) {
 
 void SetIcon(QWidget& widget, const Bitmap& picture) {
     // The desktop shows a window's icon at sizes of its own; a child's shows in its title, which
-    // wants no more than the screen's scale.
+    // wants no larger picture than the first at or above the screen's scale.
     const QIcon icon =
         widget.isWindow() ? ToQIcon(picture) : ToQIcon(picture, widget.devicePixelRatioF());
     widget.setWindowIcon(icon);

@@ -138,10 +138,11 @@ QIcon ToQIcon(const Bitmap& bitmap, qreal largest) {
     QIcon icon;
     if (!bitmap) return icon;
     for (const qreal scale : kIconScales) {
-        if (scale > largest) break;
         QPixmap pixmap = ToQPixmap(bitmap, scale);
         pixmap.setDevicePixelRatio(1);
         icon.addPixmap(pixmap);
+        // A screen between two scales shrinks the larger picture; a larger one still is not needed.
+        if (scale >= largest) break;
     }
     return icon;
 }

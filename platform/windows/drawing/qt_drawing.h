@@ -21,7 +21,8 @@ QColor ToQColor(Color color);
 QFont ToQFont(Font font);
 /// `scale` is the device pixel ratio of where it will be shown.
 QPixmap ToQPixmap(const Bitmap& bitmap, qreal scale);
-/// Holds the picture at each of the scales that IsIconScale names, up to `largest`.
+/// Holds the picture at each of the scales that IsIconScale names, up to the first that is at
+/// least `largest`.
 QIcon ToQIcon(const Bitmap& bitmap, qreal largest = 4.0);
 bool IsIconScale(qreal scale);
 QCursor ToQCursor(const Cursor& cursor);

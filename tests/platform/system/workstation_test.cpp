@@ -165,6 +165,10 @@ TEST_F(Workstation, TheLocaleSuppliesWhatTheInternationalSectionLacks) {
         // Inherited from a parent that the locale names, and from the locale that it stands for.
         {"en_AU", "", "d/M/yy|1|/|0|0|:|pm|"},
         {"zh_TW", "", "yyyy/M/d|2|/|0|0|:|下午|"},
+        // Of a region whose clock the language's data does not follow, or unknown.
+        {"de_US", "", "dd.MM.yy|1|.|0|0|:|PM|"},
+        {"ja_US", "", "yyyy/MM/dd|2|/|0|0|:|午後|"},
+        {"xx_YY", "", "M/d/yy|0|/|1|1|:||"},
         {"en_US", "ITIME=1\nsShortDate=dd-MM-yyyy", "dd-MM-yyyy|1|-|1|0|:||"},
         {"de_DE", "iTime=0\nsDate=/", "dd.MM.yy|1|/|0|1|:|PM|"},
     };

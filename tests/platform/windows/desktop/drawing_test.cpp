@@ -25,6 +25,7 @@
 #include "platform/windows/drag.h"
 #include "platform/windows/file_dialog.h"
 #include "platform/windows/help.h"
+#include "platform/windows/mdi.h"
 #include "platform/windows/printing.h"
 #include "tests/support/driver/driver.h"
 #include "tests/support/temporary_home.h"
@@ -125,6 +126,32 @@ TEST_P(DrawingAtScale, SelfUndoingOperationsRestoreEveryPixel) {
         operation();
         EXPECT_EQ(Seen(), before);
     }
+}
+
+TEST_P(DrawingAtScale, AChildWindowsIconIsAsSharpAsTheScreenShowsIt) {
+    RegisterClass({.name = "IconChild", .icon = LoadBitmap(ProgramInstance(), "boxed")});
+    HWND client = 0;
+    HWND child = 0;
+    ui.Start([&] {
+        client = CreateWindow(
+            {kMdiClientClass, "", WS_CHILD | WS_VISIBLE, GetClientRect(window), window});
+        child = CreateWindow({"IconChild",
+                              "Child",
+                              WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                              {10, 10, 200, 120},
+                              client});
+    });
+    const QWidget& framed = *windows::WidgetOf(child);
+    ASSERT_FALSE(framed.isWindow());
+    // On a screen of a fractional scale, a larger picture is shrunk to it rather than a smaller
+    // one blown up.
+    int widest = 0;
+    for (const QSize size : framed.windowIcon().availableSizes()) {
+        widest = std::max(widest, size.width());
+    }
+    EXPECT_GE(widest, 24 * framed.devicePixelRatioF());
+    DestroyWindow(client);
+    UnregisterClass("IconChild");
 }
 
 INSTANTIATE_TEST_SUITE_P(, DrawingAtScale, testing::Values("1", "1.5", "2"));
