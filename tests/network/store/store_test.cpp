@@ -219,15 +219,17 @@ TEST_F(StoreTest, ARevisionSeesAnotherProgramsCommitsAcrossARestartOfTheLog) {
     EXPECT_NE(mine.Revision().first, revision.first);
     revision = mine.Revision();
 
-    // A commit that fails tells of nothing.
+    // A commit that fails leaves the count as it was, and another program's next commit is seen.
     WriteAlone(mine, "CREATE TABLE parents (id INTEGER PRIMARY KEY)");
-    WriteAlone(mine, "CREATE TABLE children (parent REFERENCES parents DEFERRABLE INITIALLY DEFERRED)");
+    WriteAlone(mine,
+               "CREATE TABLE children (parent REFERENCES parents DEFERRABLE INITIALLY DEFERRED)");
     revision = mine.Revision();
     {
         Transaction transaction(mine, Access::kWrite);
         mine.Execute("INSERT INTO children VALUES (42)");
         EXPECT_THROW(transaction.Commit(), StoreFailure);
     }
+    EXPECT_EQ(mine.Revision().first, revision.first);
     WriteAlone(other, "INSERT INTO later VALUES (7)");
     EXPECT_NE(mine.Revision().first, revision.first);
 }
