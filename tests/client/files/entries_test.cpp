@@ -459,9 +459,20 @@ TEST_F(Entries, AFileJustClosedIsFoundWithoutAskingUntilAnythingIsWritten) {
     }
     EXPECT_GT(statements("I.TXT", kSearchAllFiles, kErrNotFound), 0);
 
-    // One who may make and write files there, but not see them, does not find the file either.
+    // A connection that is gone finds nothing.
+    write("J.TXT");
+    ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
+    std::uint32_t sequence = kScanStart;
+    EXPECT_NE(QXIntScanDirEntryInfo(connection, work, kSearchAllFiles, sequence, "J.TXT", found),
+              kSuccess);
+    UseServer("MAIN", "DATA");
+
+    // One who may make and write files there, but not see them, does not find the file either,
+    // whoever made it.
+    write("K.TXT");
     files.Grant(root, network.IdOf(kAnn), kFileRightCreate | kFileRightWrite);
     LogInAs(kAnn);
+    EXPECT_GT(statements("K.TXT", kSearchAllFiles, kErrNotFound), 0);
     write("H.TXT");
     EXPECT_EQ(statements("H.TXT", kSearchAllFiles, kErrNotFound), 0);
 }

@@ -16,6 +16,13 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 
+/// One transaction of its own.
+void WriteAlone(Store& store, std::string_view sql) {
+    Transaction transaction(store, Access::kWrite);
+    store.Execute(sql);
+    transaction.Commit();
+}
+
 class StoreTest : public testing::Test {
 protected:
     ~StoreTest() override { Network::CloseCurrent(); }
@@ -140,15 +147,10 @@ TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryO
     Create();
     Store mine(file);
     Store other(file);
-    const auto write = [](Store& store, std::string_view sql) {
-        Transaction transaction(store, Access::kWrite);
-        store.Execute(sql);
-        transaction.Commit();
-    };
-    write(mine, "CREATE TABLE later (x)");
+    WriteAlone(mine, "CREATE TABLE later (x)");
     auto revision = mine.Revision();
     for (int each = 0; each < 3; ++each) {
-        write(mine, "INSERT INTO later VALUES (1)");
+        WriteAlone(mine, "INSERT INTO later VALUES (1)");
         const std::int64_t statements = mine.StatementsRun();
         EXPECT_EQ(mine.Revision().first, revision.first);
         EXPECT_EQ(mine.StatementsRun(), statements);
@@ -156,12 +158,12 @@ TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryO
 
     // Another program's commit right after this one's, and one before it that this program had
     // not yet seen.
-    write(mine, "INSERT INTO later VALUES (2)");
-    write(other, "INSERT INTO later VALUES (3)");
+    WriteAlone(mine, "INSERT INTO later VALUES (2)");
+    WriteAlone(other, "INSERT INTO later VALUES (3)");
     EXPECT_NE(mine.Revision().first, revision.first);
     revision = mine.Revision();
-    write(other, "INSERT INTO later VALUES (4)");
-    write(mine, "INSERT INTO later VALUES (5)");
+    WriteAlone(other, "INSERT INTO later VALUES (4)");
+    WriteAlone(mine, "INSERT INTO later VALUES (5)");
     EXPECT_NE(mine.Revision().first, revision.first);
     revision = mine.Revision();
 
@@ -173,7 +175,63 @@ TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryO
         transaction.Commit();
     }
     EXPECT_EQ(mine.Revision().first, revision.first);
-    write(other, "INSERT INTO later VALUES (7)");
+    WriteAlone(other, "INSERT INTO later VALUES (7)");
+    EXPECT_NE(mine.Revision().first, revision.first);
+}
+
+TEST_F(StoreTest, ARevisionSeesAnotherProgramsCommitsAcrossARestartOfTheLog) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    auto revision = mine.Revision();
+
+    // Another program empties the log, which SQLite counts as a change; this program's commits
+    // after that are known as its own again.
+    other.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    WriteAlone(mine, "INSERT INTO later VALUES (1)");
+    revision = mine.Revision();
+    WriteAlone(mine, "INSERT INTO later VALUES (1)");
+    EXPECT_EQ(mine.Revision().first, revision.first);
+
+    // Another program commits and then empties the log, so that the log's count of commits has
+    // moved by one when this program commits next.
+    WriteAlone(other, "INSERT INTO later VALUES (2)");
+    other.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    WriteAlone(mine, "INSERT INTO later VALUES (3)");
+    EXPECT_NE(mine.Revision().first, revision.first);
+    revision = mine.Revision();
+
+    // The same, where this program counted the others' commits before the log was emptied.
+    {
+        Transaction transaction(mine, Access::kWrite);
+        mine.Execute("INSERT INTO later VALUES (4)");
+        EXPECT_EQ(mine.Revision().first, revision.first);
+        transaction.Commit();
+    }
+    WriteAlone(other, "INSERT INTO later VALUES (5)");
+    other.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    {
+        Transaction transaction(mine, Access::kWrite);
+        mine.Execute("INSERT INTO later VALUES (6)");
+        EXPECT_NE(mine.Revision().first, revision.first);
+        transaction.Commit();
+    }
+    EXPECT_NE(mine.Revision().first, revision.first);
+    revision = mine.Revision();
+
+    // A commit that fails leaves the count as it was, and another program's next commit is seen.
+    WriteAlone(mine, "CREATE TABLE parents (id INTEGER PRIMARY KEY)");
+    WriteAlone(mine,
+               "CREATE TABLE children (parent REFERENCES parents DEFERRABLE INITIALLY DEFERRED)");
+    revision = mine.Revision();
+    {
+        Transaction transaction(mine, Access::kWrite);
+        mine.Execute("INSERT INTO children VALUES (42)");
+        EXPECT_THROW(transaction.Commit(), StoreFailure);
+    }
+    EXPECT_EQ(mine.Revision().first, revision.first);
+    WriteAlone(other, "INSERT INTO later VALUES (7)");
     EXPECT_NE(mine.Revision().first, revision.first);
 }
 
