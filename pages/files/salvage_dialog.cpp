@@ -442,10 +442,10 @@ void NSalvage::Sort() {
         facts.push_back(&listed.facts);
     }
     MakeSortKeys(facts, sortKey);
-    ShellSort(
+    SortAsShellSort(
         std::span(order),
         [this](const Listed* a, const Listed* b) {
-            return CompareDeletedFiles(a->facts, b->facts, sortKey) < 0;
+            return CompareDeletedFiles(a->facts, b->facts, sortKey);
         },
         [this] { return Yield(); });
     std::vector<std::size_t> from(order.size());
