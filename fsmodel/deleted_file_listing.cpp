@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::size_t kFilesPerText = 20;
 
-/// Appears a frame's time after the first file is found, if the listing still goes on.
+/// Appears a tenth of a second after the first file is found, if the listing still goes on.
 class Progress {
 public:
     Progress(TWindowsObject* parent, int format) : parent(parent), format(format) {}
@@ -28,11 +28,14 @@ public:
 
     void Scanned(std::size_t found) {
         if (found == 0) return;
-        if (!dialog)
+        if (!dialog) {
             dialog.emplace(parent, ResourceString(str::kSalvageCaption), Text(), cancelled);
+            dialog->ShowOnlyIfSlow();
+        }
         if (found >= shown + kFilesPerText) shown = found;
-        // The count is seen only when the dialog yields and is painted.
-        if (!dialog->FrameDue()) return;
+        // The count is seen only when the dialog yields and is painted; the clock that says when
+        // is read once in as many files as the count goes up by.
+        if (++scanned % kFilesPerText != 0 || !dialog->FrameDue()) return;
         if (std::exchange(told, shown) != shown) dialog->SetText(Text());
         dialog->YieldOnceAFrame();
     }
@@ -45,6 +48,7 @@ private:
     /// What the dialog is to show, and what it has been told.
     std::size_t shown = 0;
     std::size_t told = 0;
+    std::size_t scanned = 0;
     bool cancelled = false;
     std::optional<NCancelOperationDialog> dialog;
 };

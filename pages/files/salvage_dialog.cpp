@@ -227,8 +227,8 @@ void NSalvage::ShowCount(int count) const {
 void NSalvage::OpenProgress(const std::string& text) {
     if (cancelled) return;
     if (progress) return progress->SetText(text);
-    // It shows once the work has taken a frame's time.
     progress.emplace(this, ResourceString(str::kSalvageCaption), text, cancelled);
+    progress->ShowOnlyIfSlow();
 }
 
 void NSalvage::CloseProgress() {
@@ -294,10 +294,10 @@ void NSalvage::FillClub(bool fetch) {
                 ReportFileError(kPlaceRow, str::kCannotShowSalvageable);
                 break;
             }
-            // The count goes up every twenty rows. It is seen only when the toolkit paints.
-            if (progress && progress->FrameDue()) {
-                ShowCount(grid.CountRows() / kRowsPerCount * kRowsPerCount);
-            }
+            // The count goes up every twenty rows. It is seen only when the toolkit paints, and
+            // the clock that says when is read as often as the count goes up.
+            if (grid.CountRows() % kRowsPerCount != 0) continue;
+            if (progress && progress->FrameDue()) ShowCount(grid.CountRows());
             Yield();
         }
     }

@@ -78,8 +78,7 @@ void ShellSort(std::span<T> items, Less less, const std::function<bool()>& onGap
 /// only where some do does the Shell sort run, from the order that the items had, as it alone
 /// gives those the order that they have always had. `onGap` is asked as ShellSort asks it.
 template <typename T, typename Compare>
-void SortAsShellSort(std::span<T> items, Compare compare,
-                     const std::function<bool()>& onGap = {}) {
+void SortAsShellSort(std::span<T> items, Compare compare, const std::function<bool()>& onGap = {}) {
     const auto less = [&compare](const T& a, const T& b) { return compare(a, b) < 0; };
     std::vector<T> before(items.begin(), items.end());
     std::ranges::sort(items, less);

@@ -145,9 +145,11 @@ TEST(SalvageOrder, TheQuickerSortGivesTheShellSortsOrderWithAndWithoutTies) {
     for (const int distinct : {300, 40, 1}) {
         SCOPED_TRACE(distinct);
         std::vector<Item> items;
-        for (int index = 0; index < 300; ++index) items.emplace_back(index * 7919 % 300 % distinct, index);
+        for (int index = 0; index < 300; ++index)
+            items.emplace_back(index * 7919 % 300 % distinct, index);
         std::vector<Item> shell = items;
-        ShellSort(std::span(shell), [&](const Item& a, const Item& b) { return compare(a, b) < 0; });
+        ShellSort(std::span(shell),
+                  [&](const Item& a, const Item& b) { return compare(a, b) < 0; });
         SortAsShellSort(std::span(items), compare);
         EXPECT_EQ(items, shell);
     }
