@@ -301,6 +301,14 @@ TEST_F(Salvage, ShiftAndCtrlClicksSalvageAndPurgeSeveralFilesAtOnce) {
     console.Answer("Purge selected files from this directory?", "Yes");
     EXPECT_THAT(Names(), ElementsAre("E.TXT"));
     EXPECT_THAT(network.files.Deleted(shared), ElementsAre("E.TXT"));
+
+    // Those salvaged and purged stay out of the sorts that follow, and out of a purge of all.
+    console.Choose(kSortKey, "Sort by File Size").Answer("The object assigned as the deletor");
+    EXPECT_THAT(Names(), ElementsAre("E.TXT"));
+    EXPECT_EQ(console.Text(salvage::kFound), "1");
+    console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
+    EXPECT_THAT(network.files.Deleted(shared), IsEmpty());
+    EXPECT_THAT(Names(), IsEmpty());
 }
 
 TEST_F(Salvage, CancellingTheNewNameLeavesTheFileDeleted) {
