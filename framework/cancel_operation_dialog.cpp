@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::uint64_t kFrameMilliseconds = 16;
+constexpr std::uint64_t kAtOnceMilliseconds = 100;
 
 }  // namespace
 
@@ -62,6 +63,10 @@ void NCancelOperationDialog::Yield() {
 
 bool NCancelOperationDialog::FrameDue() const {
     return GetTickCount() >= nextYield;
+}
+
+void NCancelOperationDialog::ShowOnlyIfSlow() {
+    if (!Handle()) nextYield = GetTickCount() + kAtOnceMilliseconds;
 }
 
 void NCancelOperationDialog::YieldOnceAFrame() {

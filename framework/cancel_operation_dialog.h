@@ -31,6 +31,10 @@ public:
     /// Whether YieldOnceAFrame yields if it is called now: work that shows how far it has come
     /// need only tell the dialog then.
     bool FrameDue() const;
+    /// Puts off the first showing of a dialog not yet created, and with it the first yield,
+    /// until the work has taken a tenth of a second from now: work that ends sooner is seen as
+    /// done at once, and a window that went again as soon as it appeared would only flicker.
+    void ShowOnlyIfSlow();
 
 protected:
     void SetupWindow() override;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::size_t kFilesPerText = 20;
 
-/// Appears a frame's time after the first file is found, if the listing still goes on.
+/// Appears a tenth of a second after the first file is found, if the listing still goes on.
 class Progress {
 public:
     Progress(TWindowsObject* parent, int format) : parent(parent), format(format) {}
@@ -28,11 +28,14 @@ public:
 
     void Scanned(std::size_t found) {
         if (found == 0) return;
-        if (!dialog)
+        if (!dialog) {
             dialog.emplace(parent, ResourceString(str::kSalvageCaption), Text(), cancelled);
+            dialog->ShowOnlyIfSlow();
+        }
         if (found >= shown + kFilesPerText) shown = found;
-        // The count is seen only when the dialog yields and is painted.
-        if (!dialog->FrameDue()) return;
+        // The count is seen only when the dialog yields and is painted; the clock that says when
+        // is read once in as many files as the count goes up by.
+        if (++scanned % kFilesPerText != 0 || !dialog->FrameDue()) return;
         if (std::exchange(told, shown) != shown) dialog->SetText(Text());
         dialog->YieldOnceAFrame();
     }
@@ -45,13 +48,12 @@ private:
     /// What the dialog is to show, and what it has been told.
     std::size_t shown = 0;
     std::size_t told = 0;
+    std::size_t scanned = 0;
     bool cancelled = false;
     std::optional<NCancelOperationDialog> dialog;
 };
 
 struct Listing {
-    /// The directory that the models are named after.
-    std::string directory;
     std::string_view pattern;
     std::size_t maximum = std::numeric_limits<std::size_t>::max();
 };
@@ -78,11 +80,12 @@ Use<NMFSDeletedFile> MakeModel(NSnapin::ModelMaker& make, std::string_view direc
     return make(record).As<NMFSDeletedFile>();
 }
 
+/// Hands each file whose name fits the pattern to `keep`, which answers kSuccess to go on.
+template <typename Keep>
 ServerResult List(const NDirectoryHandle& handle, const Listing& listing, Progress progress,
-                  std::vector<Use<NMFSDeletedFile>>& files) {
+                  Keep&& keep) {
     if (handle.Error()) return handle.Error();
     SalvageLocation location;
-    NSnapin::ModelMaker make(classes::kDeletedFile);
     for (std::size_t found = 0; found < listing.maximum && !progress.Cancelled();) {
         QXDELETED_INFO file;
         const ServerResult result = QXScanSalvageableFiles(handle.ConnID(), handle, location, file);
@@ -91,14 +94,38 @@ ServerResult List(const NDirectoryHandle& handle, const Listing& listing, Progre
 
         if (listing.pattern.empty() ||
             NModelFSDirectory::WildMatch(listing.pattern, OemToAnsi(file.name))) {
-            Use<NMFSDeletedFile> model = MakeModel(make, listing.directory, location, file);
-            if (!model) return kErrFailed;
-            files.push_back(std::move(model));
+            if (const ServerResult kept = keep(location, std::move(file))) return kept;
             ++found;
         }
         progress.Scanned(found);
     }
     return kSuccess;
+}
+
+/// Where the models of the deleted files of deleted directories are named from: the volume's root.
+std::string RootOf(const std::string& path) {
+    return path.substr(0, path.find(':') + 1);
+}
+
+/// Keeps each file found as its model.
+auto KeepModels(std::vector<Use<NMFSDeletedFile>>& files, std::string directory) {
+    return [&files, directory = std::move(directory),
+            make = NSnapin::ModelMaker(classes::kDeletedFile)](
+               const SalvageLocation& location, QXDELETED_INFO file) mutable -> ServerResult {
+        Use<NMFSDeletedFile> model = MakeModel(make, directory, location, file);
+        if (!model) return kErrFailed;
+        files.push_back(std::move(model));
+        return kSuccess;
+    };
+}
+
+/// Keeps each file found as it was found.
+auto KeepFound(std::vector<DeletedFileFound>& files, bool sheltered) {
+    return
+        [&files, sheltered](const SalvageLocation& location, QXDELETED_INFO file) -> ServerResult {
+            files.push_back({location, std::move(file), sheltered});
+            return kSuccess;
+        };
 }
 
 /// Removes the text up to its first dot and that dot; false if it has none.
@@ -115,16 +142,36 @@ ServerResult NModelFSDirectory::GetDeletedFiles(std::vector<Use<NMFSDeletedFile>
                                                 std::string_view pattern, TWindowsObject* parent,
                                                 std::size_t maximum) {
     if (ServerType() == kServerType2x) return kErrFailed;
-    return List(NDirectoryHandle(*this), {Path(), pattern, maximum},
-                Progress(parent, str::kFoundSalvageableFiles), files);
+    return List(NDirectoryHandle(*this), {pattern, maximum},
+                Progress(parent, str::kFoundSalvageableFiles), KeepModels(files, Path()));
 }
 
 ServerResult NModelFSDirectory::GetDeletedFilesFromDeletedDirect(
     std::vector<Use<NMFSDeletedFile>>& files, std::string_view pattern, TWindowsObject* parent) {
     if (ServerType() == kServerType2x) return kErrFailed;
-    const std::string root = Path().substr(0, Path().find(':') + 1);
-    return List(NDirectoryHandle(JoinPath(root, kDeletedFilesDirectory), Connect()),
-                {root, pattern}, Progress(parent, str::kRetrievingSalvageableFiles), files);
+    const std::string root = RootOf(Path());
+    return List(NDirectoryHandle(JoinPath(root, kDeletedFilesDirectory), Connect()), {pattern},
+                Progress(parent, str::kRetrievingSalvageableFiles), KeepModels(files, root));
+}
+
+ServerResult NModelFSDirectory::FindDeletedFiles(std::vector<DeletedFileFound>& files,
+                                                 std::string_view pattern, TWindowsObject* parent) {
+    if (ServerType() == kServerType2x) return kErrFailed;
+    return List(NDirectoryHandle(*this), {pattern}, Progress(parent, str::kFoundSalvageableFiles),
+                KeepFound(files, false));
+}
+
+ServerResult NModelFSDirectory::FindDeletedFilesFromDeletedDirect(
+    std::vector<DeletedFileFound>& files, std::string_view pattern, TWindowsObject* parent) {
+    if (ServerType() == kServerType2x) return kErrFailed;
+    return List(NDirectoryHandle(JoinPath(RootOf(Path()), kDeletedFilesDirectory), Connect()),
+                {pattern}, Progress(parent, str::kRetrievingSalvageableFiles),
+                KeepFound(files, true));
+}
+
+Use<NMFSDeletedFile> NModelFSDirectory::DeletedFileModel(const DeletedFileFound& file) {
+    NSnapin::ModelMaker make(classes::kDeletedFile);
+    return MakeModel(make, file.sheltered ? RootOf(Path()) : Path(), file.location, file.record);
 }
 
 bool NModelFSDirectory::WildMatch(std::string_view pattern, std::string_view name) {

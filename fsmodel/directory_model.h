@@ -3,11 +3,20 @@
 #include <limits>
 #include <span>
 
+#include "client/qxcalls/files/salvage.h"
 #include "dircore/fs_init.h"
 #include "fsmodel/entry_model.h"
 
 class NMFSDeletedFile;
 class TWindowsObject;
+
+/// A salvageable file as a listing found it.
+struct DeletedFileFound {
+    SalvageLocation location;
+    QXDELETED_INFO record;
+    /// Found among the files of deleted directories, kept at the volume's root.
+    bool sheltered = false;
+};
 struct NMarkedNode;
 struct Path_T;
 
@@ -83,6 +92,16 @@ public:
     /// Those of the deleted directories of the whole volume.
     ServerResult GetDeletedFilesFromDeletedDirect(std::vector<Use<NMFSDeletedFile>>& files,
                                                   std::string_view pattern, TWindowsObject* parent);
+    /// As those, without making the models: each file as the listing found it, whose model
+    /// DeletedFileModel makes when something asks of it more than its record.
+    ServerResult FindDeletedFiles(std::vector<DeletedFileFound>& files, std::string_view pattern,
+                                  TWindowsObject* parent);
+    ServerResult FindDeletedFilesFromDeletedDirect(std::vector<DeletedFileFound>& files,
+                                                   std::string_view pattern,
+                                                   TWindowsObject* parent);
+    /// The model of a file that one of those found, as the listings that make them make it; null
+    /// if it cannot be made.
+    Use<NMFSDeletedFile> DeletedFileModel(const DeletedFileFound& file);
     /// "?" stands for one character, and "*" for all up to the next dot. Case matters.
     static bool WildMatch(std::string_view pattern, std::string_view name);
 

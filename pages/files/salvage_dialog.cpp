@@ -136,7 +136,7 @@ NSalvage::NSalvage(TWindowsObject* parent, NModelFSDirectory& directory)
     OnCommand(kList, &NSalvage::FetchButtonProc);
     BindHelp(kHelp, help::kSalvage);
     grid.SetCellText([this](LPARAM data, int column) {
-        NMFSDeletedFile* file = FromParam<NMFSDeletedFile>(data);
+        const Listed* file = FromParam<Listed>(data);
         return file ? CellText(*file, column) : std::string();
     });
 }
@@ -210,8 +210,17 @@ std::string NSalvage::Pattern() const {
     return text.substr(0, text.find(' '));
 }
 
-NMFSDeletedFile* NSalvage::FileOfRow(int row) const {
-    return FromParam<NMFSDeletedFile>(grid.GetRowItemData(row));
+NSalvage::Listed* NSalvage::FileOfRow(int row) const {
+    return FromParam<Listed>(grid.GetRowItemData(row));
+}
+
+NMFSDeletedFile* NSalvage::ModelOf(Listed& file) {
+    if (!file.model) file.model = directory->DeletedFileModel(file.found);
+    return file.model.Get();
+}
+
+std::size_t NSalvage::CountListed() const {
+    return std::ranges::count(files, false, &Listed::gone);
 }
 
 void NSalvage::ShowCount() const {
@@ -227,8 +236,8 @@ void NSalvage::ShowCount(int count) const {
 void NSalvage::OpenProgress(const std::string& text) {
     if (cancelled) return;
     if (progress) return progress->SetText(text);
-    // It shows once the work has taken a frame's time.
     progress.emplace(this, ResourceString(str::kSalvageCaption), text, cancelled);
+    progress->ShowOnlyIfSlow();
 }
 
 void NSalvage::CloseProgress() {
@@ -253,19 +262,19 @@ void NSalvage::FetchButtonProc() {
 
 bool NSalvage::GetDeletedFileList(std::string_view pattern) {
     files.clear();
-    std::vector<Use<NMFSDeletedFile>> found;
+    std::vector<DeletedFileFound> found;
     const ServerResult result =
         source == Source::kCurrentDirectory
-            ? directory->GetDeletedFiles(found, pattern, this)
-            : directory->GetDeletedFilesFromDeletedDirect(found, pattern, this);
+            ? directory->FindDeletedFiles(found, pattern, this)
+            : directory->FindDeletedFilesFromDeletedDirect(found, pattern, this);
     files.reserve(found.size());
-    for (Use<NMFSDeletedFile>& file : found) {
-        const QXDELETED_INFO& info = file->Info();
-        DeletedFileFacts facts{.name = file->ObjectTitle(),
+    for (DeletedFileFound& file : found) {
+        const QXDELETED_INFO& info = file.record;
+        DeletedFileFacts facts{.name = OemToAnsi(info.name),
                                .deletedDate = info.deleted.date,
                                .deletedTime = info.deleted.time,
                                .size = info.size};
-        files.push_back({std::move(file), std::move(facts)});
+        files.push_back({std::move(file), {}, std::move(facts)});
     }
     if (result) ReportFileError(kPlaceList, str::kCannotListSalvageable, result);
     return result == kSuccess;
@@ -285,19 +294,20 @@ void NSalvage::FillClub(bool fetch) {
         if (!GetDeletedFileList(pattern)) return finish();
         Sort();
     }
-    if (!files.empty()) {
-        OpenProgress(ResourceString(str::kShowingSalvageable, files.size()));
-        for (const Listed& listed : files) {
+    if (const std::size_t count = CountListed()) {
+        OpenProgress(ResourceString(str::kShowingSalvageable, count));
+        for (Listed& listed : files) {
             if (cancelled) break;
+            if (listed.gone) continue;
             const int row = grid.CountRows();
-            if (grid.AddRow() < 0 || !FillRow(row, *listed.file)) {
+            if (grid.AddRow() < 0 || !FillRow(row, listed)) {
                 ReportFileError(kPlaceRow, str::kCannotShowSalvageable);
                 break;
             }
-            // The count goes up every twenty rows. It is seen only when the toolkit paints.
-            if (progress && progress->FrameDue()) {
-                ShowCount(grid.CountRows() / kRowsPerCount * kRowsPerCount);
-            }
+            // The count goes up every twenty rows. It is seen only when the toolkit paints, and
+            // the clock that says when is read as often as the count goes up.
+            if (grid.CountRows() % kRowsPerCount != 0) continue;
+            if (progress && progress->FrameDue()) ShowCount(grid.CountRows());
             Yield();
         }
     }
@@ -327,35 +337,38 @@ void NSalvage::FitColumns() {
 
 /// The grid formats the row's cells as it shows them. The names in them are asked for now, so that
 /// one that cannot be found is told while the grid fills.
-bool NSalvage::FillRow(int row, NMFSDeletedFile& file) {
+bool NSalvage::FillRow(int row, Listed& file) {
     if (grid.SetRowItemData(row, ToParam(&file)) != CLUB_OK) return false;
-    CheckName(file.DeletorID(), kDeletorColumn);
-    CheckName(file.ModifierID(), kUpdaterColumn);
-    CheckName(file.OwnerID(), kOwnerColumn);
-    CheckName(file.LastArchiverID(), kArchiverColumn);
+    const QXDELETED_INFO& info = file.found.record;
+    CheckName(info.deletorID, kDeletorColumn);
+    CheckName(info.modifierID, kUpdaterColumn);
+    CheckName(info.ownerID, kOwnerColumn);
+    CheckName(info.archiverID, kArchiverColumn);
     return true;
 }
 
-std::string NSalvage::CellText(NMFSDeletedFile& file, int column) const {
+/// From the file's record as the listing found it, which its model would hold.
+std::string NSalvage::CellText(const Listed& file, int column) const {
     const auto date = [](std::uint16_t packed) { return QXLStrftime("%x", Unpacked(packed, 0)); };
     const auto time = [](std::uint16_t packed) { return QXLStrftime("%X", Unpacked(0, packed)); };
-    const bool archived = file.LastArchiverID() != 0;
+    const QXDELETED_INFO& info = file.found.record;
+    const bool archived = info.archiverID != 0;
     switch (column) {
-    case kNameColumn: return file.ObjectTitle();
-    case kDeletedDateColumn: return date(file.DeletedDate());
-    case kDeletedTimeColumn: return time(file.DeletedTime());
-    case kSizeColumn: return std::to_string(file.FileSize());
-    case kDeletorColumn: return KnownName(file.DeletorID());
-    case kUpdateDateColumn: return date(file.ModifyDate());
-    case kUpdateTimeColumn: return time(file.ModifyTime());
-    case kUpdaterColumn: return KnownName(file.ModifierID());
-    case kCreationDateColumn: return date(file.CreationDate());
-    case kCreationTimeColumn: return time(file.CreationTime());
-    case kOwnerColumn: return KnownName(file.OwnerID());
-    case kArchiveDateColumn: return archived ? date(file.LastArchivedDate()) : "";
-    case kArchiveTimeColumn: return archived ? time(file.LastArchivedTime()) : "";
-    case kArchiverColumn: return KnownName(file.LastArchiverID());
-    case kAccessDateColumn: return date(file.LastAccessDate());
+    case kNameColumn: return file.facts.name;
+    case kDeletedDateColumn: return date(info.deleted.date);
+    case kDeletedTimeColumn: return time(info.deleted.time);
+    case kSizeColumn: return std::to_string(info.size);
+    case kDeletorColumn: return KnownName(info.deletorID);
+    case kUpdateDateColumn: return date(info.modified.date);
+    case kUpdateTimeColumn: return time(info.modified.time);
+    case kUpdaterColumn: return KnownName(info.modifierID);
+    case kCreationDateColumn: return date(info.created.date);
+    case kCreationTimeColumn: return time(info.created.time);
+    case kOwnerColumn: return KnownName(info.ownerID);
+    case kArchiveDateColumn: return archived ? date(info.archived.date) : "";
+    case kArchiveTimeColumn: return archived ? time(info.archived.time) : "";
+    case kArchiverColumn: return KnownName(info.archiverID);
+    case kAccessDateColumn: return date(info.lastAccessDate);
     default: return {};
     }
 }
@@ -397,7 +410,7 @@ void NSalvage::SortComboProc() {
     const WaitCursor wait;
     const TComboBox& sortList = ComboOf(*this, kSortKey);
     sortKey = static_cast<SalvageSortKey>(sortList.GetItemData(sortList.GetSelIndex()));
-    if (!files.empty()) {
+    if (CountListed() > 0) {
         Sort();
         FillClub(false);
     } else {
@@ -406,8 +419,8 @@ void NSalvage::SortComboProc() {
     }
 }
 
-std::string NSalvage::DeletorOf(NMFSDeletedFile& file) {
-    const ObjectId id = file.DeletorID();
+std::string NSalvage::DeletorOf(const Listed& file) {
+    const ObjectId id = file.found.record.deletorID;
     if (id == 0) return {};
     const Lookup& found = NameOf(id);
     if (found.result == kSuccess) return OemToAnsi(found.name);
@@ -424,30 +437,35 @@ std::string NSalvage::DeletorOf(NMFSDeletedFile& file) {
     return {};
 }
 
-/// Only the files that are still listed are sorted; one without a deletor, or whose deletor is
-/// gone, sorts as one with an empty name. The sort moves pointers, and then each file once, in
-/// place.
+/// Only the files that are still listed are sorted, and those gone follow them; one without a
+/// deletor, or whose deletor is gone, sorts as one with an empty name. The sort moves pointers,
+/// and then each file once, in place.
 void NSalvage::Sort() {
-    if (files.empty()) return;
+    const std::size_t count = CountListed();
+    if (count == 0) return;
     missingObjectShown = false;
     names.clear();
-    OpenProgress(ResourceString(str::kSortingSalvageable, files.size()));
+    OpenProgress(ResourceString(str::kSortingSalvageable, count));
     std::vector<Listed*> order;
     std::vector<DeletedFileFacts*> facts;
     order.reserve(files.size());
-    facts.reserve(files.size());
+    facts.reserve(count);
     for (Listed& listed : files) {
-        if (sortKey == SalvageSortKey::kDeletor) listed.facts.SetDeletor(DeletorOf(*listed.file));
+        if (listed.gone) continue;
+        if (sortKey == SalvageSortKey::kDeletor) listed.facts.SetDeletor(DeletorOf(listed));
         order.push_back(&listed);
         facts.push_back(&listed.facts);
     }
     MakeSortKeys(facts, sortKey);
-    ShellSort(
+    SortAsShellSort(
         std::span(order),
         [this](const Listed* a, const Listed* b) {
-            return CompareDeletedFiles(a->facts, b->facts, sortKey) < 0;
+            return CompareDeletedFiles(a->facts, b->facts, sortKey);
         },
         [this] { return Yield(); });
+    for (Listed& listed : files) {
+        if (listed.gone) order.push_back(&listed);
+    }
     std::vector<std::size_t> from(order.size());
     for (std::size_t at = 0; at < order.size(); ++at) from[at] = order[at] - files.data();
     Permute(std::span(files), std::move(from));
@@ -477,9 +495,12 @@ void NSalvage::FromComboProc() {
 // Salvaging and purging.
 
 void NSalvage::Forget(int row) {
-    NMFSDeletedFile* file = FileOfRow(row);
+    Listed* file = FileOfRow(row);
     grid.DeleteRow(row);
-    std::erase_if(files, [file](const Listed& listed) { return listed.file.Get() == file; });
+    if (file) {
+        file->gone = true;
+        file->model = {};
+    }
     ShowCount();
 }
 
@@ -504,10 +525,11 @@ void NSalvage::Announce(std::string_view name) {
     }
 }
 
-bool NSalvage::Salvage(int row, NMFSDeletedFile& file) {
-    std::string name = file.ObjectTitle();
+bool NSalvage::Salvage(int row, Listed& file) {
+    std::string name = file.facts.name;
+    NMFSDeletedFile* model = ModelOf(file);
     for (;;) {
-        const ServerResult result = file.UnDeleteEntry(AnsiToOem(name));
+        const ServerResult result = model ? model->UnDeleteEntry(AnsiToOem(name)) : kErrFailed;
         if (result == kSuccess) break;
         if (result == kErrOutOfDiskSpace) {
             ShowMessage({str::kNoRoomToSalvage, name}, MB_OK);
@@ -541,7 +563,7 @@ void NSalvage::SalvageButtonProc() {
         for (const int selectedRow : selected) {
             spinning.Spin();
             const int row = selectedRow - salvaged;
-            NMFSDeletedFile* file = FileOfRow(row);
+            Listed* file = FileOfRow(row);
             if (!file) continue;
             if (!Salvage(row, *file)) break;
             ++salvaged;
@@ -561,7 +583,7 @@ void NSalvage::PurgeButtonProc() {
         EnableControls();
     };
     // A purge of all files needs no listing first.
-    if (files.empty() && !GetDeletedFileList(Pattern())) return finish();
+    if (CountListed() == 0 && !GetDeletedFileList(Pattern())) return finish();
     const std::string text =
         ResourceString(here ? str::kPurgingHere : str::kPurgingDeletedDirectories);
     if (!selected.empty()) {
@@ -571,9 +593,10 @@ void NSalvage::PurgeButtonProc() {
         }
         OpenProgress(text);
         for (auto row = selected.rbegin(); row != selected.rend() && !cancelled; ++row) {
-            NMFSDeletedFile* file = FileOfRow(*row);
+            Listed* file = FileOfRow(*row);
             if (!file) continue;
-            if (const ServerResult result = file->PurgeDeletedFile()) {
+            NMFSDeletedFile* model = ModelOf(*file);
+            if (const ServerResult result = model ? model->PurgeDeletedFile() : kErrFailed) {
                 ReportFileError(kPlacePurge, str::kCannotPurge, result);
                 break;
             }
@@ -586,22 +609,25 @@ void NSalvage::PurgeButtonProc() {
                  str::kConsoleCaption)) {
         return finish();
     }
-    if (!files.empty()) OpenProgress(text);
-    std::size_t purged = 0;
-    for (; purged < files.size() && !cancelled; ++purged) {
-        if (const ServerResult result = files[purged].file->PurgeDeletedFile()) {
+    if (CountListed() > 0) OpenProgress(text);
+    for (Listed& listed : files) {
+        if (cancelled) break;
+        if (listed.gone) continue;
+        NMFSDeletedFile* model = ModelOf(listed);
+        if (const ServerResult result = model ? model->PurgeDeletedFile() : kErrFailed) {
             ReportFileError(kPlacePurgeAll, str::kCannotPurge, result);
             break;
         }
+        listed.gone = true;
+        listed.model = {};
         Yield();
     }
     // What could not be purged stays in the list, and in the grid if it was shown.
     const bool shown = grid.CountRows() > 0;
-    files.erase(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(purged));
     grid.Clear();
     ShowCount();
     finish();
-    if (shown && !files.empty()) FillClub(/*fetch=*/false);
+    if (shown && CountListed() > 0) FillClub(/*fetch=*/false);
 }
 
 }  // namespace qxpagesc

@@ -30,10 +30,14 @@ protected:
     void SetupWindow() override;
 
 private:
-    /// A listed file, and what the orders compare of it, kept from one sort to the next.
+    /// A listed file as the server described it, and what the orders compare of it, kept from
+    /// one sort to the next. Its model is made only to salvage or purge it. A file salvaged or
+    /// purged stays, gone, until the next listing: each row points at its file.
     struct Listed {
-        Use<NMFSDeletedFile> file;
+        DeletedFileFound found;
+        Use<NMFSDeletedFile> model;
         DeletedFileFacts facts;
+        bool gone = false;
     };
 
     void FetchButtonProc();
@@ -45,13 +49,13 @@ private:
     /// False after a failure, which has been shown.
     bool GetDeletedFileList(std::string_view pattern);
     void FillClub(bool fetch);
-    bool FillRow(int row, NMFSDeletedFile& file);
+    bool FillRow(int row, Listed& file);
     void FitColumns();
     /// Asks for the name of an object of the column, telling once for each filling if it cannot
     /// be found.
     void CheckName(ObjectId id, int column);
     /// What a cell shows of the file; the grid asks for it as it shows the cell.
-    std::string CellText(NMFSDeletedFile& file, int column) const;
+    std::string CellText(const Listed& file, int column) const;
     /// The name of the object as the server has given it, or empty.
     std::string KnownName(ObjectId id) const;
     void Sort();
@@ -63,10 +67,10 @@ private:
     };
     const Lookup& NameOf(ObjectId id);
     /// The name of a file's deletor; empty when it cannot be found, which is told once.
-    std::string DeletorOf(NMFSDeletedFile& file);
+    std::string DeletorOf(const Listed& file);
     /// Restores the file of the row, asking for another name while the server refuses its own.
     /// False when the salvage ends there.
-    bool Salvage(int row, NMFSDeletedFile& file);
+    bool Salvage(int row, Listed& file);
     void Announce(std::string_view name);
     /// Takes a salvaged or purged file out of the list and the grid.
     void Forget(int row);
@@ -76,7 +80,11 @@ private:
     void EnableControls() const;
     bool IsSupervisor() const;
     std::string Pattern() const;
-    NMFSDeletedFile* FileOfRow(int row) const;
+    Listed* FileOfRow(int row) const;
+    /// Null if it cannot be made.
+    NMFSDeletedFile* ModelOf(Listed& file);
+    /// The files listed and neither salvaged nor purged since.
+    std::size_t CountListed() const;
     void OpenProgress(const std::string& text);
     void CloseProgress();
     /// Whether the user has not cancelled.

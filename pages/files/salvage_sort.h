@@ -2,6 +2,7 @@
 
 // The orders of the list of salvageable files.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -70,6 +71,21 @@ void ShellSort(std::span<T> items, Less less, const std::function<bool()>& onGap
         }
         if (onGap && !onGap()) return;
     }
+}
+
+/// Sorts in the order that ShellSort gives, where `compare` answers as CompareDeletedFiles does.
+/// Where no two items compare equal, every sort gives that one order, and a faster sort serves;
+/// only where some do does the Shell sort run, from the order that the items had, as it alone
+/// gives those the order that they have always had. `onGap` is asked as ShellSort asks it.
+template <typename T, typename Compare>
+void SortAsShellSort(std::span<T> items, Compare compare, const std::function<bool()>& onGap = {}) {
+    const auto less = [&compare](const T& a, const T& b) { return compare(a, b) < 0; };
+    std::vector<T> before(items.begin(), items.end());
+    std::ranges::sort(items, less);
+    const auto same = [&compare](const T& a, const T& b) { return compare(a, b) == 0; };
+    if (std::ranges::adjacent_find(items, same) == items.end()) return;
+    std::ranges::copy(before, items.begin());
+    ShellSort(items, less, onGap);
 }
 
 /// Puts the item at `from[i]` at i, moving each item once. `from` is an order of all the items.

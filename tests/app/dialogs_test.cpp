@@ -5,6 +5,7 @@
 #include "platform/classes/application.h"
 #include "platform/resources/define.h"
 #include "platform/system/files.h"
+#include "platform/system/time.h"
 #include "platform/windows/input.h"
 #include "resources/framework/console.h"
 #include "resources/framework/help_contexts.h"
@@ -163,6 +164,20 @@ TEST_F(Dialogs, TheCancelDialogTakesTheMouseUntilItIsCancelled) {
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(GetCapture(), 0);
     EXPECT_EQ(console.Choose(kNames, "Bob").Title(), "Names");
+}
+
+TEST_F(Dialogs, ACancelDialogShownOnlyIfTheWorkIsSlowWaitsATenthOfASecond) {
+    bool cancelled = false;
+    NCancelOperationDialog progress(dialog, "Salvage", "Reading", cancelled);
+    progress.ShowOnlyIfSlow();
+    const std::uint64_t start = GetTickCount();
+    // However often the work asks, and though a frame's time has long passed.
+    console.WaitUntil([&] {
+        progress.YieldOnceAFrame();
+        return progress.Handle() != 0;
+    });
+    EXPECT_GE(GetTickCount() - start, 100u);
+    EXPECT_EQ(console.Title(), "Salvage");
 }
 
 TEST_F(Dialogs, YieldGoesOnAfterCancelHasDeletedTheDialog) {

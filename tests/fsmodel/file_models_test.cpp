@@ -288,6 +288,42 @@ TEST_F(FileModels, ErasedFilesAreFoundSalvagedAndPurged) {
         << "a server of that age cannot salvage";
 }
 
+TEST_F(FileModels, DeletedFilesFoundWithoutModelsGetTheModelsThatTheirListingMakes) {
+    const Use<NModelFSDirectory> sales = Directory("MAIN/DATA:SALES");
+    for (const bool sheltered : {false, true}) {
+        SCOPED_TRACE(sheltered ? "of deleted directories" : "of the directory");
+        std::vector<Use<NMFSDeletedFile>> made;
+        std::vector<DeletedFileFound> found;
+        ASSERT_EQ(sheltered ? sales->GetDeletedFilesFromDeletedDirect(made, "", nullptr)
+                            : sales->GetDeletedFiles(made, "", nullptr),
+                  kSuccess);
+        ASSERT_EQ(sheltered ? sales->FindDeletedFilesFromDeletedDirect(found, "", nullptr)
+                            : sales->FindDeletedFiles(found, "", nullptr),
+                  kSuccess);
+        ASSERT_EQ(found.size(), sheltered ? 1u : 3u);
+        ASSERT_EQ(made.size(), found.size());
+        std::vector<std::string> names;
+        for (std::size_t file = 0; file < found.size(); ++file) {
+            EXPECT_EQ(found[file].sheltered, sheltered);
+            EXPECT_EQ(made[file]->Info(), found[file].record);
+            EXPECT_EQ(made[file]->DeletorID(), found[file].record.deletorID);
+            // While the listing's model lives, it is the one that serves.
+            EXPECT_EQ(sales->DeletedFileModel(found[file]).Get(), made[file].Get());
+            names.push_back(made[file]->ObjectName());
+        }
+        made.clear();
+        for (std::size_t file = 0; file < found.size(); ++file) {
+            const Use<NMFSDeletedFile> model = sales->DeletedFileModel(found[file]);
+            EXPECT_EQ(model->ObjectName(), names[file]);
+            EXPECT_EQ(model->ObjectTitle(), found[file].record.name);
+        }
+    }
+    std::vector<DeletedFileFound> found;
+    ASSERT_EQ(sales->FindDeletedFilesFromDeletedDirect(found, "", nullptr), kSuccess);
+    EXPECT_EQ(sales->DeletedFileModel(found.at(0))->UnDeleteEntry("STANDS.TXT"), kSuccess);
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:DELETED.SAV\\STANDS.TXT"));
+}
+
 TEST_F(FileModels, TrusteesAndLimitsAreWrittenAndEnforced) {
     auto& files = network.files;
     files.MakeDirectory("MAIN/DATA:TEAM");

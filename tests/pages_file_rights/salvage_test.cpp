@@ -136,6 +136,25 @@ TEST(SalvageOrder, TheSortStartsWithTheLargestGapBelowTheCount) {
     EXPECT_TRUE(std::ranges::is_sorted(numbers));
 }
 
+TEST(SalvageOrder, TheQuickerSortGivesTheShellSortsOrderWithAndWithoutTies) {
+    // Only the first of each pair is compared: the second tells apart the order of equal ones.
+    using Item = std::pair<int, int>;
+    const auto compare = [](const Item& a, const Item& b) {
+        return (a.first > b.first) - (a.first < b.first);
+    };
+    for (const int distinct : {300, 40, 1}) {
+        SCOPED_TRACE(distinct);
+        std::vector<Item> items;
+        for (int index = 0; index < 300; ++index)
+            items.emplace_back(index * 7919 % 300 % distinct, index);
+        std::vector<Item> shell = items;
+        ShellSort(std::span(shell),
+                  [&](const Item& a, const Item& b) { return compare(a, b) < 0; });
+        SortAsShellSort(std::span(items), compare);
+        EXPECT_EQ(items, shell);
+    }
+}
+
 TEST(SalvageOrder, APermutationMovesEachItemToItsPlace) {
     // Two cycles, and one item that stays.
     std::vector<std::string> items{"a", "b", "c", "d", "e", "f", "g"};
@@ -282,6 +301,14 @@ TEST_F(Salvage, ShiftAndCtrlClicksSalvageAndPurgeSeveralFilesAtOnce) {
     console.Answer("Purge selected files from this directory?", "Yes");
     EXPECT_THAT(Names(), ElementsAre("E.TXT"));
     EXPECT_THAT(network.files.Deleted(shared), ElementsAre("E.TXT"));
+
+    // Those salvaged and purged stay out of the sorts that follow, and out of a purge of all.
+    console.Choose(kSortKey, "Sort by File Size").Answer("The object assigned as the deletor");
+    EXPECT_THAT(Names(), ElementsAre("E.TXT"));
+    EXPECT_EQ(console.Text(salvage::kFound), "1");
+    console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
+    EXPECT_THAT(network.files.Deleted(shared), IsEmpty());
+    EXPECT_THAT(Names(), IsEmpty());
 }
 
 TEST_F(Salvage, CancellingTheNewNameLeavesTheFileDeleted) {
