@@ -152,8 +152,9 @@ std::unique_ptr<NBrwsList> NBrowser::MakeList() {
     return tree;
 }
 
+// The window's first list is made as the console starts, before anything is on the screen that a
+// cursor could speak for; a list made again for a new context is waited for.
 void NBrowser::ShowList() {
-    const WaitCursor wait;
     // No selection has to be carried over to the new rows.
     rowsChanged = true;
     list = MakeList();
@@ -166,6 +167,7 @@ void NBrowser::ShowList() {
 }
 
 void NBrowser::SetContext(std::string name) {
+    const WaitCursor wait;
     prefs.SetContext(std::move(name));
     ShowList();
 }

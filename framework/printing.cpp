@@ -35,7 +35,7 @@ private:
 
 std::string TwoColumnsLabel() {
     const DialogTemplate* options = FindDialogTemplate(ConsoleResources(), print_dialog::kTemplate);
-    return options ? options->content.text : "";
+    return options ? options->Content().text : "";
 }
 
 }  // namespace

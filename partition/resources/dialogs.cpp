@@ -33,13 +33,13 @@ Element TypeRadios(std::initializer_list<Element> radios) {
 // clang-format off
 
 const Dialog kConfirmDialog{repl::dialog::kConfirm, "Partition Manager",
-    Column{
+    [] { return Column{
         Text{kQuestion, ""}.Chars(48).Lines(3),
         Buttons{Default{kOk, "&Yes"}, Button{kCancel, "&No"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kPartitionsDialog{repl::dialog::kPartitions, "Partition Manager",
-    Column{
+    [] { return Column{
         Form{{"Context:", Shown(kContext)},
              {"Replica being read:", Shown(kReplicaRead)}},
         Row{
@@ -57,10 +57,10 @@ const Dialog kPartitionsDialog{repl::dialog::kPartitions, "Partition Manager",
                 Button{kHelp, "&Help"},
             },
         },
-    }};
+    }; }};
 
 const Dialog kReplicasDialog{repl::dialog::kReplicas, "Replicas",
-    Column{
+    [] { return Column{
         Form{{"Partition:", Shown(kPartition)},
              {"Master replica:", Shown(kServer)},
              {"Replica being read:", Shown(kReplicaRead)}},
@@ -78,10 +78,10 @@ const Dialog kReplicasDialog{repl::dialog::kReplicas, "Replicas",
                 Button{kHelp, "&Help"},
             },
         },
-    }};
+    }; }};
 
 const Dialog kAddReplicaDialog{repl::dialog::kAddReplica, "Add Replica",
-    Column{
+    [] { return Column{
         Form{{"Partition:", Shown(kPartition)},
              {"Context:", Shown(kContext)},
              {"Replica being read:", Shown(kReplicaRead)}},
@@ -89,33 +89,33 @@ const Dialog kAddReplicaDialog{repl::dialog::kAddReplica, "Add Replica",
         ObjectList(kServerChooser),
         TypeRadios({Radio{kReadWrite, "Read/&Write"}, Radio{kReadOnly, "Read &Only"}}),
         Buttons{Default{kOk, "OK"}, Button{kCancel, "Cancel"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kReplicaTypeDialog{repl::dialog::kReplicaType, "Change Replica Type",
-    Column{
+    [] { return Column{
         Form{{"Partition:", Shown(kPartition)},
              {"Server:", Shown(kServer)}},
         TypeRadios({Radio{kMaster, "&Master"}, Radio{kReadWrite, "Read/&Write"},
                     Radio{kReadOnly, "Read &Only"}}),
         Buttons{Default{kOk, "OK"}, Button{kCancel, "Cancel"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kServerPartitionsDialog{repl::dialog::kServerPartitions, "Server Partitions",
-    Column{
+    [] { return Column{
         Form{{"Server:", Shown(kServer)},
              {"Replica being read:", Shown(kReplicaRead)}},
         Grid(kServerPartitionGrid, 64),
         Buttons{Default{kExit, "E&xit"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kAbortDialog{repl::dialog::kAbort, "Abort Partition Operation",
-    Column{
+    [] { return Column{
         Form{{"Partition:", Shown(kPartition)},
              {"Replica being read:", Shown(kReplicaRead)}},
         Grid(kAbortGrid, 72),
         Buttons{Default{kOk, "OK"}, Button{kAbort, "&Abort Operation"}.Disabled(),
                 Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 // clang-format on
 

@@ -2,7 +2,9 @@
 
 // The resources of a library, and how they are found. define.h is how they are written.
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +14,20 @@
 #include "platform/system/library.h"
 
 struct DialogTemplate {
+    using Maker = std::function<res::Element()>;
+
+    /// Made the first time that it is asked for.
+    const res::Element& Content() const {
+        if (!made) made = makeContent();
+        return *made;
+    }
+
     std::string caption;
     WindowStyle style = 0;
-    res::Element content;
+    Maker makeContent;
     /// The least size of the whole, in characters and lines.
     Size least;
+    mutable std::optional<res::Element> made;
 };
 
 /// SVG drawings laid over each other, the first giving the size.

@@ -6,6 +6,8 @@
 //   const Strings kStrings{{str::kError, "Error"}};
 //   const Dialog kRename{"RENAME", "Rename", Column{...}};
 
+#include <concepts>
+#include <type_traits>
 #include <utility>
 
 #include "platform/resources/catalog.h"
@@ -35,10 +37,27 @@ struct Strings {
     Strings(StringList strings) { AddStrings(OwnCatalog(), strings); }
 };
 
+/// What a dialog holds, given as it stands or as a function without captures that makes it: a
+/// library holds far more dialogs than a session opens, so it makes each when first asked for it.
+template <typename Content>
+concept DialogContent = std::convertible_to<Content, Element> ||
+    (std::is_empty_v<Content>&& std::default_initializable<Content>&&
+         std::is_invocable_r_v<Element, const Content&>);
+
+template <DialogContent Content>
+DialogTemplate::Maker ContentMaker(Content content) {
+    if constexpr (std::convertible_to<Content, Element>) {
+        return [content = Element(std::move(content))] { return content; };
+    } else {
+        return [] { return Element(Content{}()); };
+    }
+}
+
 struct Dialog {
-    Dialog(const ResourceName& name, const char* caption, Element content,
+    template <DialogContent Content>
+    Dialog(const ResourceName& name, const char* caption, Content content,
            WindowStyle style = WS_POPUP | WS_CAPTION | WS_SYSMENU) {
-        AddDialog(OwnCatalog(), name, {caption, style, std::move(content)});
+        AddDialog(OwnCatalog(), name, {caption, style, ContentMaker(std::move(content))});
     }
 };
 
@@ -46,8 +65,9 @@ struct Dialog {
 struct Page {
     static constexpr Size kLeast{70, 24};
 
-    Page(const ResourceName& name, Element content) {
-        AddDialog(OwnCatalog(), name, {"", WS_CHILD, std::move(content), kLeast});
+    template <DialogContent Content>
+    Page(const ResourceName& name, Content content) {
+        AddDialog(OwnCatalog(), name, {"", WS_CHILD, ContentMaker(std::move(content)), kLeast});
     }
 };
 

@@ -344,10 +344,10 @@ private:
 DialogLayout LayOut(const DialogTemplate& dialog, const LayoutMetrics& metrics) {
     Layouter layouter(metrics);
     const int width =
-        std::max(layouter.Width(dialog.content), dialog.least.width * metrics.charWidth);
-    const int height =
-        std::max(layouter.Height(dialog.content, width), dialog.least.height * metrics.lineHeight);
-    layouter.PlaceWhole(dialog.content, Rect::At({kMargin, kMargin}, {width, height}));
+        std::max(layouter.Width(dialog.Content()), dialog.least.width * metrics.charWidth);
+    const int height = std::max(layouter.Height(dialog.Content(), width),
+                                dialog.least.height * metrics.lineHeight);
+    layouter.PlaceWhole(dialog.Content(), Rect::At({kMargin, kMargin}, {width, height}));
     return {dialog.caption,
             dialog.style,
             {width + 2 * kMargin, height + 2 * kMargin},

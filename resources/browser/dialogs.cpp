@@ -34,33 +34,33 @@ constexpr char kTakesEffectLater[] = "Changes take effect when containers are ex
 namespace add_dialog {
 
 const Dialog kDialog{kTemplate, "New Object",
-    Column{
+    [] { return Column{
         Form{{"Parent:", Value{kParent}}},
         "&Class of New Object:",
         IconList(kClasses).With(LBS_SORT),
         Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kContext, "C&ontext"},
                 Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 }  // namespace add_dialog
 
 namespace set_context_dialog {
 
 const Dialog kDialog{kTemplate, "Set Current Context",
-    Column{
+    [] { return Column{
         Group{"Current Context", Text{kCurrent, ""}.With(SS_NOPREFIX).Chars(54).Lines(2),
               kCurrentGroup},
         "&New Context:",
         Joined{Edit{kNew}, BrowseButton(kBrowse)},
         OkCancelHelp(kHelp),
-    }};
+    }; }};
 
 }  // namespace set_context_dialog
 
 namespace include_dialog {
 
 const Dialog kDialog{kTemplate, "Include",
-    Column{
+    [] { return Column{
         "&Object Classes to Show:",
         Row{IconList(kClasses).With(LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL),
             ButtonColumn{Button{kSave, "&Save as Default"}, Button{kRestore, "&Restore Default"}}},
@@ -70,14 +70,14 @@ const Dialog kDialog{kTemplate, "Include",
         },
         kTakesEffectLater,
         OkCancelHelp(kHelp),
-    }};
+    }; }};
 
 }  // namespace include_dialog
 
 namespace sort_dialog {
 
 const Dialog kDialog{kTemplate, "Sort by Object Class",
-    Column{
+    [] { return Column{
         "&Order of Object Classes:",
         Row{IconList(kClasses),
             Column{ButtonColumn{Button{kSave, "&Save as Default"},
@@ -87,7 +87,7 @@ const Dialog kDialog{kTemplate, "Sort by Object Class",
                    Space{}}.Fixed()},
         kTakesEffectLater,
         OkCancelHelp(kHelp),
-    }};
+    }; }};
 
 }  // namespace sort_dialog
 
@@ -108,13 +108,19 @@ Element Layout(const char* finding, const char* consequence, const char* mayCont
 }  // namespace
 
 const Dialog kForOne{kTemplateForOne, "Object No Longer Found",
-    Layout("The Tessark Administrator could not verify the existence of the object listed.",
-           "The attempted operation will be cancelled.", "")};
+    [] {
+        return Layout(
+            "The Tessark Administrator could not verify the existence of the object listed.",
+            "The attempted operation will be cancelled.", "");
+    }};
 
 const Dialog kForSeveral{kTemplateForSeveral, "Objects No Longer Found",
-    Layout("The Tessark Administrator could not verify the existence of the objects listed.",
-           "The operation will not be performed on these objects.",
-           "You may choose to continue this operation with the remaining objects.")};
+    [] {
+        return Layout(
+            "The Tessark Administrator could not verify the existence of the objects listed.",
+            "The operation will not be performed on these objects.",
+            "You may choose to continue this operation with the remaining objects.");
+    }};
 
 }  // namespace not_found_dialog
 

@@ -8,10 +8,10 @@ namespace {
 
 // clang-format off
 const Dialog kFind{find_dialog::kTemplate, "Go To:",
-    Column{
+    [] { return Column{
         Edit{find_dialog::kText}.Chars(28),
         Buttons{Default{IDCANCEL, "&Select"}, Button{find_dialog::kNext, "&Next"}},
-    }};
+    }; }};
 // clang-format on
 
 }  // namespace

@@ -61,7 +61,7 @@ constexpr int kFieldChars = 44;
 
 // clang-format off
 const Dialog kSearch{kTemplate, "Search",
-    Column{
+    [] { return Column{
         Form{
             {"Start &From:", Joined{Edit{kStart}.Chars(kFieldChars), BrowseButton(kBrowse)}},
             {"", CheckBox{kSubtree, "Search Entire Sub&tree"}},
@@ -71,7 +71,7 @@ const Dialog kSearch{kTemplate, "Search",
         },
         Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kSave, "Sa&ve..."},
                 Button{kOpen, "&Open..."}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 // clang-format on
 
 }  // namespace

@@ -14,7 +14,8 @@ const Column kStyle{
     Form{{"ID &Value:", Edit{ids::kStyleIdName}.Chars(40)}, {"ID &Text:", Edit{ids::kStyleTitle}}},
     Buttons{Default{IDOK, "&Ok"}.Disabled(), Button{IDCANCEL, "&Cancel"}},
 };
-const Dialog kMultiValueStyle{"MVEBBSTYLE", "Multi-value Edit Box Control Style...", kStyle};
-const Dialog kBrowseStyle{"BROWSEBSTYLE", "Browse Button Control Style...", kStyle};
+const Dialog kMultiValueStyle{"MVEBBSTYLE", "Multi-value Edit Box Control Style...",
+                              [] { return kStyle; }};
+const Dialog kBrowseStyle{"BROWSEBSTYLE", "Browse Button Control Style...", [] { return kStyle; }};
 
 }  // namespace

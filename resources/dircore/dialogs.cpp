@@ -14,14 +14,15 @@ constexpr WindowStyle kSeveral = LBS_MULTIPLESEL | LBS_EXTENDEDSEL;
 namespace server_login {
 
 const Dialog kDialog{
-    kTemplate, "Server Login",
-    Column{
-        Form{
-            {"Login to Server:", Value{kServer}},
-            {"User Name:", Edit{kUser}.With(ES_UPPERCASE).Chars(28)},
-            {"Password:", Edit{kPassword}.With(ES_PASSWORD | ES_UPPERCASE)},
-        },
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Server Login", [] {
+        return Column{
+            Form{
+                {"Login to Server:", Value{kServer}},
+                {"User Name:", Edit{kUser}.With(ES_UPPERCASE).Chars(28)},
+                {"Password:", Edit{kPassword}.With(ES_PASSWORD | ES_UPPERCASE)},
+            },
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace server_login
@@ -56,8 +57,10 @@ Element Layout(const char* selectionLabel, WindowStyle selectionStyle) {
     };
 }
 
-const Dialog kMultiple{kMultipleTemplate, "Select Object", Layout("&Selected Objects:", kSeveral)};
-const Dialog kSingle{kSingleTemplate, "Select Object", Layout("&Selected Object:", 0)};
+const Dialog kMultiple{kMultipleTemplate, "Select Object",
+                       [] { return Layout("&Selected Objects:", kSeveral); }};
+const Dialog kSingle{kSingleTemplate, "Select Object",
+                     [] { return Layout("&Selected Object:", 0); }};
 
 }  // namespace
 }  // namespace select_object
@@ -65,11 +68,12 @@ const Dialog kSingle{kSingleTemplate, "Select Object", Layout("&Selected Object:
 namespace change_context {
 
 const Dialog kDialog{
-    kTemplate, "Change Context",
-    Column{
-        "New Context:",
-        Edit{kContext}.Chars(56),
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Change Context", [] {
+        return Column{
+            "New Context:",
+            Edit{kContext}.Chars(56),
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace change_context
@@ -77,14 +81,15 @@ const Dialog kDialog{
 namespace move_objects {
 
 const Dialog kDialog{
-    kTemplate, "Move",
-    Column{
-        "&From:",
-        ListBox{kSources}.With(kIconList | kSeveral).Chars(56).Lines(8),
-        "&Destination:",
-        Joined{Edit{kDestination}, ToolButton{kBrowse}},
-        CheckBox{kLeaveAlias, "&Create Alias In Place of Moved Container"},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Move", [] {
+        return Column{
+            "&From:",
+            ListBox{kSources}.With(kIconList | kSeveral).Chars(56).Lines(8),
+            "&Destination:",
+            Joined{Edit{kDestination}, ToolButton{kBrowse}},
+            CheckBox{kLeaveAlias, "&Create Alias In Place of Moved Container"},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace move_objects

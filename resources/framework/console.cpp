@@ -34,10 +34,10 @@ const Element kNameplate = Row{
     }};
 
 const Dialog kBanner{about_dialog::kBannerTemplate, "Tessark Administrator",
-    kNameplate, WS_POPUP | WS_BORDER};
+    [] { return kNameplate; }, WS_POPUP | WS_BORDER};
 
 const Dialog kAbout{about_dialog::kTemplate, "About Tessark Administrator",
-    Column{
+    [] { return Column{
         kNameplate,
         Group{"Network", Form{
             {"Directory tree:", Value{about_dialog::kTree}},
@@ -53,10 +53,10 @@ const Dialog kAbout{about_dialog::kTemplate, "About Tessark Administrator",
             {"System resources:", Value{about_dialog::kResources, "% Free"}},
         }},
         Buttons{Button{IDCANCEL, "Cancel"}.Hidden(), Default{IDOK, "OK"}},
-    }};
+    }; }};
 
 const Dialog kPrintOptions{print_dialog::kTemplate, "Print",
-    CheckBox{print_dialog::kTwoColumns, "Print in &Two Columns"}};
+    [] { return CheckBox{print_dialog::kTwoColumns, "Print in &Two Columns"}; }};
 
 Element Progress(int textId, const char* text) {
     return Column{
@@ -66,10 +66,12 @@ Element Progress(int textId, const char* text) {
 }
 
 const Dialog kPrintAbort{print_dialog::kAbortTemplate, "Printing",
-    Progress(print_dialog::kProgress, "Printing..."), WS_POPUP | WS_CAPTION | WS_VISIBLE};
+    [] { return Progress(print_dialog::kProgress, "Printing..."); },
+    WS_POPUP | WS_CAPTION | WS_VISIBLE};
 
 const Dialog kCancelOperation{cancel_dialog::kTemplate, "Cancel",
-    Progress(cancel_dialog::kText, "Cancel Operation"), WS_POPUP | WS_CAPTION | WS_VISIBLE};
+    [] { return Progress(cancel_dialog::kText, "Cancel Operation"); },
+    WS_POPUP | WS_CAPTION | WS_VISIBLE};
 // clang-format on
 
 }  // namespace

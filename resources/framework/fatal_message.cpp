@@ -11,17 +11,18 @@ constexpr char kErrorIcon[] = "FATAL_ERROR";
 
 const Icons kIcons{{kErrorIcon, {"fatal_error"}}};
 
-const Dialog kFatal{kTemplate, "Tessark Administrator",
-                    Column{
-                        Row{
-                            Column{Image{kErrorIcon}, Space{}}.Fixed(),
-                            Column{
-                                Value{kHeading},
-                                Text{kText, ""}.Chars(60).Lines(5),
-                                Row{"Return Code:", Value{kCode}.Wide()},
+const Dialog kFatal{kTemplate, "Tessark Administrator", [] {
+                        return Column{
+                            Row{
+                                Column{Image{kErrorIcon}, Space{}}.Fixed(),
+                                Column{
+                                    Value{kHeading},
+                                    Text{kText, ""}.Chars(60).Lines(5),
+                                    Row{"Return Code:", Value{kCode}.Wide()},
+                                },
                             },
-                        },
-                        Buttons{Default{kDismiss, "OK"}},
+                            Buttons{Default{kDismiss, "OK"}},
+                        };
                     }};
 
 }  // namespace

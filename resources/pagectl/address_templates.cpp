@@ -42,9 +42,10 @@ Element AddressList(const char* label) {
     };
 }
 
-const Page kAddresses{address_page::kAddressTemplate, AddressList("&Network Addresses:")};
+const Page kAddresses{address_page::kAddressTemplate,
+                      [] { return AddressList("&Network Addresses:"); }};
 const Page kRestrictions{address_page::kRestrictionTemplate,
-                         AddressList("Network Address &Restrictions:")};
+                         [] { return AddressList("Network Address &Restrictions:"); }};
 
 }  // namespace
 
@@ -52,19 +53,21 @@ namespace address_dialog {
 namespace {
 
 const Dialog kIpx{
-    kIpxTemplate, "IPX/SPX",
-    Column{
-        Form{{"Net&work:", HexEdit(kIpxNetwork, 8)}, {"&Node:", HexEdit(kIpxNode, 12)}},
-        OkCancelHelp(),
+    kIpxTemplate, "IPX/SPX", [] {
+        return Column{
+            Form{{"Net&work:", HexEdit(kIpxNetwork, 8)}, {"&Node:", HexEdit(kIpxNode, 12)}},
+            OkCancelHelp(),
+        };
     }};
 
 const Dialog kTcpIp{
-    kTcpIpTemplate, "TCP/IP",
-    Column{
-        Form{{"&IP Address:",
-              Row{NumberEdit(kIpNumber, 3), ".", NumberEdit(kIpNumber + 1, 3), ".",
-                  NumberEdit(kIpNumber + 2, 3), ".", NumberEdit(kIpNumber + 3, 3), Space{}}}},
-        OkCancelHelp(),
+    kTcpIpTemplate, "TCP/IP", [] {
+        return Column{
+            Form{{"&IP Address:",
+                  Row{NumberEdit(kIpNumber, 3), ".", NumberEdit(kIpNumber + 1, 3), ".",
+                      NumberEdit(kIpNumber + 2, 3), ".", NumberEdit(kIpNumber + 3, 3), Space{}}}},
+            OkCancelHelp(),
+        };
     }};
 
 Element UnitForm(const char* firstLabel) {
@@ -73,40 +76,45 @@ Element UnitForm(const char* firstLabel) {
                 {"&PUID:", HexEdit(kPuId, 10)}};
 }
 
-const Dialog kEthernet{kEthernetTemplate, "Ethernet/Tokenring",
-                       Column{UnitForm("&SAP:"), OkCancelHelp()}};
-const Dialog kSdlc{kSdlcTemplate, "SDLC", Column{UnitForm("&CUA:"), OkCancelHelp()}};
+const Dialog kEthernet{kEthernetTemplate, "Ethernet/Tokenring", [] {
+                           return Column{UnitForm("&SAP:"), OkCancelHelp()};
+                       }};
+const Dialog kSdlc{kSdlcTemplate, "SDLC", [] { return Column{UnitForm("&CUA:"), OkCancelHelp()}; }};
 
-const Dialog kOsi{kOsiTemplate, "OSI",
-                  Column{
-                      "OSI &Address:",
-                      Edit{kOsiAddress}.With(ES_UPPERCASE).Chars(60),
-                      OkCancelHelp(),
+const Dialog kOsi{kOsiTemplate, "OSI", [] {
+                      return Column{
+                          "OSI &Address:",
+                          Edit{kOsiAddress}.With(ES_UPPERCASE).Chars(60),
+                          OkCancelHelp(),
+                      };
                   }};
 
-const Dialog kAppleTalk{kAppleTalkTemplate, "Apple Talk",
-                        Column{
-                            Row{
-                                Group{"DDP Address", Form{{"&Network:", NumberEdit(kDdpNetwork, 5)},
-                                                          {"N&ode:", NumberEdit(kDdpNode, 3)},
-                                                          {"&Socket:", NumberEdit(kDdpSocket, 3)}}},
-                                Group{"NBP Address", Form{{"&Object:", Edit{kNbpObject}.Chars(24)},
-                                                          {"Ty&pe:", Edit{kNbpType}.Chars(24)},
-                                                          {"&Zone:", Edit{kNbpZone}.Chars(24)}}},
-                            },
-                            OkCancelHelp(),
-                        }};
+const Dialog kAppleTalk{
+    kAppleTalkTemplate, "Apple Talk", [] {
+        return Column{
+            Row{
+                Group{"DDP Address", Form{{"&Network:", NumberEdit(kDdpNetwork, 5)},
+                                          {"N&ode:", NumberEdit(kDdpNode, 3)},
+                                          {"&Socket:", NumberEdit(kDdpSocket, 3)}}},
+                Group{"NBP Address", Form{{"&Object:", Edit{kNbpObject}.Chars(24)},
+                                          {"Ty&pe:", Edit{kNbpType}.Chars(24)},
+                                          {"&Zone:", Edit{kNbpZone}.Chars(24)}}},
+            },
+            OkCancelHelp(),
+        };
+    }};
 
 const Dialog kAppleTalkRange{
-    kAppleTalkRangeTemplate, "Apple Talk",
-    Column{
-        Row{
-            Group{"Network Range", Form{{"&Begin:", NumberEdit(kRangeBegin, 5)},
-                                        {"&End:", NumberEdit(kRangeEnd, 5)}}},
-            Group{"Hardware Address", Form{{"&Type:", NumberEdit(kHardwareType, 2)},
-                                           {"&Address:", HexEdit(kHardwareAddress, 12)}}},
-        },
-        OkCancelHelp(),
+    kAppleTalkRangeTemplate, "Apple Talk", [] {
+        return Column{
+            Row{
+                Group{"Network Range", Form{{"&Begin:", NumberEdit(kRangeBegin, 5)},
+                                            {"&End:", NumberEdit(kRangeEnd, 5)}}},
+                Group{"Hardware Address", Form{{"&Type:", NumberEdit(kHardwareType, 2)},
+                                               {"&Address:", HexEdit(kHardwareAddress, 12)}}},
+            },
+            OkCancelHelp(),
+        };
     }};
 
 const Strings kStrings{

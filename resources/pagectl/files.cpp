@@ -41,22 +41,23 @@ Element EffectiveRight(int id, const char* name) {
 
 namespace trustee_page {
 
-const Page kPage{kTemplate,
-                 Column{
-                     "&Volumes:",
-                     Row{
-                         ListBox{kVolumes}.With(kIconList).Chars(40).Lines(4).Wide(),
-                         ButtonColumn{Button{kFind, "Fi&nd..."}, Button{kShow, "Sh&ow..."},
-                                      Button{kHide, "&Hide"}},
-                     },
-                     "Files and &Directories:",
-                     Custom{kGridClass, kGrid}.Chars(64).Lines(10).Wide().Tall(),
-                     Row{
-                         Group{"Rights", RightsColumns(kRights, TrusteeRight)},
-                         Space{},
-                         ButtonColumn{Button{kAdd, "A&dd..."}, Button{kDelete, "De&lete"},
-                                      Button{kEffectiveRights, "Effective Ri&ghts..."}},
-                     },
+const Page kPage{kTemplate, [] {
+                     return Column{
+                         "&Volumes:",
+                         Row{
+                             ListBox{kVolumes}.With(kIconList).Chars(40).Lines(4).Wide(),
+                             ButtonColumn{Button{kFind, "Fi&nd..."}, Button{kShow, "Sh&ow..."},
+                                          Button{kHide, "&Hide"}},
+                         },
+                         "Files and &Directories:",
+                         Custom{kGridClass, kGrid}.Chars(64).Lines(10).Wide().Tall(),
+                         Row{
+                             Group{"Rights", RightsColumns(kRights, TrusteeRight)},
+                             Space{},
+                             ButtonColumn{Button{kAdd, "A&dd..."}, Button{kDelete, "De&lete"},
+                                          Button{kEffectiveRights, "Effective Ri&ghts..."}},
+                         },
+                     };
                  }};
 
 const ColumnTitles kTitles{kGrid, {"Type", "Volume Name", "File or Directory Name"}};
@@ -65,12 +66,13 @@ const ColumnTitles kTitles{kGrid, {"Type", "Volume Name", "File or Directory Nam
 
 namespace file_effective_rights {
 
-const Dialog kDialog{kTemplate, "Effective Rights",
-                     Column{
-                         Form{{"File/&Directory:",
-                               Joined{Edit{kEntry}.ReadOnly().Chars(48), BrowseButton(kBrowse)}}},
-                         Group{"Effective Rights", RightsColumns(kRights, EffectiveRight)},
-                         Buttons{Default{IDCANCEL, "&Close"}, Button{kHelp, "&Help"}},
+const Dialog kDialog{kTemplate, "Effective Rights", [] {
+                         return Column{
+                             Form{{"File/&Directory:", Joined{Edit{kEntry}.ReadOnly().Chars(48),
+                                                              BrowseButton(kBrowse)}}},
+                             Group{"Effective Rights", RightsColumns(kRights, EffectiveRight)},
+                             Buttons{Default{IDCANCEL, "&Close"}, Button{kHelp, "&Help"}},
+                         };
                      }};
 
 }  // namespace file_effective_rights

@@ -11,25 +11,27 @@ namespace {
 constexpr WindowStyle kSeveral = LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL | WS_HSCROLL;
 
 const Page kPage{
-    kTemplate,
-    Column{
-        Group{"Foreign EMail Address",
-              Row{Edit{kAddress}.ReadOnly().Wide(),
-                  Buttons{Button{kSet, "&Set..."}, Button{kClear, "&Clear"}}.Fixed()},
-              kAddressGroup},
-        Group{"Foreign EMail Aliases",
-              Row{ListBox{kAliases}.With(kSeveral).Chars(40).Lines(8).Wide().Tall(),
-                  ButtonColumn{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}}.Fixed()},
-              kAliasGroup}
-            .Tall(),
+    kTemplate, [] {
+        return Column{
+            Group{"Foreign EMail Address",
+                  Row{Edit{kAddress}.ReadOnly().Wide(),
+                      Buttons{Button{kSet, "&Set..."}, Button{kClear, "&Clear"}}.Fixed()},
+                  kAddressGroup},
+            Group{"Foreign EMail Aliases",
+                  Row{ListBox{kAliases}.With(kSeveral).Chars(40).Lines(8).Wide().Tall(),
+                      ButtonColumn{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}}.Fixed()},
+                  kAliasGroup}
+                .Tall(),
+        };
     }};
 
-const Dialog kEntry{kEntryTemplate, "Foreign EMail Address",
-                    Column{
-                        Form{{"&Address:", Edit{input_dialog::kText}.Chars(48)},
-                             {"&Type:", ComboBox{input_dialog::kChoice}.With(CBS_SORT)}},
-                        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"},
-                                Button{input_dialog::kHelp, "&Help"}},
+const Dialog kEntry{kEntryTemplate, "Foreign EMail Address", [] {
+                        return Column{
+                            Form{{"&Address:", Edit{input_dialog::kText}.Chars(48)},
+                                 {"&Type:", ComboBox{input_dialog::kChoice}.With(CBS_SORT)}},
+                            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"},
+                                    Button{input_dialog::kHelp, "&Help"}},
+                        };
                     }};
 
 }  // namespace
@@ -39,10 +41,11 @@ namespace address_name {
 namespace {
 
 const Dialog kDialog{
-    kTemplate, "EMail Address",
-    Column{
-        Form{{"&Name:", Edit{kName}.Chars(40)}, {Label{kTypeLabel, "&Type:"}, Value{kType}}},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "EMail Address", [] {
+        return Column{
+            Form{{"&Name:", Edit{kName}.Chars(40)}, {Label{kTypeLabel, "&Type:"}, Value{kType}}},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace
@@ -52,13 +55,14 @@ namespace mailbox_page {
 namespace {
 
 const Page kPage{
-    kTemplate,
-    Column{
-        Form{{"Mailbox &Location:", Joined{Edit{kLocation}.ReadOnly(), BrowseButton(kBrowse)}},
-             {"&Mailbox ID:", Edit{kName}.With(ES_UPPERCASE).Chars(12).Fixed()}},
-        Space{},
-        Group{"", Column{Text{"The addresses of this object in other mail systems"},
-                         Text{"are on the page Foreign EMail Address."}}},
+    kTemplate, [] {
+        return Column{
+            Form{{"Mailbox &Location:", Joined{Edit{kLocation}.ReadOnly(), BrowseButton(kBrowse)}},
+                 {"&Mailbox ID:", Edit{kName}.With(ES_UPPERCASE).Chars(12).Fixed()}},
+            Space{},
+            Group{"", Column{Text{"The addresses of this object in other mail systems"},
+                             Text{"are on the page Foreign EMail Address."}}},
+        };
     }};
 
 const Strings kStrings{

@@ -7,12 +7,14 @@ namespace time_grid {
 namespace {
 
 const Page kLoginTimes{
-    kLoginTimeTemplate,
-    Column{
-        WeekGrid(),
-        Space{},
-        Group{"", Column{Text{"Note: Time restrictions do not adjust to changes in time zones. "},
+    kLoginTimeTemplate, [] {
+        return Column{
+            WeekGrid(),
+            Space{},
+            Group{"",
+                  Column{Text{"Note: Time restrictions do not adjust to changes in time zones. "},
                          Text{"Refer to help for additional information."}}},
+        };
     }};
 
 const Strings kStrings{

@@ -14,13 +14,15 @@ Element Creation(const char* nameLabel, const char* createAnother) {
 
 const Dialog kCreateUnit{
     kCreateUnitTemplate, "Create Organizational Unit",
-    Creation("Organizational Unit &Name:", "Create &Another Organizational Unit")};
-const Dialog kCreateOrganization{kCreateOrganizationTemplate, "Create Organization",
-                                 Creation("Organization &Name:", "Create &Another Organization")};
+    [] { return Creation("Organizational Unit &Name:", "Create &Another Organizational Unit"); }};
+const Dialog kCreateOrganization{
+    kCreateOrganizationTemplate, "Create Organization",
+    [] { return Creation("Organization &Name:", "Create &Another Organization"); }};
 
-const Page kIdentifyUnit{kIdentifyUnitTemplate, IdentificationLayout(kUnitIdentification)};
+const Page kIdentifyUnit{kIdentifyUnitTemplate,
+                         [] { return IdentificationLayout(kUnitIdentification); }};
 const Page kIdentifyOrganization{kIdentifyOrganizationTemplate,
-                                 IdentificationLayout(kOrganizationIdentification)};
+                                 [] { return IdentificationLayout(kOrganizationIdentification); }};
 
 }  // namespace
 }  // namespace container

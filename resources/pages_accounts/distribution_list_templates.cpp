@@ -7,16 +7,17 @@ using namespace res;
 namespace distribution_list {
 namespace {
 
-const Dialog kCreate{
-    kCreateTemplate, "Create Distribution List",
-    CreationLayout({Form{{"Distribution List &Name:", NewNameEdit()},
-                         {"&Mailbox Location:", Joined{Edit{kMailboxLocation}.ReadOnly(),
-                                                       BrowseButton(kMailboxBrowse)}}}},
-                   "Create &Another Distribution List")};
+const Dialog kCreate{kCreateTemplate, "Create Distribution List", [] {
+                         return CreationLayout(
+                             {Form{{"Distribution List &Name:", NewNameEdit()},
+                                   {"&Mailbox Location:", Joined{Edit{kMailboxLocation}.ReadOnly(),
+                                                                 BrowseButton(kMailboxBrowse)}}}},
+                             "Create &Another Distribution List");
+                     }};
 
-const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentificationLayout(kIdentification); }};
 
-const Page kMembers{kMembersTemplate, ValueListLayout("&Members:")};
+const Page kMembers{kMembersTemplate, [] { return ValueListLayout("&Members:"); }};
 
 }  // namespace
 }  // namespace distribution_list

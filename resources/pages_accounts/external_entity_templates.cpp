@@ -7,11 +7,12 @@ using namespace res;
 namespace external_entity {
 namespace {
 
-const Dialog kCreate{kCreateTemplate, "Create External Entity",
-                     CreationLayout({Form{{"External Entity &Name:", NewNameEdit()}}},
-                                    "Create &Another External Entity")};
+const Dialog kCreate{kCreateTemplate, "Create External Entity", [] {
+                         return CreationLayout({Form{{"External Entity &Name:", NewNameEdit()}}},
+                                               "Create &Another External Entity");
+                     }};
 
-const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentificationLayout(kIdentification); }};
 
 }  // namespace
 }  // namespace external_entity

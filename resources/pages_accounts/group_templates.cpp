@@ -8,12 +8,13 @@ namespace group {
 namespace {
 
 const Dialog kCreate{
-    kCreateTemplate, "Create Group",
-    CreationLayout({Form{{"Group &Name:", NewNameEdit()}}}, "Create &Another Group")};
+    kCreateTemplate, "Create Group", [] {
+        return CreationLayout({Form{{"Group &Name:", NewNameEdit()}}}, "Create &Another Group");
+    }};
 
-const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentificationLayout(kIdentification); }};
 
-const Page kMembers{kMembersTemplate, ValueListLayout("&Group Members:")};
+const Page kMembers{kMembersTemplate, [] { return ValueListLayout("&Group Members:"); }};
 
 const Strings kStrings{
     {str::kCannotAddName, "You do not have sufficient rights to add the object:\n"},

@@ -23,25 +23,26 @@ Element Interval(int daysLabel, int hoursLabel, int minutesLabel, int first) {
 }
 
 const Page kPage{
-    kTemplate,
-    Column{
-        CheckBox{kDetect, "&Detect Intruders"},
-        Indent{Column{
-            "Intruder Detection Limits:",
+    kTemplate, [] {
+        return Column{
+            CheckBox{kDetect, "&Detect Intruders"},
             Indent{Column{
-                Form{{Label{kAttemptsLabel, "Incorrect Login &Attempts:"}, Number(kAttempts)}},
-                Label{kAttemptIntervalLabel, "I&ntruder Attempt Reset Interval:"},
-                Indent{Interval(kAttemptDaysLabel, kAttemptHoursLabel, kAttemptMinutesLabel,
-                                kAttemptDays)},
+                "Intruder Detection Limits:",
+                Indent{Column{
+                    Form{{Label{kAttemptsLabel, "Incorrect Login &Attempts:"}, Number(kAttempts)}},
+                    Label{kAttemptIntervalLabel, "I&ntruder Attempt Reset Interval:"},
+                    Indent{Interval(kAttemptDaysLabel, kAttemptHoursLabel, kAttemptMinutesLabel,
+                                    kAttemptDays)},
+                }},
+                CheckBox{kLockout, "&Lock Account After Detection"},
+                Indent{Column{
+                    Label{kLockoutIntervalLabel, "In&truder Lockout Reset Interval:"},
+                    Indent{Interval(kLockoutDaysLabel, kLockoutHoursLabel, kLockoutMinutesLabel,
+                                    kLockoutDays)},
+                }},
             }},
-            CheckBox{kLockout, "&Lock Account After Detection"},
-            Indent{Column{
-                Label{kLockoutIntervalLabel, "In&truder Lockout Reset Interval:"},
-                Indent{Interval(kLockoutDaysLabel, kLockoutHoursLabel, kLockoutMinutesLabel,
-                                kLockoutDays)},
-            }},
-        }},
-        Space{},
+            Space{},
+        };
     }};
 
 const Strings kStrings{

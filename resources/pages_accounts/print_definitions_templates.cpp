@@ -22,23 +22,25 @@ Element EditorButtons(int help, const char* ok = "OK") {
 namespace printer_forms {
 namespace {
 
-const Page kPage{kPageTemplate,
-                 Column{
-                     Label{502, "&Number   Name:"},
-                     Listing(kList, LBS_SORT | LBS_USETABSTOPS),
-                     Buttons{Button{kCreate, "&Create..."}, Button{kModify, "&Modify..."},
-                             Button{kDelete, "&Delete..."}},
+const Page kPage{kPageTemplate, [] {
+                     return Column{
+                         Label{502, "&Number   Name:"},
+                         Listing(kList, LBS_SORT | LBS_USETABSTOPS),
+                         Buttons{Button{kCreate, "&Create..."}, Button{kModify, "&Modify..."},
+                                 Button{kDelete, "&Delete..."}},
+                     };
                  }};
 
-const Dialog kEditor{kEditorTemplate, "Form Detail",
-                     Column{
-                         Form{
-                             {"&Name:", Edit{kName}.Chars(16)},
-                             {"Num&ber:", Number(kNumber)},
-                             {"&Length:", Number(kLength)},
-                             {"&Width:", Number(kWidth)},
-                         },
-                         EditorButtons(kHelp, "Ok"),
+const Dialog kEditor{kEditorTemplate, "Form Detail", [] {
+                         return Column{
+                             Form{
+                                 {"&Name:", Edit{kName}.Chars(16)},
+                                 {"Num&ber:", Number(kNumber)},
+                                 {"&Length:", Number(kLength)},
+                                 {"&Width:", Number(kWidth)},
+                             },
+                             EditorButtons(kHelp, "Ok"),
+                         };
                      }};
 
 }  // namespace
@@ -47,51 +49,56 @@ const Dialog kEditor{kEditorTemplate, "Form Detail",
 namespace print_devices {
 namespace {
 
-const Page kPage{kPageTemplate,
-                 Column{
-                     Label{502, "&Name:"},
-                     Listing(kList),
-                     Buttons{Button{kCreate, "&Create..."}, Button{kModify, "&Modify..."},
-                             Button{kDelete, "&Delete..."}, Button{kImport, "&Import..."},
-                             Button{kExport, "&Export..."}},
+const Page kPage{kPageTemplate, [] {
+                     return Column{
+                         Label{502, "&Name:"},
+                         Listing(kList),
+                         Buttons{Button{kCreate, "&Create..."}, Button{kModify, "&Modify..."},
+                                 Button{kDelete, "&Delete..."}, Button{kImport, "&Import..."},
+                                 Button{kExport, "&Export..."}},
+                     };
                  }};
 
 const Dialog kDeviceEditor{
-    kDeviceTemplate, "Device Detail",
-    Column{
-        Form{{Label{509, "&Name:"}, Edit{kName}.Chars(34)}},
-        Row{
-            Column{Label{504, "&Functions:"}, Listing(kFunctions)},
-            Column{Label{508, "&Modes:"}, Listing(kModes)},
-        },
-        Buttons{Button{kCreateFunction, "&Create Function..."},
-                Button{kCreateMode, "C&reate Mode..."}, Button{kModify, "M&odify..."},
-                Button{kDelete, "&Delete..."}},
-        EditorButtons(kHelp),
+    kDeviceTemplate, "Device Detail", [] {
+        return Column{
+            Form{{Label{509, "&Name:"}, Edit{kName}.Chars(34)}},
+            Row{
+                Column{Label{504, "&Functions:"}, Listing(kFunctions)},
+                Column{Label{508, "&Modes:"}, Listing(kModes)},
+            },
+            Buttons{Button{kCreateFunction, "&Create Function..."},
+                    Button{kCreateMode, "C&reate Mode..."}, Button{kModify, "M&odify..."},
+                    Button{kDelete, "&Delete..."}},
+            EditorButtons(kHelp),
+        };
     }};
 
-const Dialog kFunctionEditor{kFunctionTemplate, "Function Detail",
-                             Column{
-                                 Value{kDeviceName}.Chars(34),
-                                 Form{
-                                     {Label{509, "&Function Name:"}, Edit{kName}.Chars(34)},
-                                     {Label{511, "&Control Sequence:"}, Edit{kSequence}.Chars(48)},
-                                 },
-                                 EditorButtons(kHelp),
-                             }};
+const Dialog kFunctionEditor{
+    kFunctionTemplate, "Function Detail", [] {
+        return Column{
+            Value{kDeviceName}.Chars(34),
+            Form{
+                {Label{509, "&Function Name:"}, Edit{kName}.Chars(34)},
+                {Label{511, "&Control Sequence:"}, Edit{kSequence}.Chars(48)},
+            },
+            EditorButtons(kHelp),
+        };
+    }};
 
 const Dialog kModeEditor{
-    kModeTemplate, "Mode Detail",
-    Column{
-        Value{kDeviceName}.Chars(34),
-        Form{{Label{507, "Mode &Name:"}, Edit{kName}.Chars(34)}},
-        Row{
-            Column{Label{503, "De&vice Functions"}, Listing(kDeviceFunctions).Chars(30)},
-            Column{Label{506, "&Mode Functions"}, Listing(kModeFunctions, 0).Chars(30)},
-        },
-        Buttons{Button{kAddAbove, "Add &Above"}, Button{kAddBelow, "Add &Below"},
-                Button{kDelete, "&Delete"}},
-        EditorButtons(kHelp),
+    kModeTemplate, "Mode Detail", [] {
+        return Column{
+            Value{kDeviceName}.Chars(34),
+            Form{{Label{507, "Mode &Name:"}, Edit{kName}.Chars(34)}},
+            Row{
+                Column{Label{503, "De&vice Functions"}, Listing(kDeviceFunctions).Chars(30)},
+                Column{Label{506, "&Mode Functions"}, Listing(kModeFunctions, 0).Chars(30)},
+            },
+            Buttons{Button{kAddAbove, "Add &Above"}, Button{kAddBelow, "Add &Below"},
+                    Button{kDelete, "&Delete"}},
+            EditorButtons(kHelp),
+        };
     }};
 
 }  // namespace

@@ -10,12 +10,14 @@ namespace {
 
 constexpr char kGridClass[] = "Club";
 
-const Page kPage{kTemplate, Column{
-                                "Print Job Configurations:",
-                                Custom{kGridClass, kGrid}.Chars(64).Lines(12).Wide().Tall(),
-                                Buttons{Button{kNew, "&New..."}, Button{kModify, "&Modify..."},
-                                        Button{kDelete, "&Delete"}, Button{kDefault, "De&fault"}},
-                            }};
+const Page kPage{kTemplate, [] {
+                     return Column{
+                         "Print Job Configurations:",
+                         Custom{kGridClass, kGrid}.Chars(64).Lines(12).Wide().Tall(),
+                         Buttons{Button{kNew, "&New..."}, Button{kModify, "&Modify..."},
+                                 Button{kDelete, "&Delete"}, Button{kDefault, "De&fault"}},
+                     };
+                 }};
 
 const ColumnTitles kTitles{kGrid, {"Name", "Owner"}};
 
@@ -66,11 +68,12 @@ const Element kDestination = Column{
 };
 
 const Dialog kDialog{
-    kTemplate, "Print Job Configuration",
-    Column{
-        Form{{"Print &Job Name:", Edit{kName}.Chars(34)}},
-        Row{kJob, kDestination},
-        Buttons{Default{kOk, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Print Job Configuration", [] {
+        return Column{
+            Form{{"Print &Job Name:", Edit{kName}.Chars(34)}},
+            Row{kJob, kDestination},
+            Buttons{Default{kOk, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace

@@ -8,15 +8,17 @@ namespace routing_group {
 namespace {
 
 const Dialog kCreate{
-    kCreateTemplate, "Create Message Routing Group",
-    CreationLayout({Form{{"Message Routing Group &Name:", NewNameEdit()},
-                         {"&Postmaster General:",
-                          Joined{Edit{kPostmaster}.ReadOnly(), BrowseButton(kPostmasterBrowse)}}}},
-                   "Create &Another Message Routing Group")};
+    kCreateTemplate, "Create Message Routing Group", [] {
+        return CreationLayout(
+            {Form{{"Message Routing Group &Name:", NewNameEdit()},
+                  {"&Postmaster General:",
+                   Joined{Edit{kPostmaster}.ReadOnly(), BrowseButton(kPostmasterBrowse)}}}},
+            "Create &Another Message Routing Group");
+    }};
 
-const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentificationLayout(kIdentification); }};
 
-const Page kServers{kServersTemplate, ValueListLayout("&Messaging Servers:")};
+const Page kServers{kServersTemplate, [] { return ValueListLayout("&Messaging Servers:"); }};
 
 const Strings kStrings{
     {str::kMessagingServersPage, "Messaging Servers"},

@@ -8,16 +8,17 @@ namespace user_create {
 namespace {
 
 const Dialog kDialog{
-    kTemplate, "Create User",
-    CreationLayout(
-        {Form{{"Login &Name:", NewNameEdit()}, {"&Last Name:", Edit{kLastName}}},
-         CheckBox{kUseTemplate, "&Use User Template"}},
-        "Create &Another User",
-        {CheckBox{kCreateHome, "C&reate Home Directory:"},
-         Indent{Form{{Label{kPathLabel, "&Path:"},
-                      Row{MultiLineEdit{kPath}.ReadOnly().Lines(2).Chars(36).Wide(),
-                          BrowseButton(kBrowse)}},
-                     {Label{kHomeLabel, "Ho&me Directory:"}, Edit{kHome}.Chars(14).Fixed()}}}})};
+    kTemplate, "Create User", [] {
+        return CreationLayout(
+            {Form{{"Login &Name:", NewNameEdit()}, {"&Last Name:", Edit{kLastName}}},
+             CheckBox{kUseTemplate, "&Use User Template"}},
+            "Create &Another User",
+            {CheckBox{kCreateHome, "C&reate Home Directory:"},
+             Indent{Form{{Label{kPathLabel, "&Path:"},
+                          Row{MultiLineEdit{kPath}.ReadOnly().Lines(2).Chars(36).Wide(),
+                              BrowseButton(kBrowse)}},
+                         {Label{kHomeLabel, "Ho&me Directory:"}, Edit{kHome}.Chars(14).Fixed()}}}});
+    }};
 
 }  // namespace
 }  // namespace user_create
@@ -25,7 +26,7 @@ const Dialog kDialog{
 namespace user_identify {
 namespace {
 
-const Page kPage{kTemplate, IdentificationLayout(kFields, "Login Name:")};
+const Page kPage{kTemplate, [] { return IdentificationLayout(kFields, "Login Name:"); }};
 
 }  // namespace
 }  // namespace user_identify
@@ -34,15 +35,17 @@ namespace user_environment {
 namespace {
 
 const Page kPage{
-    kTemplate, Column{
-                   Form{{"&Language:", MultiValuedEdit(kLanguage)},
-                        {"&Network Address:",
-                         Joined{Edit{kNetworkAddress}.ReadOnly(), Spin{SpinOf(kNetworkAddress)}}},
-                        {"&Default Server:", BrowsableEdit(kServer, kServerBrowse)}},
-                   Group{"Home Directory:", Form{{"&Volume:", BrowsableEdit(kVolume, kHomeBrowse)},
-                                                 {"Pa&th:", Edit{kPath}}}},
-                   Space{},
-               }};
+    kTemplate, [] {
+        return Column{
+            Form{{"&Language:", MultiValuedEdit(kLanguage)},
+                 {"&Network Address:",
+                  Joined{Edit{kNetworkAddress}.ReadOnly(), Spin{SpinOf(kNetworkAddress)}}},
+                 {"&Default Server:", BrowsableEdit(kServer, kServerBrowse)}},
+            Group{"Home Directory:",
+                  Form{{"&Volume:", BrowsableEdit(kVolume, kHomeBrowse)}, {"Pa&th:", Edit{kPath}}}},
+            Space{},
+        };
+    }};
 
 }  // namespace
 }  // namespace user_environment
@@ -50,17 +53,18 @@ const Page kPage{
 namespace user_login {
 namespace {
 
-const Page kPage{kTemplate,
-                 Column{
-                     CheckBox{kDisabled, "&Account Disabled"},
-                     CheckBox{kExpires, "A&ccount Has Expiration Date"},
-                     Indent{Form{{Label{kExpiryLabel, "&Expiration Date and Time:"},
-                                  Row{DateSpin(kExpiryDate), TimeSpin(kExpiryTime), Space{}}}}},
-                     CheckBox{kLimitConnections, "&Limit Concurrent Connections"},
-                     Indent{Form{{Label{kConnectionsLabel, "&Maximum Connections:"},
-                                  Edit{kConnections}.Chars(8).Fixed()}}},
-                     Form{{Label{kLastLoginLabel, "Last Login:"}, Value{kLastLogin}}},
-                     Space{},
+const Page kPage{kTemplate, [] {
+                     return Column{
+                         CheckBox{kDisabled, "&Account Disabled"},
+                         CheckBox{kExpires, "A&ccount Has Expiration Date"},
+                         Indent{Form{{Label{kExpiryLabel, "&Expiration Date and Time:"},
+                                      Row{DateSpin(kExpiryDate), TimeSpin(kExpiryTime), Space{}}}}},
+                         CheckBox{kLimitConnections, "&Limit Concurrent Connections"},
+                         Indent{Form{{Label{kConnectionsLabel, "&Maximum Connections:"},
+                                      Edit{kConnections}.Chars(8).Fixed()}}},
+                         Form{{Label{kLastLoginLabel, "Last Login:"}, Value{kLastLogin}}},
+                         Space{},
+                     };
                  }};
 
 }  // namespace
@@ -69,28 +73,30 @@ const Page kPage{kTemplate,
 namespace user_password {
 namespace {
 
-const Page kPage{kTemplate,
-                 Column{
-                     CheckBox{kAllowChange, "&Allow User to Change Password"},
-                     CheckBox{kRequired, "&Require a Password"},
-                     Indent{Column{
-                         Form{{Label{kMinimumLabel, "&Minimum Password Length:"},
-                               Edit{kMinimum}.Chars(6).Fixed()}},
-                         CheckBox{kPeriodic, "&Force Periodic Password Changes"},
-                         Indent{Form{{Label{kIntervalLabel, "&Days Between Forced Changes:"},
-                                      Edit{kInterval}.Chars(6).Fixed()},
-                                     {Label{kExpiryLabel, "Date Password &Expires:"},
-                                      Row{DateSpin(kExpiryDate), TimeSpin(kExpiryTime), Space{}}}}},
-                         CheckBox{kUnique, "Require &Unique Passwords"},
-                         CheckBox{kLimitGrace, "&Limit Grace Logins"},
-                         Indent{Form{{Label{kGraceLabel, "&Grace Logins Allowed:"},
-                                      Edit{kGrace}.Chars(6).Fixed()},
-                                     {Label{kRemainingLabel, "R&emaining Grace Logins:"},
-                                      Edit{kRemaining}.Chars(6).Fixed()}}},
-                     }},
-                     Row{Button{kChange, "C&hange Password..."}.Fixed(), Space{}},
-                     Space{},
-                 }};
+const Page kPage{
+    kTemplate, [] {
+        return Column{
+            CheckBox{kAllowChange, "&Allow User to Change Password"},
+            CheckBox{kRequired, "&Require a Password"},
+            Indent{Column{
+                Form{{Label{kMinimumLabel, "&Minimum Password Length:"},
+                      Edit{kMinimum}.Chars(6).Fixed()}},
+                CheckBox{kPeriodic, "&Force Periodic Password Changes"},
+                Indent{Form{{Label{kIntervalLabel, "&Days Between Forced Changes:"},
+                             Edit{kInterval}.Chars(6).Fixed()},
+                            {Label{kExpiryLabel, "Date Password &Expires:"},
+                             Row{DateSpin(kExpiryDate), TimeSpin(kExpiryTime), Space{}}}}},
+                CheckBox{kUnique, "Require &Unique Passwords"},
+                CheckBox{kLimitGrace, "&Limit Grace Logins"},
+                Indent{Form{
+                    {Label{kGraceLabel, "&Grace Logins Allowed:"}, Edit{kGrace}.Chars(6).Fixed()},
+                    {Label{kRemainingLabel, "R&emaining Grace Logins:"},
+                     Edit{kRemaining}.Chars(6).Fixed()}}},
+            }},
+            Row{Button{kChange, "C&hange Password..."}.Fixed(), Space{}},
+            Space{},
+        };
+    }};
 
 }  // namespace
 }  // namespace user_password
@@ -99,12 +105,13 @@ namespace change_password {
 namespace {
 
 const Dialog kDialog{
-    kTemplate, "Change Password",
-    Column{
-        Form{{Label{kOldLabel, "&Old Password:"}, Edit{kOld}.With(ES_PASSWORD).Chars(32)},
-             {"&New Password:", Edit{kNew}.With(ES_PASSWORD)},
-             {"&Retype New Password:", Edit{kRetyped}.With(ES_PASSWORD)}},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Change Password", [] {
+        return Column{
+            Form{{Label{kOldLabel, "&Old Password:"}, Edit{kOld}.With(ES_PASSWORD).Chars(32)},
+                 {"&New Password:", Edit{kNew}.With(ES_PASSWORD)},
+                 {"&Retype New Password:", Edit{kRetyped}.With(ES_PASSWORD)}},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace
@@ -113,13 +120,15 @@ const Dialog kDialog{
 namespace user_intruder {
 namespace {
 
-const Page kPage{kTemplate, Column{
-                                CheckBox{kLocked, "&Account Locked"},
-                                Indent{Form{{"Incorrect Login Count:", Value{kAttempts}},
-                                            {"Account Reset Time:", Value{kResetTime}},
-                                            {"Last Intruder Address:", Value{kAddress}}}},
-                                Space{},
-                            }};
+const Page kPage{kTemplate, [] {
+                     return Column{
+                         CheckBox{kLocked, "&Account Locked"},
+                         Indent{Form{{"Incorrect Login Count:", Value{kAttempts}},
+                                     {"Account Reset Time:", Value{kResetTime}},
+                                     {"Last Intruder Address:", Value{kAddress}}}},
+                         Space{},
+                     };
+                 }};
 
 }  // namespace
 }  // namespace user_intruder
@@ -128,12 +137,14 @@ namespace user_balance {
 namespace {
 
 const Page kPage{
-    kTemplate,
-    Column{
-        Form{{Label{kBalanceLabel, "&Account Balance:"}, Edit{kBalance}.Chars(14).Fixed()}},
-        CheckBox{kUnlimited, "Allow &Unlimited Credit"},
-        Indent{Form{{Label{kLimitLabel, "&Low Balance Limit:"}, Edit{kLimit}.Chars(14).Fixed()}}},
-        Space{},
+    kTemplate, [] {
+        return Column{
+            Form{{Label{kBalanceLabel, "&Account Balance:"}, Edit{kBalance}.Chars(14).Fixed()}},
+            CheckBox{kUnlimited, "Allow &Unlimited Credit"},
+            Indent{
+                Form{{Label{kLimitLabel, "&Low Balance Limit:"}, Edit{kLimit}.Chars(14).Fixed()}}},
+            Space{},
+        };
     }};
 
 }  // namespace
@@ -142,16 +153,18 @@ const Page kPage{
 namespace user_script {
 namespace {
 
-const Page kPage{kTemplate, Column{
-                                "&Login Script:",
-                                MultiLineEdit{kScript}
-                                    .With(ES_WANTRETURN | WS_HSCROLL | WS_VSCROLL)
-                                    .Chars(60)
-                                    .Lines(12)
-                                    .Wide()
-                                    .Tall(),
-                                Form{{"&Profile:", BrowsableEdit(kProfile, kBrowse)}},
-                            }};
+const Page kPage{kTemplate, [] {
+                     return Column{
+                         "&Login Script:",
+                         MultiLineEdit{kScript}
+                             .With(ES_WANTRETURN | WS_HSCROLL | WS_VSCROLL)
+                             .Chars(60)
+                             .Lines(12)
+                             .Wide()
+                             .Tall(),
+                         Form{{"&Profile:", BrowsableEdit(kProfile, kBrowse)}},
+                     };
+                 }};
 
 }  // namespace
 }  // namespace user_script
@@ -159,8 +172,9 @@ const Page kPage{kTemplate, Column{
 namespace user_lists {
 namespace {
 
-const Page kMembership{kMembershipTemplate, ValueListLayout("&Memberships:")};
-const Page kSecurityEquals{kSecurityEqualsTemplate, ValueListLayout("&Security Equal to:")};
+const Page kMembership{kMembershipTemplate, [] { return ValueListLayout("&Memberships:"); }};
+const Page kSecurityEquals{kSecurityEqualsTemplate,
+                           [] { return ValueListLayout("&Security Equal to:"); }};
 
 }  // namespace
 }  // namespace user_lists

@@ -11,33 +11,38 @@ constexpr WindowStyle kIconList =
     LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_MULTIPLESEL | LBS_EXTENDEDSEL;
 
 const Dialog kCreateDirectory{
-    create_entry::kDirectoryTemplate, "Create Directory",
-    CreationLayout({Form{{"Directory &Name:", NewNameEdit().With(ES_UPPERCASE)}}},
-                   "Create &Another Directory")};
+    create_entry::kDirectoryTemplate, "Create Directory", [] {
+        return CreationLayout({Form{{"Directory &Name:", NewNameEdit().With(ES_UPPERCASE)}}},
+                              "Create &Another Directory");
+    }};
 
 const Dialog kCreateFile{
-    create_entry::kFileTemplate, "Create File",
-    CreationLayout({Form{{"File &Name:", NewNameEdit()}}}, "Create &Another File")};
+    create_entry::kFileTemplate, "Create File", [] {
+        return CreationLayout({Form{{"File &Name:", NewNameEdit()}}}, "Create &Another File");
+    }};
 
-const Dialog kCopy{copy_entries::kTemplate, "Move/Copy",
-                   Column{
-                       Group{"Operation",
-                             Row{Radio{copy_entries::kCopy, "&Copy"},
-                                 Radio{copy_entries::kMove, "&Move"}, Space{}},
-                             copy_entries::kOperation},
-                       "&From:",
-                       ListBox{copy_entries::kSources}.With(kIconList).Chars(56).Lines(8),
-                       "&Destination:",
-                       Joined{Edit{copy_entries::kDestination}, ToolButton{copy_entries::kBrowse}},
-                       Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"},
-                               Button{copy_entries::kHelp, "&Help"}},
-                   }};
+const Dialog kCopy{
+    copy_entries::kTemplate, "Move/Copy", [] {
+        return Column{
+            Group{"Operation",
+                  Row{Radio{copy_entries::kCopy, "&Copy"}, Radio{copy_entries::kMove, "&Move"},
+                      Space{}},
+                  copy_entries::kOperation},
+            "&From:",
+            ListBox{copy_entries::kSources}.With(kIconList).Chars(56).Lines(8),
+            "&Destination:",
+            Joined{Edit{copy_entries::kDestination}, ToolButton{copy_entries::kBrowse}},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"},
+                    Button{copy_entries::kHelp, "&Help"}},
+        };
+    }};
 
-const Dialog kRename{rename_entry::kTemplate, "Rename",
-                     Column{
-                         Form{{"&New Name:", Edit{rename_entry::kName}.Chars(36)}},
-                         Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"},
-                                 Button{rename_entry::kHelp, "&Help"}},
+const Dialog kRename{rename_entry::kTemplate, "Rename", [] {
+                         return Column{
+                             Form{{"&New Name:", Edit{rename_entry::kName}.Chars(36)}},
+                             Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"},
+                                     Button{rename_entry::kHelp, "&Help"}},
+                         };
                      }};
 
 const Strings kStrings{
@@ -93,9 +98,9 @@ Element Layout(WindowStyle selection) {
     };
 }
 
-const Dialog kSingle{kSingleTemplate, "Select User or Group", Layout(0)};
+const Dialog kSingle{kSingleTemplate, "Select User or Group", [] { return Layout(0); }};
 const Dialog kMultiple{kMultipleTemplate, "Select Users and Groups",
-                       Layout(LBS_MULTIPLESEL | LBS_EXTENDEDSEL)};
+                       [] { return Layout(LBS_MULTIPLESEL | LBS_EXTENDEDSEL); }};
 
 const Strings kStrings{
     {str::kCannotListBindery,

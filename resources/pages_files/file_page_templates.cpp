@@ -23,8 +23,10 @@ namespace identification {
 
 using namespace entry_identification;
 
-const Page kDirectory{kDirectoryTemplate, Column{"Names:", NamesGrid(kDirectoryGrid)}};
-const Page kFile{kFileTemplate, Column{"Names:", NamesGrid(kFileGrid)}};
+const Page kDirectory{kDirectoryTemplate, [] {
+                          return Column{"Names:", NamesGrid(kDirectoryGrid)};
+                      }};
+const Page kFile{kFileTemplate, [] { return Column{"Names:", NamesGrid(kFileGrid)}; }};
 
 const ColumnTitles kDirectoryTitles{kDirectoryGrid, {"Name Space", "Directory Name"}};
 const ColumnTitles kFileTitles{kFileGrid, {"Name Space", "File Name"}};
@@ -57,11 +59,11 @@ Element Boxes(std::span<const Box> boxes, int type) {
     return page;
 }
 
-const Page kDirectory{kDirectoryTemplate, Boxes(kDirectoryBoxes, 3)};
-const Page kNewDirectory{kNewDirectoryTemplate, Boxes(kDirectoryBoxes, 4)};
-const Page kOldestFile{kOldestFileTemplate, Boxes(kFileBoxes, 0)};
-const Page kFile{kFileTemplate, Boxes(kFileBoxes, 3)};
-const Page kNewFile{kNewFileTemplate, Boxes(kFileBoxes, 4)};
+const Page kDirectory{kDirectoryTemplate, [] { return Boxes(kDirectoryBoxes, 3); }};
+const Page kNewDirectory{kNewDirectoryTemplate, [] { return Boxes(kDirectoryBoxes, 4); }};
+const Page kOldestFile{kOldestFileTemplate, [] { return Boxes(kFileBoxes, 0); }};
+const Page kFile{kFileTemplate, [] { return Boxes(kFileBoxes, 3); }};
+const Page kNewFile{kNewFileTemplate, [] { return Boxes(kFileBoxes, 4); }};
 
 }  // namespace attributes
 
@@ -110,26 +112,28 @@ namespace directory_facts_page {
 using namespace directory_facts;
 
 const Page kPage{
-    kTemplate, Column{
-                   Form{
-                       {"Owner:", PersonField(kOwner, kOwnerBrowse)},
-                       {"Created:", DateAndTime(kCreatedDate, kCreatedTime)},
-                       {"Last &Modified:", DateAndTime(kModifiedDate, kModifiedTime)},
-                       {"Last A&rchived:", DateAndTime(kArchivedDate, kArchivedTime)},
-                       {"Archived &By:", PersonField(kArchiver, kArchiverBrowse)},
-                   },
-                   Group{"Space Restriction",
-                         Column{
-                             Row{"Space available to this directory:", Figure(kAvailable, 12),
-                                 Label{kAvailableUnit, "KB"}, Space{}},
-                             CheckBox{kRestrict, "&Restrict Size"},
-                             Indent{
-                                 Row{Label{kLimitLabel, "&Limit:"}, Edit{kLimit}.Chars(12).Fixed(),
-                                     Label{kKilobytesLabel, "KB"}, Space{}},
-                                 Text{kIncrements, "(Enter amount in increments of %d KB.)"},
-                             },
-                         }},
-               }};
+    kTemplate, [] {
+        return Column{
+            Form{
+                {"Owner:", PersonField(kOwner, kOwnerBrowse)},
+                {"Created:", DateAndTime(kCreatedDate, kCreatedTime)},
+                {"Last &Modified:", DateAndTime(kModifiedDate, kModifiedTime)},
+                {"Last A&rchived:", DateAndTime(kArchivedDate, kArchivedTime)},
+                {"Archived &By:", PersonField(kArchiver, kArchiverBrowse)},
+            },
+            Group{"Space Restriction",
+                  Column{
+                      Row{"Space available to this directory:", Figure(kAvailable, 12),
+                          Label{kAvailableUnit, "KB"}, Space{}},
+                      CheckBox{kRestrict, "&Restrict Size"},
+                      Indent{
+                          Row{Label{kLimitLabel, "&Limit:"}, Edit{kLimit}.Chars(12).Fixed(),
+                              Label{kKilobytesLabel, "KB"}, Space{}},
+                          Text{kIncrements, "(Enter amount in increments of %d KB.)"},
+                      },
+                  }},
+        };
+    }};
 
 }  // namespace directory_facts_page
 
@@ -138,17 +142,18 @@ namespace file_facts_page {
 using namespace file_facts;
 
 const Page kPage{
-    kTemplate,
-    Form{
-        {"Size:", Row{Figure(kSize, 14), Label{kSizeUnit, "bytes"}, Space{}}},
-        {"Owner:", PersonField(kOwner, kOwnerBrowse)},
-        {"Created:", DateAndTime(kCreatedDate, kCreatedTime)},
-        {"Last &Modified:", DateAndTime(kModifiedDate, kModifiedTime)},
-        {"Modified &By:", PersonField(kModifier, kModifierBrowse)},
-        {"Last A&ccessed:", Row{DateSpin(kAccessedDate), Space{}}},
-        {"Last A&rchived:", DateAndTime(kArchivedDate, kArchivedTime)},
-        {"Archived B&y:", PersonField(kArchiver, kArchiverBrowse)},
-        {Label{kSearchModeLabel, "&Search Mode:"}, DropList{kSearchMode}.Chars(36).Fixed()},
+    kTemplate, [] {
+        return Form{
+            {"Size:", Row{Figure(kSize, 14), Label{kSizeUnit, "bytes"}, Space{}}},
+            {"Owner:", PersonField(kOwner, kOwnerBrowse)},
+            {"Created:", DateAndTime(kCreatedDate, kCreatedTime)},
+            {"Last &Modified:", DateAndTime(kModifiedDate, kModifiedTime)},
+            {"Modified &By:", PersonField(kModifier, kModifierBrowse)},
+            {"Last A&ccessed:", Row{DateSpin(kAccessedDate), Space{}}},
+            {"Last A&rchived:", DateAndTime(kArchivedDate, kArchivedTime)},
+            {"Archived B&y:", PersonField(kArchiver, kArchiverBrowse)},
+            {Label{kSearchModeLabel, "&Search Mode:"}, DropList{kSearchMode}.Chars(36).Fixed()},
+        };
     }};
 
 }  // namespace file_facts_page
@@ -198,16 +203,17 @@ Element Shown(int id) {
     return Edit{id}.ReadOnly().Chars(30);
 }
 
-const Page kPage{kTemplate,
-                 Form{
-                     {"U&ID Name:", Shown(101)},
-                     {"&UID:", Shown(102)},
-                     {"GI&D Name:", Shown(103)},
-                     {"&GID:", Shown(104)},
-                     {"&Mode:", Shown(105)},
-                     {"Number of &Links:", Shown(106)},
-                     {"&Name:", Shown(107)},
-                     {Label{kSymbolicLinkLabel, "&Symbolic Links:"}, Shown(kSymbolicLinkEdit)},
+const Page kPage{kTemplate, [] {
+                     return Form{
+                         {"U&ID Name:", Shown(101)},
+                         {"&UID:", Shown(102)},
+                         {"GI&D Name:", Shown(103)},
+                         {"&GID:", Shown(104)},
+                         {"&Mode:", Shown(105)},
+                         {"Number of &Links:", Shown(106)},
+                         {"&Name:", Shown(107)},
+                         {Label{kSymbolicLinkLabel, "&Symbolic Links:"}, Shown(kSymbolicLinkEdit)},
+                     };
                  }};
 
 }  // namespace nfs

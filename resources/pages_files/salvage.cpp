@@ -14,24 +14,25 @@ constexpr char kGridClass[] = "Club";
 
 namespace salvage {
 
-const Dialog kDialog{
-    kTemplate, "Salvage Files",
-    Column{
-        Row{
-            Form{{"&Include:", Edit{kPattern}.Chars(kPatternLength)}},
-            Space{},
-            DropList{kSortKey}.With(CBS_SORT).Chars(26),
-            DropList{kSource}.With(CBS_SORT).Chars(32),
-        },
-        Custom{kGridClass, kGrid}.Chars(96).Lines(14).Wide().Tall(),
-        Row{
-            Label{kFoundLabel, "Found:"},
-            Value{kFound, "0"}.Chars(16),
-            Space{},
-            Buttons{Default{kList, "&List"}, Button{kSalvage, "Sal&vage"}, Button{kPurge, "&Purge"},
-                    Button{IDCANCEL, "&Close"}, Button{kHelp, "&Help"}},
-        },
-    }};
+const Dialog kDialog{kTemplate, "Salvage Files", [] {
+                         return Column{
+                             Row{
+                                 Form{{"&Include:", Edit{kPattern}.Chars(kPatternLength)}},
+                                 Space{},
+                                 DropList{kSortKey}.With(CBS_SORT).Chars(26),
+                                 DropList{kSource}.With(CBS_SORT).Chars(32),
+                             },
+                             Custom{kGridClass, kGrid}.Chars(96).Lines(14).Wide().Tall(),
+                             Row{
+                                 Label{kFoundLabel, "Found:"},
+                                 Value{kFound, "0"}.Chars(16),
+                                 Space{},
+                                 Buttons{Default{kList, "&List"}, Button{kSalvage, "Sal&vage"},
+                                         Button{kPurge, "&Purge"}, Button{IDCANCEL, "&Close"},
+                                         Button{kHelp, "&Help"}},
+                             },
+                         };
+                     }};
 
 const ColumnTitles kTitles{
     kGrid,
@@ -44,10 +45,11 @@ const ColumnTitles kTitles{
 namespace salvage_name {
 
 const Dialog kDialog{
-    kTemplate, "File %s Already Exists",
-    Column{
-        Form{{"&New File Name:", Edit{kName}.Chars(32)}},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "File %s Already Exists", [] {
+        return Column{
+            Form{{"&New File Name:", Edit{kName}.Chars(32)}},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace salvage_name

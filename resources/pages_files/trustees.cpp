@@ -76,26 +76,28 @@ Element EffectiveRightsLayout() {
 
 namespace fs_trustees {
 
-const Page kPage{kPageTemplate, TrusteeLayout()};
+const Page kPage{kPageTemplate, [] { return TrusteeLayout(); }};
 
 const Dialog kDialog{
-    kDialogTemplate, "Trustees",
-    Column{
-        TrusteeLayout(),
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kDialogTemplate, "Trustees", [] {
+        return Column{
+            TrusteeLayout(),
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace fs_trustees
 
 namespace fs_effective_rights {
 
-const Dialog kDialog{kDialogTemplate, "Effective Rights",
-                     Column{
-                         EffectiveRightsLayout(),
-                         Buttons{Default{IDCANCEL, "&Close"}, Button{kHelp, "&Help"}},
+const Dialog kDialog{kDialogTemplate, "Effective Rights", [] {
+                         return Column{
+                             EffectiveRightsLayout(),
+                             Buttons{Default{IDCANCEL, "&Close"}, Button{kHelp, "&Help"}},
+                         };
                      }};
 
-const Page kPage{kPageTemplate, EffectiveRightsLayout()};
+const Page kPage{kPageTemplate, [] { return EffectiveRightsLayout(); }};
 
 }  // namespace fs_effective_rights
 

@@ -18,14 +18,15 @@ Element Figure(int id) {
 namespace volume_create {
 namespace {
 
-const Dialog kCreate{
-    kTemplate, "Create Volume",
-    CreationLayout({Form{
-                       {"Volume &Name:", NewNameEdit()},
-                       {"Host &Server:", BrowsableEdit(kHostServer, kBrowseServer)},
-                       {"&Physical Volume:", ComboBox{kPhysicalVolume, "SYS"}.Chars(20)},
-                   }},
-                   "Create &Another Volume")};
+const Dialog kCreate{kTemplate, "Create Volume", [] {
+                         return CreationLayout(
+                             {Form{
+                                 {"Volume &Name:", NewNameEdit()},
+                                 {"Host &Server:", BrowsableEdit(kHostServer, kBrowseServer)},
+                                 {"&Physical Volume:", ComboBox{kPhysicalVolume, "SYS"}.Chars(20)},
+                             }},
+                             "Create &Another Volume");
+                     }};
 
 }  // namespace
 }  // namespace volume_create
@@ -33,12 +34,14 @@ const Dialog kCreate{
 namespace volume_identification {
 namespace {
 
-const Page kIdentify{kTemplate, FieldLayout(kFields, Form{
+const Page kIdentify{kTemplate, [] {
+                         return FieldLayout(kFields, Form{
                                                          {"Name:", ObjectNameValue()},
                                                          {"Host Server:", Value{kHostServer}},
                                                          {"Version:", Value{kVersion}},
                                                          {"Host Volume:", Value{kHostVolume}},
-                                                     })};
+                                                     });
+                     }};
 
 }  // namespace
 }  // namespace volume_identification
@@ -51,47 +54,50 @@ Element Pie(int id) {
 }
 
 const Page kStatistics{
-    kTemplate,
-    Column{
-        Value{kRemovable}.Chars(30),
-        Row{
-            Pie(kSpacePie),
-            Group{"Disk Space",
-                  Form{{"Total:", Figure(kTotalSpace)}, {"Available:", Figure(kFreeSpace)}}}
-                .Wide(),
-            Pie(kEntriesPie),
-            Group{"Directory Entries",
-                  Form{{"Total:", Figure(kTotalEntries)}, {"Available:", Figure(kFreeEntries)}}}
-                .Wide(),
-        },
-        Row{
-            Form{{"Block size:", Figure(kBlockSize)}},
-            Column{Label{kFeaturesLabel, "Installed features:"},
-                   ListBox{kFeatures}.Chars(22).Lines(4).Wide()},
-            Column{Label{kNameSpacesLabel, "Name spaces:"},
-                   ListBox{kNameSpaces}.Chars(16).Lines(4).Wide()},
-        },
-        Row{
-            Group{"Migrated Files",
-                  Form{{Label{kMigratedCountLabel, "Count:"}, Figure(kMigratedCount)},
-                       {Label{kMigratedSizeLabel, "Actual Size:"}, Figure(kMigratedSize)}},
-                  kMigratedGroup}
-                .Wide(),
+    kTemplate, [] {
+        return Column{
+            Value{kRemovable}.Chars(30),
+            Row{
+                Pie(kSpacePie),
+                Group{"Disk Space",
+                      Form{{"Total:", Figure(kTotalSpace)}, {"Available:", Figure(kFreeSpace)}}}
+                    .Wide(),
+                Pie(kEntriesPie),
+                Group{"Directory Entries",
+                      Form{{"Total:", Figure(kTotalEntries)}, {"Available:", Figure(kFreeEntries)}}}
+                    .Wide(),
+            },
+            Row{
+                Form{{"Block size:", Figure(kBlockSize)}},
+                Column{Label{kFeaturesLabel, "Installed features:"},
+                       ListBox{kFeatures}.Chars(22).Lines(4).Wide()},
+                Column{Label{kNameSpacesLabel, "Name spaces:"},
+                       ListBox{kNameSpaces}.Chars(16).Lines(4).Wide()},
+            },
+            Row{
+                Group{"Migrated Files",
+                      Form{{Label{kMigratedCountLabel, "Count:"}, Figure(kMigratedCount)},
+                           {Label{kMigratedSizeLabel, "Actual Size:"}, Figure(kMigratedSize)}},
+                      kMigratedGroup}
+                    .Wide(),
+                Group{"Deleted Files",
+                      Form{{Label{kDeletedCountLabel, "Count:"}, Figure(kDeletedCount)},
+                           {Label{kUnpurgeableSizeLabel, "Un-purgeable Size:"},
+                            Figure(kUnpurgeableSize)},
+                           {Label{kPurgeableSizeLabel, "Purgeable Size:"}, Figure(kPurgeableSize)}},
+                      kDeletedGroup}
+                    .Wide(),
+            },
             Group{
-                "Deleted Files",
-                Form{{Label{kDeletedCountLabel, "Count:"}, Figure(kDeletedCount)},
-                     {Label{kUnpurgeableSizeLabel, "Un-purgeable Size:"}, Figure(kUnpurgeableSize)},
-                     {Label{kPurgeableSizeLabel, "Purgeable Size:"}, Figure(kPurgeableSize)}},
-                kDeletedGroup}
-                .Wide(),
-        },
-        Group{"Compressed Files",
-              Row{Form{{Label{kCompressedCountLabel, "Count:"}, Figure(kCompressedCount)},
-                       {Label{kCompressionLabel, "Average Compression:"}, Figure(kCompression)}},
-                  Form{{Label{kUncompressedSizeLabel, "Uncompressed Size:"},
-                        Figure(kUncompressedSize)},
-                       {Label{kCompressedSizeLabel, "Compressed Size:"}, Figure(kCompressedSize)}}},
-              kCompressedGroup},
+                "Compressed Files",
+                Row{Form{{Label{kCompressedCountLabel, "Count:"}, Figure(kCompressedCount)},
+                         {Label{kCompressionLabel, "Average Compression:"}, Figure(kCompression)}},
+                    Form{{Label{kUncompressedSizeLabel, "Uncompressed Size:"},
+                          Figure(kUncompressedSize)},
+                         {Label{kCompressedSizeLabel, "Compressed Size:"},
+                          Figure(kCompressedSize)}}},
+                kCompressedGroup},
+        };
     }};
 
 }  // namespace
@@ -101,16 +107,17 @@ namespace volume_dates {
 namespace {
 
 const Page kDates{
-    kTemplate,
-    Form{
-        {"&Created On:", Row{DateSpin(kCreatedOn), TimeSpin(kCreatedAt)}},
-        {"&Owner:", Joined{Edit{kOwner}.ReadOnly().Chars(40), BrowseButton(kBrowseOwner)}},
-        {Label{kModifiedLabel, "&Modified Last On:"},
-         Row{DateSpin(kModifiedOn), TimeSpin(kModifiedAt)}},
-        {Label{kArchivedLabel, "&Archived Last On:"},
-         Row{DateSpin(kArchivedOn), TimeSpin(kArchivedAt)}},
-        {Label{kArchiverLabel, "A&rchived Last By:"},
-         Joined{Edit{kArchiver}.ReadOnly().Chars(40), BrowseButton(kBrowseArchiver)}},
+    kTemplate, [] {
+        return Form{
+            {"&Created On:", Row{DateSpin(kCreatedOn), TimeSpin(kCreatedAt)}},
+            {"&Owner:", Joined{Edit{kOwner}.ReadOnly().Chars(40), BrowseButton(kBrowseOwner)}},
+            {Label{kModifiedLabel, "&Modified Last On:"},
+             Row{DateSpin(kModifiedOn), TimeSpin(kModifiedAt)}},
+            {Label{kArchivedLabel, "&Archived Last On:"},
+             Row{DateSpin(kArchivedOn), TimeSpin(kArchivedAt)}},
+            {Label{kArchiverLabel, "A&rchived Last By:"},
+             Joined{Edit{kArchiver}.ReadOnly().Chars(40), BrowseButton(kBrowseArchiver)}},
+        };
     }};
 
 }  // namespace
@@ -123,16 +130,20 @@ Element Grid(int lines) {
     return Custom{kGridClass, kGrid}.Chars(60).Lines(lines).Wide().Tall();
 }
 
-const Page kBindery{kBinderyTemplate, Column{Grid(12), Buttons{Button{kModify, "&Modify..."}}}};
+const Page kBindery{kBinderyTemplate, [] {
+                        return Column{Grid(12), Buttons{Button{kModify, "&Modify..."}}};
+                    }};
 
-const Page kDirectory{kDirectoryTemplate,
-                      Column{
-                          Form{{"&Search Context:", Joined{Edit{kSearchContext}.ReadOnly().Wide(),
-                                                           BrowseButton(kBrowseContext)}}},
-                          CheckBox{kSubtree, "Search &Entire Subtree"}.As(BS_AUTOCHECKBOX),
-                          Grid(9),
-                          Buttons{Button{kModify, "&Modify..."}},
-                      }};
+const Page kDirectory{
+    kDirectoryTemplate, [] {
+        return Column{
+            Form{{"&Search Context:",
+                  Joined{Edit{kSearchContext}.ReadOnly().Wide(), BrowseButton(kBrowseContext)}}},
+            CheckBox{kSubtree, "Search &Entire Subtree"}.As(BS_AUTOCHECKBOX),
+            Grid(9),
+            Buttons{Button{kModify, "&Modify..."}},
+        };
+    }};
 
 const ColumnTitles kTitles{kGrid, {"User's Name", "Limit", "Space in use", "Space Available"}};
 
@@ -143,13 +154,14 @@ namespace volume_restriction {
 namespace {
 
 const Dialog kRestriction{
-    kTemplate, "Volume Space Restriction",
-    Column{
-        Form{{"User:", Value{kUser, "**"}.Chars(30)},
-             {"Volume Space Used By User:", Value{kInUse, "*"}}},
-        CheckBox{kLimited, "&Limited Volume Space"}.As(BS_CHECKBOX),
-        Form{{Label{kLimitLabel, "Volume &Space Limit (Kb):"}, Edit{kLimit}.With(ES_RIGHT)}},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Volume Space Restriction", [] {
+        return Column{
+            Form{{"User:", Value{kUser, "**"}.Chars(30)},
+                 {"Volume Space Used By User:", Value{kInUse, "*"}}},
+            CheckBox{kLimited, "&Limited Volume Space"}.As(BS_CHECKBOX),
+            Form{{Label{kLimitLabel, "Volume &Space Limit (Kb):"}, Edit{kLimit}.With(ES_RIGHT)}},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace

@@ -12,15 +12,16 @@ constexpr WindowStyle kRateList =
     LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_MULTICOLUMN | LBS_NOTIFY | WS_HSCROLL;
 
 const Page kPage{
-    kTemplate,
-    Column{
-        WeekGrid(Row{"Charge Rate:", Value{time_grid::kCurrentValue}.Chars(12)}),
-        Row{
-            Column{"Charge &Rates:", ListBox{kRates}.With(kRateList).Lines(4).Wide()}.Wide(),
-            ButtonColumn{Button{kAddRate, "&Add Charge Rate..."},
-                         Button{kDeleteRate, "&Delete Charge Rate"}}
-                .Fixed(),
-        },
+    kTemplate, [] {
+        return Column{
+            WeekGrid(Row{"Charge Rate:", Value{time_grid::kCurrentValue}.Chars(12)}),
+            Row{
+                Column{"Charge &Rates:", ListBox{kRates}.With(kRateList).Lines(4).Wide()}.Wide(),
+                ButtonColumn{Button{kAddRate, "&Add Charge Rate..."},
+                             Button{kDeleteRate, "&Delete Charge Rate"}}
+                    .Fixed(),
+            },
+        };
     }};
 
 }  // namespace
@@ -30,12 +31,13 @@ namespace add_rate {
 namespace {
 
 const Dialog kDialog{
-    kTemplate, "Add Charge Rate",
-    Column{
-        Text{"The charge for each unit is the multiplier over the divisor."},
-        Form{{"&Multiplier:", Edit{kMultiplier}.Chars(8).Fixed()},
-             {"&Divisor:", Edit{kDivisor}.Chars(8).Fixed()}},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Add Charge Rate", [] {
+        return Column{
+            Text{"The charge for each unit is the multiplier over the divisor."},
+            Form{{"&Multiplier:", Edit{kMultiplier}.Chars(8).Fixed()},
+                 {"&Divisor:", Edit{kDivisor}.Chars(8).Fixed()}},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 const Strings kStrings{

@@ -7,11 +7,12 @@ using namespace res;
 namespace afp_server {
 namespace {
 
-const Dialog kCreate{
-    kCreateTemplate, "Create AFP Server",
-    CreationLayout({Form{{"AFP Server &Name:", NewNameEdit()}}}, "Create &Another AFP Server")};
+const Dialog kCreate{kCreateTemplate, "Create AFP Server", [] {
+                         return CreationLayout({Form{{"AFP Server &Name:", NewNameEdit()}}},
+                                               "Create &Another AFP Server");
+                     }};
 
-const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentificationLayout(kIdentification); }};
 
 }  // namespace
 }  // namespace afp_server

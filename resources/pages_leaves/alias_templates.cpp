@@ -8,12 +8,14 @@ namespace alias {
 namespace {
 
 const Dialog kCreate{
-    kCreateTemplate, "Create Alias",
-    CreationLayout({Form{{"Alias &Name:", NewNameEdit(kAliasName)},
-                         {"Aliased &Object:", BrowsableEdit(kAliasedObject, kBrowse).Wide()}}},
-                   "Create &Another Alias")};
+    kCreateTemplate, "Create Alias", [] {
+        return CreationLayout(
+            {Form{{"Alias &Name:", NewNameEdit(kAliasName)},
+                  {"Aliased &Object:", BrowsableEdit(kAliasedObject, kBrowse).Wide()}}},
+            "Create &Another Alias");
+    }};
 
-const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentificationLayout(kIdentification); }};
 
 const Strings kStrings{
     {str::kCountryAliasName, "The Alias of a country can only be named by two characters."},

@@ -18,8 +18,9 @@ Element Information(const char* title) {
     };
 }
 
-const Dialog kObject{kObjectTemplate, "Bindery Object", Information("Bindery Object")};
-const Dialog kQueue{kQueueTemplate, "Bindery Queue", Information("Bindery Queue")};
+const Dialog kObject{kObjectTemplate, "Bindery Object",
+                     [] { return Information("Bindery Object"); }};
+const Dialog kQueue{kQueueTemplate, "Bindery Queue", [] { return Information("Bindery Queue"); }};
 
 }  // namespace
 }  // namespace bindery

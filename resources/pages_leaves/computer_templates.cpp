@@ -7,11 +7,12 @@ using namespace res;
 namespace computer {
 namespace {
 
-const Dialog kCreate{
-    kCreateTemplate, "Create Computer",
-    CreationLayout({Form{{"Computer &Name:", NewNameEdit()}}}, "Create &Another Computer")};
+const Dialog kCreate{kCreateTemplate, "Create Computer", [] {
+                         return CreationLayout({Form{{"Computer &Name:", NewNameEdit()}}},
+                                               "Create &Another Computer");
+                     }};
 
-const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentificationLayout(kIdentification); }};
 
 }  // namespace
 }  // namespace computer

@@ -8,11 +8,13 @@ namespace country {
 namespace {
 
 const Dialog kCreate{
-    kCreateTemplate, "Create Country",
-    CreationLayout({Form{{"Country &Name:", Edit{create_object::kName}.Chars(4).Fixed()}}},
-                   "Create &Another Country")};
+    kCreateTemplate, "Create Country", [] {
+        return CreationLayout(
+            {Form{{"Country &Name:", Edit{create_object::kName}.Chars(4).Fixed()}}},
+            "Create &Another Country");
+    }};
 
-const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentificationLayout(kIdentification); }};
 
 const Strings kStrings{
     {str::kCountryName, "A Country object must be named by two characters."},

@@ -23,11 +23,13 @@ Element IdentifyLayout() {
 }
 
 const Dialog kCreate{
-    kCreateTemplate, "Create Directory Map",
-    CreationLayout({Form{{"Directory Map &Name:", NewNameEdit()}, VolumeRow(), PathRow()}},
-                   "Create &Another Directory Map")};
+    kCreateTemplate, "Create Directory Map", [] {
+        return CreationLayout(
+            {Form{{"Directory Map &Name:", NewNameEdit()}, VolumeRow(), PathRow()}},
+            "Create &Another Directory Map");
+    }};
 
-const Page kIdentify{kIdentifyTemplate, IdentifyLayout()};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentifyLayout(); }};
 
 }  // namespace
 }  // namespace directory_map

@@ -7,16 +7,18 @@ using namespace res;
 namespace error_log {
 namespace {
 
-const Page kPage{kTemplate, Column{
-                                MultiLineEdit{kText}
-                                    .With(WS_VSCROLL | WS_HSCROLL)
-                                    .ReadOnly()
-                                    .Chars(72)
-                                    .Lines(16)
-                                    .Wide()
-                                    .Tall(),
-                                Row{Space{}, Button{kClear, "&Clear Error Log"}.Fixed()},
-                            }};
+const Page kPage{kTemplate, [] {
+                     return Column{
+                         MultiLineEdit{kText}
+                             .With(WS_VSCROLL | WS_HSCROLL)
+                             .ReadOnly()
+                             .Chars(72)
+                             .Lines(16)
+                             .Wide()
+                             .Tall(),
+                         Row{Space{}, Button{kClear, "&Clear Error Log"}.Fixed()},
+                     };
+                 }};
 
 const Strings kStrings{
     {str::kErrorLogPage, "Error Log"},

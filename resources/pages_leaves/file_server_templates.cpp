@@ -8,9 +8,10 @@ using namespace server_pages;
 namespace file_server {
 namespace {
 
-const Dialog kCreate{
-    kCreateTemplate, "Create Tessark Server",
-    CreationLayout({Form{{"Server &Name:", NewNameEdit()}}}, "Create &Another Tessark Server")};
+const Dialog kCreate{kCreateTemplate, "Create Tessark Server", [] {
+                         return CreationLayout({Form{{"Server &Name:", NewNameEdit()}}},
+                                               "Create &Another Tessark Server");
+                     }};
 
 Element IdentifyLayout() {
     Element form = FieldLayout(kAddressFields, IdentificationLayout(kIdentification));
@@ -19,9 +20,10 @@ Element IdentifyLayout() {
     return form;
 }
 
-const Page kIdentify{kIdentifyTemplate, IdentifyLayout()};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentifyLayout(); }};
 
-const Page kSupportedServices{kSupportedServicesTemplate, ValueListLayout("&Supported Services:")};
+const Page kSupportedServices{kSupportedServicesTemplate,
+                              [] { return ValueListLayout("&Supported Services:"); }};
 
 const Strings kStrings{
     {str::kInstallAccountingQuestion, "Do you want to install accounting?"},

@@ -8,9 +8,10 @@ using namespace server_pages;
 namespace messaging_server {
 namespace {
 
-const Dialog kCreate{kCreateTemplate, "Create Messaging Server",
-                     CreationLayout({Form{{"Messaging Server &Name:", NewNameEdit()}}},
-                                    "Create &Another Messaging Server")};
+const Dialog kCreate{kCreateTemplate, "Create Messaging Server", [] {
+                         return CreationLayout({Form{{"Messaging Server &Name:", NewNameEdit()}}},
+                                               "Create &Another Messaging Server");
+                     }};
 
 Element IdentifyLayout() {
     Element form = IdentificationLayout(kIdentification);
@@ -21,18 +22,20 @@ Element IdentifyLayout() {
     return form;
 }
 
-const Page kIdentify{kIdentifyTemplate, IdentifyLayout()};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentifyLayout(); }};
 
-const Page kRoutingGroups{kRoutingGroupsTemplate, ValueListLayout("&Message Routing Groups:")};
-const Page kGateways{kGatewaysTemplate, ValueListLayout("&Supported Gateways:")};
-const Page kPostmasters{kPostmastersTemplate, ValueListLayout("&Postmasters:")};
+const Page kRoutingGroups{kRoutingGroupsTemplate,
+                          [] { return ValueListLayout("&Message Routing Groups:"); }};
+const Page kGateways{kGatewaysTemplate, [] { return ValueListLayout("&Supported Gateways:"); }};
+const Page kPostmasters{kPostmastersTemplate, [] { return ValueListLayout("&Postmasters:"); }};
 
-const Dialog kGatewayEntry{kGatewayEntryTemplate, "Supported Gateway",
-                           Column{
-                               Form{{"&Name:", Edit{input_dialog::kText}.Chars(12)},
-                                    {"&Type:", ComboBox{input_dialog::kChoice}.With(CBS_SORT)}},
-                               Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"},
-                                       Button{input_dialog::kHelp, "&Help"}},
+const Dialog kGatewayEntry{kGatewayEntryTemplate, "Supported Gateway", [] {
+                               return Column{
+                                   Form{{"&Name:", Edit{input_dialog::kText}.Chars(12)},
+                                        {"&Type:", ComboBox{input_dialog::kChoice}.With(CBS_SORT)}},
+                                   Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"},
+                                           Button{input_dialog::kHelp, "&Help"}},
+                               };
                            }};
 
 const Strings kStrings{

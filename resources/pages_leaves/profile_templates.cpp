@@ -8,10 +8,11 @@ namespace profile {
 namespace {
 
 const Dialog kCreate{
-    kCreateTemplate, "Create Profile",
-    CreationLayout({Form{{"Profile &Name:", NewNameEdit()}}}, "Create &Another Profile")};
+    kCreateTemplate, "Create Profile", [] {
+        return CreationLayout({Form{{"Profile &Name:", NewNameEdit()}}}, "Create &Another Profile");
+    }};
 
-const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentificationLayout(kIdentification); }};
 
 }  // namespace
 }  // namespace profile

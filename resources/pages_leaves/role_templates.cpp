@@ -7,11 +7,13 @@ using namespace res;
 namespace role {
 namespace {
 
-const Dialog kCreate{kCreateTemplate, "Create Organizational Role",
-                     CreationLayout({Form{{"Organizational Role &Name:", NewNameEdit()}}},
-                                    "Create &Another Organizational Role")};
+const Dialog kCreate{kCreateTemplate, "Create Organizational Role", [] {
+                         return CreationLayout(
+                             {Form{{"Organizational Role &Name:", NewNameEdit()}}},
+                             "Create &Another Organizational Role");
+                     }};
 
-const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentificationLayout(kIdentification); }};
 
 }  // namespace
 }  // namespace role

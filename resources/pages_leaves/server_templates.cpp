@@ -7,8 +7,8 @@ using namespace res;
 namespace server_pages {
 namespace {
 
-const Page kResources{kResourceTemplate, ValueListLayout("&Resources:")};
-const Page kUsers{kUserTemplate, ValueListLayout("&Users:")};
+const Page kResources{kResourceTemplate, [] { return ValueListLayout("&Resources:"); }};
+const Page kUsers{kUserTemplate, [] { return ValueListLayout("&Users:"); }};
 
 const Strings kStrings{
     {str::kServerUp, "Up"},

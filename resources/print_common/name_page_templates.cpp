@@ -19,10 +19,12 @@ Element Names(const char* label, int list) {
     };
 }
 
-const Page kQueueOperatorPage{kQueueOperatorTemplate, Names("&Operators:", kQueueOperators)};
-const Page kQueueUserPage{kQueueUserTemplate, Names("&Users:", kQueueUsers)};
-const Page kServerOperatorPage{kServerOperatorTemplate, Names("&Operators:", kServerOperators)};
-const Page kServerUserPage{kServerUserTemplate, Names("&Users:", kServerUsers)};
+const Page kQueueOperatorPage{kQueueOperatorTemplate,
+                              [] { return Names("&Operators:", kQueueOperators); }};
+const Page kQueueUserPage{kQueueUserTemplate, [] { return Names("&Users:", kQueueUsers); }};
+const Page kServerOperatorPage{kServerOperatorTemplate,
+                               [] { return Names("&Operators:", kServerOperators); }};
+const Page kServerUserPage{kServerUserTemplate, [] { return Names("&Users:", kServerUsers); }};
 
 }  // namespace
 }  // namespace print_names_page

@@ -6,15 +6,16 @@ using namespace res;
 namespace print_layout {
 namespace {
 
-const Page kLayout{kTemplate,
-                   Column{
-                       ListBox{kTree}
-                           .With(LBS_OWNERDRAWFIXED | LBS_NOTIFY | WS_HSCROLL)
-                           .Chars(64)
-                           .Lines(16)
-                           .Wide()
-                           .Tall(),
-                       Buttons{Button{kUpdate, "&Update"}, Button{kStatusButton, "&Status..."}},
+const Page kLayout{kTemplate, [] {
+                       return Column{
+                           ListBox{kTree}
+                               .With(LBS_OWNERDRAWFIXED | LBS_NOTIFY | WS_HSCROLL)
+                               .Chars(64)
+                               .Lines(16)
+                               .Wide()
+                               .Tall(),
+                           Buttons{Button{kUpdate, "&Update"}, Button{kStatusButton, "&Status..."}},
+                       };
                    }};
 
 }  // namespace
@@ -27,26 +28,31 @@ Element Peek(Element lines) {
     return Column{lines, Buttons{Default{IDCANCEL, "&Close"}}};
 }
 
-const Dialog kPrintServerPeek{kPrintServerTemplate, "Print Server",
-                              Peek(Form{{"Version:", Value{kVersion}.Chars(40)},
-                                        {"Status:", Value{kStatus}.Chars(40)},
-                                        {"Audit Directory:", Value{kDirectory}.Chars(40)},
-                                        {"Advertising Name:", Value{kAdvertisingName}.Chars(40)}})};
+const Dialog kPrintServerPeek{
+    kPrintServerTemplate, "Print Server", [] {
+        return Peek(Form{{"Version:", Value{kVersion}.Chars(40)},
+                         {"Status:", Value{kStatus}.Chars(40)},
+                         {"Audit Directory:", Value{kDirectory}.Chars(40)},
+                         {"Advertising Name:", Value{kAdvertisingName}.Chars(40)}});
+    }};
 
-const Dialog kPrinterPeek{kPrinterTemplate, "Printer",
-                          Peek(Form{{"Type:", Value{kType}.Chars(48)},
-                                    {"Status:", Value{kStatus}.Chars(48)},
-                                    {"Buffer Size:", Value{kBufferSize}.Chars(48)},
-                                    {"Current Form:", Value{kCurrentForm}.Chars(48)},
-                                    {"Banner Type:", Value{kBannerType}.Chars(48)},
-                                    {"Service Mode:", Value{kServiceMode}.Chars(48)}})};
+const Dialog kPrinterPeek{kPrinterTemplate, "Printer", [] {
+                              return Peek(Form{{"Type:", Value{kType}.Chars(48)},
+                                               {"Status:", Value{kStatus}.Chars(48)},
+                                               {"Buffer Size:", Value{kBufferSize}.Chars(48)},
+                                               {"Current Form:", Value{kCurrentForm}.Chars(48)},
+                                               {"Banner Type:", Value{kBannerType}.Chars(48)},
+                                               {"Service Mode:", Value{kServiceMode}.Chars(48)}});
+                          }};
 
-const Dialog kQueuePeek{kQueueTemplate, "Print Queue",
-                        Peek(Form{{"Status:", Value{kStatus}.Chars(48)},
-                                  {"Number of Jobs:", Value{kJobCount}.Chars(48)},
-                                  {Label{kVolumeLabel, "Volume:"}, Value{kVolume}.Chars(48)},
-                                  {"Priority:", Value{kPriority}.Chars(48)},
-                                  {"ID:", Value{kId}.Chars(48)}})};
+const Dialog kQueuePeek{
+    kQueueTemplate, "Print Queue", [] {
+        return Peek(Form{{"Status:", Value{kStatus}.Chars(48)},
+                         {"Number of Jobs:", Value{kJobCount}.Chars(48)},
+                         {Label{kVolumeLabel, "Volume:"}, Value{kVolume}.Chars(48)},
+                         {"Priority:", Value{kPriority}.Chars(48)},
+                         {"ID:", Value{kId}.Chars(48)}});
+    }};
 
 }  // namespace
 }  // namespace layout_peek

@@ -28,10 +28,11 @@ namespace printer {
 namespace {
 
 const Dialog kCreate{
-    kCreateTemplate, "Create Printer",
-    CreationLayout({Form{{"Printer &Name:", NewNameEdit()}}}, "Create &Another Printer")};
+    kCreateTemplate, "Create Printer", [] {
+        return CreationLayout({Form{{"Printer &Name:", NewNameEdit()}}}, "Create &Another Printer");
+    }};
 
-const Page kIdentify{kIdentifyTemplate, IdentificationLayout(kIdentification)};
+const Page kIdentify{kIdentifyTemplate, [] { return IdentificationLayout(kIdentification); }};
 
 }  // namespace
 }  // namespace printer
@@ -40,21 +41,23 @@ namespace printer_configuration {
 namespace {
 
 const Page kConfiguration{
-    kTemplate,
-    Column{Form{
-               {"&Printer Type:", Row{DropList{kType}.Chars(18),
-                                      Button{kCommunication, "&Communication..."}, Space{}}},
-               {"&Banner Type:", Short(DropList{kBanner}.Chars(14).Fixed())},
-               {"Service &Interval:", SpunNumber(kInterval, kIntervalSpin, 3)},
-               {"Buffer &Size in KB:", SpunNumber(kBufferSize, kBufferSizeSpin, 2)},
-               {"Starting &Form:", Short(Edit{kStartForm}.Chars(5).Fixed())},
-               {"&Network Address Restriction:",
-                Row{Edit{kRestriction}.Chars(28).ReadOnly(), Button{kSetRestriction, "Se&t..."}}},
-               {"Service &Mode for Forms:", DropList{kServiceMode}.Chars(44)},
-           },
-           Text{kUnreadable,
-                "You may not read this printer's configuration, so "
-                "its values cannot be shown."}}};
+    kTemplate, [] {
+        return Column{
+            Form{
+                {"&Printer Type:", Row{DropList{kType}.Chars(18),
+                                       Button{kCommunication, "&Communication..."}, Space{}}},
+                {"&Banner Type:", Short(DropList{kBanner}.Chars(14).Fixed())},
+                {"Service &Interval:", SpunNumber(kInterval, kIntervalSpin, 3)},
+                {"Buffer &Size in KB:", SpunNumber(kBufferSize, kBufferSizeSpin, 2)},
+                {"Starting &Form:", Short(Edit{kStartForm}.Chars(5).Fixed())},
+                {"&Network Address Restriction:",
+                 Row{Edit{kRestriction}.Chars(28).ReadOnly(), Button{kSetRestriction, "Se&t..."}}},
+                {"Service &Mode for Forms:", DropList{kServiceMode}.Chars(44)},
+            },
+            Text{kUnreadable,
+                 "You may not read this printer's configuration, so "
+                 "its values cannot be shown."}};
+    }};
 
 }  // namespace
 }  // namespace printer_configuration
@@ -86,33 +89,41 @@ Element LineControl(const char* baudLabel) {
                         CheckBox{kXonXoff, "Use &X-On/X-Off"}}};
 }
 
-const Dialog kParallel{kParallelTemplate, "Parallel Communication",
-                       Column{Form{{"&Port:", Short(DropList{kPort}.Chars(8).Fixed())}},
-                              Interrupts("&Use Interrupts"), Connection(), OkCancelHelp(kHelp)}};
+const Dialog kParallel{kParallelTemplate, "Parallel Communication", [] {
+                           return Column{Form{{"&Port:", Short(DropList{kPort}.Chars(8).Fixed())}},
+                                         Interrupts("&Use Interrupts"), Connection(),
+                                         OkCancelHelp(kHelp)};
+                       }};
 
-const Dialog kSerial{
-    kSerialTemplate, "Serial Communication",
-    Column{Form{{"&Port:", Short(DropList{kPort}.Chars(8).Fixed())}},
-           Row{Column{Interrupts("&Use Interrrupts"), Connection()}, LineControl("&Baud Rate:")},
-           OkCancelHelp(kHelp)}};
+const Dialog kSerial{kSerialTemplate, "Serial Communication", [] {
+                         return Column{Form{{"&Port:", Short(DropList{kPort}.Chars(8).Fixed())}},
+                                       Row{Column{Interrupts("&Use Interrrupts"), Connection()},
+                                           LineControl("&Baud Rate:")},
+                                       OkCancelHelp(kHelp)};
+                     }};
 
-const Dialog kAio{kAioTemplate, "AIO Communication",
-                  Column{Form{{"&Port:", Short(Edit{kPort}.Chars(6).Fixed())},
-                              {"Hardware &Type:", Short(Edit{kHardwareType}.Chars(6).Fixed())},
-                              {"&Board Number:", Short(Edit{kBoard}.Chars(6).Fixed())}},
-                         Connection(), LineControl("Ba&ud Rate:"), OkCancelHelp(kHelp)}};
+const Dialog kAio{kAioTemplate, "AIO Communication", [] {
+                      return Column{
+                          Form{{"&Port:", Short(Edit{kPort}.Chars(6).Fixed())},
+                               {"Hardware &Type:", Short(Edit{kHardwareType}.Chars(6).Fixed())},
+                               {"&Board Number:", Short(Edit{kBoard}.Chars(6).Fixed())}},
+                          Connection(), LineControl("Ba&ud Rate:"), OkCancelHelp(kHelp)};
+                  }};
 
-const Dialog kAppleTalk{kAppleTalkTemplate, "AppleTalk Communication",
-                        Column{Form{{"&Name:", Edit{kAppleName}.Chars(34)},
-                                    {"&Type:", DropList{kAppleType}.Chars(34)},
-                                    {"&Zone:", Edit{kAppleZone}.Chars(34)}},
-                               CheckBox{kPrintErrors, "Print Error &Messages"},
-                               CheckBox{kHidePrinter, "Hide &Printer"}, OkCancelHelp(kHelp)}};
+const Dialog kAppleTalk{kAppleTalkTemplate, "AppleTalk Communication", [] {
+                            return Column{Form{{"&Name:", Edit{kAppleName}.Chars(34)},
+                                               {"&Type:", DropList{kAppleType}.Chars(34)},
+                                               {"&Zone:", Edit{kAppleZone}.Chars(34)}},
+                                          CheckBox{kPrintErrors, "Print Error &Messages"},
+                                          CheckBox{kHidePrinter, "Hide &Printer"},
+                                          OkCancelHelp(kHelp)};
+                        }};
 
-const Dialog kUnix{kUnixTemplate, "Unix Communication",
-                   Column{Form{{"Host &Name:", Edit{kUnixHost}.Chars(34)},
-                               {"&Printer Name:", Edit{kUnixPrinter}.Chars(34)}},
-                          OkCancelHelp(kHelp)}};
+const Dialog kUnix{kUnixTemplate, "Unix Communication", [] {
+                       return Column{Form{{"Host &Name:", Edit{kUnixHost}.Chars(34)},
+                                          {"&Printer Name:", Edit{kUnixPrinter}.Chars(34)}},
+                                     OkCancelHelp(kHelp)};
+                   }};
 
 }  // namespace
 }  // namespace printer_port
@@ -120,15 +131,17 @@ const Dialog kUnix{kUnixTemplate, "Unix Communication",
 namespace printer_assignments {
 namespace {
 
-const Page kAssignments{kTemplate,
-                        Column{
-                            Form{{"Print Server:", Value{kPrintServer}}},
-                            "Print &Queues:",
-                            Custom{kGridClass, kQueues}.Chars(56).Lines(8).Wide().Tall(),
-                            Buttons{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},
-                            Form{{"&Priority:", SpunNumber(kPriority, kPrioritySpin, 2)},
-                                 {"De&fault Print Queue:", DropList{kDefaultQueue}.With(CBS_SORT)}},
-                        }};
+const Page kAssignments{
+    kTemplate, [] {
+        return Column{
+            Form{{"Print Server:", Value{kPrintServer}}},
+            "Print &Queues:",
+            Custom{kGridClass, kQueues}.Chars(56).Lines(8).Wide().Tall(),
+            Buttons{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},
+            Form{{"&Priority:", SpunNumber(kPriority, kPrioritySpin, 2)},
+                 {"De&fault Print Queue:", DropList{kDefaultQueue}.With(CBS_SORT)}},
+        };
+    }};
 
 const ColumnTitles kTitles{kQueues, {"Queue", "Priority"}};
 
@@ -138,12 +151,14 @@ const ColumnTitles kTitles{kQueues, {"Queue", "Priority"}};
 namespace printer_features {
 namespace {
 
-const Page kFeatures{kTemplate, Column{Form{
-                                    {kFields[0].label, MultiValuedEdit(kFields[0].editId)},
-                                    {"&Memory in KB:", Short(Edit{kMemory}.Chars(12).Fixed())},
-                                    {kFields[1].label, MultiValuedEdit(kFields[1].editId)},
-                                    {kFields[2].label, MultiValuedEdit(kFields[2].editId)},
-                                }}};
+const Page kFeatures{kTemplate, [] {
+                         return Column{Form{
+                             {kFields[0].label, MultiValuedEdit(kFields[0].editId)},
+                             {"&Memory in KB:", Short(Edit{kMemory}.Chars(12).Fixed())},
+                             {kFields[1].label, MultiValuedEdit(kFields[1].editId)},
+                             {kFields[2].label, MultiValuedEdit(kFields[2].editId)},
+                         }};
+                     }};
 
 }  // namespace
 }  // namespace printer_features
@@ -151,15 +166,16 @@ const Page kFeatures{kTemplate, Column{Form{
 namespace printer_notify {
 namespace {
 
-const Page kNotify{kTemplate,
-                   Column{
-                       "&Notification:",
-                       Custom{kGridClass, kGrid}.Chars(56).Lines(8).Wide().Tall(),
-                       Row{CheckBox{kJobOwner, "N&otify Print Job Owner"}, Space{},
-                           Buttons{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}}},
-                       Group{"Notification Settings",
-                             Form{{"&First [in Minutes]:", SpunNumber(kFirst, kFirstSpin, 2)},
-                                  {"N&ext [in Minutes]:", SpunNumber(kNext, kNextSpin, 2)}}},
+const Page kNotify{kTemplate, [] {
+                       return Column{
+                           "&Notification:",
+                           Custom{kGridClass, kGrid}.Chars(56).Lines(8).Wide().Tall(),
+                           Row{CheckBox{kJobOwner, "N&otify Print Job Owner"}, Space{},
+                               Buttons{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}}},
+                           Group{"Notification Settings",
+                                 Form{{"&First [in Minutes]:", SpunNumber(kFirst, kFirstSpin, 2)},
+                                      {"N&ext [in Minutes]:", SpunNumber(kNext, kNextSpin, 2)}}},
+                       };
                    }};
 
 const ColumnTitles kTitles{kGrid, {"Notify", "First", "Next"}};
@@ -175,25 +191,27 @@ Element Shown(int id, int chars) {
 }
 
 const Page kStatusPage{
-    kTemplate, Column{
-                   Form{{"Status:", Edit{kStatus}.Disabled()},
-                        {"Mounted Form:", Edit{kMountedForm}.Disabled()},
-                        {"Service Mode:", Edit{kServiceMode}.Disabled()}},
-                   Group{"Current Job Information",
-                         Form{{"Print Queue:", Edit{kQueue}.Disabled()},
-                              {"Description:", Edit{kDescription}.Disabled()},
-                              {"Job Number:", Shown(kJobNumber, 10)},
-                              {"Form:", Shown(kForm, 6)},
-                              {"Copies Requested:", Shown(kCopiesRequested, 6)},
-                              {"Copies Complete:", Shown(kCopiesComplete, 6)},
-                              {"Size of 1 Copy:", Shown(kCopySize, 12)},
-                              {"Bytes Printed:", Shown(kBytesPrinted, 12)},
-                              {"Percent Complete:",
-                               Row{Edit{kPercent}.Chars(5).Fixed().Disabled(), "%", Space{}}}}},
-                   Buttons{Button{kAbortJob, "Abort &Job..."}, Button{kPause, "&Pause"},
-                           Button{kStart, "&Start"}, Button{kMountForm, "&Mount Form..."},
-                           Button{kEject, "&Eject Page"}},
-               }};
+    kTemplate, [] {
+        return Column{
+            Form{{"Status:", Edit{kStatus}.Disabled()},
+                 {"Mounted Form:", Edit{kMountedForm}.Disabled()},
+                 {"Service Mode:", Edit{kServiceMode}.Disabled()}},
+            Group{"Current Job Information",
+                  Form{{"Print Queue:", Edit{kQueue}.Disabled()},
+                       {"Description:", Edit{kDescription}.Disabled()},
+                       {"Job Number:", Shown(kJobNumber, 10)},
+                       {"Form:", Shown(kForm, 6)},
+                       {"Copies Requested:", Shown(kCopiesRequested, 6)},
+                       {"Copies Complete:", Shown(kCopiesComplete, 6)},
+                       {"Size of 1 Copy:", Shown(kCopySize, 12)},
+                       {"Bytes Printed:", Shown(kBytesPrinted, 12)},
+                       {"Percent Complete:",
+                        Row{Edit{kPercent}.Chars(5).Fixed().Disabled(), "%", Space{}}}}},
+            Buttons{Button{kAbortJob, "Abort &Job..."}, Button{kPause, "&Pause"},
+                    Button{kStart, "&Start"}, Button{kMountForm, "&Mount Form..."},
+                    Button{kEject, "&Eject Page"}},
+        };
+    }};
 
 }  // namespace
 }  // namespace printer_status
@@ -201,11 +219,13 @@ const Page kStatusPage{
 namespace mount_form {
 namespace {
 
-const Dialog kMountForm{
-    kTemplate, "Mount  Form",
-    Column{Form{{"&Container Name:", Edit{kContainer}.Chars(32).Disabled()}},
-           "Defined &Forms:", ListBox{kForms}.Chars(32).Lines(8).Tall(),
-           Form{{"Form &Number:", Short(Edit{kNumber}.Chars(6).Fixed())}}, OkCancelHelp(kHelp)}};
+const Dialog kMountForm{kTemplate, "Mount  Form", [] {
+                            return Column{
+                                Form{{"&Container Name:", Edit{kContainer}.Chars(32).Disabled()}},
+                                "Defined &Forms:", ListBox{kForms}.Chars(32).Lines(8).Tall(),
+                                Form{{"Form &Number:", Short(Edit{kNumber}.Chars(6).Fixed())}},
+                                OkCancelHelp(kHelp)};
+                        }};
 
 }  // namespace
 }  // namespace mount_form

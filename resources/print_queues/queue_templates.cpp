@@ -9,16 +9,17 @@ using namespace res;
 namespace create_queue {
 namespace {
 
-const Dialog kCreate{kTemplate, "Create Print Queue",
-                     CreationLayout(
-                         {
-                             Radio{kDirectoryQueue, "Directory &Service Queue"},
-                             Radio{kReference, "&Reference a Bindery Queue"},
-                             Form{{"Print Queue &Name:", NewNameEdit()},
-                                  {Label{kPlaceLabel, "Print Queue &Volume:"},
-                                   Joined{Edit{kPlace}.Chars(44), BrowseButton(kBrowse)}}},
-                         },
-                         "Create &Another Print Queue")};
+const Dialog kCreate{kTemplate, "Create Print Queue", [] {
+                         return CreationLayout(
+                             {
+                                 Radio{kDirectoryQueue, "Directory &Service Queue"},
+                                 Radio{kReference, "&Reference a Bindery Queue"},
+                                 Form{{"Print Queue &Name:", NewNameEdit()},
+                                      {Label{kPlaceLabel, "Print Queue &Volume:"},
+                                       Joined{Edit{kPlace}.Chars(44), BrowseButton(kBrowse)}}},
+                             },
+                             "Create &Another Print Queue");
+                     }};
 
 }  // namespace
 }  // namespace create_queue
@@ -27,13 +28,14 @@ namespace server_queue {
 namespace {
 
 const Dialog kChooser{
-    kTemplate, "Network Server and Queue",
-    Column{
-        Form{{"Server\\Queue:", Value{kPath}.Chars(48)}},
-        Row{Column{"&Servers:", ListBox{kServers}.Chars(24).Lines(10).Tall()},
-            Column{"&Queues:", ListBox{kQueues}.Chars(24).Lines(10).Tall()}},
-        CheckBox{kAttachedOnly, "&List Only Attached Servers"},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Network Server and Queue", [] {
+        return Column{
+            Form{{"Server\\Queue:", Value{kPath}.Chars(48)}},
+            Row{Column{"&Servers:", ListBox{kServers}.Chars(24).Lines(10).Tall()},
+                Column{"&Queues:", ListBox{kQueues}.Chars(24).Lines(10).Tall()}},
+            CheckBox{kAttachedOnly, "&List Only Attached Servers"},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace
@@ -43,12 +45,13 @@ namespace queue_login {
 namespace {
 
 const Dialog kLogin{
-    kTemplate, "Server Login",
-    Column{
-        Form{{"Server:", Value{kServer}.Chars(32)},
-             {"&User Name:", Edit{kUser}.Chars(32)},
-             {"&Password:", Edit{kPassword}.Chars(32).With(ES_PASSWORD)}},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Server Login", [] {
+        return Column{
+            Form{{"Server:", Value{kServer}.Chars(32)},
+                 {"&User Name:", Edit{kUser}.Chars(32)},
+                 {"&Password:", Edit{kPassword}.Chars(32).With(ES_PASSWORD)}},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace
@@ -63,16 +66,17 @@ Element Names(const char* placeLabel) {
 }
 
 const Page kIdentify{
-    kTemplate,
-    Column{
-        Names("Volume:"),
-        Group{"Operator Flags",
-              Column{CheckBox{kUsersSubmit, "Allow Users To Submit Print &Jobs"},
-                     CheckBox{kServersService, "Allow Service By Current Print &Servers"},
-                     CheckBox{kServersAttach, "Allow New Print Servers To &Attach"}}},
+    kTemplate, [] {
+        return Column{
+            Names("Volume:"),
+            Group{"Operator Flags",
+                  Column{CheckBox{kUsersSubmit, "Allow Users To Submit Print &Jobs"},
+                         CheckBox{kServersService, "Allow Service By Current Print &Servers"},
+                         CheckBox{kServersAttach, "Allow New Print Servers To &Attach"}}},
+        };
     }};
 
-const Page kReferenceIdentify{kReferenceTemplate, Names("Server\\Queue:")};
+const Page kReferenceIdentify{kReferenceTemplate, [] { return Names("Server\\Queue:"); }};
 
 }  // namespace
 }  // namespace queue_identification
@@ -81,12 +85,14 @@ namespace queue_assignments {
 namespace {
 
 const Page kAssignments{
-    kTemplate, Column{
-                   "Authorized Print Servers:",
-                   ListBox{kPrintServers}.With(WS_HSCROLL).Chars(56).Lines(6).Wide().Tall(),
-                   "Printers Servicing Print Queue:",
-                   ListBox{kPrinters}.With(WS_HSCROLL).Chars(56).Lines(6).Wide().Tall(),
-               }};
+    kTemplate, [] {
+        return Column{
+            "Authorized Print Servers:",
+            ListBox{kPrintServers}.With(WS_HSCROLL).Chars(56).Lines(6).Wide().Tall(),
+            "Printers Servicing Print Queue:",
+            ListBox{kPrinters}.With(WS_HSCROLL).Chars(56).Lines(6).Wide().Tall(),
+        };
+    }};
 
 }  // namespace
 }  // namespace queue_assignments
@@ -96,13 +102,14 @@ namespace {
 
 constexpr char kGridClass[] = "Club";
 
-const Page kJobs{kTemplate,
-                 Column{
-                     Form{{"Print Queue:", Value{kQueueName}.Chars(48)},
-                          {"Number of Jobs:", Value{kCount}.Chars(8)}},
-                     Custom{kGridClass, kGrid}.Chars(80).Lines(12).Wide().Tall(),
-                     Buttons{Button{kDetails, "Job De&tails..."}, Button{kHold, "Hold &Job"},
-                             Button{kResume, "&Resume"}, Button{kDelete, "&Delete"}},
+const Page kJobs{kTemplate, [] {
+                     return Column{
+                         Form{{"Print Queue:", Value{kQueueName}.Chars(48)},
+                              {"Number of Jobs:", Value{kCount}.Chars(8)}},
+                         Custom{kGridClass, kGrid}.Chars(80).Lines(12).Wide().Tall(),
+                         Buttons{Button{kDetails, "Job De&tails..."}, Button{kHold, "Hold &Job"},
+                                 Button{kResume, "&Resume"}, Button{kDelete, "&Delete"}},
+                     };
                  }};
 
 const ColumnTitles kTitles{kGrid, {"Seq", "Job Name", "Description", "Form", "Status", "Job ID"}};
@@ -156,10 +163,11 @@ const Element kPrinting = Column{
 };
 
 const Dialog kDialog{
-    kTemplate, "Print Job Detail",
-    Column{
-        Row{kJob, kPrinting},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Print Job Detail", [] {
+        return Column{
+            Row{kJob, kPrinting},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace

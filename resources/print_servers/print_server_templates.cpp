@@ -7,9 +7,10 @@ using namespace res;
 namespace create_print_server {
 namespace {
 
-const Dialog kCreate{
-    kTemplate, "Create Print Server",
-    CreationLayout({Form{{"Print Server &Name:", NewNameEdit()}}}, "Create &Another Print Server")};
+const Dialog kCreate{kTemplate, "Create Print Server", [] {
+                         return CreationLayout({Form{{"Print Server &Name:", NewNameEdit()}}},
+                                               "Create &Another Print Server");
+                     }};
 
 }  // namespace
 }  // namespace create_print_server
@@ -25,7 +26,7 @@ Element IdentifyLayout() {
                                 Button{kChangePassword, "&Change Password..."}}};
 }
 
-const Page kIdentify{kTemplate, IdentifyLayout()};
+const Page kIdentify{kTemplate, [] { return IdentifyLayout(); }};
 
 }  // namespace
 }  // namespace print_server_identification
@@ -35,11 +36,13 @@ namespace {
 
 constexpr char kGridClass[] = "Club";
 
-const Page kAssignments{kTemplate, Column{
-                                       Custom{kGridClass, kGrid}.Chars(60).Lines(12).Wide().Tall(),
-                                       Buttons{Button{kPrinterNumber, "&Printer Number"},
-                                               Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},
-                                   }};
+const Page kAssignments{kTemplate, [] {
+                            return Column{
+                                Custom{kGridClass, kGrid}.Chars(60).Lines(12).Wide().Tall(),
+                                Buttons{Button{kPrinterNumber, "&Printer Number"},
+                                        Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},
+                            };
+                        }};
 
 const ColumnTitles kTitles{kGrid, {"Printer", "Number"}};
 
@@ -50,10 +53,11 @@ namespace printer_number {
 namespace {
 
 const Dialog kNumberDialog{
-    kTemplate, "Printer Number",
-    Column{
-        Form{{"&Printer Number:", Row{Edit{kNumber}.Chars(5).Fixed(), Space{}}}},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Printer Number", [] {
+        return Column{
+            Form{{"&Printer Number:", Row{Edit{kNumber}.Chars(5).Fixed(), Space{}}}},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace
@@ -63,12 +67,13 @@ namespace queue_option {
 namespace {
 
 const Dialog kOption{
-    kTemplate, "Bindery Queue Reference",
-    Column{
-        Text{kMessage, ""}.With(SS_NOPREFIX).Chars(60).Lines(5).Wide(),
-        Radio{kConfigure, "&Configure queue to be serviced by the print server"},
-        Radio{kDoNotConfigure, "&Do not configure queue to be serviced by the print server"},
-        Buttons{Default{kContinue, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Bindery Queue Reference", [] {
+        return Column{
+            Text{kMessage, ""}.With(SS_NOPREFIX).Chars(60).Lines(5).Wide(),
+            Radio{kConfigure, "&Configure queue to be serviced by the print server"},
+            Radio{kDoNotConfigure, "&Do not configure queue to be serviced by the print server"},
+            Buttons{Default{kContinue, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace
@@ -78,11 +83,12 @@ namespace confirm_unload {
 namespace {
 
 const Dialog kConfirm{
-    kTemplate, "Unload Print Server",
-    Column{
-        Radio{kImmediately, "Unload Print Server &Immediately"},
-        Radio{kAfterJobs, "Unload Print Server &After Current Jobs"},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Unload Print Server", [] {
+        return Column{
+            Radio{kImmediately, "Unload Print Server &Immediately"},
+            Radio{kAfterJobs, "Unload Print Server &After Current Jobs"},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace
@@ -96,23 +102,25 @@ Element Stepped(int edit, int spin) {
 }
 
 const Page kAudit{
-    kTemplate, Column{
-                   Form{{"Status:", Value{kStatus}.Chars(24)},
-                        {"Location:", Value{kLocation}.Chars(56)},
-                        {"Current Size (KB):", Value{kSize}.Chars(12)}},
-                   Row{CheckBox{kLimit, "&Limit Size:"}, Space{}},
-                   Indent{Form{{"Size Limit (KB):", Stepped(kLimitKilobytes, kLimitKilobytesSpin)},
-                               {"Maximum Print Jobs:", Stepped(kMaximumJobs, kMaximumJobsSpin)}}},
-                   MultiLineEdit{kLog}
-                       .With(WS_VSCROLL | WS_HSCROLL)
-                       .ReadOnly()
-                       .Chars(64)
-                       .Lines(8)
-                       .Wide()
-                       .Tall(),
-                   Buttons{Button{kEnable, "&Enable Auditing"}, Button{kView, "&View"},
-                           Button{kDelete, "&Delete"}},
-               }};
+    kTemplate, [] {
+        return Column{
+            Form{{"Status:", Value{kStatus}.Chars(24)},
+                 {"Location:", Value{kLocation}.Chars(56)},
+                 {"Current Size (KB):", Value{kSize}.Chars(12)}},
+            Row{CheckBox{kLimit, "&Limit Size:"}, Space{}},
+            Indent{Form{{"Size Limit (KB):", Stepped(kLimitKilobytes, kLimitKilobytesSpin)},
+                        {"Maximum Print Jobs:", Stepped(kMaximumJobs, kMaximumJobsSpin)}}},
+            MultiLineEdit{kLog}
+                .With(WS_VSCROLL | WS_HSCROLL)
+                .ReadOnly()
+                .Chars(64)
+                .Lines(8)
+                .Wide()
+                .Tall(),
+            Buttons{Button{kEnable, "&Enable Auditing"}, Button{kView, "&View"},
+                    Button{kDelete, "&Delete"}},
+        };
+    }};
 
 }  // namespace
 }  // namespace print_server_audit

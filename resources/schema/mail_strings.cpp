@@ -29,14 +29,14 @@ const Strings kStrings{
 
 // clang-format off
 const Dialog kRetainMail{retain_mail::kTemplate, "Tessark Administrator",
-    Column{
+    [] { return Column{
         Text{"Mail files still exist for one or more users.  Select the option for handling the "
              "mail."}.Chars(44),
         Radio{retain_mail::kDeleteAll, "&Delete all mail files for all users"},
         Radio{retain_mail::kRetainAll, "&Retain all mail files for all users"},
         Radio{retain_mail::kAskEach, "&Individually select option for each user"},
         Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{retain_mail::kHelp, "&Help"}},
-    }};
+    }; }};
 // clang-format on
 
 }  // namespace

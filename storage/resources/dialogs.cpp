@@ -22,47 +22,47 @@ Element Number(int id) {
 // clang-format off
 
 const Dialog kLoadDialog{vktr::dialog::kLoad, "Load Medium",
-    Column{
+    [] { return Column{
         Text{"Put the medium into the jukebox's mail slot, then choose Load. The medium "
              "manager then shows its two sides."}.Chars(46).Lines(2),
         Form{{"Medium in the drive:", Value{kLoadNote, "(none yet)"}.Chars(20).Wide()}},
         Buttons{Default{kLoad, "&Load"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kUnloadDialog{vktr::dialog::kUnload, "Unload Medium",
-    Column{
+    [] { return Column{
         Form{{"Storage directory:", Shown(kUnloadDirectory)}},
         "&Media (side 1, side 2):",
         ListBox{kUnloadList}.With(LBS_USETABSTOPS | WS_VSCROLL).Chars(46).Lines(8).Wide().Tall(),
         Buttons{Default{IDOK, "&Unload"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kMediaManagerDialog{vktr::dialog::kMediaManager, "Medium Manager",
-    Column{
+    [] { return Column{
         Form{{"Side 1:", Shown(kSide1, 24)},
              {"Side 2:", Shown(kSide2, 24)}},
         Text{kMediumState, ""}.Chars(46).Lines(3),
         Buttons{Default{IDOK, "Close"}, Button{kFormat, "&Format..."},
                      Button{kAssign, "&Assign..."}, Button{IDCANCEL, "&Give Back"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kFormatDialog{vktr::dialog::kFormat, "Format Medium",
-    Column{
+    [] { return Column{
         Form{{"Side &1 label:", Row{Edit{kSide1}.Chars(12).Fixed(), Space{}}},
              {"Side &2 label:", Row{Edit{kSide2}.Chars(12).Fixed(), Space{}}}},
         Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kAssignDialog{vktr::dialog::kAssign, "Assign Medium",
-    Column{
+    [] { return Column{
         Form{{"Side 1:", Shown(kSide1, 24)},
              {"Side 2:", Shown(kSide2, 24)},
              {"&Storage directory:", DropList{kAssignDirectory}.Chars(30).Wide()}},
         Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kDeciderDialog{vktr::dialog::kDecider, "Migration Settings",
-    Column{
+    [] { return Column{
         Form{{"Volume:", Shown(kVolume)}},
         Row{
             Column{
@@ -96,26 +96,26 @@ const Dialog kDeciderDialog{vktr::dialog::kDecider, "Migration Settings",
                 {Label{kValue1Label + 7, "Files per r&un (0 = all):"}, Number(kValue8)}}},
         },
         Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kCreateDialog{vktr::dialog::kCreate, "Create Storage Directory",
-    Column{
+    [] { return Column{
         Form{{"Volume:", Shown(kParentName)},
              {"Class:", Shown(kParentClass)},
              {"&Directory name:", Row{Edit{kDirectoryName}.Chars(12).Fixed(), Space{}}}},
         CheckBox{kCreateAnother, "Create &another storage directory"},
         Buttons{Default{IDOK, "&Create"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kDeleteDialog{vktr::dialog::kDelete, "Delete Storage Directory",
-    Column{
+    [] { return Column{
         "Delete this storage directory from the storage volume?",
         Form{{"Directory:", Shown(kDeletedPath)}},
         Buttons{Default{IDOK, "&Delete"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
-    }};
+    }; }};
 
 const Dialog kAboutDialog{vktr::dialog::kAbout, "About Storage",
-    Column{
+    [] { return Column{
         Value{kAboutVersion, "Storage commands, version %s"}.Chars(40).Wide(),
         Value{kAboutMode}.Chars(40).Wide(),
         Value{kAboutMemory, "KB of memory free"}.Chars(40).Wide(),
@@ -123,7 +123,7 @@ const Dialog kAboutDialog{vktr::dialog::kAbout, "About Storage",
         Value{kAboutProcessor}.Chars(40).Wide(),
         Row{Label{"System version:"}.Fixed(), Value{kAboutSystem}.Chars(10).Wide()},
         Buttons{Default{IDOK, "OK"}},
-    }};
+    }; }};
 
 // clang-format on
 

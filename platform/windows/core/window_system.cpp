@@ -10,6 +10,7 @@
 #include "platform/windows/core/message_queue.h"
 #include "platform/windows/core/plain_window.h"
 #include "platform/windows/core/pointer.h"
+#include "platform/windows/core/style.h"
 #include "platform/windows/input.h"
 
 namespace windows {
@@ -61,6 +62,7 @@ struct WindowSystem::Toolkit {
 WindowSystem::WindowSystem(int& argc, char** argv)
     : toolkit(std::make_unique<Toolkit>(argc, argv)) {
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new Style);
     toolkit->application.installEventFilter(&toolkit->filter);
 }
 

@@ -61,24 +61,26 @@ Element RightsGroups(const rights_dialog::Controls& ids, Element (*right)(int, c
 namespace trustees_dialog {
 
 const Dialog kDialog{
-    kTemplate, "Trustees of %s",
-    Column{
-        Label{kListLabel, "&Trustees:"}.Chars(24),
-        Row{
-            ListBox{kList}.With(kMultipleChoice).Chars(48).Lines(8),
-            ButtonColumn{
-                Button{kEffectiveRights, "&Effective Rights..."},
-                Button{kAdd, "&Add Trustee..."},
-                Button{kDelete, "&Delete Trustee"}.Chars(22),
+    kTemplate, "Trustees of %s", [] {
+        return Column{
+            Label{kListLabel, "&Trustees:"}.Chars(24),
+            Row{
+                ListBox{kList}.With(kMultipleChoice).Chars(48).Lines(8),
+                ButtonColumn{
+                    Button{kEffectiveRights, "&Effective Rights..."},
+                    Button{kAdd, "&Add Trustee..."},
+                    Button{kDelete, "&Delete Trustee"}.Chars(22),
+                },
             },
-        },
-        RightsGroups(kRights, TrusteeRight, kMultipleChoice, Button{kClearObjectRights, "Clear"},
-                     Button{kClearPropertyRights, "Clear"}),
-        Row{
-            Button{kFilter, "&Inherited Rights Filter..."},
-            Space{},
-            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
-        },
+            RightsGroups(kRights, TrusteeRight, kMultipleChoice,
+                         Button{kClearObjectRights, "Clear"},
+                         Button{kClearPropertyRights, "Clear"}),
+            Row{
+                Button{kFilter, "&Inherited Rights Filter..."},
+                Space{},
+                Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+            },
+        };
     }};
 
 }  // namespace trustees_dialog
@@ -86,21 +88,23 @@ const Dialog kDialog{
 namespace rights_filter {
 
 const Dialog kDialog{
-    kTemplate, "Inherited Rights Filter",
-    Column{
-        RightsGroups(kRights, FilteredRight, kMultipleChoice),
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Inherited Rights Filter", [] {
+        return Column{
+            RightsGroups(kRights, FilteredRight, kMultipleChoice),
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace rights_filter
 
 namespace effective_rights {
 
-const Dialog kDialog{kTemplate, "Effective Rights",
-                     Column{
-                         Row{"Object &Name:", Edit{kName}.ReadOnly(), ToolButton{kBrowse}},
-                         RightsGroups(kRights, EffectiveRight, kSortedList),
-                         Buttons{Default{IDCANCEL, "&Close"}, Button{kHelp, "&Help"}},
+const Dialog kDialog{kTemplate, "Effective Rights", [] {
+                         return Column{
+                             Row{"Object &Name:", Edit{kName}.ReadOnly(), ToolButton{kBrowse}},
+                             RightsGroups(kRights, EffectiveRight, kSortedList),
+                             Buttons{Default{IDCANCEL, "&Close"}, Button{kHelp, "&Help"}},
+                         };
                      }};
 
 }  // namespace effective_rights
@@ -108,12 +112,13 @@ const Dialog kDialog{kTemplate, "Effective Rights",
 namespace search_context {
 
 const Dialog kDialog{
-    kTemplate, "Search Context",
-    Column{
-        "&Context to Begin Search:",
-        Row{Edit{kContext}.Chars(50), ToolButton{kBrowse}},
-        CheckBox{kSubtree, "Search &Entire Subtree"},
-        Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+    kTemplate, "Search Context", [] {
+        return Column{
+            "&Context to Begin Search:",
+            Row{Edit{kContext}.Chars(50), ToolButton{kBrowse}},
+            CheckBox{kSubtree, "Search &Entire Subtree"},
+            Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},
+        };
     }};
 
 }  // namespace search_context

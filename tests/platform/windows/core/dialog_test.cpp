@@ -28,16 +28,20 @@ using testing::IsEmpty;
 
 enum { kName = 100, kLocked, kCity, kSmall, kLarge, kUrgent, kMore, kSave, kAbsent, kNote };
 
+int ordersMade = 0;
+
 const Dialog kOrder{
-    "ORDER", "Order",
-    Column{
-        Form{{"&Name:", Edit{kName}},
-             {"Locked:", Edit{kLocked}.Disabled()},
-             {"&City:", Edit{kCity}}},
-        Group{"Size", Row{Radio{kSmall, "Small"}, Radio{kLarge, "&Large"}}},
-        CheckBox{kUrgent, "&Urgent"},
-        Label{kNote, "Ready."},
-        Buttons{Button{kMore, "&More"}, Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}},
+    "ORDER", "Order", [] {
+        ++ordersMade;
+        return Column{
+            Form{{"&Name:", Edit{kName}},
+                 {"Locked:", Edit{kLocked}.Disabled()},
+                 {"&City:", Edit{kCity}}},
+            Group{"Size", Row{Radio{kSmall, "Small"}, Radio{kLarge, "&Large"}}},
+            CheckBox{kUrgent, "&Urgent"},
+            Label{kNote, "Ready."},
+            Buttons{Button{kMore, "&More"}, Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}},
+        };
     }};
 
 class Dialogs : public testing::Test {
@@ -82,6 +86,14 @@ TEST_F(Dialogs, KeysLeadThroughTheControls) {
     }
     EXPECT_TRUE(ui.IsChecked(kLarge));
     EXPECT_TRUE(ui.IsChecked(kUrgent));
+}
+
+TEST_F(Dialogs, AreMadeWhenFirstOpenedAndOnlyThen) {
+    EXPECT_EQ(ordersMade, 0);
+    Open().Press("Esc");
+    Open().Press("Esc");
+    EXPECT_EQ(ordersMade, 1);
+    EXPECT_THAT(results, ElementsAre(IDCANCEL, IDCANCEL));
 }
 
 TEST_F(Dialogs, EnterAndEscPressTheRightButtons) {

@@ -1,5 +1,9 @@
 // Menus, accelerators, MDI children and dragging.
 
+#include <fstream>
+
+#include <QApplication>
+#include <QStyle>
 #include <gmock/gmock.h>
 
 #include "platform/resources/define.h"
@@ -180,6 +184,26 @@ TEST_F(Mdi, ChildrenAreActivatedByMouseKeysAndTheWindowList) {
     EXPECT_EQ(ActiveChild(), b);
     EXPECT_FALSE(IsIconic(b));
     EXPECT_EQ(GetMenuItems(GetSubMenu(bar, 1)).size(), 1u);
+}
+
+// Reading a picture of the toolkit's own offers it to every image plugin, and so loads them all.
+TEST_F(Mdi, TheBarAndAChildsWindowMenuShowPicturesThatNoFileHolds) {
+    const HWND child = AddChild("A", {0, 0, 300, 200});
+    ui.Click(child, {100, -10}, {.right = true});
+    std::ifstream maps("/proc/self/maps");
+    std::vector<std::string> plugins;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/imageformats/") != std::string::npos) plugins.push_back(line);
+    }
+    EXPECT_THAT(plugins, IsEmpty());
+    ui.Screenshot("mdi_window_menu").Press("Esc");
+
+    for (const auto which : {QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
+                             QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarCloseButton,
+                             QStyle::SP_ToolBarHorizontalExtensionButton}) {
+        EXPECT_THAT(QApplication::style()->standardIcon(which).availableSizes(),
+                    ElementsAre(QSize(16, 16), QSize(32, 32)));
+    }
 }
 
 TEST_F(Mdi, ClosingAsksTheChildAndActivatesTheOneBefore) {

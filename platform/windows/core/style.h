@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace windows {
+
+/// The desktop's style, with the pictures that the toolkit would read from files of its own as the
+/// frame and its windows are made given here instead: reading one offers it to every image plugin
+/// that the toolkit has, and so loads them all.
+class Style : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override;
+};
+
+}  // namespace windows
