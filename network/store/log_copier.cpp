@@ -74,11 +74,13 @@ void LogCopier::Run(std::stop_token stop) {
     while (asked.wait(lock, stop, [this] { return wanted; }) && !stop.stop_requested()) {
         wanted = false;
         lock.unlock();
+        std::optional<Failure> failed;
         {
             const std::lock_guard copyingNow(copying);
-            Keep(Copy());
+            failed = Copy();
         }
         lock.lock();
+        if (failed && !failure) failure = std::move(failed);
         ++copied;
     }
 }
@@ -88,10 +90,10 @@ std::optional<LogCopier::Failure> LogCopier::Copy() {
         const int opened =
             sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                             nullptr);
-        // Reading the file's mode opens its log, which a copying needs; each copying waits for
-        // the disk before the log may begin again.
+        // Only a read opens the log, which a copying needs. Each copying waits for the disk, for
+        // the log and then for the database, before the log may begin again.
         if (opened != SQLITE_OK ||
-            sqlite3_exec(connection, "PRAGMA synchronous = FULL; PRAGMA journal_mode", nullptr,
+            sqlite3_exec(connection, "PRAGMA synchronous = FULL; PRAGMA schema_version", nullptr,
                          nullptr, nullptr) != SQLITE_OK) {
             Failure failed{opened == SQLITE_OK ? sqlite3_errcode(connection) : opened,
                            connection ? sqlite3_errmsg(connection) : "out of memory"};

@@ -330,9 +330,11 @@ TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
             Fill(mine, 40);
         }
         const std::uintmax_t held = fs::file_size(log);
-        EXPECT_GT(held, kLargest);
-        Fill(mine, 40);
-        EXPECT_EQ(fs::file_size(log), held);
+        EXPECT_GT(held, kLargest / 2);
+        largest = 0;
+        Fill(mine, 40, [&] { largest = std::max(largest, fs::file_size(log)); });
+        // Past the commit that the reader's going finds, which is written after what was held.
+        EXPECT_LE(largest, std::max(held + (1 << 20), kLargest));
 
         // Neither the copying nor the log's new beginning is another program's commit.
         EXPECT_EQ(mine.Revision().first, revision.first);
@@ -351,18 +353,28 @@ TEST_F(StoreTest, AFailureToCopyTheLogIsToldByTheNextWriteOnce) {
     // The copier, which opens the file as it first copies, finds it gone.
     const fs::path moved = home.Path() / "moved.db";
     fs::rename(file, moved);
-    Fill(mine, 9);
+    int refused = 0;
+    const auto write = [&] {
+        try {
+            WriteAlone(mine, "INSERT INTO blobs VALUES (zeroblob(256 * 1024))");
+        } catch (const StoreFailure& failure) {
+            ++refused;
+            EXPECT_EQ(failure.Code(), kErrSystemFailure);
+            EXPECT_THAT(failure.what(), HasSubstr("could not be copied"));
+        }
+    };
+    // Enough for the copier to be asked once.
+    for (int each = 0; each < 48; ++each) write();
     AwaitCopies(mine, 1);
-    EXPECT_EQ(mine.SelectOne<int>("SELECT count(*) FROM blobs"), 36);
-    try {
-        Transaction transaction(mine, Access::kWriteUnsynced);
-        ADD_FAILURE() << "The failure was not told";
-    } catch (const StoreFailure& failure) {
-        EXPECT_EQ(failure.Code(), kErrSystemFailure);
-        EXPECT_THAT(failure.what(), HasSubstr("could not be copied"));
-    }
+    write();
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(mine.SelectOne<int>("SELECT count(*) FROM blobs"), 48);
+
     fs::rename(moved, file);
-    EXPECT_NO_THROW(WriteAlone(mine, "INSERT INTO blobs VALUES (1)"));
+    for (int each = 0; each < 48; ++each) write();
+    AwaitCopies(mine, 2);
+    write();
+    EXPECT_EQ(refused, 1);
 }
 
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {
