@@ -13,10 +13,9 @@ namespace {
 std::optional<LogCopier::Failure> CopyLog(sqlite3* connection) {
     const int result =
         sqlite3_wal_checkpoint_v2(connection, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    // Only one connection copies at a time; the other's copying does the same.
+    // Busy: another connection is copying, which does as much.
     if (result == SQLITE_OK || result == SQLITE_BUSY) return std::nullopt;
-    const bool full =
-        (result & 0xFF) == SQLITE_FULL || sqlite3_system_errno(connection) == ENOSPC;
+    const bool full = (result & 0xFF) == SQLITE_FULL || sqlite3_system_errno(connection) == ENOSPC;
     return LogCopier::Failure{full ? SQLITE_FULL : result, sqlite3_errmsg(connection)};
 }
 
@@ -87,9 +86,8 @@ void LogCopier::Run(std::stop_token stop) {
 
 std::optional<LogCopier::Failure> LogCopier::Copy() {
     if (!connection) {
-        const int opened =
-            sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                            nullptr);
+        const int opened = sqlite3_open_v2(file.c_str(), &connection,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         // Only a read opens the log, which a copying needs. Each copying waits for the disk, for
         // the log and then for the database, before the log may begin again.
         if (opened != SQLITE_OK ||

@@ -96,8 +96,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
         database->exec(
             "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA cache_size = -" +
-            std::to_string(kPageCacheKiB) +
-            "; PRAGMA temp_store = MEMORY");
+            std::to_string(kPageCacheKiB) + "; PRAGMA temp_store = MEMORY");
         keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
         // In place of SQLite's own copying, which would wait for the disk in the call.
         if (keepsLog && !IsReadOnly()) {

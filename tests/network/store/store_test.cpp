@@ -24,8 +24,10 @@ void WriteAlone(Store& store, std::string_view sql) {
     transaction.Commit();
 }
 
-/// Appends some `megabytes` to the log, a quarter of one with each commit, doing `after` after each.
-void Fill(Store& store, int megabytes, const std::function<void()>& after = [] {}) {
+/// Appends some `megabytes` to the log, a quarter of one with each commit, doing `after` after
+/// each.
+void Fill(
+    Store& store, int megabytes, const std::function<void()>& after = [] {}) {
     for (int each = 0; each < megabytes * 4; ++each) {
         Transaction transaction(store, Access::kWriteUnsynced);
         store.Execute("INSERT INTO blobs VALUES (zeroblob(256 * 1024))");
