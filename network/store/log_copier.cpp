@@ -1,6 +1,10 @@
 #include "network/store/log_copier.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 #include <sqlite3.h>
@@ -21,6 +25,17 @@ std::optional<LogCopier::Failure> CopyLog(sqlite3* connection) {
 
 }  // namespace
 
+int SyncLogOf(const std::filesystem::path& database) {
+    std::filesystem::path log = database;
+    log += "-wal";
+    const int descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return 0;  // Nothing is waiting: the last program has put it all in place.
+    const int synced = fdatasync(descriptor);
+    const int error = errno;
+    close(descriptor);
+    return synced == 0 ? 0 : error;
+}
+
 LogCopier::LogCopier(std::filesystem::path file) : file(std::move(file)) {}
 
 LogCopier::~LogCopier() {
@@ -31,10 +46,11 @@ LogCopier::~LogCopier() {
     sqlite3_close_v2(connection);
 }
 
-void LogCopier::Ask() {
+void LogCopier::Ask(Work work) {
     {
         const std::lock_guard lock(mutex);
-        wanted = true;
+        // A copying waits for the log's bytes too.
+        wanted = std::max(wanted.value_or(work), work);
     }
     if (!thread.joinable()) {
         thread = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
@@ -70,18 +86,27 @@ std::int64_t LogCopier::Copied() {
 
 void LogCopier::Run(std::stop_token stop) {
     std::unique_lock lock(mutex);
-    while (asked.wait(lock, stop, [this] { return wanted; }) && !stop.stop_requested()) {
-        wanted = false;
+    while (asked.wait(lock, stop, [this] { return wanted.has_value(); }) &&
+           !stop.stop_requested()) {
+        const Work work = *std::exchange(wanted, std::nullopt);
         lock.unlock();
         std::optional<Failure> failed;
-        {
+        if (work == Work::kCopy) {
             const std::lock_guard copyingNow(copying);
             failed = Copy();
+        } else {
+            failed = SyncLog();
         }
         lock.lock();
         if (failed && !failure) failure = std::move(failed);
-        ++copied;
+        if (work == Work::kCopy) ++copied;
     }
+}
+
+std::optional<LogCopier::Failure> LogCopier::SyncLog() const {
+    const int error = SyncLogOf(file);
+    if (error == 0) return std::nullopt;
+    return Failure{error == ENOSPC ? SQLITE_FULL : SQLITE_IOERR, std::strerror(error)};
 }
 
 std::optional<LogCopier::Failure> LogCopier::Copy() {

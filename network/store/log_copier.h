@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -28,8 +29,16 @@ public:
     LogCopier(const LogCopier&) = delete;
     LogCopier& operator=(const LogCopier&) = delete;
 
-    /// Has the thread copy what the log holds, without waiting for it.
-    void Ask();
+    enum class Work {
+        /// Has the log's bytes reach the disk, so that whoever waits for the disk next, or copies
+        /// the log, waits for less.
+        kSync,
+        /// Copies what the log holds, waiting for the disk first.
+        kCopy,
+    };
+
+    /// Has the thread do the work, without waiting for it.
+    void Ask(Work work);
     /// The first failure since this was last asked, if any, once.
     std::optional<Failure> TakeFailure();
     /// Copies through the caller's connection, waiting for the disk, unless the thread is copying
@@ -43,6 +52,7 @@ private:
     void Run(std::stop_token stop);
     /// Answers a failure, unless the copying went well or another program was copying.
     std::optional<Failure> Copy();
+    std::optional<Failure> SyncLog() const;
     void Keep(std::optional<Failure> failed);
 
     const std::filesystem::path file;
@@ -51,11 +61,14 @@ private:
     /// Held by whoever copies: SQLite lets one copy at a time, and another finds it busy.
     std::mutex copying;
     std::condition_variable_any asked;
-    bool wanted = false;
+    std::optional<Work> wanted;
     std::int64_t copied = 0;
     std::optional<Failure> failure;
     /// Last, so that it stops before what it uses goes.
     std::jthread thread;
 };
+
+/// Waits until the bytes of the log beside the database reach the disk: 0, or the error number.
+int SyncLogOf(const std::filesystem::path& database);
 
 }  // namespace network

@@ -4,8 +4,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
@@ -40,6 +38,9 @@ constexpr int kLogPagesPerCopy = 2048;
 /// that the next commit writes the log from its start. While nobody holds the log back, it takes
 /// 32 MiB, and twice that at most while the copier falls behind.
 constexpr int kLogPagesAtMost = 8192;
+/// Between copyings, the copier has the log's bytes reach the disk each time it has grown by this
+/// much, so that a call that copies the rest at the bound, or waits for the disk, waits for less.
+constexpr int kLogPagesPerSync = 512;
 /// The first piece of the log's index, which begins with two copies of its head.
 constexpr int kLogIndexPieceSize = 32768;
 /// Where the log's head counts the commits, in the byte order of the machine.
@@ -125,17 +126,22 @@ int Store::LogGrew(void* store, sqlite3*, const char*, int pages) {
 // wait for the disk, rather than make this call seem to have failed.
 void Store::LogGrew(int pages) {
     // A log that has begun again holds only what came since.
-    pagesToCopy += pages >= logPages ? pages - logPages : pages;
+    const int grown = pages >= logPages ? pages - logPages : pages;
+    pagesToCopy += grown;
+    pagesToSync += grown;
     logPages = pages;
     // While the copier copies, it copies most of what this call would; only a log that has grown
     // far past the bound waits for it.
     if (pages >= kLogPagesAtMost &&
         copier->CopyHere(database->getHandle(), pages >= 2 * kLogPagesAtMost)) {
         ++waits;
-        pagesToCopy = 0;
+        pagesToCopy = pagesToSync = 0;
     } else if (pagesToCopy >= kLogPagesPerCopy) {
-        copier->Ask();
-        pagesToCopy = 0;
+        copier->Ask(LogCopier::Work::kCopy);
+        pagesToCopy = pagesToSync = 0;
+    } else if (pagesToSync >= kLogPagesPerSync) {
+        copier->Ask(LogCopier::Work::kSync);
+        pagesToSync = 0;
     }
 }
 
@@ -319,13 +325,8 @@ void Store::WaitForDisk() {
     ++waits;
     if (!keepsLog) return;
     TellCopyFailure();
-    const std::filesystem::path log = Beside("-wal");
-    const int descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return;  // Nothing is waiting: the last program has put it all in place.
-    const int synced = fdatasync(descriptor);
-    const int error = errno;
-    close(descriptor);
-    if (synced == 0) return;
+    const int error = SyncLogOf(realFile);
+    if (error == 0) return;
     if (error == ENOSPC) FailWith(kErrOutOfDiskSpace, "has no room left on its disk");
     FailWith(kErrSystemFailure, "cannot be written: " + std::generic_category().message(error));
 }

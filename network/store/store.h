@@ -205,9 +205,11 @@ private:
     std::unique_ptr<SQLite::Database> database;
     /// Of a file that keeps a log and can be written.
     std::unique_ptr<LogCopier> copier;
-    /// As the last commit left the log, and how much of that the last copying asked for left.
+    /// As the last commit left the log, and how much of that the last copying and sync asked for
+    /// left.
     int logPages = 0;
     int pagesToCopy = 0;
+    int pagesToSync = 0;
     StatementsByText statements;
     std::array<RecentStatement, 256> recentStatements{};
     int openTransactions = 0;
