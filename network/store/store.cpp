@@ -4,8 +4,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
@@ -30,11 +28,19 @@ constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
 // In KiB. The file's pages stay in the system's cache anyway, so a larger cache of our own would
 // only hold on to what a listing passed over: 9 MiB after listing 100,000 users.
 constexpr int kPageCacheKiB = 2048;
-/// Each checkpoint waits for the disk twice, and copies the pages that the commits since have
-/// changed, most of them again and again: a tree's copy changes the same few with each file, some
-/// twenty pages, so that a log of 32 MiB waits an eighth as often as SQLite's 4 MiB and copies
-/// those pages an eighth as often.
-constexpr int kLogPagesPerCheckpoint = 8192;
+/// Each copying of the log into the database waits for the disk twice, and copies the pages that
+/// the commits since have changed, most of them again and again: a tree's copy changes the same few
+/// with each file, some twenty pages. The thread of the copier copies each time the log has grown
+/// by this much, beside the calls.
+constexpr int kLogPagesPerCopy = 2048;
+/// The log begins again only once all of it has been copied, which the copier, with commits coming
+/// in as it copies, seldom finds: a call that leaves the log this long copies the rest itself, so
+/// that the next commit writes the log from its start. While nobody holds the log back, it takes
+/// 32 MiB, and twice that at most while the copier falls behind.
+constexpr int kLogPagesAtMost = 8192;
+/// Between copyings, the copier has the log's bytes reach the disk each time it has grown by this
+/// much, so that a call that copies the rest at the bound, or waits for the disk, waits for less.
+constexpr int kLogPagesPerSync = 512;
 /// The first piece of the log's index, which begins with two copies of its head.
 constexpr int kLogIndexPieceSize = 32768;
 /// Where the log's head counts the commits, in the byte order of the machine.
@@ -91,10 +97,13 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
         database->exec(
             "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA cache_size = -" +
-            std::to_string(kPageCacheKiB) +
-            "; PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = " +
-            std::to_string(kLogPagesPerCheckpoint));
+            std::to_string(kPageCacheKiB) + "; PRAGMA temp_store = MEMORY");
         keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
+        // In place of SQLite's own copying, which would wait for the disk in the call.
+        if (keepsLog && !IsReadOnly()) {
+            copier = std::make_unique<LogCopier>(realFile);
+            sqlite3_wal_hook(database->getHandle(), &Store::LogGrew, this);
+        }
         Watch();
         keepsBodies = Exists("SELECT 1 FROM sqlite_master WHERE name = 'bodies'");
         if (keepsBodies) WatchBodies();
@@ -103,7 +112,49 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
     }
 }
 
-Store::~Store() = default;
+// The copier stops first, so that this connection, the last to close, copies what is left.
+Store::~Store() {
+    copier.reset();
+}
+
+int Store::LogGrew(void* store, sqlite3*, const char*, int pages) {
+    static_cast<Store*>(store)->LogGrew(pages);
+    return SQLITE_OK;
+}
+
+// The commit is in by now, whatever the copying does: a failure of it is told by the next write or
+// wait for the disk, rather than make this call seem to have failed.
+void Store::LogGrew(int pages) {
+    // A log that has begun again holds only what came since.
+    const int grown = pages >= logPages ? pages - logPages : pages;
+    pagesToCopy += grown;
+    pagesToSync += grown;
+    logPages = pages;
+    // While the copier copies, it copies most of what this call would; only a log that has grown
+    // far past the bound waits for it.
+    if (pages >= kLogPagesAtMost &&
+        copier->CopyHere(database->getHandle(), pages >= 2 * kLogPagesAtMost)) {
+        ++waits;
+        pagesToCopy = pagesToSync = 0;
+    } else if (pagesToCopy >= kLogPagesPerCopy) {
+        copier->Ask(LogCopier::Work::kCopy);
+        pagesToCopy = pagesToSync = 0;
+    } else if (pagesToSync >= kLogPagesPerSync) {
+        copier->Ask(LogCopier::Work::kSync);
+        pagesToSync = 0;
+    }
+}
+
+void Store::TellCopyFailure() {
+    if (!copier) return;
+    if (std::optional<LogCopier::Failure> failure = copier->TakeFailure()) {
+        Fail(failure->sqliteCode, "the log could not be copied into it: " + failure->detail);
+    }
+}
+
+std::int64_t Store::LogCopies() const {
+    return copier ? copier->Copied() : 0;
+}
 
 void Store::Format() {
     database->exec("PRAGMA journal_mode = WAL");
@@ -273,13 +324,9 @@ std::size_t Store::CachedBytes() const {
 void Store::WaitForDisk() {
     ++waits;
     if (!keepsLog) return;
-    const std::filesystem::path log = Beside("-wal");
-    const int descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return;  // Nothing is waiting: the last program has put it all in place.
-    const int synced = fdatasync(descriptor);
-    const int error = errno;
-    close(descriptor);
-    if (synced == 0) return;
+    TellCopyFailure();
+    const int error = SyncLogOf(realFile);
+    if (error == 0) return;
     if (error == ENOSPC) FailWith(kErrOutOfDiskSpace, "has no room left on its disk");
     FailWith(kErrSystemFailure, "cannot be written: " + std::generic_category().message(error));
 }
@@ -347,7 +394,10 @@ Transaction::Transaction(Store& store, Access access)
       nested(store.openTransactions > 0),
       waitsForDisk(!nested && access == Access::kWrite),
       changesBefore(sqlite3_total_changes64(store.database->getHandle())) {
-    if (!nested && access != Access::kRead) store.SetSyncing(access == Access::kWrite);
+    if (!nested && access != Access::kRead) {
+        store.TellCopyFailure();
+        store.SetSyncing(access == Access::kWrite);
+    }
     // A writer takes the lock first, so that what it reads cannot change before it writes.
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
     store.Execute(nested ? "SAVEPOINT nested" : begin);

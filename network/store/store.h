@@ -6,12 +6,14 @@
 #include <unordered_map>
 
 #include "network/store/body_file.h"
+#include "network/store/log_copier.h"
 #include "network/store/query.h"
 #include "network/store/refusal.h"
 
 namespace SQLite {
 class Database;
 }
+struct sqlite3;
 
 namespace network {
 
@@ -121,8 +123,11 @@ public:
     std::int64_t StatementsRun() const { return statementsRun; }
     /// Waits until every transaction committed so far is on the disk, as a commit of kWrite does.
     void WaitForDisk();
-    /// How many times this connection has waited for the disk: what a change costs.
+    /// How many times this connection has waited for the disk: what a change costs. A call that
+    /// copies the log into the database itself waits too.
     std::int64_t Waits() const { return waits; }
+    /// How many times the log has been copied into the database beside the calls.
+    std::int64_t LogCopies() const;
 
     /// Large streams keep their bytes in files of their own, bodies, in this folder beside the
     /// database, each named by its id, a row of the table `bodies`. A body belongs to the write
@@ -163,6 +168,11 @@ private:
     /// Adds the tables that came after the file's format version, and records the current one.
     void Upgrade();
     void SetSyncing(bool wanted);
+    /// After each commit, with the pages that the log holds.
+    static int LogGrew(void* store, sqlite3*, const char*, int pages);
+    void LogGrew(int pages);
+    /// Throws what went wrong with copying the log since this was last asked.
+    void TellCopyFailure();
     /// Has temporary triggers count this connection's writes to each watched table.
     void Watch();
     /// Has a temporary trigger tell of each body whose row goes.
@@ -193,6 +203,13 @@ private:
     /// Through every link, as it was found when it was opened.
     std::filesystem::path realFile;
     std::unique_ptr<SQLite::Database> database;
+    /// Of a file that keeps a log and can be written.
+    std::unique_ptr<LogCopier> copier;
+    /// As the last commit left the log, and how much of that the last copying and sync asked for
+    /// left.
+    int logPages = 0;
+    int pagesToCopy = 0;
+    int pagesToSync = 0;
     StatementsByText statements;
     std::array<RecentStatement, 256> recentStatements{};
     int openTransactions = 0;

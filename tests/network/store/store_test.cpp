@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,23 @@ void WriteAlone(Store& store, std::string_view sql) {
     Transaction transaction(store, Access::kWrite);
     store.Execute(sql);
     transaction.Commit();
+}
+
+/// Appends some `megabytes` to the log, a quarter of one with each commit, doing `after` after
+/// each.
+void Fill(
+    Store& store, int megabytes, const std::function<void()>& after = [] {}) {
+    for (int each = 0; each < megabytes * 4; ++each) {
+        Transaction transaction(store, Access::kWriteUnsynced);
+        store.Execute("INSERT INTO blobs VALUES (zeroblob(256 * 1024))");
+        transaction.Commit();
+        after();
+    }
+}
+
+/// The log is copied beside the calls, in its own time.
+void AwaitCopies(const Store& store, std::int64_t copies) {
+    while (store.LogCopies() < copies) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 class StoreTest : public testing::Test {
@@ -281,6 +299,84 @@ TEST_F(StoreTest, AWorkstationThatReachesTheFileThroughALinkSharesItsOpenFilesAn
     Store(file).OpenBody(body).Read(0, read);
     EXPECT_EQ(read, "kept");
     EXPECT_EQ(linked.BodyFolder(), mine.BodyFolder());
+}
+
+TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
+    Create();
+    const fs::path log = Store(file).Beside("-wal");
+    {
+        Store mine(file);
+        Store other(file);
+        WriteAlone(mine, "CREATE TABLE blobs (b)");
+        const auto revision = mine.Revision();
+        const std::int64_t waits = mine.Waits();
+
+        // Short of its bound, the log reaches the database without a call waiting for it.
+        Fill(mine, 12);
+        AwaitCopies(mine, 1);
+        EXPECT_EQ(mine.Waits(), waits);
+        EXPECT_GT(fs::file_size(file), 8u << 20);
+
+        // Past it, a call copies what is left, and the log begins again: twice the bound at most,
+        // while the copier is behind.
+        constexpr std::uintmax_t kLargest = 2 * 8192 * (4096 + 24) + (1 << 20);
+        std::uintmax_t largest = 0;
+        Fill(mine, 80, [&] { largest = std::max(largest, fs::file_size(log)); });
+        EXPECT_GT(mine.Waits(), waits);
+        EXPECT_LE(largest, kLargest);
+
+        // A reader holds the log back, and once it lets go the log begins again.
+        {
+            const Transaction reading(other, Access::kRead);
+            EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 92);
+            Fill(mine, 40);
+        }
+        const std::uintmax_t held = fs::file_size(log);
+        EXPECT_GT(held, kLargest / 2);
+        largest = 0;
+        Fill(mine, 40, [&] { largest = std::max(largest, fs::file_size(log)); });
+        // Past the commit that the reader's going finds, which is written after what was held.
+        EXPECT_LE(largest, std::max(held + (1 << 20), kLargest));
+
+        // Neither the copying nor the log's new beginning is another program's commit.
+        EXPECT_EQ(mine.Revision().first, revision.first);
+        WriteAlone(other, "INSERT INTO blobs VALUES (1)");
+        EXPECT_NE(mine.Revision().first, revision.first);
+    }
+    // The last program to close copies the rest and takes the log away.
+    EXPECT_FALSE(fs::exists(log));
+    EXPECT_EQ(Store(file).SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 172 + 1);
+}
+
+TEST_F(StoreTest, AFailureToCopyTheLogIsToldByTheNextWriteOnce) {
+    Create();
+    Store mine(file);
+    WriteAlone(mine, "CREATE TABLE blobs (b)");
+    // The copier, which opens the file as it first copies, finds it gone.
+    const fs::path moved = home.Path() / "moved.db";
+    fs::rename(file, moved);
+    int refused = 0;
+    const auto write = [&] {
+        try {
+            WriteAlone(mine, "INSERT INTO blobs VALUES (zeroblob(256 * 1024))");
+        } catch (const StoreFailure& failure) {
+            ++refused;
+            EXPECT_EQ(failure.Code(), kErrSystemFailure);
+            EXPECT_THAT(failure.what(), HasSubstr("could not be copied"));
+        }
+    };
+    // Enough for the copier to be asked once.
+    for (int each = 0; each < 48; ++each) write();
+    AwaitCopies(mine, 1);
+    write();
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(mine.SelectOne<int>("SELECT count(*) FROM blobs"), 48);
+
+    fs::rename(moved, file);
+    for (int each = 0; each < 48; ++each) write();
+    AwaitCopies(mine, 2);
+    write();
+    EXPECT_EQ(refused, 1);
 }
 
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+struct sqlite3;
+
+namespace network {
+
+/// Copies the commits of the database's log into the database, a checkpoint, on a thread and a
+/// connection of its own, so that the two waits for the disk that each copying takes overlap the
+/// calls rather than stall them. The thread starts with the first copying asked for, and is
+/// stopped and joined as the copier goes.
+class LogCopier {
+public:
+    /// What went wrong with a copying, in SQLite's terms: a full disk as SQLITE_FULL.
+    struct Failure {
+        int sqliteCode = 0;
+        std::string detail;
+    };
+
+    explicit LogCopier(std::filesystem::path file);
+    ~LogCopier();
+    LogCopier(const LogCopier&) = delete;
+    LogCopier& operator=(const LogCopier&) = delete;
+
+    enum class Work {
+        /// Has the log's bytes reach the disk, so that whoever waits for the disk next, or copies
+        /// the log, waits for less.
+        kSync,
+        /// Copies what the log holds, waiting for the disk first.
+        kCopy,
+    };
+
+    /// Has the thread do the work, without waiting for it.
+    void Ask(Work work);
+    /// The first failure since this was last asked, if any, once.
+    std::optional<Failure> TakeFailure();
+    /// Copies through the caller's connection, waiting for the disk, unless the thread is copying
+    /// and the caller would rather not wait for it. Answers whether it copied; a failure is kept
+    /// with the thread's.
+    bool CopyHere(sqlite3* connection, bool waitForThread);
+    /// How many copyings the thread has finished, well or not.
+    std::int64_t Copied();
+
+private:
+    void Run(std::stop_token stop);
+    /// Answers a failure, unless the copying went well or another program was copying.
+    std::optional<Failure> Copy();
+    std::optional<Failure> SyncLog() const;
+    void Keep(std::optional<Failure> failed);
+
+    const std::filesystem::path file;
+    sqlite3* connection = nullptr;
+    std::mutex mutex;
+    /// Held by whoever copies: SQLite lets one copy at a time, and another finds it busy.
+    std::mutex copying;
+    std::condition_variable_any asked;
+    std::optional<Work> wanted;
+    std::int64_t copied = 0;
+    std::optional<Failure> failure;
+    /// Last, so that it stops before what it uses goes.
+    std::jthread thread;
+};
+
+/// Waits until the bytes of the log beside the database reach the disk: 0, or the error number.
+int SyncLogOf(const std::filesystem::path& database);
+
+}  // namespace network
