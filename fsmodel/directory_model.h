@@ -9,6 +9,8 @@
 
 class NMFSDeletedFile;
 class TWindowsObject;
+struct NMarkedNode;
+struct Path_T;
 
 /// A salvageable file as a listing found it.
 struct DeletedFileFound {
@@ -17,8 +19,6 @@ struct DeletedFileFound {
     /// Found among the files of deleted directories, kept at the volume's root.
     bool sheltered = false;
 };
-struct NMarkedNode;
-struct Path_T;
 
 /// Why a copy or move has stopped.
 struct CopyFailure {

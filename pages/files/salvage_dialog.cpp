@@ -283,7 +283,7 @@ bool NSalvage::GetDeletedFileList(std::string_view pattern) {
 void NSalvage::FillClub(bool fetch) {
     const std::string pattern = Pattern();
     missingObjectShown = false;
-    grid.Clear();
+    ClearGrid();
     ShowCount();
     grid.DisableUpdate();
     const auto finish = [this] {
@@ -497,11 +497,18 @@ void NSalvage::FromComboProc() {
 void NSalvage::Forget(int row) {
     Listed* file = FileOfRow(row);
     grid.DeleteRow(row);
-    if (file) {
-        file->gone = true;
-        file->model = {};
-    }
+    if (file) MarkGone(*file);
     ShowCount();
+}
+
+void NSalvage::MarkGone(Listed& file) {
+    file.gone = true;
+    file.model = {};
+}
+
+void NSalvage::ClearGrid() {
+    grid.Clear();
+    std::erase_if(files, [](const Listed& file) { return file.gone; });
 }
 
 void NSalvage::Announce(std::string_view name) {
@@ -573,6 +580,11 @@ void NSalvage::SalvageButtonProc() {
     EnableControls();
 }
 
+ServerResult NSalvage::Purge(Listed& file) {
+    NMFSDeletedFile* model = ModelOf(file);
+    return model ? model->PurgeDeletedFile() : kErrFailed;
+}
+
 void NSalvage::PurgeButtonProc() {
     const std::vector<int> selected = grid.SelectedRows();
     const bool here = source == Source::kCurrentDirectory;
@@ -595,8 +607,7 @@ void NSalvage::PurgeButtonProc() {
         for (auto row = selected.rbegin(); row != selected.rend() && !cancelled; ++row) {
             Listed* file = FileOfRow(*row);
             if (!file) continue;
-            NMFSDeletedFile* model = ModelOf(*file);
-            if (const ServerResult result = model ? model->PurgeDeletedFile() : kErrFailed) {
+            if (const ServerResult result = Purge(*file)) {
                 ReportFileError(kPlacePurge, str::kCannotPurge, result);
                 break;
             }
@@ -613,18 +624,16 @@ void NSalvage::PurgeButtonProc() {
     for (Listed& listed : files) {
         if (cancelled) break;
         if (listed.gone) continue;
-        NMFSDeletedFile* model = ModelOf(listed);
-        if (const ServerResult result = model ? model->PurgeDeletedFile() : kErrFailed) {
+        if (const ServerResult result = Purge(listed)) {
             ReportFileError(kPlacePurgeAll, str::kCannotPurge, result);
             break;
         }
-        listed.gone = true;
-        listed.model = {};
+        MarkGone(listed);
         Yield();
     }
     // What could not be purged stays in the list, and in the grid if it was shown.
     const bool shown = grid.CountRows() > 0;
-    grid.Clear();
+    ClearGrid();
     ShowCount();
     finish();
     if (shown && CountListed() > 0) FillClub(/*fetch=*/false);

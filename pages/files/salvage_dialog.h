@@ -31,8 +31,8 @@ protected:
 
 private:
     /// A listed file as the server described it, and what the orders compare of it, kept from
-    /// one sort to the next. Its model is made only to salvage or purge it. A file salvaged or
-    /// purged stays, gone, until the next listing: each row points at its file.
+    /// one sort to the next. Its model is made only to salvage or purge it. Each row points at its
+    /// file, so a file salvaged or purged stays, marked gone, until the grid is emptied.
     struct Listed {
         DeletedFileFound found;
         Use<NMFSDeletedFile> model;
@@ -72,8 +72,12 @@ private:
     /// False when the salvage ends there.
     bool Salvage(int row, Listed& file);
     void Announce(std::string_view name);
-    /// Takes a salvaged or purged file out of the list and the grid.
+    ServerResult Purge(Listed& file);
+    /// Takes a salvaged or purged file out of the grid, and marks it gone.
     void Forget(int row);
+    void MarkGone(Listed& file);
+    /// Empties the grid, and drops the files marked gone, at which no row points any more.
+    void ClearGrid();
     /// The number of rows, or that count.
     void ShowCount() const;
     void ShowCount(int count) const;

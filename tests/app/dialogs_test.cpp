@@ -169,8 +169,9 @@ TEST_F(Dialogs, TheCancelDialogTakesTheMouseUntilItIsCancelled) {
 TEST_F(Dialogs, ACancelDialogShownOnlyIfTheWorkIsSlowWaitsATenthOfASecond) {
     bool cancelled = false;
     NCancelOperationDialog progress(dialog, "Salvage", "Reading", cancelled);
-    progress.ShowOnlyIfSlow();
+    // Read before the dialog reads it, so that a tick between the two cannot shorten the wait.
     const std::uint64_t start = GetTickCount();
+    progress.ShowOnlyIfSlow();
     // However often the work asks, and though a frame's time has long passed.
     console.WaitUntil([&] {
         progress.YieldOnceAFrame();
