@@ -83,9 +83,64 @@ TEST_F(Paths, EachNameOfAPathIsLookedUpWithOneStatement) {
         EXPECT_EQ(creator, kDos);
         return store.StatementsRun() - before;
     };
-    statements(R"(DATA:WORK\A)");
-    EXPECT_EQ(statements(R"(DATA:WORK\A\B\C\D\E\F)"), statements(R"(DATA:WORK\A)") + 5);
-    EXPECT_EQ(statements("DATA:WORK"), statements(R"(DATA:WORK\A)") - 1);
+    // Each walks its directories for the first time.
+    EXPECT_EQ(statements(R"(DATA:WORK\A\B\C\D\E\F)"), statements(R"(DATA:WORK\A\B)") + 4);
+}
+
+TEST_F(Paths, APathWalksOnlyItsLastNameAgainUntilAnythingButItsFilesChanges) {
+    files.MakeDirectory(At("A/B/C"));
+    ASSERT_FALSE(WriteFile(At("A/B/C/F"), "f"));
+    const network::Store& store = network::Network::Current().GetStore();
+    const auto statements = [&](const std::string& path, ServerResult expected = kSuccess,
+                                DirectoryHandle handle = kNoDirectoryHandle) {
+        NameSpace creator = kMacintosh;
+        const std::int64_t before = store.StatementsRun();
+        EXPECT_EQ(QXGetEntryNameSpace(connection, handle, path, creator), expected) << path;
+        return store.StatementsRun() - before;
+    };
+    const DirectoryHandle directory = HandleOn(At("A/B/C"));
+    // What the name costs from a handle on its directory.
+    const std::int64_t named = statements("F", kSuccess, directory);
+    EXPECT_GT(statements(At("A/B/C/F")), named);
+    EXPECT_EQ(statements(At("A/B/C/F")), named);
+    EXPECT_EQ(statements(At("A/B/C/G"), kErrNotFound), named - 1);
+
+    // Making, writing and closing a file there leaves the directory where it was.
+    std::unique_ptr<File> file;
+    ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, directory, kDos, "G", kReplace, file),
+              kSuccess);
+    ASSERT_FALSE(file->Write("g") || file->SetStamp({2, 3}) || file->Close());
+    QXDeallocateDirectoryHandle(connection, directory);
+    EXPECT_EQ(statements(At("A/B/C/G")), named);
+    network.Fail("QXGetEntryNameSpace", kErrNoReadRights);
+    EXPECT_EQ(statements(At("A/B/C/G"), kErrNoReadRights), 0);
+    network.StopFailing();
+
+    // Whatever else this program writes, whatever it undoes, and whatever another program writes,
+    // may have moved it.
+    ASSERT_EQ(QXRenameDirectory(connection, 0, At("A/B"), At("A/M")), kSuccess);
+    statements(At("A/B/C/F"), kErrInvalidPath);
+    statements(At("A/M/C/F"));
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        files.MakeDirectory(At("A/M/C/D"));
+        ASSERT_FALSE(WriteFile(At("A/M/C/D/H"), "h"));
+        statements(At("A/M/C/D/H"));
+        statements(At("A/M/C/D/H"));
+    }
+    statements(At("A/M/C/D/H"), kErrInvalidPath);
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Remove(At("A/M/C/F"));
+    TestFiles(&other).Remove(At("A/M/C/G"));
+    TestFiles(&other).Remove(At("A/M/C"));
+    statements(At("A/M/C/F"), kErrInvalidPath);
+
+    // Nor is it found through a connection given up.
+    statements(At("A/M/X"), kErrNotFound);
+    statements(At("A/M/X"), kErrNotFound);
+    ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
+    statements(At("A/M/X"), kErrInvalidConnection);
 }
 
 TEST_F(Paths, ADirectoryIsFoundAgainWithoutAskingUntilAnythingButItsFilesChanges) {

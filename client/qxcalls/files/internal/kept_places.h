@@ -22,10 +22,11 @@ using network::HandleTarget;
 /// calls that leave every directory where it was (LeavesDirectories).
 class KeptPlaces {
 public:
-    enum class Asked : std::uint8_t { kPath, kLocation, kNumber, kVolume };
+    enum class Asked : std::uint8_t { kPath, kLocation, kNumber, kVolume, kWalk };
 
-    /// A path without a directory handle, in the name space given; a directory's number; or the
-    /// name of a volume, which is kept as its root.
+    /// A path without a directory handle, in the name space given; a directory's number; the
+    /// name of a volume, which is kept as its root; or a volume's name and the names of the
+    /// directories below it that a path walks through, each after a NUL.
     struct Key {
         ConnectionHandle connection = kNoConnection;
         Asked asked = Asked::kPath;
