@@ -71,7 +71,14 @@ std::vector<Abandoned> FindAbandoned(Store& store) {
 Node NewFiles::Create(ConnectionHandle connection, const VolumeSession& session,
                       const Node& directory, NameSpace space, std::string_view name,
                       std::uint32_t attributes, bool replace, bool opened) {
-    const std::optional<Node> old = FindChild(session, directory.Id(), space, name);
+    return Create(connection, session, directory, space, name,
+                  FindChild(session, directory.Id(), space, name), attributes, replace, opened);
+}
+
+Node NewFiles::Create(ConnectionHandle connection, const VolumeSession& session,
+                      const Node& directory, NameSpace space, std::string_view name,
+                      const std::optional<Node>& old, std::uint32_t attributes, bool replace,
+                      bool opened) {
     const auto create = replace ? CreateOrReplaceFile : CreateEntry;
     Node made = create(session, directory, space, name, attributes);
     if (made.IsDirectory()) return made;

@@ -87,11 +87,11 @@ ServerResult ServerFile::WriteHeld() {
     return Spoil(result);
 }
 
-void ServerFile::ApplyHeld(const VolumeSession& session, Node& file) {
-    WriteContents(session, file, stream, heldAt, held);
+void ServerFile::ApplyHeld(const VolumeSession& session, Node& file, network::EntrySave save) {
+    WriteContents(session, file, stream, heldAt, held, save);
     if (std::exchange(stampHeld, false)) {
         file.modified = *chosenStamp;
-        SaveNode(session, file);
+        if (save == network::EntrySave::kNow) SaveNode(session, file);
     }
 }
 
@@ -177,13 +177,12 @@ std::error_code ServerFile::SetStamp(PackedDateTime stamp) {
     return ToError(result);
 }
 
+/// As FinishWriting has just saved it.
 void ServerFile::KeepClosedEntry(const VolumeSession& session, const Node& file) const {
-    Node entry = GetNode(session, file.Id());
-    const bool visible = IsVisible(session, entry);
     Network::Current().Topic<ClosedEntries>().Keep({.connection = connection,
                                                     .volume = volume,
-                                                    .entry = std::move(entry),
-                                                    .visible = visible});
+                                                    .entry = file,
+                                                    .visible = IsVisible(session, file)});
 }
 
 std::error_code ServerFile::Close() {
@@ -195,7 +194,8 @@ std::error_code ServerFile::Close() {
         result =
             OnFile("QXCloseFile", Access::kWrite, [&](const VolumeSession& session, Node& file) {
                 if (spoiled && network::NewFiles::TakeBack(session, file)) return;
-                ApplyHeld(session, file);
+                // FinishWriting saves the entry.
+                ApplyHeld(session, file, network::EntrySave::kLater);
                 // A resource fork is not what a file's stamp speaks of.
                 const PackedDateTime now =
                     stream == FileStream::kData ? network::PackedNow() : file.modified;
@@ -264,9 +264,17 @@ std::unique_ptr<File> OpenExisting(const FileServer& server, const Place& place,
 
 std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
                                    NameSpace space, Fork fork, const OpenRecord& record) {
+    RequireNameSpace(place.session, space);
+    return OpenOrCreate(server, place,
+                        FindChild(place.session, place.directory.Id(), space, place.name), space,
+                        fork, record);
+}
+
+std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
+                                   const std::optional<Node>& existing, NameSpace space, Fork fork,
+                                   const OpenRecord& record) {
     const auto& [session, directory, name] = place;
     RequireNameSpace(session, space);
-    const std::optional<Node> existing = FindChild(session, directory.Id(), space, name);
     const bool fits = existing && Fits(*existing, record.searchAttributes);
     if (record.action == OpenAction::kOpen) {
         Require(fits, kErrNotFound);
@@ -277,7 +285,8 @@ std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& p
     const bool replaces = fits && record.action == OpenAction::kCreateOrReplace &&
                           !(record.attributes & kFileAttrDirectory);
     const Node made = server.NewFiles().Create(server.Handle(), session, directory, space, name,
-                                               record.attributes, replaces, /*opened=*/true);
+                                               existing, record.attributes, replaces,
+                                               /*opened=*/true);
     if (made.IsDirectory()) return nullptr;
     return std::make_unique<ServerFile>(server.Handle(), Place{session, made}, fork, record.access,
                                         /*made=*/true);
