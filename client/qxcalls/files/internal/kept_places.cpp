@@ -20,12 +20,29 @@ KeptPlaces::Stamp KeptPlaces::Now() const {
             network.GetDirectory().GetCaller().id};
 }
 
+std::uint64_t KeptPlaces::Mark() {
+    KeptAt(Now());
+    return era;
+}
+
+bool KeptPlaces::LeftAlone(std::uint64_t mark, HandleTarget entry) {
+    KeptAt(Now());
+    return era == mark && !written.contains({entry.volume, entry.directory});
+}
+
 std::map<KeptPlaces::Key, HandleTarget>& KeptPlaces::KeptAt(const Stamp& now) {
-    if (std::exchange(keptAt, now) != now) kept.clear();
+    if (std::exchange(keptAt, now) != now) Drop();
     return kept;
 }
 
-LeavesDirectories::LeavesDirectories(bool leaves) {
+void KeptPlaces::Drop() {
+    kept.clear();
+    written.clear();
+    ++era;
+}
+
+LeavesDirectories::LeavesDirectories(bool leaves, std::optional<HandleTarget> entry)
+    : entry(entry) {
     if (!leaves) return;
     try {
         auto& kept = Network::Current().Topic<KeptPlaces>();
@@ -44,9 +61,10 @@ LeavesDirectories::~LeavesDirectories() {
         if (after.revision.first == before.revision.first && after.changes == before.changes &&
             after.caller == before.caller && places->keptAt == before) {
             places->keptAt = after;
+            if (entry) places->written.insert({entry->volume, entry->directory});
         }
     } catch (const network::Refusal&) {
-        places->kept.clear();
+        places->Drop();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <compare>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "client/qxcalls/files/internal/file_server.h"
@@ -59,14 +60,25 @@ public:
 
     Stamp Now() const;
 
+    /// For an answer about an entry that the caller holds open, so that no making can replace it.
+    std::uint64_t Mark();
+    /// Whether, since the mark, no other program has committed, and this program has written only
+    /// through calls that leave every directory where it was, none of them to `entry`.
+    bool LeftAlone(std::uint64_t mark, HandleTarget entry);
+
 private:
     friend class LeavesDirectories;
 
     std::map<Key, HandleTarget>& KeptAt(const Stamp& now);
+    void Drop();
 
     Network& network;
     Stamp keptAt;
     std::map<Key, HandleTarget> kept;
+    /// Moves on whenever what was kept is dropped.
+    std::uint64_t era = 0;
+    /// The entries that the calls which left the directories have written since.
+    std::set<std::pair<VolumeNumber, EntryNumber>> written;
 };
 
 /// Lives around a call that writes to a file alone: it makes, writes, stamps or closes one, or
@@ -74,8 +86,9 @@ private:
 /// program has written meanwhile.
 class LeavesDirectories {
 public:
-    /// Does nothing unless the call does leave them.
-    explicit LeavesDirectories(bool leaves);
+    /// Does nothing unless the call does leave them. `entry` is the file that it writes, unless
+    /// it makes one.
+    explicit LeavesDirectories(bool leaves, std::optional<HandleTarget> entry = std::nullopt);
     ~LeavesDirectories();
     LeavesDirectories(const LeavesDirectories&) = delete;
     LeavesDirectories& operator=(const LeavesDirectories&) = delete;
@@ -83,6 +96,7 @@ public:
 private:
     KeptPlaces* places = nullptr;
     KeptPlaces::Stamp before;
+    std::optional<HandleTarget> entry;
 };
 
 /// Runs the call `name`, which finds a directory by what `key` says and then gives

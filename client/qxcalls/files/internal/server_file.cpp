@@ -42,7 +42,12 @@ ServerFile::ServerFile(ConnectionHandle connection, const Place& place, Fork for
       writable(access & kOpenWrite),
       lock(FileLock(place.session.store, entry, fork, LockFor(place.node, access))),
       changed(made),
-      holdsWrites(made && writable && LockFor(place.node, access) == FileLock::Kind::kExclusive) {}
+      holdsWrites(made && writable && LockFor(place.node, access) == FileLock::Kind::kExclusive) {
+    if (!made && !writable) {
+        openedStamp = place.node.modified;
+        openedMark = Network::Current().Topic<KeptPlaces>().Mark();
+    }
+}
 
 ServerFile::~ServerFile() {
     Close();
@@ -57,7 +62,7 @@ ServerResult ServerFile::Call(std::string_view name, Access access, Work&& work)
 
 template <typename Work>
 ServerResult ServerFile::OnFile(std::string_view name, Access access, Work&& work) {
-    const LeavesDirectories leaves(access != Access::kRead);
+    const LeavesDirectories leaves(access != Access::kRead, HandleTarget{volume, entry});
     return FileCall(name, connection, access, [&](const FileServer& server) {
         Place place = server.Find(volume, entry, kErrInvalidFileHandle);
         work(place.session, place.node);
@@ -150,7 +155,27 @@ std::error_code ServerFile::SetLength(std::uint64_t length) {
     })));
 }
 
+std::optional<PackedDateTime> ServerFile::KeptStamp() const {
+    if (!openedStamp || !lock) return std::nullopt;
+    try {
+        Network& network = Network::Current();
+        if (!network.Topic<network::Connections>().Kept(connection) ||
+            !network.Topic<KeptPlaces>().LeftAlone(openedMark, {volume, entry})) {
+            return std::nullopt;
+        }
+    } catch (const network::Refusal&) {
+        return std::nullopt;  // The call itself meets what is wrong.
+    }
+    return openedStamp;
+}
+
 Result<PackedDateTime> ServerFile::Stamp() {
+    if (const std::optional<PackedDateTime> kept = KeptStamp()) {
+        if (const int fault = network::BeginKeptCall("QXGetFileStamp")) {
+            return ToError(ToServerResult(fault));
+        }
+        return *kept;
+    }
     PackedDateTime stamp;
     const ServerResult result =
         Call("QXGetFileStamp", Access::kRead,

@@ -57,6 +57,8 @@ private:
                    network::EntrySave save = network::EntrySave::kNow);
     /// Keeps the entry as the close leaves it, for the listing that may ask for it next.
     void KeepClosedEntry(const VolumeSession& session, const Node& file) const;
+    /// The file's stamp as the opening found it, while that still holds.
+    std::optional<PackedDateTime> KeptStamp() const;
 
     ConnectionHandle connection;
     VolumeNumber volume;
@@ -77,6 +79,9 @@ private:
     std::string held;
     std::uint64_t heldAt = 0;
     bool stampHeld = false;
+    /// Of a file opened to read only, which no making can replace while it is open.
+    std::optional<PackedDateTime> openedStamp;
+    std::uint64_t openedMark = 0;
 };
 
 /// The most bytes that a file keeps back from the network before it writes them.
