@@ -106,13 +106,22 @@ ServerResult QXIntScanDirEntryInfo(ConnectionHandle connection, DirectoryHandle 
         }
         const HandleTarget directory =
             network.Topic<network::DirectoryHandles>().Get(connection, handle);
-        const ClosedEntry* closed = network.Topic<ClosedEntries>().Find();
-        if (!closed || closed->connection != connection || closed->volume != directory.volume ||
-            closed->entry.parent != directory.directory || closed->entry.name != pattern) {
-            return std::nullopt;
+        const auto names = [&](const auto* kept) {
+            return kept && kept->connection == connection && kept->volume == directory.volume &&
+                   kept->entry.parent == directory.directory && kept->entry.name == pattern;
+        };
+        const auto shown = [&](const auto& kept) {
+            const bool shows = Fits(kept.entry, attributes) && kept.visible;
+            return shows ? std::optional(kept.entry) : std::nullopt;
+        };
+        if (const ClosedEntry* closed = network.Topic<ClosedEntries>().Find(); names(closed)) {
+            return shown(*closed);
         }
-        const bool shows = Fits(closed->entry, attributes) && closed->visible;
-        return shows ? std::optional(closed->entry) : std::nullopt;
+        // A file just read is found by its name as the opening found it.
+        if (const OpenedEntry* opened = network.Topic<OpenedEntries>().Find(); names(opened)) {
+            return shown(*opened);
+        }
+        return std::nullopt;
     };
     const auto answer = [&](const std::optional<Node>& node) {
         return Report(node, sequence, found);

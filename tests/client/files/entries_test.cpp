@@ -532,6 +532,82 @@ TEST_F(Entries, AFileJustClosedIsFoundWithoutAskingUntilAnythingIsWritten) {
     EXPECT_EQ(statements("H.TXT", kSearchAllFiles, kErrNotFound), 0);
 }
 
+TEST_F(Entries, AFileJustReadIsFoundAsItsOpeningFoundItUntilAnythingButOtherFilesChanges) {
+    const network::Store& store = network::Network::Current().GetStore();
+    QXENTRY_INFO found;
+    const auto statements = [&](std::string_view pattern, ServerResult expected,
+                                SearchAttributes attributes = kSearchAllFiles) {
+        const std::int64_t before = store.StatementsRun();
+        std::uint32_t sequence = kScanStart;
+        found = {};
+        EXPECT_EQ(QXIntScanDirEntryInfo(connection, work, attributes, sequence, pattern, found),
+                  expected);
+        return store.StatementsRun() - before;
+    };
+    const auto read = [&](std::string_view name) {
+        const std::unique_ptr<File> file = Open(name, {.access = kOpenRead | kOpenDenyWrite});
+        ASSERT_TRUE(file->ReadAll());
+        ASSERT_FALSE(file->Close());
+    };
+    for (const char* name : {"A.TXT", "H.TXT"}) files.Write(At(name), name);
+    files.Change(At("H.TXT"), kChangeAttributes, {.attributes = kFileAttrHidden});
+
+    // As a listing would give it, among the attributes asked for, once a copy of it has been
+    // made, written and closed.
+    const struct {
+        const char* name;
+        SearchAttributes asked;
+        ServerResult expected;
+    } cases[] = {
+        {"A.TXT", kSearchAllFiles, kSuccess},
+        {"A.TXT", kSearchAllDirectories, kErrNotFound},
+        {"H.TXT", kSearchAllFiles, kSuccess},
+        {"H.TXT", kSearchPlainFiles, kErrNotFound},
+    };
+    for (const auto& [name, asked, expected] : cases) {
+        read(name);
+        ASSERT_FALSE(Open("COPY.TXT", kReplace)->Write("copy"));
+        EXPECT_EQ(statements(name, expected, asked), 0) << name << ' ' << asked;
+        if (expected == kSuccess) {
+            EXPECT_EQ(found, files.Info(At(name)));
+        }
+    }
+    read("A.TXT");
+    EXPECT_GT(statements("a.txt", kSuccess), 0);
+    network.Fail("QXIntScanDirEntryInfo", kErrNoMoreDirectoryHandles);
+    EXPECT_EQ(statements("A.TXT", kErrNoMoreDirectoryHandles), 0);
+    network.StopFailing();
+
+    // A making that replaces it once it is closed, whatever else this program writes or undoes,
+    // and whatever another program writes, may change it.
+    ASSERT_FALSE(Open("A.TXT", kReplace)->Write("new"));
+    ASSERT_FALSE(Open("COPY.TXT", kReplace)->Write("copy"));
+    EXPECT_GT(statements("A.TXT", kSuccess), 0);
+    EXPECT_EQ(found, files.Info(At("A.TXT")));
+    read("A.TXT");
+    files.Change(At("A.TXT"), kChangeAttributes, {.attributes = kFileAttrReadOnly});
+    EXPECT_GT(statements("A.TXT", kSuccess), 0);
+    EXPECT_EQ(found.attributes, kFileAttrReadOnly);
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        files.Write(At("U.TXT"), "u");
+        read("U.TXT");
+    }
+    EXPECT_GT(statements("U.TXT", kErrNotFound), 0);
+    read("H.TXT");
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Remove(At("H.TXT"));
+    EXPECT_GT(statements("H.TXT", kErrNotFound), 0);
+
+    // Nor is it found through a connection given up.
+    read("COPY.TXT");
+    ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
+    std::uint32_t sequence = kScanStart;
+    EXPECT_NE(QXIntScanDirEntryInfo(connection, work, kSearchAllFiles, sequence, "COPY.TXT", found),
+              kSuccess);
+}
+
 TEST_F(Entries, OnlyTheMaskedFieldsChange) {
     files.Write(At("A"), "text");
     QXENTRY_INFO expected = files.Info(At("A"));

@@ -65,6 +65,8 @@ public:
     /// Whether, since the mark, no other program has committed, and this program has written only
     /// through calls that leave every directory where it was, none of them to `entry`.
     bool LeftAlone(std::uint64_t mark, HandleTarget entry);
+    /// Within a call that leaves the directories: it also removes or replaces `entry`.
+    void Writes(HandleTarget entry) { written.insert({entry.volume, entry.directory}); }
 
 private:
     friend class LeavesDirectories;

@@ -79,4 +79,38 @@ class ClosedEntries : public KeptUntilWritten<ClosedEntry> {
     using KeptUntilWritten::KeptUntilWritten;
 };
 
+struct OpenedEntry {
+    ConnectionHandle connection = kNoConnection;
+    VolumeNumber volume = 0;
+    network::Node entry;
+    /// Whether the caller may see it in a listing of its directory.
+    bool visible = false;
+    std::uint64_t mark = 0;
+};
+
+/// `network.Topic<OpenedEntries>()`: the file that this program has opened to read last, as the
+/// opening found it. While it is open no making can replace it, and so it holds, once it is closed
+/// too, while nothing but other files has been written (KeptPlaces::LeftAlone).
+class OpenedEntries {
+public:
+    explicit OpenedEntries(Network& network) : network(network) {}
+
+    /// In the opening's transaction.
+    void Keep(OpenedEntry opened) {
+        opened.mark = network.Topic<KeptPlaces>().Mark();
+        kept = std::move(opened);
+    }
+    /// Outside a transaction; null where the call has to be made.
+    const OpenedEntry* Find() {
+        const HandleTarget entry =
+            kept ? HandleTarget{kept->volume, kept->entry.Id()} : HandleTarget{};
+        if (kept && !network.Topic<KeptPlaces>().LeftAlone(kept->mark, entry)) kept.reset();
+        return kept ? &*kept : nullptr;
+    }
+
+private:
+    Network& network;
+    std::optional<OpenedEntry> kept;
+};
+
 }  // namespace qxcalls

@@ -43,10 +43,14 @@ ServerFile::ServerFile(ConnectionHandle connection, const Place& place, Fork for
       lock(FileLock(place.session.store, entry, fork, LockFor(place.node, access))),
       changed(made),
       holdsWrites(made && writable && LockFor(place.node, access) == FileLock::Kind::kExclusive) {
-    if (!made && !writable) {
-        openedStamp = place.node.modified;
-        openedMark = Network::Current().Topic<KeptPlaces>().Mark();
-    }
+    if (made || writable) return;
+    openedStamp = place.node.modified;
+    openedMark = Network::Current().Topic<KeptPlaces>().Mark();
+    Network::Current().Topic<OpenedEntries>().Keep(
+        {.connection = connection,
+         .volume = volume,
+         .entry = place.node,
+         .visible = IsVisible(place.session, place.node)});
 }
 
 ServerFile::~ServerFile() {
@@ -309,6 +313,9 @@ std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& p
     if (fork == Fork::kResource) RequireNameSpace(session, NameSpace::kMacintosh);
     const bool replaces = fits && record.action == OpenAction::kCreateOrReplace &&
                           !(record.attributes & kFileAttrDirectory);
+    if (replaces) {
+        Network::Current().Topic<KeptPlaces>().Writes({session.volume.number, existing->Id()});
+    }
     const Node made = server.NewFiles().Create(server.Handle(), session, directory, space, name,
                                                existing, record.attributes, replaces,
                                                /*opened=*/true);
