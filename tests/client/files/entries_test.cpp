@@ -2,6 +2,7 @@
 #include <set>
 
 #include "client/qxcalls/connections.h"
+#include "client/qxcalls/files/extended_attributes.h"
 #include "client/qxcalls/files/name_spaces.h"
 #include "client/qxcalls/files/volumes.h"
 #include "client/qxcalls/request.h"
@@ -532,7 +533,7 @@ TEST_F(Entries, AFileJustClosedIsFoundWithoutAskingUntilAnythingIsWritten) {
     EXPECT_EQ(statements("H.TXT", kSearchAllFiles, kErrNotFound), 0);
 }
 
-TEST_F(Entries, AFileJustReadIsFoundAsItsOpeningFoundItUntilAnythingButOtherFilesChanges) {
+TEST_F(Entries, AFileJustReadIsFoundAsItsOpeningFoundItUntilAnythingButOtherFilesChange) {
     const network::Store& store = network::Network::Current().GetStore();
     QXENTRY_INFO found;
     const auto statements = [&](std::string_view pattern, ServerResult expected,
@@ -549,8 +550,17 @@ TEST_F(Entries, AFileJustReadIsFoundAsItsOpeningFoundItUntilAnythingButOtherFile
         ASSERT_TRUE(file->ReadAll());
         ASSERT_FALSE(file->Close());
     };
+    // Opening its extended attributes by its path, as a copy does at its end, costs nothing either.
+    EAHandle handle;
+    const auto attributes = [&](std::string_view name, ServerResult expected = kSuccess) {
+        const std::int64_t before = store.StatementsRun();
+        handle = {};
+        EXPECT_EQ(QXOpenEAHandle(connection, 0, At(name), kDos, handle), expected) << name;
+        return store.StatementsRun() - before;
+    };
     for (const char* name : {"A.TXT", "H.TXT"}) files.Write(At(name), name);
     files.Change(At("H.TXT"), kChangeAttributes, {.attributes = kFileAttrHidden});
+    attributes("H.TXT");
 
     // As a listing would give it, among the attributes asked for, once a copy of it has been
     // made, written and closed.
@@ -568,22 +578,31 @@ TEST_F(Entries, AFileJustReadIsFoundAsItsOpeningFoundItUntilAnythingButOtherFile
         read(name);
         ASSERT_FALSE(Open("COPY.TXT", kReplace)->Write("copy"));
         EXPECT_EQ(statements(name, expected, asked), 0) << name << ' ' << asked;
+        EXPECT_EQ(attributes(name), 0) << name;
+        // The helpers look in a write transaction of their own, after which the network is asked.
+        const QXENTRY_INFO info = files.Info(At(name));
+        EXPECT_EQ(handle.entry, info.sequence);
         if (expected == kSuccess) {
-            EXPECT_EQ(found, files.Info(At(name)));
+            EXPECT_EQ(found, info);
         }
     }
     read("A.TXT");
     EXPECT_GT(statements("a.txt", kSuccess), 0);
+    EXPECT_GT(attributes("a.txt"), 0);
     network.Fail("QXIntScanDirEntryInfo", kErrNoMoreDirectoryHandles);
+    network.Fail("QXOpenEAHandle", kErrNoMoreDirectoryHandles);
     EXPECT_EQ(statements("A.TXT", kErrNoMoreDirectoryHandles), 0);
+    EXPECT_EQ(attributes("A.TXT", kErrNoMoreDirectoryHandles), 0);
     network.StopFailing();
 
     // A making that replaces it once it is closed, whatever else this program writes or undoes,
     // and whatever another program writes, may change it.
     ASSERT_FALSE(Open("A.TXT", kReplace)->Write("new"));
     ASSERT_FALSE(Open("COPY.TXT", kReplace)->Write("copy"));
+    EXPECT_GT(attributes("A.TXT"), 0);
     EXPECT_GT(statements("A.TXT", kSuccess), 0);
     EXPECT_EQ(found, files.Info(At("A.TXT")));
+    EXPECT_EQ(handle.entry, found.sequence);
     read("A.TXT");
     files.Change(At("A.TXT"), kChangeAttributes, {.attributes = kFileAttrReadOnly});
     EXPECT_GT(statements("A.TXT", kSuccess), 0);
@@ -598,6 +617,7 @@ TEST_F(Entries, AFileJustReadIsFoundAsItsOpeningFoundItUntilAnythingButOtherFile
     read("H.TXT");
     network::Network other(network::Network::DefaultFile());
     TestFiles(&other).Remove(At("H.TXT"));
+    EXPECT_GT(attributes("H.TXT", kErrNotFound), 0);
     EXPECT_GT(statements("H.TXT", kErrNotFound), 0);
 
     // Nor is it found through a connection given up.

@@ -70,11 +70,7 @@ Place FileServer::Find(DirectoryHandle handle, const ServerPath& path, int missi
 /// Each path of a copy's files names the same directories before its last name.
 Place FileServer::FindLastDirectory(const ServerPath& path, NameSpace space) const {
     const std::span<const std::string> names = std::span(path.names).first(path.names.size() - 1);
-    KeptPlaces::Key key{
-        .connection = connection.handle, .asked = KeptPlaces::Asked::kWalk, .space = space};
-    key.path = path.volume;
-    for (const std::string& name : names) (key.path += '\0') += name;
-
+    const KeptPlaces::Key key = KeptPlaces::WalkKey(connection.handle, path, space);
     auto& kept = network.Topic<KeptPlaces>();
     if (const std::optional<HandleTarget> directory = kept.Find(key)) {
         return Find(directory->volume, directory->directory, kErrInvalidPath);

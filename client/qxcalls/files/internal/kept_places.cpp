@@ -4,6 +4,15 @@
 
 namespace qxcalls {
 
+KeptPlaces::Key KeptPlaces::WalkKey(ConnectionHandle connection, const ServerPath& path,
+                                    NameSpace space) {
+    Key key{.connection = connection, .asked = Asked::kWalk, .space = space, .path = path.volume};
+    for (const std::string& name : std::span(path.names).first(path.names.size() - 1)) {
+        (key.path += '\0') += name;
+    }
+    return key;
+}
+
 std::optional<HandleTarget> KeptPlaces::Find(const Key& key) {
     const auto& answers = KeptAt(Now());
     const auto found = answers.find(key);

@@ -44,6 +44,9 @@ public:
 
     explicit KeptPlaces(Network& network) : network(network) {}
 
+    /// What a path from a volume's name walks through before its last name.
+    static Key WalkKey(ConnectionHandle connection, const ServerPath& path, NameSpace space);
+
     /// Outside a transaction; empty where the call has to be made.
     std::optional<HandleTarget> Find(const Key& key);
     /// What a call has found, in its transaction.
