@@ -79,7 +79,7 @@ Node NewFiles::Create(ConnectionHandle connection, const VolumeSession& session,
                       const Node& directory, NameSpace space, std::string_view name,
                       const std::optional<Node>& old, std::uint32_t attributes, bool replace,
                       bool opened) {
-    const auto create = replace ? CreateOrReplaceFile : CreateEntry;
+    const auto create = !old ? CreateFreeEntry : replace ? CreateOrReplaceFile : CreateEntry;
     Node made = create(session, directory, space, name, attributes);
     if (made.IsDirectory()) return made;
     const EntryNumber replaced = old && old->Id() != made.Id() ? old->Id() : 0;
