@@ -76,6 +76,7 @@ ServerResult QXIntFileSearchContinue(ConnectionHandle connection, FileSearch& se
     const auto key = [&](Network&) {
         return Key(connection, search.volume, search.directory, attributes, pattern);
     };
+    auto& listed = Network::Current().Topic<ListedEntries>();
     const auto read = [&](const FileServer& server, EntryNumber after, std::size_t count) {
         const auto [session, directory] =
             server.Find(search.volume, search.directory, kErrInvalidPath);
@@ -83,11 +84,18 @@ ServerResult QXIntFileSearchContinue(ConnectionHandle connection, FileSearch& se
         for (Node& node : SearchAhead(session, directory.Id(), attributes, pattern, after, count)) {
             entries.push_back({node.Id(), std::move(node)});
         }
+        // A copy asks next for the name space that made the entry that it found by its name.
+        if (!network::HasWildcards(pattern) && entries.size() == 1) {
+            listed.Keep({.connection = connection,
+                         .directory = {search.volume, search.directory},
+                         .entry = entries.front().entry});
+        }
         return entries;
     };
     Listed<QXENTRY_INFO> entry;
     const ServerResult result =
         ReadListing(__func__, connection, search.sequence, entry, key, read);
+    listed.Confirm(result == kSuccess);
     if (result == kSuccess) {
         search.sequence = entry.id;
         found = std::move(entry.entry);

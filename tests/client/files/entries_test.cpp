@@ -628,6 +628,51 @@ TEST_F(Entries, AFileJustReadIsFoundAsItsOpeningFoundItUntilAnythingButOtherFile
               kSuccess);
 }
 
+TEST_F(NameSpaces, AnEntryJustListedByItsNameGivesItsMakerWithoutAskingUntilAnythingIsWritten) {
+    for (const char* name : {"A.TXT", "B.TXT"}) files.Write(At(name), name);
+    const network::Store& store = network::Network::Current().GetStore();
+    const auto list = [&](std::string_view name) {
+        FileSearch search;
+        QXENTRY_INFO found;
+        ASSERT_EQ(QXIntFileSearchInitialize(connection, 0, root, search), kSuccess);
+        ASSERT_EQ(QXIntFileSearchContinue(connection, search, kSearchAllFiles, name, found),
+                  kSuccess);
+    };
+    const auto statements = [&](std::string_view name, ServerResult expected = kSuccess) {
+        NameSpace creator = kMacintosh;
+        const std::int64_t before = store.StatementsRun();
+        EXPECT_EQ(QXGetEntryNameSpace(connection, 0, At(name), creator), expected) << name;
+        if (expected == kSuccess) {
+            EXPECT_EQ(creator, kDos);
+        }
+        return store.StatementsRun() - before;
+    };
+    // Once its directory has been walked to.
+    EXPECT_GT(statements("B.TXT"), 0);
+    list("A.TXT");
+    EXPECT_EQ(statements("A.TXT"), 0);
+    EXPECT_GT(statements("B.TXT"), 0);
+    list("A.TXT");
+    EXPECT_GT(statements("a.txt"), 0);
+    list("A.TXT");
+    network.Fail("QXGetEntryNameSpace", kErrNoReadRights);
+    EXPECT_EQ(statements("A.TXT", kErrNoReadRights), 0);
+    network.StopFailing();
+
+    // Whatever is written next, by this program or another, may have changed it.
+    list("A.TXT");
+    ASSERT_FALSE(Open("C.TXT", kReplace)->Write("c"));
+    EXPECT_GT(statements("A.TXT"), 0);
+    list("A.TXT");
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Remove(At("A.TXT"));
+    EXPECT_GT(statements("A.TXT", kErrNotFound), 0);
+    list("B.TXT");
+    ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
+    NameSpace creator = kMacintosh;
+    EXPECT_NE(QXGetEntryNameSpace(connection, 0, At("B.TXT"), creator), kSuccess);
+}
+
 TEST_F(Entries, OnlyTheMaskedFieldsChange) {
     files.Write(At("A"), "text");
     QXENTRY_INFO expected = files.Info(At("A"));

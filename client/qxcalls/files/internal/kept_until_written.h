@@ -79,6 +79,18 @@ class ClosedEntries : public KeptUntilWritten<ClosedEntry> {
     using KeptUntilWritten::KeptUntilWritten;
 };
 
+struct ListedEntry {
+    ConnectionHandle connection = kNoConnection;
+    HandleTarget directory{};
+    QXENTRY_INFO entry;
+};
+
+/// `network.Topic<ListedEntries>()`: the entry that a listing of this program found last by its
+/// very name.
+class ListedEntries : public KeptUntilWritten<ListedEntry> {
+    using KeptUntilWritten::KeptUntilWritten;
+};
+
 struct OpenedEntry {
     ConnectionHandle connection = kNoConnection;
     VolumeNumber volume = 0;
