@@ -76,7 +76,7 @@ ServerResult QXIntFileSearchContinue(ConnectionHandle connection, FileSearch& se
     const auto key = [&](Network&) {
         return Key(connection, search.volume, search.directory, attributes, pattern);
     };
-    auto& listed = Network::Current().Topic<ListedEntries>();
+    ListedEntries* listed = nullptr;
     const auto read = [&](const FileServer& server, EntryNumber after, std::size_t count) {
         const auto [session, directory] =
             server.Find(search.volume, search.directory, kErrInvalidPath);
@@ -86,16 +86,17 @@ ServerResult QXIntFileSearchContinue(ConnectionHandle connection, FileSearch& se
         }
         // A copy asks next for the name space that made the entry that it found by its name.
         if (!network::HasWildcards(pattern) && entries.size() == 1) {
-            listed.Keep({.connection = connection,
-                         .directory = {search.volume, search.directory},
-                         .entry = entries.front().entry});
+            listed = &Network::Current().Topic<ListedEntries>();
+            listed->Keep({.connection = connection,
+                          .directory = {search.volume, search.directory},
+                          .entry = entries.front().entry});
         }
         return entries;
     };
     Listed<QXENTRY_INFO> entry;
     const ServerResult result =
         ReadListing(__func__, connection, search.sequence, entry, key, read);
-    listed.Confirm(result == kSuccess);
+    if (listed) listed->Confirm(result == kSuccess);
     if (result == kSuccess) {
         search.sequence = entry.id;
         found = std::move(entry.entry);
@@ -126,7 +127,7 @@ ServerResult QXIntScanDirEntryInfo(ConnectionHandle connection, DirectoryHandle 
             return shown(*closed);
         }
         // A file just read is found by its name as the opening found it.
-        if (const OpenedEntry* opened = network.Topic<OpenedEntries>().Find(); names(opened)) {
+        if (const FileEntry* opened = network.Topic<OpenedEntries>().Find(); names(opened)) {
             return shown(*opened);
         }
         return std::nullopt;

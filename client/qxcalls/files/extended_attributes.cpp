@@ -45,7 +45,7 @@ ServerResult QXOpenEAHandle(ConnectionHandle connection, DirectoryHandle handle,
         if (parts.names.empty() || parts.endsInSeparator) return std::nullopt;
         const std::optional<HandleTarget> directory =
             network.Topic<KeptPlaces>().Find(KeptPlaces::WalkKey(connection, parts, pathSpace));
-        const OpenedEntry* file = network.Topic<OpenedEntries>().Find();
+        const FileEntry* file = network.Topic<OpenedEntries>().Find();
         if (!directory || !file || file->connection != connection ||
             file->volume != directory->volume || file->entry.parent != directory->directory ||
             file->entry.name != parts.names.back()) {

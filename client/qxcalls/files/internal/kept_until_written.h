@@ -65,13 +65,15 @@ class MadeNames : public KeptUntilWritten<MadeName> {
     using KeptUntilWritten::KeptUntilWritten;
 };
 
-struct ClosedEntry {
+/// A file's entry, as a call of this program left it or found it.
+struct FileEntry {
     ConnectionHandle connection = kNoConnection;
     VolumeNumber volume = 0;
     network::Node entry;
     /// Whether the caller may see it in a listing of its directory.
     bool visible = false;
 };
+using ClosedEntry = FileEntry;
 
 /// `network.Topic<ClosedEntries>()`: the file that this program has closed last, as the close left
 /// its entry.
@@ -91,15 +93,6 @@ class ListedEntries : public KeptUntilWritten<ListedEntry> {
     using KeptUntilWritten::KeptUntilWritten;
 };
 
-struct OpenedEntry {
-    ConnectionHandle connection = kNoConnection;
-    VolumeNumber volume = 0;
-    network::Node entry;
-    /// Whether the caller may see it in a listing of its directory.
-    bool visible = false;
-    std::uint64_t mark = 0;
-};
-
 /// `network.Topic<OpenedEntries>()`: the file that this program has opened to read last, as the
 /// opening found it. While it is open no making can replace it, and so it holds, once it is closed
 /// too, while nothing but other files has been written (KeptPlaces::LeftAlone).
@@ -108,21 +101,19 @@ public:
     explicit OpenedEntries(Network& network) : network(network) {}
 
     /// In the opening's transaction.
-    void Keep(OpenedEntry opened) {
-        opened.mark = network.Topic<KeptPlaces>().Mark();
-        kept = std::move(opened);
-    }
+    void Keep(FileEntry opened) { kept = {std::move(opened), network.Topic<KeptPlaces>().Mark()}; }
     /// Outside a transaction; null where the call has to be made.
-    const OpenedEntry* Find() {
-        const HandleTarget entry =
-            kept ? HandleTarget{kept->volume, kept->entry.Id()} : HandleTarget{};
-        if (kept && !network.Topic<KeptPlaces>().LeftAlone(kept->mark, entry)) kept.reset();
-        return kept ? &*kept : nullptr;
+    const FileEntry* Find() {
+        if (!kept) return nullptr;
+        const HandleTarget entry{kept->first.volume, kept->first.entry.Id()};
+        if (!network.Topic<KeptPlaces>().LeftAlone(kept->second, entry)) kept.reset();
+        return kept ? &kept->first : nullptr;
     }
 
 private:
     Network& network;
-    std::optional<OpenedEntry> kept;
+    /// And the mark taken as it was found.
+    std::optional<std::pair<FileEntry, std::uint64_t>> kept;
 };
 
 }  // namespace qxcalls
