@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <sys/wait.h>
@@ -119,6 +120,25 @@ TEST_F(Contents, AFileOpenedToReadKeepsItsStampUntilAnythingButOtherFilesChanges
     // And a connection given up gives it no longer.
     ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
     EXPECT_FALSE(source->Stamp());
+}
+
+TEST_F(Contents, OpeningAFileLooksItsNameUpOnceAsAListingOfItDoes) {
+    files.Write(At("A"), "a");
+    const network::Store& store = network::Network::Current().GetStore();
+    const auto statements = [&](const std::function<void()>& call) {
+        // Nothing kept answers the call.
+        files.Write(At("B"), "b");
+        const std::int64_t before = store.StatementsRun();
+        call();
+        return store.StatementsRun() - before;
+    };
+    const std::int64_t listed = statements([&] {
+        std::uint32_t sequence = kScanStart;
+        QXENTRY_INFO found;
+        EXPECT_EQ(QXIntScanDirEntryInfo(connection, work, kSearchAllFiles, sequence, "A", found),
+                  kSuccess);
+    });
+    EXPECT_EQ(statements([&] { Open("A"); }), listed);
 }
 
 TEST_F(Contents, ReplacingKeepsNamesAndTrusteesAndTheOldFileCanBeSalvaged) {
