@@ -12,7 +12,8 @@ namespace {
 constexpr std::uint64_t kMaxFileBytes = std::numeric_limits<std::uint32_t>::max();
 
 /// Makes the fork ready for a change that leaves it `length` bytes long.
-void Resize(const VolumeSession& session, Node& file, FileStream fork, std::uint64_t length) {
+void Resize(const VolumeSession& session, Node& file, FileStream fork, std::uint64_t length,
+            EntrySave save = EntrySave::kNow) {
     Require(length <= kMaxFileBytes, kErrOutOfDiskSpace);
     if (fork == FileStream::kData) {
         DropImage(session, file);
@@ -20,7 +21,8 @@ void Resize(const VolumeSession& session, Node& file, FileStream fork, std::uint
     }
     (fork == FileStream::kData ? file.size : file.resourceSize) =
         static_cast<std::uint32_t>(length);
-    SaveWithSpace(session, file);
+    if (save == EntrySave::kNow) return SaveWithSpace(session, file);
+    BookUnits(session, file);
 }
 
 }  // namespace
@@ -40,11 +42,11 @@ std::size_t ReadContents(const VolumeSession& session, const Node& file, FileStr
 }
 
 void WriteContents(const VolumeSession& session, Node& file, FileStream fork, std::uint64_t offset,
-                   std::string_view data) {
+                   std::string_view data, EntrySave save) {
     if (data.empty()) return;
     Require(offset <= kMaxFileBytes, kErrOutOfDiskSpace);
-    Resize(session, file, fork,
-           std::max<std::uint64_t>(LengthOf(file, fork), offset + data.size()));
+    Resize(session, file, fork, std::max<std::uint64_t>(LengthOf(file, fork), offset + data.size()),
+           save);
     Pieces(session.store, file.Id(), fork).Write(offset, data);
 }
 
@@ -65,10 +67,14 @@ void FinishWriting(const VolumeSession& session, Node& file, PackedDateTime stam
     SaveWithSpace(session, file);
 }
 
-void SaveWithSpace(const VolumeSession& session, Node& file) {
+void BookUnits(const VolumeSession& session, Node& file) {
     const std::uint32_t needed = UnitsNeeded(session.volume, file);
     BookSpace(session, file, std::int64_t{needed} - file.units);
     file.units = needed;
+}
+
+void SaveWithSpace(const VolumeSession& session, Node& file) {
+    BookUnits(session, file);
     SaveNode(session, file);
 }
 

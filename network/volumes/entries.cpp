@@ -77,6 +77,24 @@ void RequireRightsToChange(const VolumeSession& session, const Node& before, QXE
     if (after != before) RequireRights(session, before, kFileRightModify, kErrNoModifyRights);
 }
 
+void RequireCreatable(const VolumeSession& session, const Node& directory, NameSpace space,
+                      std::string_view name) {
+    Require(directory.IsDirectory(), kErrInvalidPath);
+    RequireValidName(session, space, name);
+    RequireRights(session, directory, kFileRightCreate, kErrNoCreateRights);
+}
+
+/// Once the name is known to be free.
+Node MakeEntry(const VolumeSession& session, const Node& directory, NameSpace space,
+               std::string_view name, std::uint32_t attributes) {
+    RequireFreeEntry(session);
+    const std::uint32_t kind =
+        attributes & kFileAttrDirectory ? kFileAttrDirectory : kFileAttrNeedsArchiving;
+    Node node = InsertNode(session, directory.Id(), space, WritableAttributes(attributes) | kind);
+    SetAllNames(session, node, space, name);
+    return node;
+}
+
 }  // namespace
 
 bool Fits(const Node& node, SearchAttributes attributes) {
@@ -151,17 +169,15 @@ void RequireValidName(const VolumeSession& session, NameSpace space, std::string
 
 Node CreateEntry(const VolumeSession& session, const Node& directory, NameSpace space,
                  std::string_view name, std::uint32_t attributes) {
-    Require(directory.IsDirectory(), kErrInvalidPath);
-    RequireValidName(session, space, name);
-    RequireRights(session, directory, kFileRightCreate, kErrNoCreateRights);
+    RequireCreatable(session, directory, space, name);
     Require(!FindChild(session, directory.Id(), space, name), kErrNotFound);
-    RequireFreeEntry(session);
+    return MakeEntry(session, directory, space, name, attributes);
+}
 
-    const std::uint32_t kind =
-        attributes & kFileAttrDirectory ? kFileAttrDirectory : kFileAttrNeedsArchiving;
-    Node node = InsertNode(session, directory.Id(), space, WritableAttributes(attributes) | kind);
-    SetAllNames(session, node, space, name);
-    return node;
+Node CreateFreeEntry(const VolumeSession& session, const Node& directory, NameSpace space,
+                     std::string_view name, std::uint32_t attributes) {
+    RequireCreatable(session, directory, space, name);
+    return MakeEntry(session, directory, space, name, attributes);
 }
 
 Node CreateOrReplaceFile(const VolumeSession& session, const Node& directory, NameSpace space,

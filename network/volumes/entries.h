@@ -21,6 +21,9 @@ QX_API void RequireValidName(const VolumeSession& session, NameSpace space, std:
 /// A directory if the attributes say so, else an empty file. kErrNotFound when the name is taken.
 QX_API Node CreateEntry(const VolumeSession& session, const Node& directory, NameSpace space,
                         std::string_view name, std::uint32_t attributes);
+/// The same, where the caller has just found the name free in that name space.
+QX_API Node CreateFreeEntry(const VolumeSession& session, const Node& directory, NameSpace space,
+                            std::string_view name, std::uint32_t attributes);
 /// An empty file. It takes over the names and trustees of one that exists, which is erased.
 Node CreateOrReplaceFile(const VolumeSession& session, const Node& directory, NameSpace space,
                          std::string_view name, std::uint32_t attributes);

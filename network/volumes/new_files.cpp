@@ -71,8 +71,15 @@ std::vector<Abandoned> FindAbandoned(Store& store) {
 Node NewFiles::Create(ConnectionHandle connection, const VolumeSession& session,
                       const Node& directory, NameSpace space, std::string_view name,
                       std::uint32_t attributes, bool replace, bool opened) {
-    const std::optional<Node> old = FindChild(session, directory.Id(), space, name);
-    const auto create = replace ? CreateOrReplaceFile : CreateEntry;
+    return Create(connection, session, directory, space, name,
+                  FindChild(session, directory.Id(), space, name), attributes, replace, opened);
+}
+
+Node NewFiles::Create(ConnectionHandle connection, const VolumeSession& session,
+                      const Node& directory, NameSpace space, std::string_view name,
+                      const std::optional<Node>& old, std::uint32_t attributes, bool replace,
+                      bool opened) {
+    const auto create = !old ? CreateFreeEntry : replace ? CreateOrReplaceFile : CreateEntry;
     Node made = create(session, directory, space, name, attributes);
     if (made.IsDirectory()) return made;
     const EntryNumber replaced = old && old->Id() != made.Id() ? old->Id() : 0;

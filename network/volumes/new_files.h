@@ -21,6 +21,10 @@ public:
     Node Create(ConnectionHandle connection, const VolumeSession& session, const Node& directory,
                 NameSpace space, std::string_view name, std::uint32_t attributes, bool replace,
                 bool opened = false);
+    /// The same, where the caller has just found `old`, what the name holds in `space`.
+    Node Create(ConnectionHandle connection, const VolumeSession& session, const Node& directory,
+                NameSpace space, std::string_view name, const std::optional<Node>& old,
+                std::uint32_t attributes, bool replace, bool opened);
     /// Removes that file for good, and brings back the one that it replaced if that is still kept.
     /// Refuses any other file with kErrNoDeleteRights.
     void Abandon(ConnectionHandle connection, const VolumeSession& session, const Node& file) const;

@@ -217,12 +217,18 @@ Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace crea
     const NodeKind kind = attributes & kFileAttrDirectory ? NodeKind::kDirectory : NodeKind::kFile;
     const bool old = session.volume.serverType == kServerType2x;
     const PackedDateTime now = PackedNow();
-    const std::int64_t id = session.store.Insert(
+    // The new row as it is stored, with the columns that it is given by default.
+    static const std::string kSql =
         "INSERT INTO files (volume, parent, kind, name_space, attributes, created, owner, modified,"
-        " modifier, accessed, rights_mask) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9)",
-        session.volume.id, parent, kind, creator, attributes, ToNumber(now), session.user.id,
-        now.date, old ? kAllOldFileRights : kAllFileRights);
-    return GetNode(session, static_cast<EntryNumber>(id));
+        " modifier, accessed, rights_mask) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9)"
+        " RETURNING parent, " +
+        std::string(kEntryColumns) +
+        ", resource_size, image_size, units, finder_info, deleted_at, deletor, id";
+    Query row = session.store.Select(kSql, session.volume.id, parent, kind, creator, attributes,
+                                     ToNumber(now), session.user.id, now.date,
+                                     old ? kAllOldFileRights : kAllFileRights);
+    row.Next();  // An insert that has not thrown gives its row.
+    return ReadNode(row, row.Get<EntryNumber>(20));
 }
 
 void SaveNode(const VolumeSession& session, const Node& node) {

@@ -76,6 +76,7 @@ ServerResult QXIntFileSearchContinue(ConnectionHandle connection, FileSearch& se
     const auto key = [&](Network&) {
         return Key(connection, search.volume, search.directory, attributes, pattern);
     };
+    ListedEntries* listed = nullptr;
     const auto read = [&](const FileServer& server, EntryNumber after, std::size_t count) {
         const auto [session, directory] =
             server.Find(search.volume, search.directory, kErrInvalidPath);
@@ -83,11 +84,19 @@ ServerResult QXIntFileSearchContinue(ConnectionHandle connection, FileSearch& se
         for (Node& node : SearchAhead(session, directory.Id(), attributes, pattern, after, count)) {
             entries.push_back({node.Id(), std::move(node)});
         }
+        // A copy asks next for the name space that made the entry that it found by its name.
+        if (!network::HasWildcards(pattern) && entries.size() == 1) {
+            listed = &Network::Current().Topic<ListedEntries>();
+            listed->Keep({.connection = connection,
+                          .directory = {search.volume, search.directory},
+                          .entry = entries.front().entry});
+        }
         return entries;
     };
     Listed<QXENTRY_INFO> entry;
     const ServerResult result =
         ReadListing(__func__, connection, search.sequence, entry, key, read);
+    if (listed) listed->Confirm(result == kSuccess);
     if (result == kSuccess) {
         search.sequence = entry.id;
         found = std::move(entry.entry);
@@ -106,13 +115,22 @@ ServerResult QXIntScanDirEntryInfo(ConnectionHandle connection, DirectoryHandle 
         }
         const HandleTarget directory =
             network.Topic<network::DirectoryHandles>().Get(connection, handle);
-        const ClosedEntry* closed = network.Topic<ClosedEntries>().Find();
-        if (!closed || closed->connection != connection || closed->volume != directory.volume ||
-            closed->entry.parent != directory.directory || closed->entry.name != pattern) {
-            return std::nullopt;
+        const auto names = [&](const auto* kept) {
+            return kept && kept->connection == connection && kept->volume == directory.volume &&
+                   kept->entry.parent == directory.directory && kept->entry.name == pattern;
+        };
+        const auto shown = [&](const auto& kept) {
+            const bool shows = Fits(kept.entry, attributes) && kept.visible;
+            return shows ? std::optional(kept.entry) : std::nullopt;
+        };
+        if (const ClosedEntry* closed = network.Topic<ClosedEntries>().Find(); names(closed)) {
+            return shown(*closed);
         }
-        const bool shows = Fits(closed->entry, attributes) && closed->visible;
-        return shows ? std::optional(closed->entry) : std::nullopt;
+        // A file just read is found by its name as the opening found it.
+        if (const FileEntry* opened = network.Topic<OpenedEntries>().Find(); names(opened)) {
+            return shown(*opened);
+        }
+        return std::nullopt;
     };
     const auto answer = [&](const std::optional<Node>& node) {
         return Report(node, sequence, found);

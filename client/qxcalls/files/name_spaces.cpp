@@ -19,9 +19,30 @@ ServerResult QXGetLoadedNameSpaces(ConnectionHandle connection, VolumeNumber vol
 
 ServerResult QXGetEntryNameSpace(ConnectionHandle connection, DirectoryHandle handle,
                                  std::string_view path, NameSpace& creator) {
-    return FileCall(__func__, connection, Access::kRead, [&](const FileServer& server) {
+    // An entry that a listing has just found by its name.
+    const auto kept = [&](Network& network) -> std::optional<NameSpace> {
+        if (handle != kNoDirectoryHandle ||
+            !network.Topic<network::Connections>().Kept(connection)) {
+            return std::nullopt;
+        }
+        const ServerPath parts(path);
+        if (parts.names.empty() || parts.endsInSeparator) return std::nullopt;
+        const std::optional<HandleTarget> directory = network.Topic<KeptPlaces>().Find(
+            KeptPlaces::WalkKey(connection, parts, NameSpace::kDos));
+        const ListedEntry* listed = network.Topic<ListedEntries>().Find();
+        if (!directory || !listed || listed->connection != connection ||
+            listed->directory.volume != directory->volume ||
+            listed->directory.directory != directory->directory ||
+            listed->entry.name != parts.names.back()) {
+            return std::nullopt;
+        }
+        return listed->entry.nameSpace;
+    };
+    const auto answer = [&](NameSpace found) { creator = found; };
+    return ToServerResult(network::KeptOrCall(__func__, kept, answer, [&](Network& network) {
+        const FileServer server(network, ConnectionOf(network, connection));
         creator = server.Find(handle, path, kErrNotFound).node.nameSpace;
-    });
+    }));
 }
 
 ServerResult QXGetNameSpaceEntryName(ConnectionHandle connection, DirectoryHandle handle,

@@ -35,10 +35,14 @@ ServerResult OpenByName(std::string_view call, ConnectionHandle connection, Dire
         OpenCall(call, connection, record, file, [&](const FileServer& server) {
             const auto [session, directory] = server.Find(handle);
             // A name may come just as the server gave it, without escapes.
-            const bool verbatim = FindChild(session, directory.Id(), space, name).has_value();
+            std::optional<Node> existing = FindChild(session, directory.Id(), space, name);
             const NamedPlace place{session, directory,
-                                   verbatim ? std::string(name) : Unescaped(space, name)};
-            std::unique_ptr<File> opened = OpenOrCreate(server, place, space, fork, record);
+                                   existing ? std::string(name) : Unescaped(space, name)};
+            if (!existing && place.name != name) {
+                existing = FindChild(session, directory.Id(), space, place.name);
+            }
+            std::unique_ptr<File> opened =
+                OpenOrCreate(server, place, existing, space, fork, record);
             if (makes) KeepMadeName(server, place, space, name);
             return opened;
         });

@@ -1,9 +1,11 @@
 #include <cstring>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "client/qxcalls/connections.h"
 #include "client/qxcalls/files/extended_attributes.h"
 #include "client/qxcalls/files/macintosh.h"
 #include "network/network.h"
@@ -68,6 +70,75 @@ TEST_F(Contents, ClosingRecordsTheChangeButKeepsAChosenStamp) {
     file = Open("A", kUpdate);
     EXPECT_FALSE(file->SetStamp({2, 3}) || file->Write("x") || file->Close());
     EXPECT_EQ(*Open("A")->Stamp(), (PackedDateTime{2, 3}));
+}
+
+TEST_F(Contents, AFileOpenedToReadKeepsItsStampUntilAnythingButOtherFilesChanges) {
+    for (const char* name : {"A", "S"}) {
+        files.Write(At(name), name);
+        files.Change(At(name), kChangeModifyDate, {.modified = {1, 0}});
+    }
+    const network::Store& store = network::Network::Current().GetStore();
+    const std::unique_ptr<File> source = Open("A", {.access = kOpenRead | kOpenDenyWrite});
+    using Stamped = std::pair<std::uint16_t, std::int64_t>;
+    const auto stamp = [&] {
+        const std::int64_t before = store.StatementsRun();
+        const Result<PackedDateTime> read = source->Stamp();
+        EXPECT_TRUE(read);
+        return Stamped(read ? read->date : 0, store.StatementsRun() - before);
+    };
+    EXPECT_EQ(stamp(), Stamped(1, 0));
+    // Files made, written and closed meanwhile leave it as it was.
+    ASSERT_FALSE(Open("B", kReplace)->Write("b"));
+    ASSERT_FALSE(Open("S", kUpdate)->SetStamp({2, 0}));
+    EXPECT_EQ(stamp(), Stamped(1, 0));
+    network.Fail("QXGetFileStamp", kErrNoReadRights);
+    EXPECT_FALSE(source->Stamp());
+    network.StopFailing();
+
+    // Whatever else this program writes or undoes, and whatever another program writes, may
+    // change it.
+    files.Change(At("A"), kChangeModifyDate, {.modified = {3, 0}});
+    EXPECT_EQ(stamp().first, 3);
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        files.Change(At("A"), kChangeModifyDate, {.modified = {4, 0}});
+        EXPECT_EQ(stamp().first, 4);
+    }
+    EXPECT_EQ(stamp().first, 3);
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Change(At("A"), kChangeModifyDate, {.modified = {5, 0}});
+    EXPECT_EQ(stamp().first, 5);
+
+    // So may another handle on it, which a shareable file lets another writer open beside it.
+    files.Change(At("S"), kChangeAttributes, {.attributes = kFileAttrShareable});
+    const std::unique_ptr<File> shared = Open("S", {.access = kOpenRead});
+    EXPECT_EQ(*shared->Stamp(), (PackedDateTime{2, 0}));
+    ASSERT_FALSE(Open("S", kUpdate)->SetStamp({6, 0}));
+    EXPECT_EQ(*shared->Stamp(), (PackedDateTime{6, 0}));
+
+    // And a connection given up gives it no longer.
+    ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
+    EXPECT_FALSE(source->Stamp());
+}
+
+TEST_F(Contents, OpeningAFileLooksItsNameUpOnceAsAListingOfItDoes) {
+    files.Write(At("A"), "a");
+    const network::Store& store = network::Network::Current().GetStore();
+    const auto statements = [&](const std::function<void()>& call) {
+        // Nothing kept answers the call.
+        files.Write(At("B"), "b");
+        const std::int64_t before = store.StatementsRun();
+        call();
+        return store.StatementsRun() - before;
+    };
+    const std::int64_t listed = statements([&] {
+        std::uint32_t sequence = kScanStart;
+        QXENTRY_INFO found;
+        EXPECT_EQ(QXIntScanDirEntryInfo(connection, work, kSearchAllFiles, sequence, "A", found),
+                  kSuccess);
+    });
+    EXPECT_EQ(statements([&] { Open("A"); }), listed);
 }
 
 TEST_F(Contents, ReplacingKeepsNamesAndTrusteesAndTheOldFileCanBeSalvaged) {

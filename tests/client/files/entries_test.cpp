@@ -2,6 +2,7 @@
 #include <set>
 
 #include "client/qxcalls/connections.h"
+#include "client/qxcalls/files/extended_attributes.h"
 #include "client/qxcalls/files/name_spaces.h"
 #include "client/qxcalls/files/volumes.h"
 #include "client/qxcalls/request.h"
@@ -83,9 +84,64 @@ TEST_F(Paths, EachNameOfAPathIsLookedUpWithOneStatement) {
         EXPECT_EQ(creator, kDos);
         return store.StatementsRun() - before;
     };
-    statements(R"(DATA:WORK\A)");
-    EXPECT_EQ(statements(R"(DATA:WORK\A\B\C\D\E\F)"), statements(R"(DATA:WORK\A)") + 5);
-    EXPECT_EQ(statements("DATA:WORK"), statements(R"(DATA:WORK\A)") - 1);
+    // Each walks its directories for the first time.
+    EXPECT_EQ(statements(R"(DATA:WORK\A\B\C\D\E\F)"), statements(R"(DATA:WORK\A\B)") + 4);
+}
+
+TEST_F(Paths, APathWalksOnlyItsLastNameAgainUntilAnythingButItsFilesChanges) {
+    files.MakeDirectory(At("A/B/C"));
+    ASSERT_FALSE(WriteFile(At("A/B/C/F"), "f"));
+    const network::Store& store = network::Network::Current().GetStore();
+    const auto statements = [&](const std::string& path, ServerResult expected = kSuccess,
+                                DirectoryHandle handle = kNoDirectoryHandle) {
+        NameSpace creator = kMacintosh;
+        const std::int64_t before = store.StatementsRun();
+        EXPECT_EQ(QXGetEntryNameSpace(connection, handle, path, creator), expected) << path;
+        return store.StatementsRun() - before;
+    };
+    const DirectoryHandle directory = HandleOn(At("A/B/C"));
+    // What the name costs from a handle on its directory.
+    const std::int64_t named = statements("F", kSuccess, directory);
+    EXPECT_GT(statements(At("A/B/C/F")), named);
+    EXPECT_EQ(statements(At("A/B/C/F")), named);
+    EXPECT_EQ(statements(At("A/B/C/G"), kErrNotFound), named - 1);
+
+    // Making, writing and closing a file there leaves the directory where it was.
+    std::unique_ptr<File> file;
+    ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, directory, kDos, "G", kReplace, file),
+              kSuccess);
+    ASSERT_FALSE(file->Write("g") || file->SetStamp({2, 3}) || file->Close());
+    QXDeallocateDirectoryHandle(connection, directory);
+    EXPECT_EQ(statements(At("A/B/C/G")), named);
+    network.Fail("QXGetEntryNameSpace", kErrNoReadRights);
+    EXPECT_EQ(statements(At("A/B/C/G"), kErrNoReadRights), 0);
+    network.StopFailing();
+
+    // Whatever else this program writes, whatever it undoes, and whatever another program writes,
+    // may have moved it.
+    ASSERT_EQ(QXRenameDirectory(connection, 0, At("A/B"), At("A/M")), kSuccess);
+    statements(At("A/B/C/F"), kErrInvalidPath);
+    statements(At("A/M/C/F"));
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        files.MakeDirectory(At("A/M/C/D"));
+        ASSERT_FALSE(WriteFile(At("A/M/C/D/H"), "h"));
+        statements(At("A/M/C/D/H"));
+        statements(At("A/M/C/D/H"));
+    }
+    statements(At("A/M/C/D/H"), kErrInvalidPath);
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Remove(At("A/M/C/F"));
+    TestFiles(&other).Remove(At("A/M/C/G"));
+    TestFiles(&other).Remove(At("A/M/C"));
+    statements(At("A/M/C/F"), kErrInvalidPath);
+
+    // Nor is it found through a connection given up.
+    statements(At("A/M/X"), kErrNotFound);
+    statements(At("A/M/X"), kErrNotFound);
+    ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
+    statements(At("A/M/X"), kErrInvalidConnection);
 }
 
 TEST_F(Paths, ADirectoryIsFoundAgainWithoutAskingUntilAnythingButItsFilesChanges) {
@@ -475,6 +531,146 @@ TEST_F(Entries, AFileJustClosedIsFoundWithoutAskingUntilAnythingIsWritten) {
     EXPECT_GT(statements("K.TXT", kSearchAllFiles, kErrNotFound), 0);
     write("H.TXT");
     EXPECT_EQ(statements("H.TXT", kSearchAllFiles, kErrNotFound), 0);
+}
+
+TEST_F(Entries, AFileJustReadIsFoundAsItsOpeningFoundItUntilAnythingButOtherFilesChange) {
+    const network::Store& store = network::Network::Current().GetStore();
+    QXENTRY_INFO found;
+    const auto statements = [&](std::string_view pattern, ServerResult expected,
+                                SearchAttributes attributes = kSearchAllFiles) {
+        const std::int64_t before = store.StatementsRun();
+        std::uint32_t sequence = kScanStart;
+        found = {};
+        EXPECT_EQ(QXIntScanDirEntryInfo(connection, work, attributes, sequence, pattern, found),
+                  expected);
+        return store.StatementsRun() - before;
+    };
+    const auto read = [&](std::string_view name) {
+        const std::unique_ptr<File> file = Open(name, {.access = kOpenRead | kOpenDenyWrite});
+        ASSERT_TRUE(file->ReadAll());
+        ASSERT_FALSE(file->Close());
+    };
+    // Opening its extended attributes by its path, as a copy does at its end, costs nothing either.
+    EAHandle handle;
+    const auto attributes = [&](std::string_view name, ServerResult expected = kSuccess) {
+        const std::int64_t before = store.StatementsRun();
+        handle = {};
+        EXPECT_EQ(QXOpenEAHandle(connection, 0, At(name), kDos, handle), expected) << name;
+        return store.StatementsRun() - before;
+    };
+    for (const char* name : {"A.TXT", "H.TXT"}) files.Write(At(name), name);
+    files.Change(At("H.TXT"), kChangeAttributes, {.attributes = kFileAttrHidden});
+    attributes("H.TXT");
+
+    // As a listing would give it, among the attributes asked for, once a copy of it has been
+    // made, written and closed.
+    const struct {
+        const char* name;
+        SearchAttributes asked;
+        ServerResult expected;
+    } cases[] = {
+        {"A.TXT", kSearchAllFiles, kSuccess},
+        {"A.TXT", kSearchAllDirectories, kErrNotFound},
+        {"H.TXT", kSearchAllFiles, kSuccess},
+        {"H.TXT", kSearchPlainFiles, kErrNotFound},
+    };
+    for (const auto& [name, asked, expected] : cases) {
+        read(name);
+        ASSERT_FALSE(Open("COPY.TXT", kReplace)->Write("copy"));
+        EXPECT_EQ(statements(name, expected, asked), 0) << name << ' ' << asked;
+        EXPECT_EQ(attributes(name), 0) << name;
+        // The helpers look in a write transaction of their own, after which the network is asked.
+        const QXENTRY_INFO info = files.Info(At(name));
+        EXPECT_EQ(handle.entry, info.sequence);
+        if (expected == kSuccess) {
+            EXPECT_EQ(found, info);
+        }
+    }
+    read("A.TXT");
+    EXPECT_GT(statements("a.txt", kSuccess), 0);
+    EXPECT_GT(attributes("a.txt"), 0);
+    network.Fail("QXIntScanDirEntryInfo", kErrNoMoreDirectoryHandles);
+    network.Fail("QXOpenEAHandle", kErrNoMoreDirectoryHandles);
+    EXPECT_EQ(statements("A.TXT", kErrNoMoreDirectoryHandles), 0);
+    EXPECT_EQ(attributes("A.TXT", kErrNoMoreDirectoryHandles), 0);
+    network.StopFailing();
+
+    // A making that replaces it once it is closed, whatever else this program writes or undoes,
+    // and whatever another program writes, may change it.
+    ASSERT_FALSE(Open("A.TXT", kReplace)->Write("new"));
+    ASSERT_FALSE(Open("COPY.TXT", kReplace)->Write("copy"));
+    EXPECT_GT(attributes("A.TXT"), 0);
+    EXPECT_GT(statements("A.TXT", kSuccess), 0);
+    EXPECT_EQ(found, files.Info(At("A.TXT")));
+    EXPECT_EQ(handle.entry, found.sequence);
+    read("A.TXT");
+    files.Change(At("A.TXT"), kChangeAttributes, {.attributes = kFileAttrReadOnly});
+    EXPECT_GT(statements("A.TXT", kSuccess), 0);
+    EXPECT_EQ(found.attributes, kFileAttrReadOnly);
+    {
+        const network::Transaction undone(network::Network::Current().GetStore(),
+                                          network::Access::kWrite);
+        files.Write(At("U.TXT"), "u");
+        read("U.TXT");
+    }
+    EXPECT_GT(statements("U.TXT", kErrNotFound), 0);
+    read("H.TXT");
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Remove(At("H.TXT"));
+    EXPECT_GT(attributes("H.TXT", kErrNotFound), 0);
+    EXPECT_GT(statements("H.TXT", kErrNotFound), 0);
+
+    // Nor is it found through a connection given up.
+    read("COPY.TXT");
+    ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
+    std::uint32_t sequence = kScanStart;
+    EXPECT_NE(QXIntScanDirEntryInfo(connection, work, kSearchAllFiles, sequence, "COPY.TXT", found),
+              kSuccess);
+}
+
+TEST_F(NameSpaces, AnEntryJustListedByItsNameGivesItsMakerWithoutAskingUntilAnythingIsWritten) {
+    for (const char* name : {"A.TXT", "B.TXT"}) files.Write(At(name), name);
+    const network::Store& store = network::Network::Current().GetStore();
+    const auto list = [&](std::string_view name) {
+        FileSearch search;
+        QXENTRY_INFO found;
+        ASSERT_EQ(QXIntFileSearchInitialize(connection, 0, root, search), kSuccess);
+        ASSERT_EQ(QXIntFileSearchContinue(connection, search, kSearchAllFiles, name, found),
+                  kSuccess);
+    };
+    const auto statements = [&](std::string_view name, ServerResult expected = kSuccess) {
+        NameSpace creator = kMacintosh;
+        const std::int64_t before = store.StatementsRun();
+        EXPECT_EQ(QXGetEntryNameSpace(connection, 0, At(name), creator), expected) << name;
+        if (expected == kSuccess) {
+            EXPECT_EQ(creator, kDos);
+        }
+        return store.StatementsRun() - before;
+    };
+    // Once its directory has been walked to.
+    EXPECT_GT(statements("B.TXT"), 0);
+    list("A.TXT");
+    EXPECT_EQ(statements("A.TXT"), 0);
+    EXPECT_GT(statements("B.TXT"), 0);
+    list("A.TXT");
+    EXPECT_GT(statements("a.txt"), 0);
+    list("A.TXT");
+    network.Fail("QXGetEntryNameSpace", kErrNoReadRights);
+    EXPECT_EQ(statements("A.TXT", kErrNoReadRights), 0);
+    network.StopFailing();
+
+    // Whatever is written next, by this program or another, may have changed it.
+    list("A.TXT");
+    ASSERT_FALSE(Open("C.TXT", kReplace)->Write("c"));
+    EXPECT_GT(statements("A.TXT"), 0);
+    list("A.TXT");
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Remove(At("A.TXT"));
+    EXPECT_GT(statements("A.TXT", kErrNotFound), 0);
+    list("B.TXT");
+    ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
+    NameSpace creator = kMacintosh;
+    EXPECT_NE(QXGetEntryNameSpace(connection, 0, At("B.TXT"), creator), kSuccess);
 }
 
 TEST_F(Entries, OnlyTheMaskedFieldsChange) {

@@ -1,5 +1,6 @@
 #include "client/qxcalls/files/internal/file_server.h"
 
+#include "client/qxcalls/files/internal/kept_places.h"
 #include "network/servers/bindery.h"
 
 namespace qxcalls {
@@ -55,8 +56,28 @@ Place FileServer::Find(DirectoryHandle handle, std::string_view path, int missin
 
 Place FileServer::Find(DirectoryHandle handle, const ServerPath& path, int missing,
                        NameSpace space) const {
-    Place place = Start(handle, path);
-    place.node = Follow(place.session, std::move(place.node), path.names, space, missing);
+    if (handle != kNoDirectoryHandle || path.names.empty()) {
+        Place place = Start(handle, path);
+        place.node = Follow(place.session, std::move(place.node), path.names, space, missing);
+        return place;
+    }
+    Place place = FindLastDirectory(path, space);
+    place.node =
+        Follow(place.session, std::move(place.node), std::span(path.names).last(1), space, missing);
+    return place;
+}
+
+/// Each path of a copy's files names the same directories before its last name.
+Place FileServer::FindLastDirectory(const ServerPath& path, NameSpace space) const {
+    const std::span<const std::string> names = std::span(path.names).first(path.names.size() - 1);
+    const KeptPlaces::Key key = KeptPlaces::WalkKey(connection.handle, path, space);
+    auto& kept = network.Topic<KeptPlaces>();
+    if (const std::optional<HandleTarget> directory = kept.Find(key)) {
+        return Find(directory->volume, directory->directory, kErrInvalidPath);
+    }
+    Place place = Start(kNoDirectoryHandle, path);
+    place.node = Follow(place.session, std::move(place.node), names, space);
+    if (place.node.IsDirectory()) kept.Keep(key, {place.session.volume.number, place.node.Id()});
     return place;
 }
 

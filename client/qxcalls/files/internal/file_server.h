@@ -60,6 +60,8 @@ public:
 private:
     VolumeSession Session(network::Volume volume) const;
     Place Start(DirectoryHandle handle, const ServerPath& path) const;
+    /// The directory that a path from a volume's name leads to before its last name.
+    Place FindLastDirectory(const ServerPath& path, NameSpace space) const;
 
     Network& network;
     Connection connection;

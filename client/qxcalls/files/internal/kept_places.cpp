@@ -4,6 +4,15 @@
 
 namespace qxcalls {
 
+KeptPlaces::Key KeptPlaces::WalkKey(ConnectionHandle connection, const ServerPath& path,
+                                    NameSpace space) {
+    Key key{.connection = connection, .asked = Asked::kWalk, .space = space, .path = path.volume};
+    for (const std::string& name : std::span(path.names).first(path.names.size() - 1)) {
+        (key.path += '\0') += name;
+    }
+    return key;
+}
+
 std::optional<HandleTarget> KeptPlaces::Find(const Key& key) {
     const auto& answers = KeptAt(Now());
     const auto found = answers.find(key);
@@ -20,12 +29,29 @@ KeptPlaces::Stamp KeptPlaces::Now() const {
             network.GetDirectory().GetCaller().id};
 }
 
+std::uint64_t KeptPlaces::Mark() {
+    KeptAt(Now());
+    return era;
+}
+
+bool KeptPlaces::LeftAlone(std::uint64_t mark, HandleTarget entry) {
+    KeptAt(Now());
+    return era == mark && !written.contains({entry.volume, entry.directory});
+}
+
 std::map<KeptPlaces::Key, HandleTarget>& KeptPlaces::KeptAt(const Stamp& now) {
-    if (std::exchange(keptAt, now) != now) kept.clear();
+    if (std::exchange(keptAt, now) != now) Drop();
     return kept;
 }
 
-LeavesDirectories::LeavesDirectories(bool leaves) {
+void KeptPlaces::Drop() {
+    kept.clear();
+    written.clear();
+    ++era;
+}
+
+LeavesDirectories::LeavesDirectories(bool leaves, std::optional<HandleTarget> entry)
+    : entry(entry) {
     if (!leaves) return;
     try {
         auto& kept = Network::Current().Topic<KeptPlaces>();
@@ -44,9 +70,10 @@ LeavesDirectories::~LeavesDirectories() {
         if (after.revision.first == before.revision.first && after.changes == before.changes &&
             after.caller == before.caller && places->keptAt == before) {
             places->keptAt = after;
+            if (entry) places->written.insert({entry->volume, entry->directory});
         }
     } catch (const network::Refusal&) {
-        places->kept.clear();
+        places->Drop();
     }
 }
 

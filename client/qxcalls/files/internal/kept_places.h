@@ -7,6 +7,7 @@
 #include <compare>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "client/qxcalls/files/internal/file_server.h"
@@ -22,10 +23,11 @@ using network::HandleTarget;
 /// calls that leave every directory where it was (LeavesDirectories).
 class KeptPlaces {
 public:
-    enum class Asked : std::uint8_t { kPath, kLocation, kNumber, kVolume };
+    enum class Asked : std::uint8_t { kPath, kLocation, kNumber, kVolume, kWalk };
 
-    /// A path without a directory handle, in the name space given; a directory's number; or the
-    /// name of a volume, which is kept as its root.
+    /// A path without a directory handle, in the name space given; a directory's number; the
+    /// name of a volume, which is kept as its root; or a volume's name and the names of the
+    /// directories below it that a path walks through, each after a NUL.
     struct Key {
         ConnectionHandle connection = kNoConnection;
         Asked asked = Asked::kPath;
@@ -41,6 +43,9 @@ public:
     };
 
     explicit KeptPlaces(Network& network) : network(network) {}
+
+    /// What a path from a volume's name walks through before its last name.
+    static Key WalkKey(ConnectionHandle connection, const ServerPath& path, NameSpace space);
 
     /// Outside a transaction; empty where the call has to be made.
     std::optional<HandleTarget> Find(const Key& key);
@@ -58,14 +63,27 @@ public:
 
     Stamp Now() const;
 
+    /// For an answer about an entry that the caller holds open, so that no making can replace it.
+    std::uint64_t Mark();
+    /// Whether, since the mark, no other program has committed, and this program has written only
+    /// through calls that leave every directory where it was, none of them to `entry`.
+    bool LeftAlone(std::uint64_t mark, HandleTarget entry);
+    /// Within a call that leaves the directories: it also removes or replaces `entry`.
+    void Writes(HandleTarget entry) { written.insert({entry.volume, entry.directory}); }
+
 private:
     friend class LeavesDirectories;
 
     std::map<Key, HandleTarget>& KeptAt(const Stamp& now);
+    void Drop();
 
     Network& network;
     Stamp keptAt;
     std::map<Key, HandleTarget> kept;
+    /// Moves on whenever what was kept is dropped.
+    std::uint64_t era = 0;
+    /// The entries that the calls which left the directories have written since.
+    std::set<std::pair<VolumeNumber, EntryNumber>> written;
 };
 
 /// Lives around a call that writes to a file alone: it makes, writes, stamps or closes one, or
@@ -73,8 +91,9 @@ private:
 /// program has written meanwhile.
 class LeavesDirectories {
 public:
-    /// Does nothing unless the call does leave them.
-    explicit LeavesDirectories(bool leaves);
+    /// Does nothing unless the call does leave them. `entry` is the file that it writes, unless
+    /// it makes one.
+    explicit LeavesDirectories(bool leaves, std::optional<HandleTarget> entry = std::nullopt);
     ~LeavesDirectories();
     LeavesDirectories(const LeavesDirectories&) = delete;
     LeavesDirectories& operator=(const LeavesDirectories&) = delete;
@@ -82,6 +101,7 @@ public:
 private:
     KeptPlaces* places = nullptr;
     KeptPlaces::Stamp before;
+    std::optional<HandleTarget> entry;
 };
 
 /// Runs the call `name`, which finds a directory by what `key` says and then gives

@@ -65,18 +65,55 @@ class MadeNames : public KeptUntilWritten<MadeName> {
     using KeptUntilWritten::KeptUntilWritten;
 };
 
-struct ClosedEntry {
+/// A file's entry, as a call of this program left it or found it.
+struct FileEntry {
     ConnectionHandle connection = kNoConnection;
     VolumeNumber volume = 0;
     network::Node entry;
     /// Whether the caller may see it in a listing of its directory.
     bool visible = false;
 };
+using ClosedEntry = FileEntry;
 
 /// `network.Topic<ClosedEntries>()`: the file that this program has closed last, as the close left
 /// its entry.
 class ClosedEntries : public KeptUntilWritten<ClosedEntry> {
     using KeptUntilWritten::KeptUntilWritten;
+};
+
+struct ListedEntry {
+    ConnectionHandle connection = kNoConnection;
+    HandleTarget directory{};
+    QXENTRY_INFO entry;
+};
+
+/// `network.Topic<ListedEntries>()`: the entry that a listing of this program found last by its
+/// very name.
+class ListedEntries : public KeptUntilWritten<ListedEntry> {
+    using KeptUntilWritten::KeptUntilWritten;
+};
+
+/// `network.Topic<OpenedEntries>()`: the file that this program has opened to read last, as the
+/// opening found it. While it is open no making can replace it, and so it holds, once it is closed
+/// too, while nothing but other files has been written (KeptPlaces::LeftAlone).
+class OpenedEntries {
+public:
+    explicit OpenedEntries(Network& network) : network(network) {}
+
+    /// In the opening's transaction.
+    void Keep(FileEntry opened) { kept = {std::move(opened), network.Topic<KeptPlaces>().Mark()}; }
+    /// Outside a transaction; null where the call has to be made.
+    const FileEntry* Find() {
+        if (!kept) return nullptr;
+        const HandleTarget entry{kept->first.volume, kept->first.entry.Id()};
+        if (!network.Topic<KeptPlaces>().LeftAlone(kept->second, entry)) kept.reset();
+        return kept ? &kept->first : nullptr;
+    }
+
+private:
+    Network& network;
+    /// And the mark taken as it was found.
+    std::optional<std::pair<FileEntry, std::uint64_t>> kept;
 };
 
 }  // namespace qxcalls

@@ -42,7 +42,16 @@ ServerFile::ServerFile(ConnectionHandle connection, const Place& place, Fork for
       writable(access & kOpenWrite),
       lock(FileLock(place.session.store, entry, fork, LockFor(place.node, access))),
       changed(made),
-      holdsWrites(made && writable && LockFor(place.node, access) == FileLock::Kind::kExclusive) {}
+      holdsWrites(made && writable && LockFor(place.node, access) == FileLock::Kind::kExclusive) {
+    if (made || writable) return;
+    openedStamp = place.node.modified;
+    openedMark = Network::Current().Topic<KeptPlaces>().Mark();
+    Network::Current().Topic<OpenedEntries>().Keep(
+        {.connection = connection,
+         .volume = volume,
+         .entry = place.node,
+         .visible = IsVisible(place.session, place.node)});
+}
 
 ServerFile::~ServerFile() {
     Close();
@@ -57,7 +66,7 @@ ServerResult ServerFile::Call(std::string_view name, Access access, Work&& work)
 
 template <typename Work>
 ServerResult ServerFile::OnFile(std::string_view name, Access access, Work&& work) {
-    const LeavesDirectories leaves(access != Access::kRead);
+    const LeavesDirectories leaves(access != Access::kRead, HandleTarget{volume, entry});
     return FileCall(name, connection, access, [&](const FileServer& server) {
         Place place = server.Find(volume, entry, kErrInvalidFileHandle);
         work(place.session, place.node);
@@ -87,11 +96,11 @@ ServerResult ServerFile::WriteHeld() {
     return Spoil(result);
 }
 
-void ServerFile::ApplyHeld(const VolumeSession& session, Node& file) {
-    WriteContents(session, file, stream, heldAt, held);
+void ServerFile::ApplyHeld(const VolumeSession& session, Node& file, network::EntrySave save) {
+    WriteContents(session, file, stream, heldAt, held, save);
     if (std::exchange(stampHeld, false)) {
         file.modified = *chosenStamp;
-        SaveNode(session, file);
+        if (save == network::EntrySave::kNow) SaveNode(session, file);
     }
 }
 
@@ -150,7 +159,27 @@ std::error_code ServerFile::SetLength(std::uint64_t length) {
     })));
 }
 
+std::optional<PackedDateTime> ServerFile::KeptStamp() const {
+    if (!openedStamp || !lock) return std::nullopt;
+    try {
+        Network& network = Network::Current();
+        if (!network.Topic<network::Connections>().Kept(connection) ||
+            !network.Topic<KeptPlaces>().LeftAlone(openedMark, {volume, entry})) {
+            return std::nullopt;
+        }
+    } catch (const network::Refusal&) {
+        return std::nullopt;  // The call itself meets what is wrong.
+    }
+    return openedStamp;
+}
+
 Result<PackedDateTime> ServerFile::Stamp() {
+    if (const std::optional<PackedDateTime> kept = KeptStamp()) {
+        if (const int fault = network::BeginKeptCall("QXGetFileStamp")) {
+            return ToError(ToServerResult(fault));
+        }
+        return *kept;
+    }
     PackedDateTime stamp;
     const ServerResult result =
         Call("QXGetFileStamp", Access::kRead,
@@ -177,13 +206,12 @@ std::error_code ServerFile::SetStamp(PackedDateTime stamp) {
     return ToError(result);
 }
 
+/// As FinishWriting has just saved it.
 void ServerFile::KeepClosedEntry(const VolumeSession& session, const Node& file) const {
-    Node entry = GetNode(session, file.Id());
-    const bool visible = IsVisible(session, entry);
     Network::Current().Topic<ClosedEntries>().Keep({.connection = connection,
                                                     .volume = volume,
-                                                    .entry = std::move(entry),
-                                                    .visible = visible});
+                                                    .entry = file,
+                                                    .visible = IsVisible(session, file)});
 }
 
 std::error_code ServerFile::Close() {
@@ -195,7 +223,8 @@ std::error_code ServerFile::Close() {
         result =
             OnFile("QXCloseFile", Access::kWrite, [&](const VolumeSession& session, Node& file) {
                 if (spoiled && network::NewFiles::TakeBack(session, file)) return;
-                ApplyHeld(session, file);
+                // FinishWriting saves the entry.
+                ApplyHeld(session, file, network::EntrySave::kLater);
                 // A resource fork is not what a file's stamp speaks of.
                 const PackedDateTime now =
                     stream == FileStream::kData ? network::PackedNow() : file.modified;
@@ -264,9 +293,17 @@ std::unique_ptr<File> OpenExisting(const FileServer& server, const Place& place,
 
 std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
                                    NameSpace space, Fork fork, const OpenRecord& record) {
+    RequireNameSpace(place.session, space);
+    return OpenOrCreate(server, place,
+                        FindChild(place.session, place.directory.Id(), space, place.name), space,
+                        fork, record);
+}
+
+std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
+                                   const std::optional<Node>& existing, NameSpace space, Fork fork,
+                                   const OpenRecord& record) {
     const auto& [session, directory, name] = place;
     RequireNameSpace(session, space);
-    const std::optional<Node> existing = FindChild(session, directory.Id(), space, name);
     const bool fits = existing && Fits(*existing, record.searchAttributes);
     if (record.action == OpenAction::kOpen) {
         Require(fits, kErrNotFound);
@@ -276,8 +313,12 @@ std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& p
     if (fork == Fork::kResource) RequireNameSpace(session, NameSpace::kMacintosh);
     const bool replaces = fits && record.action == OpenAction::kCreateOrReplace &&
                           !(record.attributes & kFileAttrDirectory);
+    if (replaces) {
+        Network::Current().Topic<KeptPlaces>().Writes({session.volume.number, existing->Id()});
+    }
     const Node made = server.NewFiles().Create(server.Handle(), session, directory, space, name,
-                                               record.attributes, replaces, /*opened=*/true);
+                                               existing, record.attributes, replaces,
+                                               /*opened=*/true);
     if (made.IsDirectory()) return nullptr;
     return std::make_unique<ServerFile>(server.Handle(), Place{session, made}, fork, record.access,
                                         /*made=*/true);

@@ -3,6 +3,7 @@
 #include "client/qxcalls/files/internal/file_server.h"
 #include "client/qxcalls/files/internal/kept_places.h"
 #include "client/qxcalls/files/open_files.h"
+#include "network/volumes/contents.h"
 #include "network/volumes/file_lock.h"
 #include "network/volumes/pieces.h"
 
@@ -52,9 +53,12 @@ private:
     /// Writes what this handle holds back, in a transaction of its own.
     ServerResult WriteHeld();
     /// Gives the network the held writes and the chosen stamp of the file, within a call.
-    void ApplyHeld(const VolumeSession& session, Node& file);
+    void ApplyHeld(const VolumeSession& session, Node& file,
+                   network::EntrySave save = network::EntrySave::kNow);
     /// Keeps the entry as the close leaves it, for the listing that may ask for it next.
     void KeepClosedEntry(const VolumeSession& session, const Node& file) const;
+    /// The file's stamp as the opening found it, while that still holds.
+    std::optional<PackedDateTime> KeptStamp() const;
 
     ConnectionHandle connection;
     VolumeNumber volume;
@@ -75,6 +79,9 @@ private:
     std::string held;
     std::uint64_t heldAt = 0;
     bool stampHeld = false;
+    /// Of a file opened to read only, which no making can replace while it is open.
+    std::optional<PackedDateTime> openedStamp;
+    std::uint64_t openedMark = 0;
 };
 
 /// The most bytes that a file keeps back from the network before it writes them.
@@ -86,6 +93,10 @@ std::unique_ptr<File> OpenExisting(const FileServer& server, const Place& place,
 /// Opens or makes the entry of that name as the record says. Gives no file for a new directory.
 std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
                                    NameSpace space, Fork fork, const OpenRecord& record);
+/// The same, where the call has already found `existing`, what the name holds in `space`.
+std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
+                                   const std::optional<Node>& existing, NameSpace space, Fork fork,
+                                   const OpenRecord& record);
 
 /// Opening only reads. A new file waits for the disk until it is closed, a new directory does not.
 inline Access AccessToOpen(const OpenRecord& record) {
