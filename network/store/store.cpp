@@ -61,11 +61,16 @@ std::vector<std::vector<std::string>>& AllWatchedTables() {
     return watched;
 }
 
-/// watched_write(N): a row of a table of the Nth WatchedTables has been written.
-void CountWrite(sqlite3_context* context, int, sqlite3_value** arguments) {
-    auto& writes = *static_cast<std::vector<std::int64_t>*>(sqlite3_user_data(context));
-    const auto index = static_cast<std::size_t>(sqlite3_value_int64(arguments[0]));
-    if (index < writes.size()) ++writes[index];
+/// Told before each row is written, in a table of either kind, and of each row that a REPLACE or
+/// a DELETE of a whole table removes: with the hook in place, SQLite removes those one at a time.
+void CountWrite(void* watchedWrites, sqlite3*, int, const char* database, const char* table,
+                sqlite3_int64, sqlite3_int64) {
+    if (std::strcmp(database, "main") != 0) return;
+    auto& writes = *static_cast<std::vector<std::int64_t>*>(watchedWrites);
+    const auto& watched = AllWatchedTables();
+    for (std::size_t index = 0; index < watched.size(); ++index) {
+        if (std::ranges::find(watched[index], table) != watched[index].end()) ++writes[index];
+    }
 }
 
 }  // namespace
@@ -91,6 +96,9 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
             file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, kBusyTimeoutMilliseconds);
         // Otherwise a statement on a table with a partial index is planned anew for each binding.
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
+        // Before any statement is prepared: whether a DELETE of a whole table removes its rows one
+        // at a time, and so tells of each, is settled as the statement is prepared.
+        Watch();
         if (mode == Mode::kFormat) Format();
         CheckFormat();
         Upgrade();
@@ -104,7 +112,6 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
             copier = std::make_unique<LogCopier>(realFile);
             sqlite3_wal_hook(database->getHandle(), &Store::LogGrew, this);
         }
-        Watch();
         keepsBodies = Exists("SELECT 1 FROM sqlite_master WHERE name = 'bodies'");
         if (keepsBodies) WatchBodies();
     } catch (const SQLite::Exception& error) {
@@ -282,23 +289,8 @@ std::optional<Store::LogHead> Store::ReadLogHead() const {
 }
 
 void Store::Watch() {
-    const auto& watched = AllWatchedTables();
-    watchedWrites.assign(watched.size(), 0);
-    const int made =
-        sqlite3_create_function_v2(database->getHandle(), "watched_write", 1, SQLITE_UTF8,
-                                   &watchedWrites, CountWrite, nullptr, nullptr, nullptr);
-    if (made != SQLITE_OK) Fail(made, database->getErrorMsg());
-    // Temporary triggers are this connection's alone, and are not kept in the file.
-    for (std::size_t index = 0; index < watched.size(); ++index) {
-        for (const std::string& table : watched[index]) {
-            for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
-                database->exec(std::string("CREATE TEMP TRIGGER watch_") + std::to_string(index) +
-                               '_' + table + '_' + change + " AFTER " + change + " ON main." +
-                               table + " BEGIN SELECT watched_write(" + std::to_string(index) +
-                               "); END");
-            }
-        }
-    }
+    watchedWrites.assign(AllWatchedTables().size(), 0);
+    sqlite3_preupdate_hook(database->getHandle(), CountWrite, &watchedWrites);
 }
 
 void Store::Streamed(std::size_t bytes) {

@@ -173,7 +173,8 @@ private:
     void LogGrew(int pages);
     /// Throws what went wrong with copying the log since this was last asked.
     void TellCopyFailure();
-    /// Has temporary triggers count this connection's writes to each watched table.
+    /// Has SQLite tell of each row that this connection writes, to count the writes to each watched
+    /// table.
     void Watch();
     /// Has a temporary trigger tell of each body whose row goes.
     void WatchBodies();

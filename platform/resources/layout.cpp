@@ -1,7 +1,9 @@
 #include "platform/resources/layout.h"
 
 #include <algorithm>
+#include <map>
 #include <span>
+#include <tuple>
 
 using res::Element;
 using Kind = Element::Kind;
@@ -122,11 +124,19 @@ public:
     std::vector<PlacedControl> controls;
 
 private:
+    /// Each arrangement asks for the texts within it as it is sized, and again as the one around
+    /// it is: the texts are measured once each.
     Size TextSize(const Element& element, int wrapAt = 0) const {
         const bool isStatic = Is(element, kStaticClass);
         const bool literal = isStatic && (element.style & SS_NOPREFIX);
-        return metrics.measure(literal ? element.text : WithoutMnemonic(element.text),
-                               isStatic && (element.style & SS_BOLD), wrapAt);
+        const bool bold = isStatic && (element.style & SS_BOLD);
+        auto [known, added] = measured.try_emplace(
+            {literal ? element.text : WithoutMnemonic(element.text), bold, wrapAt});
+        if (added) {
+            const auto& [text, inBold, width] = known->first;
+            known->second = metrics.measure(text, inBold, width);
+        }
+        return known->second;
     }
 
     /// What a control needs beside the characters that were asked for.
@@ -336,6 +346,7 @@ private:
     }
 
     const LayoutMetrics& metrics;
+    mutable std::map<std::tuple<std::string, bool, int>, Size> measured;
     bool afterRadio = false;
 };
 

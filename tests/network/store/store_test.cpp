@@ -36,6 +36,21 @@ void Fill(
     }
 }
 
+/// A rowid table and one without, one whose rows go with those of another, and one unwatched.
+constexpr const char* kCountedTables[] = {
+    "CREATE TABLE counted (id INTEGER PRIMARY KEY, name TEXT UNIQUE)",
+    "CREATE TABLE counted_by_name (name TEXT PRIMARY KEY) WITHOUT ROWID",
+    "CREATE TABLE owners (id INTEGER PRIMARY KEY)",
+    "CREATE TABLE counted_parts (owner INTEGER REFERENCES owners ON DELETE CASCADE)",
+    "CREATE TABLE uncounted (name TEXT)",
+};
+
+void AddCountedTables(Store& store) {
+    for (const char* sql : kCountedTables) store.Execute(sql);
+}
+
+const WatchedTables kCounted({"counted", "counted_by_name", "counted_parts"});
+
 /// The log is copied beside the calls, in its own time.
 void AwaitCopies(const Store& store, std::int64_t copies) {
     while (store.LogCopies() < copies) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -377,6 +392,56 @@ TEST_F(StoreTest, AFailureToCopyTheLogIsToldByTheNextWriteOnce) {
     AwaitCopies(mine, 2);
     write();
     EXPECT_EQ(refused, 1);
+}
+
+TEST_F(StoreTest, AWatchedRevisionMovesWithEveryWriteToItsTablesAndNoOther) {
+    struct Case {
+        const char* write;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"INSERT INTO counted (name) VALUES ('c')", true},
+        {"UPDATE counted SET name = 'd' WHERE name = 'a'", true},
+        {"DELETE FROM counted WHERE name = 'a'", true},
+        {"DELETE FROM counted", true},
+        {"REPLACE INTO counted (id, name) VALUES (1, 'a')", true},
+        {"INSERT INTO counted (name) VALUES ('b') ON CONFLICT (name) DO UPDATE SET id = 9", true},
+        {"INSERT INTO counted_by_name VALUES ('c')", true},
+        {"DELETE FROM counted_by_name", true},
+        {"DELETE FROM owners", true},
+        {"DELETE FROM uncounted", false},
+        {"UPDATE counted SET name = 'z' WHERE name = 'none'", false},
+    };
+    Create();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.write);
+        Store mine(file);
+        for (const char* table :
+             {"counted", "counted_by_name", "counted_parts", "owners", "uncounted"}) {
+            mine.Execute(std::string("DROP TABLE IF EXISTS ") + table);
+        }
+        AddCountedTables(mine);
+        mine.Execute("INSERT INTO counted VALUES (1, 'a'), (2, 'b')");
+        mine.Execute("INSERT INTO counted_by_name VALUES ('a')");
+        mine.Execute("INSERT INTO owners VALUES (1)");
+        mine.Execute("INSERT INTO counted_parts VALUES (1)");
+        mine.Execute("INSERT INTO uncounted VALUES ('a')");
+        const auto before = mine.Revision(kCounted);
+        WriteAlone(mine, each.write);
+        EXPECT_EQ(mine.Revision(kCounted) != before, each.moves);
+    }
+}
+
+TEST_F(StoreTest, AWatchedRevisionMovesWithAWriteUndone) {
+    Create();
+    Store mine(file);
+    AddCountedTables(mine);
+    const auto before = mine.Revision(kCounted);
+    {
+        Transaction transaction(mine, Access::kWrite);
+        mine.Execute("INSERT INTO uncounted VALUES ('a')");
+    }
+    EXPECT_NE(mine.Revision(kCounted), before);
 }
 
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {

@@ -1,0 +1,44 @@
+#include "platform/resources/layout.h"
+
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "platform/resources/define.h"
+
+namespace {
+
+using namespace res;
+
+TEST(Layout, MeasuresEachTextOnceHoweverDeepItLies) {
+    const DialogTemplate dialog{
+        "Nested", 0, [] {
+            return Column{
+                Label{"Heading"}.With(SS_BOLD),
+                Group{"Outer", Column{Row{Label{"&Name:"}, Edit{1}}, Row{CheckBox{2, "&Kept"}}}},
+                Text{"A paragraph that wraps where the dialog ends."},
+                Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}},
+            };
+        }};
+    std::map<std::tuple<std::string, bool, int>, int> measured;
+    const LayoutMetrics metrics{
+        .charWidth = 7,
+        .lineHeight = 15,
+        .fieldHeight = 22,
+        .indicatorWidth = 16,
+        .scrollBarWidth = 16,
+        .measure = [&](std::string_view text, bool bold, int width) {
+            ++measured[{std::string(text), bold, width}];
+            const int wide = static_cast<int>(text.size()) * 7;
+            return Size{width ? std::min(wide, width) : wide, width && wide > width ? 30 : 15};
+        }};
+    const DialogLayout layout = LayOut(dialog, metrics);
+    EXPECT_EQ(layout.controls.size(), 8u);
+    EXPECT_TRUE(measured.contains({"Heading", true, 0}));
+    EXPECT_TRUE(measured.contains({"Name:", false, 0}));
+    for (const auto& [text, times] : measured) {
+        EXPECT_EQ(times, 1) << std::get<0>(text) << " at " << std::get<2>(text);
+    }
+}
+
+}  // namespace
