@@ -1,5 +1,9 @@
+#include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/mount.h>
 #include <thread>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +44,59 @@ void Fill(
 void AwaitCopies(const Store& store, std::int64_t copies) {
     while (store.LogCopies() < copies) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
+
+/// A disk that takes writes into the system's cache and then fails to write them back, as a disk
+/// does whose room runs out beneath it: a filesystem on a loop device whose backing file lies on a
+/// small filesystem of its own. Setting it up takes root, which the test runs as wherever it
+/// builds.
+class DiskThatLosesWrites {
+public:
+    explicit DiskThatLosesWrites(const fs::path& folder)
+        : backing(folder / "backing"), mounted(folder / "disk") {
+        fs::create_directories(backing);
+        fs::create_directories(mounted);
+        if (mount("tmpfs", backing.c_str(), "tmpfs", 0, "size=32m,mode=0700") != 0) {
+            throw std::system_error(errno, std::generic_category(), "mounting a small filesystem");
+        }
+        const fs::path image = backing / "disk.img";
+        std::ofstream{image};
+        fs::resize_file(image, 256 << 20);
+        Run("losetup --find --show " + image.string() + " > " + (backing / "device").string());
+        std::ifstream(backing / "device") >> device;
+        Run("mkfs.ext4 -q " + device);
+        if (mount(device.c_str(), mounted.c_str(), "ext4", 0, nullptr) != 0) {
+            throw std::system_error(errno, std::generic_category(), "mounting the loop device");
+        }
+    }
+    ~DiskThatLosesWrites() {
+        umount2(mounted.c_str(), MNT_DETACH);
+        if (!device.empty()) Run("losetup --detach " + device);
+        umount2(backing.c_str(), MNT_DETACH);
+    }
+    DiskThatLosesWrites(const DiskThatLosesWrites&) = delete;
+    DiskThatLosesWrites& operator=(const DiskThatLosesWrites&) = delete;
+
+    const fs::path& Folder() const { return mounted; }
+
+    /// From now on, what is written back beyond about `room` fails.
+    void LeaveRoom(std::size_t room) {
+        const int filler = open((backing / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string block(1 << 16, 'f');
+        while (fs::space(backing).available > room) {
+            if (write(filler, block.data(), block.size()) <= 0) break;
+        }
+        close(filler);
+    }
+
+private:
+    static void Run(const std::string& command) {
+        if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
+    }
+
+    fs::path backing;
+    fs::path mounted;
+    std::string device;
+};
 
 class StoreTest : public testing::Test {
 protected:
@@ -377,6 +434,35 @@ TEST_F(StoreTest, AFailureToCopyTheLogIsToldByTheNextWriteOnce) {
     AwaitCopies(mine, 2);
     write();
     EXPECT_EQ(refused, 1);
+}
+
+TEST_F(StoreTest, EachWorkstationsWaitForTheDiskIsToldOfBytesThatFailedToReachIt) {
+    DiskThatLosesWrites disk(home.Path() / "failing");
+    const fs::path file = disk.Folder() / "network.db";
+    Network::Create(file, "TREE", [](Network&) {});
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE blobs (b)");
+    mine.WaitForDisk();
+
+    // More than there is room for, not waited for, and too little for the copier to sync.
+    disk.LeaveRoom(64 << 10);
+    {
+        Transaction transaction(mine, Access::kWriteUnsynced);
+        for (int each = 0; each < 6; ++each) {
+            mine.Execute("INSERT INTO blobs VALUES (randomblob(256 * 1024))");
+        }
+        transaction.Commit();
+    }
+    // Whoever finds the failure first, each wait is told of it, as a full volume.
+    for (Store* waiting : {&other, &mine}) {
+        try {
+            waiting->WaitForDisk();
+            ADD_FAILURE() << "a wait for the disk was not told that the log's bytes were lost";
+        } catch (const StoreFailure& failure) {
+            EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace);
+        }
+    }
 }
 
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {
