@@ -1,7 +1,9 @@
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -463,6 +465,83 @@ TEST_F(StoreTest, EachWorkstationsWaitForTheDiskIsToldOfBytesThatFailedToReachIt
             EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace);
         }
     }
+}
+
+TEST_F(StoreTest, SeveralProgramsCopyingTheLogAndOneKilledLeaveEveryCommitWholeAndTheFileSound) {
+    Create();
+    {
+        Store store(file);
+        WriteAlone(store, "CREATE TABLE blobs (writer INTEGER, b BLOB)");
+    }
+    constexpr int kRows = 160;
+    constexpr int kRowBytes = 128 << 10;
+    // Each writes its rows, reads them back, and now and then waits for the disk; their copiers
+    // copy and begin the log again beneath the others' reads and writes.
+    const auto work = [&](int writer, int rows, int report) {
+        try {
+            Store mine(file);
+            for (int row = 0; row < rows; ++row) {
+                {
+                    Transaction transaction(mine, Access::kWriteUnsynced);
+                    mine.Execute("INSERT INTO blobs VALUES (" + std::to_string(writer) +
+                                 ", randomblob(" + std::to_string(kRowBytes) + "))");
+                    transaction.Commit();
+                }
+                if (row % 8 == 0) {
+                    const Transaction reading(mine, Access::kRead);
+                    if (mine.SelectOne<int>("SELECT count(*) FROM blobs WHERE writer = ?",
+                                            writer) != row + 1) {
+                        return 3;
+                    }
+                }
+                if (row % 32 == 31) mine.WaitForDisk();
+                if (report >= 0 && mine.LogCopies() > 0) {
+                    const char copied = 'c';
+                    if (write(report, &copied, 1) != 1) return 4;
+                    report = -1;
+                }
+            }
+            return 0;
+        } catch (const StoreFailure&) {
+            return 2;
+        }
+    };
+    int copying[2];
+    ASSERT_EQ(pipe(copying), 0);
+    std::vector<pid_t> programs;
+    for (int writer = 0; writer < 4; ++writer) {
+        const pid_t program = fork();
+        ASSERT_GE(program, 0);
+        if (program == 0) {
+            // The last goes on until it is killed, once its copier has copied.
+            _exit(writer < 3 ? work(writer, kRows, -1) : work(writer, 1 << 20, copying[1]));
+        }
+        programs.push_back(program);
+    }
+    char copied = 0;
+    ASSERT_EQ(read(copying[0], &copied, 1), 1);
+    kill(programs.back(), SIGKILL);
+    for (const pid_t program : programs) {
+        int status = 0;
+        ASSERT_EQ(waitpid(program, &status, 0), program);
+        if (program == programs.back()) {
+            EXPECT_TRUE(WIFSIGNALED(status));
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+    }
+    close(copying[0]);
+    close(copying[1]);
+
+    Store after(file);
+    EXPECT_THAT(after.Problems(), testing::IsEmpty());
+    for (int writer = 0; writer < 3; ++writer) {
+        EXPECT_EQ(after.SelectOne<int>("SELECT count(*) FROM blobs WHERE writer = ?", writer),
+                  kRows);
+    }
+    EXPECT_GT(after.SelectOne<int>("SELECT count(*) FROM blobs WHERE writer = 3"), 0);
+    EXPECT_EQ(after.SelectOne<int>("SELECT count(*) FROM blobs WHERE length(b) != ?", kRowBytes),
+              0);
 }
 
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {
