@@ -47,33 +47,65 @@ void AwaitCopies(const Store& store, std::int64_t copies) {
     while (store.LogCopies() < copies) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+/// A filesystem of its own, as small as asked. Mounting takes root, which the test runs as wherever
+/// it builds.
+class SmallDisk {
+public:
+    SmallDisk(const fs::path& folder, std::size_t megabytes) : folder(folder) {
+        fs::create_directories(folder);
+        const std::string options = "size=" + std::to_string(megabytes) + "m,mode=0700";
+        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+            throw std::system_error(errno, std::generic_category(), "mounting a small filesystem");
+        }
+    }
+    ~SmallDisk() { umount2(folder.c_str(), MNT_DETACH); }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    const fs::path& Folder() const { return folder; }
+
+    /// Takes all the room that is left but about `room`.
+    void LeaveRoom(std::size_t room) {
+        const int filler = open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string block(1 << 16, 'f');
+        while (fs::space(folder).available > room) {
+            if (write(filler, block.data(), block.size()) <= 0) break;
+        }
+        close(filler);
+    }
+    void Empty() { fs::remove(folder / "filler"); }
+
+private:
+    fs::path folder;
+};
+
 /// A disk that takes writes into the system's cache and then fails to write them back, as a disk
 /// does whose room runs out beneath it: a filesystem on a loop device whose backing file lies on a
-/// small filesystem of its own. Setting it up takes root, which the test runs as wherever it
-/// builds.
+/// small filesystem of its own.
 class DiskThatLosesWrites {
 public:
     explicit DiskThatLosesWrites(const fs::path& folder)
-        : backing(folder / "backing"), mounted(folder / "disk") {
-        fs::create_directories(backing);
+        : backing(folder / "backing", 32), mounted(folder / "disk") {
         fs::create_directories(mounted);
-        if (mount("tmpfs", backing.c_str(), "tmpfs", 0, "size=32m,mode=0700") != 0) {
-            throw std::system_error(errno, std::generic_category(), "mounting a small filesystem");
-        }
-        const fs::path image = backing / "disk.img";
+        const fs::path image = backing.Folder() / "disk.img";
         std::ofstream{image};
         fs::resize_file(image, 256 << 20);
-        Run("losetup --find --show " + image.string() + " > " + (backing / "device").string());
-        std::ifstream(backing / "device") >> device;
-        Run("mkfs.ext4 -q " + device);
-        if (mount(device.c_str(), mounted.c_str(), "ext4", 0, nullptr) != 0) {
-            throw std::system_error(errno, std::generic_category(), "mounting the loop device");
+        const fs::path named = backing.Folder() / "device";
+        Run("losetup --find --show " + image.string() + " > " + named.string());
+        std::ifstream(named) >> device;
+        try {
+            Run("mkfs.ext4 -q " + device);
+            if (mount(device.c_str(), mounted.c_str(), "ext4", 0, nullptr) != 0) {
+                throw std::system_error(errno, std::generic_category(), "mounting the loop device");
+            }
+        } catch (...) {
+            Run("losetup --detach " + device);
+            throw;
         }
     }
     ~DiskThatLosesWrites() {
         umount2(mounted.c_str(), MNT_DETACH);
-        if (!device.empty()) Run("losetup --detach " + device);
-        umount2(backing.c_str(), MNT_DETACH);
+        Run("losetup --detach " + device);
     }
     DiskThatLosesWrites(const DiskThatLosesWrites&) = delete;
     DiskThatLosesWrites& operator=(const DiskThatLosesWrites&) = delete;
@@ -81,21 +113,14 @@ public:
     const fs::path& Folder() const { return mounted; }
 
     /// From now on, what is written back beyond about `room` fails.
-    void LeaveRoom(std::size_t room) {
-        const int filler = open((backing / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
-        const std::string block(1 << 16, 'f');
-        while (fs::space(backing).available > room) {
-            if (write(filler, block.data(), block.size()) <= 0) break;
-        }
-        close(filler);
-    }
+    void LeaveRoom(std::size_t room) { backing.LeaveRoom(room); }
 
 private:
     static void Run(const std::string& command) {
         if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
     }
 
-    fs::path backing;
+    SmallDisk backing;
     fs::path mounted;
     std::string device;
 };
@@ -465,6 +490,50 @@ TEST_F(StoreTest, EachWorkstationsWaitForTheDiskIsToldOfBytesThatFailedToReachIt
             EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace);
         }
     }
+}
+
+TEST_F(StoreTest, ACopyingThatFindsTheDiskFullRefusesTheNextWriteAsAFullVolumeAndLosesNothing) {
+    SmallDisk disk(home.Path() / "small", 48);
+    const fs::path file = disk.Folder() / "network.db";
+    Network::Create(file, "TREE", [](Network&) {});
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE blobs (b)");
+    // A log of 12 MiB, held back by a reader, then copied whole: the log begins again in the room
+    // that it has, while the database must grow for what comes next.
+    {
+        const Transaction reading(other, Access::kRead);
+        EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM blobs"), 0);
+        Fill(mine, 12);
+    }
+    mine.SelectOne<int>("PRAGMA wal_checkpoint");
+    const std::int64_t copies = mine.LogCopies();
+    disk.LeaveRoom(0);
+
+    // Within the log's room, and past what has the copier copy.
+    int written = 0;
+    int refused = 0;
+    const auto write = [&] {
+        try {
+            Transaction transaction(mine, Access::kWriteUnsynced);
+            mine.Execute("INSERT INTO blobs VALUES (zeroblob(256 * 1024))");
+            transaction.Commit();
+            ++written;
+        } catch (const StoreFailure& failure) {
+            ++refused;
+            EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace) << failure.what();
+        }
+    };
+    for (int each = 0; each < 40; ++each) write();
+    AwaitCopies(mine, copies + 1);
+    write();
+    EXPECT_EQ(refused, 1);
+
+    disk.Empty();
+    WriteAlone(mine, "INSERT INTO blobs VALUES (1)");
+    mine.WaitForDisk();
+    EXPECT_EQ(Store(file).SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 12 + written + 1);
+    EXPECT_THAT(Store(file).Problems(), testing::IsEmpty());
 }
 
 TEST_F(StoreTest, SeveralProgramsCopyingTheLogAndOneKilledLeaveEveryCommitWholeAndTheFileSound) {
