@@ -1,6 +1,5 @@
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -14,6 +13,7 @@
 #include "network/store/faults.h"
 #include "network/volumes/file_lock.h"
 #include "platform/system/files.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temporary_home.h"
 
 namespace network {
@@ -47,45 +47,13 @@ void AwaitCopies(const Store& store, std::int64_t copies) {
     while (store.LogCopies() < copies) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-/// A filesystem of its own, as small as asked. Mounting takes root, which the test runs as wherever
-/// it builds.
-class SmallDisk {
-public:
-    SmallDisk(const fs::path& folder, std::size_t megabytes) : folder(folder) {
-        fs::create_directories(folder);
-        const std::string options = "size=" + std::to_string(megabytes) + "m,mode=0700";
-        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
-            throw std::system_error(errno, std::generic_category(), "mounting a small filesystem");
-        }
-    }
-    ~SmallDisk() { umount2(folder.c_str(), MNT_DETACH); }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    const fs::path& Folder() const { return folder; }
-
-    /// Takes all the room that is left but about `room`.
-    void LeaveRoom(std::size_t room) {
-        const int filler = open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
-        const std::string block(1 << 16, 'f');
-        while (fs::space(folder).available > room) {
-            if (write(filler, block.data(), block.size()) <= 0) break;
-        }
-        close(filler);
-    }
-    void Empty() { fs::remove(folder / "filler"); }
-
-private:
-    fs::path folder;
-};
-
 /// A disk that takes writes into the system's cache and then fails to write them back, as a disk
 /// does whose room runs out beneath it: a filesystem on a loop device whose backing file lies on a
 /// small filesystem of its own.
 class DiskThatLosesWrites {
 public:
     explicit DiskThatLosesWrites(const fs::path& folder)
-        : backing(folder / "backing", 32), mounted(folder / "disk") {
+        : backing(folder / "backing", 32 << 20), mounted(folder / "disk") {
         fs::create_directories(mounted);
         const fs::path image = backing.Folder() / "disk.img";
         std::ofstream{image};
@@ -113,7 +81,7 @@ public:
     const fs::path& Folder() const { return mounted; }
 
     /// From now on, what is written back beyond about `room` fails.
-    void LeaveRoom(std::size_t room) { backing.LeaveRoom(room); }
+    void LeaveRoom(std::size_t room) { backing.FillBut(room); }
 
 private:
     static void Run(const std::string& command) {
@@ -493,7 +461,7 @@ TEST_F(StoreTest, EachWorkstationsWaitForTheDiskIsToldOfBytesThatFailedToReachIt
 }
 
 TEST_F(StoreTest, ACopyingThatFindsTheDiskFullRefusesTheNextWriteAsAFullVolumeAndLosesNothing) {
-    SmallDisk disk(home.Path() / "small", 48);
+    SmallDisk disk(home.Path() / "small", 48 << 20);
     const fs::path file = disk.Folder() / "network.db";
     Network::Create(file, "TREE", [](Network&) {});
     Store mine(file);
@@ -508,7 +476,7 @@ TEST_F(StoreTest, ACopyingThatFindsTheDiskFullRefusesTheNextWriteAsAFullVolumeAn
     }
     mine.SelectOne<int>("PRAGMA wal_checkpoint");
     const std::int64_t copies = mine.LogCopies();
-    disk.LeaveRoom(0);
+    disk.FillBut(0);
 
     // Within the log's room, and past what has the copier copy.
     int written = 0;
