@@ -25,15 +25,19 @@ std::optional<LogCopier::Failure> CopyLog(sqlite3* connection) {
 
 }  // namespace
 
-int SyncLogOf(const std::filesystem::path& database) {
-    std::filesystem::path log = database;
+HeldLog::HeldLog(const std::filesystem::path& database) : log(database) {
     log += "-wal";
-    const int descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+    descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+HeldLog::~HeldLog() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+int HeldLog::Sync() {
+    if (descriptor < 0) descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return 0;  // Nothing is waiting: the last program has put it all in place.
-    const int synced = fdatasync(descriptor);
-    const int error = errno;
-    close(descriptor);
-    return synced == 0 ? 0 : error;
+    return fdatasync(descriptor) == 0 ? 0 : errno;
 }
 
 LogCopier::LogCopier(std::filesystem::path file) : file(std::move(file)) {}
@@ -103,8 +107,9 @@ void LogCopier::Run(std::stop_token stop) {
     }
 }
 
-std::optional<LogCopier::Failure> LogCopier::SyncLog() const {
-    const int error = SyncLogOf(file);
+std::optional<LogCopier::Failure> LogCopier::SyncLog() {
+    if (!log) log = std::make_unique<HeldLog>(file);
+    const int error = log->Sync();
     if (error == 0) return std::nullopt;
     return Failure{error == ENOSPC ? SQLITE_FULL : SQLITE_IOERR, std::strerror(error)};
 }

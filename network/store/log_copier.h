@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,6 +12,25 @@
 struct sqlite3;
 
 namespace network {
+
+/// The log beside a database, held open so that waiting for its bytes is told of every failure to
+/// write them back since: the system tells each open file of such a failure once, and a file
+/// opened after another has been told, not at all.
+class HeldLog {
+public:
+    /// Opens the log if it is there.
+    explicit HeldLog(const std::filesystem::path& database);
+    ~HeldLog();
+    HeldLog(const HeldLog&) = delete;
+    HeldLog& operator=(const HeldLog&) = delete;
+
+    /// Waits until the log's bytes reach the disk: 0, or the error number.
+    int Sync();
+
+private:
+    std::filesystem::path log;
+    int descriptor = -1;
+};
 
 /// Copies the commits of the database's log into the database, a checkpoint, on a thread and a
 /// connection of its own, so that the two waits for the disk that each copying takes overlap the
@@ -52,11 +72,13 @@ private:
     void Run(std::stop_token stop);
     /// Answers a failure, unless the copying went well or another program was copying.
     std::optional<Failure> Copy();
-    std::optional<Failure> SyncLog() const;
+    std::optional<Failure> SyncLog();
     void Keep(std::optional<Failure> failed);
 
     const std::filesystem::path file;
     sqlite3* connection = nullptr;
+    /// The thread's own.
+    std::unique_ptr<HeldLog> log;
     std::mutex mutex;
     /// Held by whoever copies: SQLite lets one copy at a time, and another finds it busy.
     std::mutex copying;
@@ -67,8 +89,5 @@ private:
     /// Last, so that it stops before what it uses goes.
     std::jthread thread;
 };
-
-/// Waits until the bytes of the log beside the database reach the disk: 0, or the error number.
-int SyncLogOf(const std::filesystem::path& database);
 
 }  // namespace network

@@ -107,6 +107,8 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
             "PRAGMA cache_size = -" +
             std::to_string(kPageCacheKiB) + "; PRAGMA temp_store = MEMORY");
         keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
+        // Now, so that each wait for the disk is told of whatever failed to reach it since.
+        if (keepsLog) log = std::make_unique<HeldLog>(realFile);
         // In place of SQLite's own copying, which would wait for the disk in the call.
         if (keepsLog && !IsReadOnly()) {
             copier = std::make_unique<LogCopier>(realFile);
@@ -154,9 +156,11 @@ void Store::LogGrew(int pages) {
 
 void Store::TellCopyFailure() {
     if (!copier) return;
-    if (std::optional<LogCopier::Failure> failure = copier->TakeFailure()) {
-        Fail(failure->sqliteCode, "the log could not be copied into it: " + failure->detail);
-    }
+    if (std::optional<LogCopier::Failure> failure = copier->TakeFailure()) FailToCopy(*failure);
+}
+
+void Store::FailToCopy(const LogCopier::Failure& failure) const {
+    Fail(failure.sqliteCode, "the log could not be copied into it: " + failure.detail);
 }
 
 std::int64_t Store::LogCopies() const {
@@ -316,11 +320,14 @@ std::size_t Store::CachedBytes() const {
 void Store::WaitForDisk() {
     ++waits;
     if (!keepsLog) return;
-    TellCopyFailure();
-    const int error = SyncLogOf(realFile);
-    if (error == 0) return;
+    const int error = log->Sync();
+    // After the sync: a failure that the copier finds while it lasts is told here, not later.
+    std::optional<LogCopier::Failure> copying = copier ? copier->TakeFailure() : std::nullopt;
     if (error == ENOSPC) FailWith(kErrOutOfDiskSpace, "has no room left on its disk");
-    FailWith(kErrSystemFailure, "cannot be written: " + std::generic_category().message(error));
+    if (error != 0) {
+        FailWith(kErrSystemFailure, "cannot be written: " + std::generic_category().message(error));
+    }
+    if (copying) FailToCopy(*copying);
 }
 
 void Store::SetSyncing(bool wanted) {

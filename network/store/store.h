@@ -173,6 +173,7 @@ private:
     void LogGrew(int pages);
     /// Throws what went wrong with copying the log since this was last asked.
     void TellCopyFailure();
+    [[noreturn]] void FailToCopy(const LogCopier::Failure& failure) const;
     /// Has SQLite tell of each row that this connection writes, to count the writes to each watched
     /// table.
     void Watch();
@@ -204,6 +205,8 @@ private:
     /// Through every link, as it was found when it was opened.
     std::filesystem::path realFile;
     std::unique_ptr<SQLite::Database> database;
+    /// Of a file that keeps a log, for the waits for the disk.
+    std::unique_ptr<HeldLog> log;
     /// Of a file that keeps a log and can be written.
     std::unique_ptr<LogCopier> copier;
     /// As the last commit left the log, and how much of that the last copying and sync asked for

@@ -2,14 +2,11 @@
 // a full volume, it leaves nothing of the wrong length under the file's name, and the network stays
 // sound and usable once there is room again.
 
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include "network/network.h"
 #include "platform/system/format.h"
 #include "resources/pages_files/file_entries.h"
 #include "tests/support/console/console_test.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -18,43 +15,6 @@ using namespace testing;
 constexpr std::size_t kMiB = 1 << 20;
 constexpr char kSource[] = "MAIN/DATA:SHARED/BULK.DAT";
 constexpr char kCopy[] = "LAB/MEDIA:BULK.DAT";
-
-/// A filesystem of its own, as small as asked, on which the test's network then lies. Mounting
-/// takes root, which the test runs as wherever it builds.
-class SmallDisk {
-public:
-    SmallDisk(const std::filesystem::path& folder, std::size_t bytes) : folder(folder) {
-        std::filesystem::create_directory(folder);
-        const std::string options = Format("size=%zuk,mode=0700", bytes / 1024);
-        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
-            throw std::system_error(errno, std::generic_category(),
-                                    "mounting a small filesystem, which takes root");
-        }
-    }
-    ~SmallDisk() { umount2(folder.c_str(), MNT_DETACH); }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    /// Takes all the room that is left but `left`.
-    void FillBut(std::size_t left) {
-        const std::filesystem::space_info space = std::filesystem::space(folder);
-        const int file = open((folder / "FILLER").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ASSERT_GE(file, 0);
-        const std::string block(64 * 1024, 'f');
-        for (std::size_t written = 0; written + left < space.available;) {
-            const ssize_t count = write(file, block.data(), block.size());
-            if (count <= 0) break;
-            written += static_cast<std::size_t>(count);
-        }
-        close(file);
-    }
-    void Empty() { std::filesystem::remove(folder / "FILLER"); }
-
-    const std::filesystem::path& Folder() const { return folder; }
-
-private:
-    std::filesystem::path folder;
-};
 
 class FullDisk : public LaunchTest {
 protected:

@@ -1,5 +1,10 @@
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +13,7 @@
 #include "network/store/faults.h"
 #include "network/volumes/file_lock.h"
 #include "platform/system/files.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temporary_home.h"
 
 namespace network {
@@ -55,6 +61,52 @@ const WatchedTables kCounted({"counted", "counted_by_name", "counted_parts"});
 void AwaitCopies(const Store& store, std::int64_t copies) {
     while (store.LogCopies() < copies) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
+
+/// A disk that takes writes into the system's cache and then fails to write them back, as a disk
+/// does whose room runs out beneath it: a filesystem on a loop device whose backing file lies on a
+/// small filesystem of its own.
+class DiskThatLosesWrites {
+public:
+    explicit DiskThatLosesWrites(const fs::path& folder)
+        : backing(folder / "backing", 32 << 20), mounted(folder / "disk") {
+        fs::create_directories(mounted);
+        const fs::path image = backing.Folder() / "disk.img";
+        std::ofstream{image};
+        fs::resize_file(image, 256 << 20);
+        const fs::path named = backing.Folder() / "device";
+        Run("losetup --find --show " + image.string() + " > " + named.string());
+        std::ifstream(named) >> device;
+        try {
+            Run("mkfs.ext4 -q " + device);
+            if (mount(device.c_str(), mounted.c_str(), "ext4", 0, nullptr) != 0) {
+                throw std::system_error(errno, std::generic_category(), "mounting the loop device");
+            }
+        } catch (...) {
+            Run("losetup --detach " + device);
+            throw;
+        }
+    }
+    ~DiskThatLosesWrites() {
+        umount2(mounted.c_str(), MNT_DETACH);
+        Run("losetup --detach " + device);
+    }
+    DiskThatLosesWrites(const DiskThatLosesWrites&) = delete;
+    DiskThatLosesWrites& operator=(const DiskThatLosesWrites&) = delete;
+
+    const fs::path& Folder() const { return mounted; }
+
+    /// From now on, what is written back beyond about `room` fails.
+    void LeaveRoom(std::size_t room) { backing.FillBut(room); }
+
+private:
+    static void Run(const std::string& command) {
+        if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
+    }
+
+    SmallDisk backing;
+    fs::path mounted;
+    std::string device;
+};
 
 class StoreTest : public testing::Test {
 protected:
@@ -442,6 +494,156 @@ TEST_F(StoreTest, AWatchedRevisionMovesWithAWriteUndone) {
         mine.Execute("INSERT INTO uncounted VALUES ('a')");
     }
     EXPECT_NE(mine.Revision(kCounted), before);
+}
+
+TEST_F(StoreTest, EachWorkstationsWaitForTheDiskIsToldOfBytesThatFailedToReachIt) {
+    DiskThatLosesWrites disk(home.Path() / "failing");
+    const fs::path file = disk.Folder() / "network.db";
+    Network::Create(file, "TREE", [](Network&) {});
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE blobs (b)");
+    mine.WaitForDisk();
+
+    // More than there is room for, not waited for, and too little for the copier to sync.
+    disk.LeaveRoom(64 << 10);
+    {
+        Transaction transaction(mine, Access::kWriteUnsynced);
+        for (int each = 0; each < 6; ++each) {
+            mine.Execute("INSERT INTO blobs VALUES (randomblob(256 * 1024))");
+        }
+        transaction.Commit();
+    }
+    // Whoever finds the failure first, each wait is told of it, as a full volume.
+    for (Store* waiting : {&other, &mine}) {
+        try {
+            waiting->WaitForDisk();
+            ADD_FAILURE() << "a wait for the disk was not told that the log's bytes were lost";
+        } catch (const StoreFailure& failure) {
+            EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace);
+        }
+    }
+}
+
+TEST_F(StoreTest, ACopyingThatFindsTheDiskFullRefusesTheNextWriteAsAFullVolumeAndLosesNothing) {
+    SmallDisk disk(home.Path() / "small", 48 << 20);
+    const fs::path file = disk.Folder() / "network.db";
+    Network::Create(file, "TREE", [](Network&) {});
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE blobs (b)");
+    // A log of 12 MiB, held back by a reader, then copied whole: the log begins again in the room
+    // that it has, while the database must grow for what comes next.
+    {
+        const Transaction reading(other, Access::kRead);
+        EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM blobs"), 0);
+        Fill(mine, 12);
+    }
+    mine.SelectOne<int>("PRAGMA wal_checkpoint");
+    const std::int64_t copies = mine.LogCopies();
+    disk.FillBut(0);
+
+    // Within the log's room, and past what has the copier copy.
+    int written = 0;
+    int refused = 0;
+    const auto write = [&] {
+        try {
+            Transaction transaction(mine, Access::kWriteUnsynced);
+            mine.Execute("INSERT INTO blobs VALUES (zeroblob(256 * 1024))");
+            transaction.Commit();
+            ++written;
+        } catch (const StoreFailure& failure) {
+            ++refused;
+            EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace) << failure.what();
+        }
+    };
+    for (int each = 0; each < 40; ++each) write();
+    AwaitCopies(mine, copies + 1);
+    write();
+    EXPECT_EQ(refused, 1);
+
+    disk.Empty();
+    WriteAlone(mine, "INSERT INTO blobs VALUES (1)");
+    mine.WaitForDisk();
+    EXPECT_EQ(Store(file).SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 12 + written + 1);
+    EXPECT_THAT(Store(file).Problems(), testing::IsEmpty());
+}
+
+TEST_F(StoreTest, SeveralProgramsCopyingTheLogAndOneKilledLeaveEveryCommitWholeAndTheFileSound) {
+    Create();
+    {
+        Store store(file);
+        WriteAlone(store, "CREATE TABLE blobs (writer INTEGER, b BLOB)");
+    }
+    constexpr int kRows = 160;
+    constexpr int kRowBytes = 128 << 10;
+    // Each writes its rows, reads them back, and now and then waits for the disk; their copiers
+    // copy and begin the log again beneath the others' reads and writes.
+    const auto work = [&](int writer, int rows, int report) {
+        try {
+            Store mine(file);
+            for (int row = 0; row < rows; ++row) {
+                {
+                    Transaction transaction(mine, Access::kWriteUnsynced);
+                    mine.Execute("INSERT INTO blobs VALUES (" + std::to_string(writer) +
+                                 ", randomblob(" + std::to_string(kRowBytes) + "))");
+                    transaction.Commit();
+                }
+                if (row % 8 == 0) {
+                    const Transaction reading(mine, Access::kRead);
+                    if (mine.SelectOne<int>("SELECT count(*) FROM blobs WHERE writer = ?",
+                                            writer) != row + 1) {
+                        return 3;
+                    }
+                }
+                if (row % 32 == 31) mine.WaitForDisk();
+                if (report >= 0 && mine.LogCopies() > 0) {
+                    const char copied = 'c';
+                    if (write(report, &copied, 1) != 1) return 4;
+                    report = -1;
+                }
+            }
+            return 0;
+        } catch (const StoreFailure&) {
+            return 2;
+        }
+    };
+    int copying[2];
+    ASSERT_EQ(pipe(copying), 0);
+    std::vector<pid_t> programs;
+    for (int writer = 0; writer < 4; ++writer) {
+        const pid_t program = fork();
+        ASSERT_GE(program, 0);
+        if (program == 0) {
+            // The last goes on until it is killed, once its copier has copied.
+            _exit(writer < 3 ? work(writer, kRows, -1) : work(writer, 1 << 20, copying[1]));
+        }
+        programs.push_back(program);
+    }
+    char copied = 0;
+    ASSERT_EQ(read(copying[0], &copied, 1), 1);
+    kill(programs.back(), SIGKILL);
+    for (const pid_t program : programs) {
+        int status = 0;
+        ASSERT_EQ(waitpid(program, &status, 0), program);
+        if (program == programs.back()) {
+            EXPECT_TRUE(WIFSIGNALED(status));
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+    }
+    close(copying[0]);
+    close(copying[1]);
+
+    Store after(file);
+    EXPECT_THAT(after.Problems(), testing::IsEmpty());
+    for (int writer = 0; writer < 3; ++writer) {
+        EXPECT_EQ(after.SelectOne<int>("SELECT count(*) FROM blobs WHERE writer = ?", writer),
+                  kRows);
+    }
+    EXPECT_GT(after.SelectOne<int>("SELECT count(*) FROM blobs WHERE writer = 3"), 0);
+    EXPECT_EQ(after.SelectOne<int>("SELECT count(*) FROM blobs WHERE length(b) != ?", kRowBytes),
+              0);
 }
 
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {
