@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -57,7 +58,13 @@ void LogCopier::Ask(Work work) {
         wanted = std::max(wanted.value_or(work), work);
     }
     if (!thread.joinable()) {
-        thread = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
+        // Asked from SQLite's hook after a commit, through which nothing may be thrown. Without a
+        // thread the log is still bounded: the call that finds it at the bound copies it itself.
+        try {
+            thread = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
+        } catch (const std::system_error&) {
+            return;
+        }
     }
     asked.notify_one();
 }

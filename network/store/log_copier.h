@@ -57,7 +57,8 @@ public:
         kCopy,
     };
 
-    /// Has the thread do the work, without waiting for it.
+    /// Has the thread do the work, without waiting for it. Where no thread can be started, the
+    /// call that finds the log at its bound copies it (Store::LogGrew).
     void Ask(Work work);
     /// The first failure since this was last asked, if any, once.
     std::optional<Failure> TakeFailure();
