@@ -152,8 +152,9 @@ std::unique_ptr<NBrwsList> NBrowser::MakeList() {
     return tree;
 }
 
-// The window's first list is made as the console starts, before anything is on the screen that a
-// cursor could speak for; a list made again for a new context is waited for.
+// A window's first list is made as the window is set up: as the console starts, before the frame
+// is on the screen, or under the wait cursor of the command that opened the window. SetContext
+// shows the wait cursor for a list made again.
 void NBrowser::ShowList() {
     // No selection has to be carried over to the new rows.
     rowsChanged = true;

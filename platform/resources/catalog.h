@@ -2,7 +2,6 @@
 
 // The resources of a library, and how they are found. define.h is how they are written.
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,9 +13,9 @@
 #include "platform/system/library.h"
 
 struct DialogTemplate {
-    using Maker = std::function<res::Element()>;
+    using Maker = res::Element (*)();
 
-    /// Made the first time that it is asked for.
+    /// Made the first time that it is asked for, where it was not given as it stands.
     const res::Element& Content() const {
         if (!made) made = makeContent();
         return *made;

@@ -44,20 +44,23 @@ concept DialogContent = std::convertible_to<Content, Element> ||
     (std::is_empty_v<Content>&& std::default_initializable<Content>&&
          std::is_invocable_r_v<Element, const Content&>);
 
+/// Content given as it stands is kept as it is; a function is kept to be called when first asked.
 template <DialogContent Content>
-DialogTemplate::Maker ContentMaker(Content content) {
+DialogTemplate Template(const char* caption, WindowStyle style, Content content, Size least = {}) {
+    DialogTemplate dialog{caption, style, {}, least};
     if constexpr (std::convertible_to<Content, Element>) {
-        return [content = Element(std::move(content))] { return content; };
+        dialog.made = Element(std::move(content));
     } else {
-        return [] { return Element(Content{}()); };
+        dialog.makeContent = [] { return Element(Content{}()); };
     }
+    return dialog;
 }
 
 struct Dialog {
     template <DialogContent Content>
     Dialog(const ResourceName& name, const char* caption, Content content,
            WindowStyle style = WS_POPUP | WS_CAPTION | WS_SYSMENU) {
-        AddDialog(OwnCatalog(), name, {caption, style, ContentMaker(std::move(content))});
+        AddDialog(OwnCatalog(), name, Template(caption, style, std::move(content)));
     }
 };
 
@@ -67,7 +70,7 @@ struct Page {
 
     template <DialogContent Content>
     Page(const ResourceName& name, Content content) {
-        AddDialog(OwnCatalog(), name, {"", WS_CHILD, ContentMaker(std::move(content)), kLeast});
+        AddDialog(OwnCatalog(), name, Template("", WS_CHILD, std::move(content), kLeast));
     }
 };
 

@@ -1,6 +1,10 @@
 #include "platform/windows/core/style.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
@@ -8,24 +12,42 @@
 namespace windows {
 namespace {
 
-constexpr int kSizes[] = {16, 32};
+/// A picture stroked with one pen on a grid of 16 by 16, drawn afresh at each size that it is shown
+/// at, in the ink of a button's text: greyed as that text is where its command is not available.
+class Glyph : public QIconEngine {
+public:
+    Glyph(QPainterPath strokes, const QPalette& palette)
+        : strokes(std::move(strokes)), palette(palette) {}
 
-/// A picture drawn with one pen, on a grid of 16 by 16 that each size scales.
-QIcon Glyph(const QColor& ink, const QPainterPath& strokes) {
-    QIcon icon;
-    for (const int size : kSizes) {
-        QPixmap pixmap(size, size);
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const qreal side = std::min(rect.width(), rect.height());
+        const QPalette::ColorGroup group =
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(QRectF(rect).center() - QPointF(side, side) / 2);
+        painter->scale(side / 16, side / 16);
+        painter->setPen(QPen(palette.color(group, QPalette::ButtonText), 1.25, Qt::SolidLine,
+                             Qt::RoundCap, Qt::RoundJoin));
+        painter->drawPath(strokes);
+        painter->restore();
+    }
+
+    /// In pixels of the screen: the toolkit asks for the size times the screen's scale.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 16.0, size / 16.0);
-        painter.setPen(QPen(ink, 1.25, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(strokes);
-        painter.end();
-        icon.addPixmap(pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
     }
-    return icon;
-}
+
+    QIconEngine* clone() const override { return new Glyph(*this); }
+
+private:
+    QPainterPath strokes;
+    QPalette palette;
+};
 
 QPainterPath Line(QPointF from, QPointF to) {
     QPainterPath path(from);
@@ -75,22 +97,34 @@ QPainterPath Close() {
     return path;
 }
 
+/// A window's menu, for a program that has no icon to show in its place.
+QPainterPath Menu() {
+    QPainterPath path;
+    for (const qreal y : {4.5, 8.0, 11.5}) path.addPath(Line({3.5, y}, {12.5, y}));
+    return path;
+}
+
 }  // namespace
 
 QIcon Style::standardIcon(StandardPixmap which, const QStyleOption* option,
                           const QWidget* widget) const {
-    const QColor ink =
-        (option ? option->palette : QApplication::palette()).color(QPalette::ButtonText);
+    const QPalette& palette = option ? option->palette : QApplication::palette();
+    const auto glyph = [&palette](QPainterPath strokes) {
+        return QIcon(new Glyph(std::move(strokes), palette));
+    };
     switch (which) {
-    case SP_ToolBarHorizontalExtensionButton: return Glyph(ink, Chevrons(Qt::Horizontal));
-    case SP_ToolBarVerticalExtensionButton: return Glyph(ink, Chevrons(Qt::Vertical));
+    case SP_ToolBarHorizontalExtensionButton: return glyph(Chevrons(Qt::Horizontal));
+    case SP_ToolBarVerticalExtensionButton: return glyph(Chevrons(Qt::Vertical));
     // The commands of a window's menu inside the frame.
-    case SP_TitleBarMinButton: return Glyph(ink, Minimize());
-    case SP_TitleBarMaxButton: return Glyph(ink, Maximize());
-    case SP_TitleBarNormalButton: return Glyph(ink, Restore());
-    case SP_TitleBarCloseButton: return Glyph(ink, Close());
+    case SP_TitleBarMinButton: return glyph(Minimize());
+    case SP_TitleBarMaxButton: return glyph(Maximize());
+    case SP_TitleBarNormalButton: return glyph(Restore());
+    case SP_TitleBarCloseButton: return glyph(Close());
     // A window inside the frame that has no icon of its own shows the program's, not the toolkit's.
-    case SP_TitleBarMenuButton: return QApplication::windowIcon();
+    case SP_TitleBarMenuButton: {
+        const QIcon program = QApplication::windowIcon();
+        return program.isNull() ? glyph(Menu()) : program;
+    }
     default: return QProxyStyle::standardIcon(which, option, widget);
     }
 }

@@ -28,21 +28,24 @@ using testing::IsEmpty;
 
 enum { kName = 100, kLocked, kCity, kSmall, kLarge, kUrgent, kMore, kSave, kAbsent, kNote };
 
-int ordersMade = 0;
-
 const Dialog kOrder{
-    "ORDER", "Order", [] {
-        ++ordersMade;
-        return Column{
-            Form{{"&Name:", Edit{kName}},
-                 {"Locked:", Edit{kLocked}.Disabled()},
-                 {"&City:", Edit{kCity}}},
-            Group{"Size", Row{Radio{kSmall, "Small"}, Radio{kLarge, "&Large"}}},
-            CheckBox{kUrgent, "&Urgent"},
-            Label{kNote, "Ready."},
-            Buttons{Button{kMore, "&More"}, Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}},
-        };
+    "ORDER", "Order",
+    Column{
+        Form{{"&Name:", Edit{kName}},
+             {"Locked:", Edit{kLocked}.Disabled()},
+             {"&City:", Edit{kCity}}},
+        Group{"Size", Row{Radio{kSmall, "Small"}, Radio{kLarge, "&Large"}}},
+        CheckBox{kUrgent, "&Urgent"},
+        Label{kNote, "Ready."},
+        Buttons{Button{kMore, "&More"}, Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}},
     }};
+
+/// Opened by one test alone, which counts how often it is made.
+int noticesMade = 0;
+const Dialog kNotice{"NOTICE", "Notice", [] {
+                         ++noticesMade;
+                         return Column{Label{kNote, "Ready."}, Buttons{Default{IDCANCEL, "OK"}}};
+                     }};
 
 class Dialogs : public testing::Test {
 protected:
@@ -89,10 +92,13 @@ TEST_F(Dialogs, KeysLeadThroughTheControls) {
 }
 
 TEST_F(Dialogs, AreMadeWhenFirstOpenedAndOnlyThen) {
-    EXPECT_EQ(ordersMade, 0);
-    Open().Press("Esc");
-    Open().Press("Esc");
-    EXPECT_EQ(ordersMade, 1);
+    EXPECT_EQ(noticesMade, 0);
+    DialogParams notice = Params();
+    notice.name = "notice";
+    for (int opened = 0; opened < 2; ++opened) {
+        ui.Start([&] { results.push_back(DialogBox(notice)); }).Press("Esc");
+    }
+    EXPECT_EQ(noticesMade, 1);
     EXPECT_THAT(results, ElementsAre(IDCANCEL, IDCANCEL));
 }
 

@@ -3,6 +3,9 @@
 #include <fstream>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QStyle>
 #include <gmock/gmock.h>
 
@@ -186,6 +189,24 @@ TEST_F(Mdi, ChildrenAreActivatedByMouseKeysAndTheWindowList) {
     EXPECT_EQ(GetMenuItems(GetSubMenu(bar, 1)).size(), 1u);
 }
 
+/// The colour of the most opaque of the picture's pixels.
+QColor Ink(const QPixmap& picture) {
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    QRgb ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > qAlpha(ink)) ink = image.pixel(x, y);
+        }
+    }
+    return QColor(qRgb(qRed(ink), qGreen(ink), qBlue(ink)));
+}
+
+QPixmap Picture(QColor colour) {
+    QPixmap picture(16, 16);
+    picture.fill(colour);
+    return picture;
+}
+
 // Reading a picture of the toolkit's own offers it to every image plugin, and so loads them all.
 TEST_F(Mdi, TheBarAndAChildsWindowMenuShowPicturesThatNoFileHolds) {
     const HWND child = AddChild("A", {0, 0, 300, 200});
@@ -198,12 +219,31 @@ TEST_F(Mdi, TheBarAndAChildsWindowMenuShowPicturesThatNoFileHolds) {
     EXPECT_THAT(plugins, IsEmpty());
     ui.Screenshot("mdi_window_menu").Press("Esc");
 
-    for (const auto which : {QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
-                             QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarCloseButton,
-                             QStyle::SP_ToolBarHorizontalExtensionButton}) {
-        EXPECT_THAT(QApplication::style()->standardIcon(which).availableSizes(),
-                    ElementsAre(QSize(16, 16), QSize(32, 32)));
+    // Each is drawn at the size that the screen's scale asks for, in the ink of a button's text,
+    // and greyed as that text is where its command is not available.
+    const QPalette palette = QApplication::palette();
+    for (const auto which :
+         {QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
+          QStyle::SP_TitleBarNormalButton, QStyle::SP_TitleBarCloseButton,
+          QStyle::SP_TitleBarMenuButton, QStyle::SP_ToolBarHorizontalExtensionButton}) {
+        SCOPED_TRACE(which);
+        const QIcon icon = QApplication::style()->standardIcon(which);
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            EXPECT_EQ(icon.pixmap(QSize(16, 16), scale).size(), QSize(16, 16) * scale);
+        }
+        EXPECT_EQ(Ink(icon.pixmap(16)), palette.color(QPalette::Active, QPalette::ButtonText));
+        EXPECT_EQ(Ink(icon.pixmap(16, QIcon::Disabled)),
+                  palette.color(QPalette::Disabled, QPalette::ButtonText));
     }
+}
+
+// A child without an icon of its own shows the program's, once the program has one.
+TEST_F(Mdi, AChildWithoutAnIconShowsTheProgramsInItsWindowMenu) {
+    const QIcon program(Picture(Qt::darkCyan));
+    QApplication::setWindowIcon(program);
+    const QIcon shown = QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton);
+    QApplication::setWindowIcon({});
+    EXPECT_EQ(Ink(shown.pixmap(16)), QColor(Qt::darkCyan));
 }
 
 TEST_F(Mdi, ClosingAsksTheChildAndActivatesTheOneBefore) {
