@@ -47,8 +47,16 @@ focus_frame() { wait_until focused frame; }
 
 expect_exit() {
     local code=0
+    wait_until eval '! kill -0 "$console"'
     wait "$console" || code=$?
     ((code == $1)) || fail "the exit code is $code, not $1"
+}
+
+# Object > Exit, once the menu is open: a key typed before it opens would go to the frame.
+exit_through_menu() {
+    xdotool key alt+o
+    wait_until windows_titled "Display the Object menu"
+    xdotool key x
 }
 
 IsUsedThroughItsMenus() {
@@ -67,7 +75,7 @@ IsUsedThroughItsMenus() {
     wait_until windows_titled "Display the options menu"
     xdotool key c
     wait_until windows_titled "Tessark Administrator"
-    xdotool key alt+o x
+    exit_through_menu
     expect_exit 0
     grep -q '^ConfirmOnDelete=0' "$TESSARK_HOME/QXSHELL.INI" || fail "the option was not saved"
 }
@@ -194,7 +202,7 @@ RunsFromItsInstallation() {
     wait_until none_titled "User : Admin"
 
     focus_frame
-    xdotool key alt+o x
+    exit_through_menu
     expect_exit 0
 }
 
@@ -225,7 +233,7 @@ KeepsItsFrameOnTheScreen() {
     local top
     top=$(frame_top)
     focus_frame
-    xdotool key alt+o x
+    exit_through_menu
     expect_exit 0
     grep -q "^ConsoleState=0,1,0,0,0,0,40,$top," "$TESSARK_HOME/QXSHELL.INI" ||
         fail "the frame's place was not saved: $(grep ConsoleState "$TESSARK_HOME/QXSHELL.INI")"
@@ -236,7 +244,7 @@ KeepsItsFrameOnTheScreen() {
     sleep 0.5
     (($(frame_top) == top)) || fail "the frame moved from $top to $(frame_top)"
     focus_frame
-    xdotool key alt+o x
+    exit_through_menu
     expect_exit 0
 }
 
@@ -279,7 +287,7 @@ ShowsItsDialogsAsDialogsOfTheFrame() {
     xdotool key Return
     wait_until none_titled "About Tessark Administrator"
     focus_frame
-    xdotool key alt+o x
+    exit_through_menu
     expect_exit 0
 }
 
