@@ -100,8 +100,7 @@ public:
     ServerResult FindDeletedFiles(std::vector<DeletedFileFound>& files, std::string_view pattern,
                                   TWindowsObject* parent, const SeenDeletedFile& seen = {});
     ServerResult FindDeletedFilesFromDeletedDirect(std::vector<DeletedFileFound>& files,
-                                                   std::string_view pattern,
-                                                   TWindowsObject* parent,
+                                                   std::string_view pattern, TWindowsObject* parent,
                                                    const SeenDeletedFile& seen = {});
     /// The model of a file that one of those found, as the listings that make them make it; null
     /// if it cannot be made.
