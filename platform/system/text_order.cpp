@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <unicode/coll.h>
 #include <unicode/utf8.h>
@@ -203,7 +204,9 @@ void SortKeysAsTheyCome::Send() {
 }
 
 std::vector<std::string> SortKeysAsTheyCome::Take() {
-    if (!batch.empty()) Send();
+    // The last batch is keyed here, while the threads finish theirs.
+    std::vector<std::string> last = std::exchange(batch, {});
+    for (std::string& text : last) text = SortKey(text);
     std::vector<std::string> keys;
     for (auto& part : made) {
         std::vector<std::string> some = part.get();
@@ -214,6 +217,8 @@ std::vector<std::string> SortKeysAsTheyCome::Take() {
         }
     }
     made.clear();
+    if (keys.empty()) return last;
+    std::ranges::move(last, std::back_inserter(keys));
     return keys;
 }
 
