@@ -80,6 +80,11 @@ Use<NMFSDeletedFile> MakeModel(NSnapin::ModelMaker& make, std::string_view direc
     return make(record).As<NMFSDeletedFile>();
 }
 
+/// Whether every name fits the pattern, which then need not be matched.
+bool FitsAll(std::string_view pattern) {
+    return pattern.empty() || pattern == "*" || pattern == "*.*";
+}
+
 /// Hands each file whose name fits the pattern to `keep`, which answers kSuccess to go on.
 template <typename Keep>
 ServerResult List(const NDirectoryHandle& handle, const Listing& listing, Progress progress,
@@ -92,7 +97,7 @@ ServerResult List(const NDirectoryHandle& handle, const Listing& listing, Progre
         if (result == kErrNotFound) break;
         if (result != kSuccess) return result;
 
-        if (listing.pattern.empty() ||
+        if (FitsAll(listing.pattern) ||
             NModelFSDirectory::WildMatch(listing.pattern, OemToAnsi(file.name))) {
             if (const ServerResult kept = keep(location, std::move(file))) return kept;
             ++found;
@@ -119,13 +124,15 @@ auto KeepModels(std::vector<Use<NMFSDeletedFile>>& files, std::string directory)
     };
 }
 
-/// Keeps each file found as it was found.
-auto KeepFound(std::vector<DeletedFileFound>& files, bool sheltered) {
-    return
-        [&files, sheltered](const SalvageLocation& location, QXDELETED_INFO file) -> ServerResult {
-            files.push_back({location, std::move(file), sheltered});
-            return kSuccess;
-        };
+/// Keeps each file found as it was found, and shows it to `seen`.
+auto KeepFound(std::vector<DeletedFileFound>& files, bool sheltered,
+               const NModelFSDirectory::SeenDeletedFile& seen) {
+    return [&files, sheltered, &seen](const SalvageLocation& location,
+                                      QXDELETED_INFO file) -> ServerResult {
+        files.push_back({location, std::move(file), sheltered});
+        if (seen) seen(files.back());
+        return kSuccess;
+    };
 }
 
 /// Removes the text up to its first dot and that dot; false if it has none.
@@ -155,18 +162,20 @@ ServerResult NModelFSDirectory::GetDeletedFilesFromDeletedDirect(
 }
 
 ServerResult NModelFSDirectory::FindDeletedFiles(std::vector<DeletedFileFound>& files,
-                                                 std::string_view pattern, TWindowsObject* parent) {
+                                                 std::string_view pattern, TWindowsObject* parent,
+                                                 const SeenDeletedFile& seen) {
     if (ServerType() == kServerType2x) return kErrFailed;
     return List(NDirectoryHandle(*this), {pattern}, Progress(parent, str::kFoundSalvageableFiles),
-                KeepFound(files, false));
+                KeepFound(files, false, seen));
 }
 
 ServerResult NModelFSDirectory::FindDeletedFilesFromDeletedDirect(
-    std::vector<DeletedFileFound>& files, std::string_view pattern, TWindowsObject* parent) {
+    std::vector<DeletedFileFound>& files, std::string_view pattern, TWindowsObject* parent,
+    const SeenDeletedFile& seen) {
     if (ServerType() == kServerType2x) return kErrFailed;
     return List(NDirectoryHandle(JoinPath(RootOf(Path()), kDeletedFilesDirectory), Connect()),
                 {pattern}, Progress(parent, str::kRetrievingSalvageableFiles),
-                KeepFound(files, true));
+                KeepFound(files, true, seen));
 }
 
 Use<NMFSDeletedFile> NModelFSDirectory::DeletedFileModel(const DeletedFileFound& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -93,12 +94,14 @@ public:
     ServerResult GetDeletedFilesFromDeletedDirect(std::vector<Use<NMFSDeletedFile>>& files,
                                                   std::string_view pattern, TWindowsObject* parent);
     /// As those, without making the models: each file as the listing found it, whose model
-    /// DeletedFileModel makes when something asks of it more than its record.
+    /// DeletedFileModel makes when something asks of it more than its record. `seen`, if given, is
+    /// shown each file as it is added, while the listing goes on.
+    using SeenDeletedFile = std::function<void(const DeletedFileFound&)>;
     ServerResult FindDeletedFiles(std::vector<DeletedFileFound>& files, std::string_view pattern,
-                                  TWindowsObject* parent);
+                                  TWindowsObject* parent, const SeenDeletedFile& seen = {});
     ServerResult FindDeletedFilesFromDeletedDirect(std::vector<DeletedFileFound>& files,
-                                                   std::string_view pattern,
-                                                   TWindowsObject* parent);
+                                                   std::string_view pattern, TWindowsObject* parent,
+                                                   const SeenDeletedFile& seen = {});
     /// The model of a file that one of those found, as the listings that make them make it; null
     /// if it cannot be made.
     Use<NMFSDeletedFile> DeletedFileModel(const DeletedFileFound& file);

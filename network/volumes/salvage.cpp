@@ -10,6 +10,9 @@
 namespace network {
 namespace {
 
+/// The room that a read of deleted files takes up front: a read ahead asks for no more.
+constexpr std::size_t kMostReservedEntries = 512;
+
 bool KeepsDeletedFiles(const Volume& volume) {
     return volume.serverType != kServerType2x && volume.serverType != kServerTypeHosted;
 }
@@ -74,6 +77,7 @@ std::vector<DeletedEntry> NextDeletedFiles(const VolumeSession& session, EntryNu
                                     ", deleted_at, deletor FROM files WHERE parent = ? AND kind = ?"
                                     " AND id > ? AND volume = ? ORDER BY id LIMIT ?";
     std::vector<DeletedEntry> found;
+    found.reserve(std::min(count, kMostReservedEntries));
     // What seeing a file depends on: the rights of its directory, its own mask and its kind.
     Node file;
     file.parent = directory;

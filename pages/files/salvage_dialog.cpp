@@ -263,18 +263,30 @@ void NSalvage::FetchButtonProc() {
 bool NSalvage::GetDeletedFileList(std::string_view pattern) {
     files.clear();
     std::vector<DeletedFileFound> found;
+    // Each name as it comes, and the key by which the first sort compares it, which other threads
+    // make while the server is still read.
+    std::vector<std::string> titles;
+    std::optional<SortKeysAsTheyCome> keys;
+    if (ComparesNames(sortKey)) keys.emplace();
+    const auto seen = [&](const DeletedFileFound& file) {
+        const std::string& title = titles.emplace_back(OemToAnsi(file.record.name));
+        if (keys) keys->Add(title);
+    };
     const ServerResult result =
         source == Source::kCurrentDirectory
-            ? directory->FindDeletedFiles(found, pattern, this)
-            : directory->FindDeletedFilesFromDeletedDirect(found, pattern, this);
+            ? directory->FindDeletedFiles(found, pattern, this, seen)
+            : directory->FindDeletedFilesFromDeletedDirect(found, pattern, this, seen);
+    std::vector<std::string> made;
+    if (keys) made = keys->Take();
     files.reserve(found.size());
-    for (DeletedFileFound& file : found) {
-        const QXDELETED_INFO& info = file.record;
-        DeletedFileFacts facts{.name = OemToAnsi(info.name),
+    for (std::size_t at = 0; at < found.size(); ++at) {
+        const QXDELETED_INFO& info = found[at].record;
+        DeletedFileFacts facts{.name = std::move(titles[at]),
                                .deletedDate = info.deleted.date,
                                .deletedTime = info.deleted.time,
                                .size = info.size};
-        files.push_back({std::move(file), {}, std::move(facts)});
+        if (keys) facts.keys.name = std::move(made[at]);
+        files.push_back({std::move(found[at]), {}, std::move(facts)});
     }
     if (result) ReportFileError(kPlaceList, str::kCannotListSalvageable, result);
     return result == kSuccess;

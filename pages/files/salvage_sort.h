@@ -48,6 +48,12 @@ struct DeletedFileFacts {
     }
 };
 
+/// Whether the order compares the files' whole names, and so their keys.
+constexpr bool ComparesNames(SalvageSortKey key) {
+    return key == SalvageSortKey::kFileName || key == SalvageSortKey::kFileSize ||
+           key == SalvageSortKey::kDeletor;
+}
+
 /// Negative when `a` comes first. Each key ends with the time of deletion, the latest first.
 QX_API int CompareDeletedFiles(const DeletedFileFacts& a, const DeletedFileFacts& b,
                                SalvageSortKey key);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -74,6 +75,30 @@ private:
     std::vector<std::unique_ptr<char[]>> blocks;
     char* next = nullptr;
     std::size_t room = 0;
+};
+
+/// Makes the SortKey of each text handed to it on threads of its own, a batch at a time, while
+/// the caller goes on: of texts that come one by one from a slower source, as a listing's names
+/// do, most are keyed by the time the last one comes.
+class QX_API SortKeysAsTheyCome {
+public:
+    SortKeysAsTheyCome() = default;
+    SortKeysAsTheyCome(const SortKeysAsTheyCome&) = delete;
+    SortKeysAsTheyCome& operator=(const SortKeysAsTheyCome&) = delete;
+    /// Waits for the keys still being made.
+    ~SortKeysAsTheyCome();
+
+    void Add(std::string_view text);
+    /// The keys of all the texts added, in the order that they came; the next text starts anew.
+    std::vector<std::string> Take();
+
+private:
+    static constexpr std::size_t kBatch = 512;
+
+    void Send();
+
+    std::vector<std::string> batch;
+    std::vector<std::future<std::vector<std::string>>> made;
 };
 
 // Text that crosses to and from a server. Both sides speak UTF-8, so nothing changes.

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <unicode/coll.h>
 #include <unicode/utf8.h>
@@ -171,6 +173,53 @@ void SortKeys::Replace(std::size_t count,
         for (std::size_t i = first; i < end; ++i) text(i) = parts[part].Add(text(i));
     });
     for (SortKeys& part : parts) std::ranges::move(part.blocks, std::back_inserter(blocks));
+}
+
+SortKeysAsTheyCome::~SortKeysAsTheyCome() {
+    for (auto& keys : made) {
+        if (keys.valid()) keys.wait();
+    }
+}
+
+void SortKeysAsTheyCome::Add(std::string_view text) {
+    batch.emplace_back(text);
+    if (batch.size() == kBatch) Send();
+}
+
+void SortKeysAsTheyCome::Send() {
+    const auto texts = std::make_shared<std::vector<std::string>>(std::move(batch));
+    const auto work = [texts] {
+        for (std::string& text : *texts) text = SortKey(text);
+        return std::move(*texts);
+    };
+    batch = {};
+    batch.reserve(kBatch);
+    Collator();  // Made here, as it reads the environment.
+    // Where the system starts no thread, the batch is keyed when its keys are taken.
+    try {
+        made.push_back(std::async(std::launch::async, work));
+    } catch (const std::system_error&) {
+        made.push_back(std::async(std::launch::deferred, work));
+    }
+}
+
+std::vector<std::string> SortKeysAsTheyCome::Take() {
+    // The last batch is keyed here, while the threads finish theirs.
+    std::vector<std::string> last = std::exchange(batch, {});
+    for (std::string& text : last) text = SortKey(text);
+    std::vector<std::string> keys;
+    for (auto& part : made) {
+        std::vector<std::string> some = part.get();
+        if (keys.empty()) {
+            keys = std::move(some);
+        } else {
+            std::ranges::move(some, std::back_inserter(keys));
+        }
+    }
+    made.clear();
+    if (keys.empty()) return last;
+    std::ranges::move(last, std::back_inserter(keys));
+    return keys;
 }
 
 bool InOrderIgnoringCase(std::size_t count,

@@ -111,11 +111,21 @@ TEST(Text, KeysKeptTogetherAreThoseOfEachTextAndStayValid) {
     SortKeys all;
     std::vector<std::string_view> replaced(texts.begin(), texts.end());
     all.Replace(replaced.size(), [&](std::size_t i) -> std::string_view& { return replaced[i]; });
+    // And so many, handed over one by one, in batches on threads of their own.
+    SortKeysAsTheyCome coming;
+    for (const std::string& text : texts) coming.Add(text);
+    const std::vector<std::string> came = coming.Take();
+    ASSERT_EQ(came.size(), texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string key = SortKey(texts[i]);
         ASSERT_EQ(each[i], key) << texts[i].substr(0, 20);
         ASSERT_EQ(replaced[i], key) << texts[i].substr(0, 20);
+        ASSERT_EQ(came[i], key) << texts[i].substr(0, 20);
     }
+    // What is taken is gone: the next texts start a list of their own.
+    coming.Add("Zoe");
+    EXPECT_EQ(coming.Take(), std::vector{SortKey("Zoe")});
+    EXPECT_TRUE(coming.Take().empty());
 }
 
 TEST(Text, ManyTextsAreInOrderOnlyWhereEachPairIs) {
