@@ -12,7 +12,7 @@ using namespace res;
 
 TEST(Layout, MeasuresEachTextOnceHoweverDeepItLies) {
     const DialogTemplate dialog{
-        "Nested", 0, [] {
+        "Nested", 0, []() -> Element {
             return Column{
                 Label{"Heading"}.With(SS_BOLD),
                 Group{"Outer", Column{Row{Label{"&Name:"}, Edit{1}}, Row{CheckBox{2, "&Kept"}}}},
