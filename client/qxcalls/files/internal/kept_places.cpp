@@ -13,6 +13,20 @@ KeptPlaces::Key KeptPlaces::WalkKey(ConnectionHandle connection, const ServerPat
     return key;
 }
 
+std::optional<KeptPlaces::LastName> KeptPlaces::FindLastName(ConnectionHandle connection,
+                                                             DirectoryHandle handle,
+                                                             std::string_view path,
+                                                             NameSpace space) {
+    if (handle != kNoDirectoryHandle || !network.Topic<network::Connections>().Kept(connection)) {
+        return std::nullopt;
+    }
+    ServerPath parts(path, space);
+    if (parts.names.empty() || parts.endsInSeparator) return std::nullopt;
+    const std::optional<HandleTarget> directory = Find(WalkKey(connection, parts, space));
+    if (!directory) return std::nullopt;
+    return LastName{*directory, std::move(parts.names.back())};
+}
+
 std::optional<HandleTarget> KeptPlaces::Find(const Key& key) {
     const auto& answers = KeptAt(Now());
     const auto found = answers.find(key);

@@ -47,6 +47,16 @@ public:
     /// What a path from a volume's name walks through before its last name.
     static Key WalkKey(ConnectionHandle connection, const ServerPath& path, NameSpace space);
 
+    /// The last name of a path from a volume's name, and the directory that it lies in.
+    struct LastName {
+        HandleTarget directory;
+        std::string name;
+    };
+    /// Outside a transaction, for a path asked without a directory handle; empty unless the
+    /// connection and the directory before the path's last name are kept.
+    std::optional<LastName> FindLastName(ConnectionHandle connection, DirectoryHandle handle,
+                                         std::string_view path, NameSpace space);
+
     /// Outside a transaction; empty where the call has to be made.
     std::optional<HandleTarget> Find(const Key& key);
     /// What a call has found, in its transaction.
