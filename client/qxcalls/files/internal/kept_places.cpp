@@ -48,9 +48,9 @@ std::uint64_t KeptPlaces::Mark() {
     return era;
 }
 
-bool KeptPlaces::LeftAlone(std::uint64_t mark, HandleTarget entry) {
+bool KeptPlaces::LeftAlone(std::uint64_t mark, EntryAt entry) {
     KeptAt(Now());
-    return era == mark && !written.contains({entry.volume, entry.directory});
+    return era == mark && !written.contains(entry);
 }
 
 std::map<KeptPlaces::Key, HandleTarget>& KeptPlaces::KeptAt(const Stamp& now) {
@@ -64,8 +64,7 @@ void KeptPlaces::Drop() {
     ++era;
 }
 
-LeavesDirectories::LeavesDirectories(bool leaves, std::optional<HandleTarget> entry)
-    : entry(entry) {
+LeavesDirectories::LeavesDirectories(bool leaves, std::optional<EntryAt> entry) : entry(entry) {
     if (!leaves) return;
     try {
         auto& kept = Network::Current().Topic<KeptPlaces>();
@@ -84,7 +83,7 @@ LeavesDirectories::~LeavesDirectories() {
         if (after.revision.first == before.revision.first && after.changes == before.changes &&
             after.caller == before.caller && places->keptAt == before) {
             places->keptAt = after;
-            if (entry) places->written.insert({entry->volume, entry->directory});
+            if (entry) places->written.insert(*entry);
         }
     } catch (const network::Refusal&) {
         places->Drop();

@@ -115,8 +115,8 @@ public:
     /// Outside a transaction; null where the call has to be made.
     const FileEntry* Find() {
         if (!kept) return nullptr;
-        const HandleTarget entry{kept->first.volume, kept->first.entry.Id()};
-        if (!network.Topic<KeptPlaces>().LeftAlone(kept->second, entry)) kept.reset();
+        const EntryAt file{kept->first.volume, kept->first.entry.Id()};
+        if (!network.Topic<KeptPlaces>().LeftAlone(kept->second, file)) kept.reset();
         return kept ? &kept->first : nullptr;
     }
 
