@@ -106,11 +106,15 @@ std::string FreeNameLike(const VolumeSession& session, const Node& node, NameSpa
     }
 }
 
-/// A node's columns, as ReadNode takes them, and after them the statement's others.
+/// A node's columns, as ReadNode takes them.
+std::string NodeColumns() {
+    return "parent, " + std::string(kEntryColumns) +
+           ", resource_size, image_size, units, finder_info, deleted_at, deletor";
+}
+
+/// Those columns, and after them the statement's others.
 std::string NodeQuery(std::string_view rest) {
-    return "SELECT parent, " + std::string(kEntryColumns) +
-           ", resource_size, image_size, units, finder_info, deleted_at, deletor" +
-           std::string(rest);
+    return "SELECT " + NodeColumns() + std::string(rest);
 }
 
 Node ReadNode(const Query& row, EntryNumber id) {
@@ -221,9 +225,8 @@ Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace crea
     static const std::string kSql =
         "INSERT INTO files (volume, parent, kind, name_space, attributes, created, owner, modified,"
         " modifier, accessed, rights_mask) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9)"
-        " RETURNING parent, " +
-        std::string(kEntryColumns) +
-        ", resource_size, image_size, units, finder_info, deleted_at, deletor, id";
+        " RETURNING " +
+        NodeColumns() + ", id";
     Query row = session.store.Select(kSql, session.volume.id, parent, kind, creator, attributes,
                                      ToNumber(now), session.user.id, now.date,
                                      old ? kAllOldFileRights : kAllFileRights);

@@ -1,4 +1,6 @@
 #include "framework/console_window.h"
+#include "network/network.h"
+#include "network/volumes/file_lock.h"
 #include "resources/pages_files/file_entries.h"
 #include "tests/support/console/console_test.h"
 #include "tests/support/network/test_files.h"
@@ -270,6 +272,40 @@ TEST_F(Copying, WrongDestinationsAreRefused) {
         .Answer("Source directory and destination directory cannot be the same");
     console.Fill(copy_entries::kDestination, "MAIN/DATA:SHARED").Click("OK");
     EXPECT_TRUE(network.files.Exists("MAIN/DATA:SHARED/PRICES.CSV"));
+}
+
+TEST_F(Copying, ATreeGoesToAnotherServerWithEachFilesBytesAndDatePastAFileInUseAndANamesake) {
+    network.Connect("LEDGER");
+    const char* const copied[] = {"TREE/A.TXT", "TREE/B.TXT", "TREE/SUB/C.TXT"};
+    std::uint16_t date = 0x3000;
+    for (const char* file : copied) {
+        const std::string path = std::string("MAIN/DATA:SALES/") + file;
+        network.files.Write(path, path);
+        network.files.Change(path, kChangeModifyDate, {.modified = {++date, 0}});
+    }
+    network.files.Write("LEDGER/SYS:PUBLIC/TREE/A.TXT", "old");
+    // Another workstation has B.TXT open, and lets no one else read it.
+    network::Network other(network::Network::DefaultFile());
+    const network::FileLock held(other.GetStore(),
+                                 network.files.Info("MAIN/DATA:SALES/TREE/B.TXT").sequence,
+                                 Fork::kData, network::FileLock::Kind::kExclusive);
+
+    console.Select("MAIN_DATA.Acme:SALES\\TREE");
+    CopyTo("LEDGER\\SYS:PUBLIC")
+        .Answer(
+            "A.TXT exists in the destination directory.  Do you want to replace the existing "
+            "file?",
+            "Yes")
+        .Answer("TREE could not be copied because it is in use.");
+    console.Click("Cancel");
+    EXPECT_FALSE(network.files.Exists("LEDGER/SYS:PUBLIC/TREE/B.TXT"));
+    for (const char* file : {copied[0], copied[2]}) {
+        SCOPED_TRACE(file);
+        const std::string source = std::string("MAIN/DATA:SALES/") + file;
+        const std::string copy = std::string("LEDGER/SYS:PUBLIC/") + file;
+        EXPECT_EQ(network.files.Read(copy), source);
+        EXPECT_EQ(network.files.Info(copy).modified, network.files.Info(source).modified);
+    }
 }
 
 }  // namespace

@@ -115,11 +115,10 @@ ServerResult QXIntScanDirEntryInfo(ConnectionHandle connection, DirectoryHandle 
         }
         const HandleTarget directory =
             network.Topic<network::DirectoryHandles>().Get(connection, handle);
-        const auto names = [&](const auto* kept) {
-            return kept && kept->connection == connection && kept->volume == directory.volume &&
-                   kept->entry.parent == directory.directory && kept->entry.name == pattern;
+        const auto names = [&](const FileEntry* kept) {
+            return kept && kept->Names(connection, directory, pattern);
         };
-        const auto shown = [&](const auto& kept) {
+        const auto shown = [&](const FileEntry& kept) {
             const bool shows = Fits(kept.entry, attributes) && kept.visible;
             return shows ? std::optional(kept.entry) : std::nullopt;
         };

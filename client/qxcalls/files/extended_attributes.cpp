@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/qxcalls/files/internal/file_server.h"
+#include "client/qxcalls/files/internal/kept_places.h"
 #include "client/qxcalls/files/internal/kept_until_written.h"
 #include "network/volumes/extended_attributes.h"
 #include "network/volumes/file_rights.h"
@@ -37,20 +38,12 @@ ServerResult QXOpenEAHandle(ConnectionHandle connection, DirectoryHandle handle,
                             std::string_view path, NameSpace pathSpace, EAHandle& opened) {
     // A file just read is found by its path as its opening found it.
     const auto kept = [&](Network& network) -> std::optional<EAHandle> {
-        if (handle != kNoDirectoryHandle || pathSpace != NameSpace::kDos ||
-            !network.Topic<network::Connections>().Kept(connection)) {
-            return std::nullopt;
-        }
-        const ServerPath parts(path, pathSpace);
-        if (parts.names.empty() || parts.endsInSeparator) return std::nullopt;
-        const std::optional<HandleTarget> directory =
-            network.Topic<KeptPlaces>().Find(KeptPlaces::WalkKey(connection, parts, pathSpace));
-        const FileEntry* file = network.Topic<OpenedEntries>().Find();
-        if (!directory || !file || file->connection != connection ||
-            file->volume != directory->volume || file->entry.parent != directory->directory ||
-            file->entry.name != parts.names.back()) {
-            return std::nullopt;
-        }
+        // The entry keeps its DOS name.
+        if (pathSpace != NameSpace::kDos) return std::nullopt;
+        const std::optional<KeptPlaces::LastName> place =
+            network.Topic<KeptPlaces>().FindLastName(connection, handle, path, pathSpace);
+        const FileEntry* file = place ? network.Topic<OpenedEntries>().Find() : nullptr;
+        if (!file || !file->Names(connection, place->directory, place->name)) return std::nullopt;
         return EAHandle{connection, file->volume, file->entry.Id()};
     };
     const auto answer = [&](const EAHandle& found) { opened = found; };

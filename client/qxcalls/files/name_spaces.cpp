@@ -21,19 +21,10 @@ ServerResult QXGetEntryNameSpace(ConnectionHandle connection, DirectoryHandle ha
                                  std::string_view path, NameSpace& creator) {
     // An entry that a listing has just found by its name.
     const auto kept = [&](Network& network) -> std::optional<NameSpace> {
-        if (handle != kNoDirectoryHandle ||
-            !network.Topic<network::Connections>().Kept(connection)) {
-            return std::nullopt;
-        }
-        const ServerPath parts(path);
-        if (parts.names.empty() || parts.endsInSeparator) return std::nullopt;
-        const std::optional<HandleTarget> directory = network.Topic<KeptPlaces>().Find(
-            KeptPlaces::WalkKey(connection, parts, NameSpace::kDos));
-        const ListedEntry* listed = network.Topic<ListedEntries>().Find();
-        if (!directory || !listed || listed->connection != connection ||
-            listed->directory.volume != directory->volume ||
-            listed->directory.directory != directory->directory ||
-            listed->entry.name != parts.names.back()) {
+        const std::optional<KeptPlaces::LastName> place =
+            network.Topic<KeptPlaces>().FindLastName(connection, handle, path, NameSpace::kDos);
+        const ListedEntry* listed = place ? network.Topic<ListedEntries>().Find() : nullptr;
+        if (!listed || !listed->Names(connection, place->directory, place->name)) {
             return std::nullopt;
         }
         return listed->entry.nameSpace;

@@ -628,6 +628,89 @@ TEST_F(Entries, AFileJustReadIsFoundAsItsOpeningFoundItUntilAnythingButOtherFile
               kSuccess);
 }
 
+TEST_F(Entries, WhatAFileJustReadGaveIsAskedAgainOnceThisProgramChangesItOrWhereItLies) {
+    const ObjectId ann = network.IdOf(kAnn);
+    files.Grant(root, ann, kFileRightRead | kFileRightFileScan);
+    // Each change is made through this program's calls: those that a handle on the file allows
+    // while it is still open, the others once it is closed. `lies` is where a listing then finds
+    // the file, if it does; `opened` what the opening of its extended attributes by its old path
+    // gives.
+    const struct {
+        const char* what;
+        std::function<void(DirectoryHandle, EntryNumber, File&)> change;
+        const char* lies;
+        ServerResult opened;
+    } ways[] = {
+        {"its date set",
+         [&](DirectoryHandle directory, EntryNumber entry, File&) {
+             ASSERT_EQ(QXModifyEntryInfo(connection, directory, kSearchAllFiles, entry,
+                                         kChangeModifyDate, {.modified = {7, 0}}),
+                       kSuccess);
+         },
+         "D0\\A.TXT", kSuccess},
+        {"its attributes set",
+         [&](DirectoryHandle directory, EntryNumber entry, File&) {
+             ASSERT_EQ(QXModifyEntryInfo(connection, directory, kSearchAllFiles, entry,
+                                         kChangeAttributes, {.attributes = kFileAttrReadOnly}),
+                       kSuccess);
+         },
+         "D1\\A.TXT", kSuccess},
+        {"renamed",
+         [&](DirectoryHandle directory, EntryNumber, File& file) {
+             ASSERT_FALSE(file.Close());
+             ASSERT_EQ(QXRenameFile(connection, directory, "A.TXT", kSearchAllFiles, "B.TXT"),
+                       kSuccess);
+         },
+         nullptr, kErrNotFound},
+        {"its directory moved",
+         [&](DirectoryHandle, EntryNumber, File& file) {
+             ASSERT_FALSE(file.Close());
+             ASSERT_EQ(QXRenameDirectory(connection, 0, At("D3"), At("M3")), kSuccess);
+         },
+         "M3\\A.TXT", kErrInvalidPath},
+        {"another user logged in, who may not see it",
+         [&](DirectoryHandle, EntryNumber, File& file) {
+             ASSERT_FALSE(file.Close());
+             files.Grant(At("D4"), ann, 0);
+             network.LogInAs(kAnn);
+         },
+         nullptr, kSuccess},
+    };
+    int index = 0;
+    for (const auto& [what, change, lies, opened] : ways) {
+        SCOPED_TRACE(what);
+        const std::string directoryName = "D" + std::to_string(index++);
+        const std::string path = At(directoryName + "\\A.TXT");
+        files.Write(path, "a");
+        files.Change(path, kChangeModifyDate, {.modified = {1, 0}});
+        const DirectoryHandle directory = HandleOn(At(directoryName));
+        EAHandle attributes;
+        // Its directory is walked to, as for a copy's first file.
+        ASSERT_EQ(QXOpenEAHandle(connection, 0, path, kDos, attributes), kSuccess);
+        std::unique_ptr<File> file;
+        ASSERT_EQ(QXOpenCreateFileInNameSpace(connection, directory, kDos, "A.TXT",
+                                              {.access = kOpenRead | kOpenDenyWrite}, file),
+                  kSuccess);
+        ASSERT_TRUE(file->ReadAll());
+        change(directory, files.Info(path).sequence, *file);
+        const Result<PackedDateTime> stamp = file->Stamp();
+        file.reset();
+
+        std::uint32_t sequence = kScanStart;
+        QXENTRY_INFO found;
+        EXPECT_EQ(
+            QXIntScanDirEntryInfo(connection, directory, kSearchAllFiles, sequence, "A.TXT", found),
+            lies ? kSuccess : kErrNotFound);
+        EXPECT_EQ(QXOpenEAHandle(connection, 0, path, kDos, attributes), opened);
+        if (!lies) continue;
+        const QXENTRY_INFO now = files.Info(At(lies));
+        EXPECT_EQ(found, now);
+        if (stamp) {
+            EXPECT_EQ(*stamp, now.modified);
+        }
+    }
+}
+
 TEST_F(NameSpaces, AnEntryJustListedByItsNameGivesItsMakerWithoutAskingUntilAnythingIsWritten) {
     for (const char* name : {"A.TXT", "B.TXT"}) files.Write(At(name), name);
     const network::Store& store = network::Network::Current().GetStore();

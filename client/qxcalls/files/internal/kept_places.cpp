@@ -13,6 +13,20 @@ KeptPlaces::Key KeptPlaces::WalkKey(ConnectionHandle connection, const ServerPat
     return key;
 }
 
+std::optional<KeptPlaces::LastName> KeptPlaces::FindLastName(ConnectionHandle connection,
+                                                             DirectoryHandle handle,
+                                                             std::string_view path,
+                                                             NameSpace space) {
+    if (handle != kNoDirectoryHandle || !network.Topic<network::Connections>().Kept(connection)) {
+        return std::nullopt;
+    }
+    ServerPath parts(path, space);
+    if (parts.names.empty() || parts.endsInSeparator) return std::nullopt;
+    const std::optional<HandleTarget> directory = Find(WalkKey(connection, parts, space));
+    if (!directory) return std::nullopt;
+    return LastName{*directory, std::move(parts.names.back())};
+}
+
 std::optional<HandleTarget> KeptPlaces::Find(const Key& key) {
     const auto& answers = KeptAt(Now());
     const auto found = answers.find(key);
@@ -34,9 +48,9 @@ std::uint64_t KeptPlaces::Mark() {
     return era;
 }
 
-bool KeptPlaces::LeftAlone(std::uint64_t mark, HandleTarget entry) {
+bool KeptPlaces::LeftAlone(std::uint64_t mark, EntryAt entry) {
     KeptAt(Now());
-    return era == mark && !written.contains({entry.volume, entry.directory});
+    return era == mark && !written.contains(entry);
 }
 
 std::map<KeptPlaces::Key, HandleTarget>& KeptPlaces::KeptAt(const Stamp& now) {
@@ -50,8 +64,7 @@ void KeptPlaces::Drop() {
     ++era;
 }
 
-LeavesDirectories::LeavesDirectories(bool leaves, std::optional<HandleTarget> entry)
-    : entry(entry) {
+LeavesDirectories::LeavesDirectories(bool leaves, std::optional<EntryAt> entry) : entry(entry) {
     if (!leaves) return;
     try {
         auto& kept = Network::Current().Topic<KeptPlaces>();
@@ -70,7 +83,7 @@ LeavesDirectories::~LeavesDirectories() {
         if (after.revision.first == before.revision.first && after.changes == before.changes &&
             after.caller == before.caller && places->keptAt == before) {
             places->keptAt = after;
-            if (entry) places->written.insert({entry->volume, entry->directory});
+            if (entry) places->written.insert(*entry);
         }
     } catch (const network::Refusal&) {
         places->Drop();

@@ -17,6 +17,14 @@ namespace qxcalls {
 
 using network::HandleTarget;
 
+/// A file or directory of a volume.
+struct EntryAt {
+    VolumeNumber volume = 0;
+    EntryNumber entry = 0;
+
+    auto operator<=>(const EntryAt&) const = default;
+};
+
 /// `network.Topic<KeptPlaces>()`: the directories that this program's calls have found, each by
 /// what it was asked for. They hold while no attachment or login has changed, nothing written has
 /// been undone, and nothing has been written, by this program or another, but by this program's
@@ -47,7 +55,18 @@ public:
     /// What a path from a volume's name walks through before its last name.
     static Key WalkKey(ConnectionHandle connection, const ServerPath& path, NameSpace space);
 
-    /// Outside a transaction; empty where the call has to be made.
+    /// The last name of a path from a volume's name, and the directory that it lies in.
+    struct LastName {
+        HandleTarget directory;
+        std::string name;
+    };
+    /// Outside a transaction, for a path asked without a directory handle; empty unless the
+    /// connection and the directory before the path's last name are kept.
+    std::optional<LastName> FindLastName(ConnectionHandle connection, DirectoryHandle handle,
+                                         std::string_view path, NameSpace space);
+
+    /// Outside a transaction, or within a call, for which whatever the call has written so far
+    /// drops every answer; empty where the directory has to be found.
     std::optional<HandleTarget> Find(const Key& key);
     /// What a call has found, in its transaction.
     void Keep(Key key, HandleTarget directory);
@@ -67,9 +86,9 @@ public:
     std::uint64_t Mark();
     /// Whether, since the mark, no other program has committed, and this program has written only
     /// through calls that leave every directory where it was, none of them to `entry`.
-    bool LeftAlone(std::uint64_t mark, HandleTarget entry);
+    bool LeftAlone(std::uint64_t mark, EntryAt entry);
     /// Within a call that leaves the directories: it also removes or replaces `entry`.
-    void Writes(HandleTarget entry) { written.insert({entry.volume, entry.directory}); }
+    void Writes(EntryAt entry) { written.insert(entry); }
 
 private:
     friend class LeavesDirectories;
@@ -83,7 +102,7 @@ private:
     /// Moves on whenever what was kept is dropped.
     std::uint64_t era = 0;
     /// The entries that the calls which left the directories have written since.
-    std::set<std::pair<VolumeNumber, EntryNumber>> written;
+    std::set<EntryAt> written;
 };
 
 /// Lives around a call that writes to a file alone: it makes, writes, stamps or closes one, or
@@ -93,7 +112,7 @@ class LeavesDirectories {
 public:
     /// Does nothing unless the call does leave them. `entry` is the file that it writes, unless
     /// it makes one.
-    explicit LeavesDirectories(bool leaves, std::optional<HandleTarget> entry = std::nullopt);
+    explicit LeavesDirectories(bool leaves, std::optional<EntryAt> entry = std::nullopt);
     ~LeavesDirectories();
     LeavesDirectories(const LeavesDirectories&) = delete;
     LeavesDirectories& operator=(const LeavesDirectories&) = delete;
@@ -101,7 +120,7 @@ public:
 private:
     KeptPlaces* places = nullptr;
     KeptPlaces::Stamp before;
-    std::optional<HandleTarget> entry;
+    std::optional<EntryAt> entry;
 };
 
 /// Runs the call `name`, which finds a directory by what `key` says and then gives

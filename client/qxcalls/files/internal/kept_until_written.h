@@ -72,6 +72,11 @@ struct FileEntry {
     network::Node entry;
     /// Whether the caller may see it in a listing of its directory.
     bool visible = false;
+
+    bool Names(ConnectionHandle other, HandleTarget directory, std::string_view name) const {
+        return connection == other && volume == directory.volume &&
+               entry.parent == directory.directory && entry.name == name;
+    }
 };
 using ClosedEntry = FileEntry;
 
@@ -85,6 +90,11 @@ struct ListedEntry {
     ConnectionHandle connection = kNoConnection;
     HandleTarget directory{};
     QXENTRY_INFO entry;
+
+    bool Names(ConnectionHandle other, HandleTarget place, std::string_view name) const {
+        return connection == other && directory.volume == place.volume &&
+               directory.directory == place.directory && entry.name == name;
+    }
 };
 
 /// `network.Topic<ListedEntries>()`: the entry that a listing of this program found last by its
@@ -105,8 +115,8 @@ public:
     /// Outside a transaction; null where the call has to be made.
     const FileEntry* Find() {
         if (!kept) return nullptr;
-        const HandleTarget entry{kept->first.volume, kept->first.entry.Id()};
-        if (!network.Topic<KeptPlaces>().LeftAlone(kept->second, entry)) kept.reset();
+        const EntryAt file{kept->first.volume, kept->first.entry.Id()};
+        if (!network.Topic<KeptPlaces>().LeftAlone(kept->second, file)) kept.reset();
         return kept ? &kept->first : nullptr;
     }
 

@@ -66,7 +66,7 @@ ServerResult ServerFile::Call(std::string_view name, Access access, Work&& work)
 
 template <typename Work>
 ServerResult ServerFile::OnFile(std::string_view name, Access access, Work&& work) {
-    const LeavesDirectories leaves(access != Access::kRead, HandleTarget{volume, entry});
+    const LeavesDirectories leaves(access != Access::kRead, EntryAt{volume, entry});
     return FileCall(name, connection, access, [&](const FileServer& server) {
         Place place = server.Find(volume, entry, kErrInvalidFileHandle);
         work(place.session, place.node);
