@@ -43,13 +43,14 @@ constexpr const char* kCountedTables[] = {
     "CREATE TABLE owners (id INTEGER PRIMARY KEY)",
     "CREATE TABLE counted_parts (owner INTEGER REFERENCES owners ON DELETE CASCADE)",
     "CREATE TABLE uncounted (name TEXT)",
+    "CREATE TABLE Counted_Aloud (name TEXT)",
 };
 
 void AddCountedTables(Store& store) {
     for (const char* sql : kCountedTables) store.Execute(sql);
 }
 
-const WatchedTables kCounted({"counted", "counted_by_name", "counted_parts"});
+const WatchedTables kCounted({"counted", "counted_by_name", "counted_parts", "counted_aloud"});
 
 /// The log is copied beside the calls, in its own time.
 void AwaitCopies(const Store& store, std::int64_t copies) {
@@ -409,6 +410,7 @@ TEST_F(StoreTest, AWatchedRevisionMovesWithEveryWriteToItsTablesAndNoOther) {
         {"INSERT INTO counted_by_name VALUES ('c')", true},
         {"DELETE FROM counted_by_name", true},
         {"DELETE FROM owners", true},
+        {"INSERT INTO counted_aloud VALUES ('a')", true},
         {"DELETE FROM uncounted", false},
         {"UPDATE counted SET name = 'z' WHERE name = 'none'", false},
     };
@@ -417,7 +419,8 @@ TEST_F(StoreTest, AWatchedRevisionMovesWithEveryWriteToItsTablesAndNoOther) {
         SCOPED_TRACE(each.write);
         Store mine(file);
         for (const char* table :
-             {"counted", "counted_by_name", "counted_parts", "owners", "uncounted"}) {
+             {"counted", "counted_by_name", "counted_parts", "owners", "uncounted",
+              "counted_aloud"}) {
             mine.Execute(std::string("DROP TABLE IF EXISTS ") + table);
         }
         AddCountedTables(mine);
@@ -430,6 +433,22 @@ TEST_F(StoreTest, AWatchedRevisionMovesWithEveryWriteToItsTablesAndNoOther) {
         WriteAlone(mine, each.write);
         EXPECT_EQ(mine.Revision(kCounted) != before, each.moves);
     }
+}
+
+TEST_F(StoreTest, TablesWatchedOnlyOnceTheStoreIsOpenAreCountedToo) {
+    Create();
+    Store mine(file);
+    WriteAlone(mine, "CREATE TABLE watched_late (name TEXT)");
+    // As a library loaded after the network opened would watch them.
+    static const WatchedTables late({"watched_late"});
+    WriteAlone(mine, "INSERT INTO watched_late VALUES ('a')");
+    const auto before = mine.Revision(late);
+    WriteAlone(mine, "INSERT INTO watched_late VALUES ('b')");
+    EXPECT_NE(mine.Revision(late), before);
+    const auto after = mine.Revision(late);
+    WriteAlone(mine, "CREATE TABLE unwatched (name TEXT)");
+    WriteAlone(mine, "INSERT INTO unwatched VALUES ('a')");
+    EXPECT_EQ(mine.Revision(late), after);
 }
 
 TEST_F(StoreTest, AWatchedRevisionMovesWithAWriteUndone) {
