@@ -36,7 +36,8 @@ void Fill(
     }
 }
 
-/// A rowid table and one without, one whose rows go with those of another, and one unwatched.
+/// A rowid table and one without, one whose rows go with those of another, one that a trigger
+/// writes, and one unwatched.
 constexpr const char* kCountedTables[] = {
     "CREATE TABLE counted (id INTEGER PRIMARY KEY, name TEXT UNIQUE)",
     "CREATE TABLE counted_by_name (name TEXT PRIMARY KEY) WITHOUT ROWID",
@@ -44,6 +45,8 @@ constexpr const char* kCountedTables[] = {
     "CREATE TABLE counted_parts (owner INTEGER REFERENCES owners ON DELETE CASCADE)",
     "CREATE TABLE uncounted (name TEXT)",
     "CREATE TABLE Counted_Aloud (name TEXT)",
+    "CREATE TABLE feeds (name TEXT)",
+    "CREATE TRIGGER fed AFTER INSERT ON feeds BEGIN INSERT INTO counted_aloud VALUES (new.name); END",
 };
 
 void AddCountedTables(Store& store) {
@@ -411,6 +414,8 @@ TEST_F(StoreTest, AWatchedRevisionMovesWithEveryWriteToItsTablesAndNoOther) {
         {"DELETE FROM counted_by_name", true},
         {"DELETE FROM owners", true},
         {"INSERT INTO counted_aloud VALUES ('a')", true},
+        {"INSERT INTO feeds VALUES ('a')", true},
+        {"DELETE FROM feeds", false},
         {"DELETE FROM uncounted", false},
         {"UPDATE counted SET name = 'z' WHERE name = 'none'", false},
     };
@@ -420,7 +425,7 @@ TEST_F(StoreTest, AWatchedRevisionMovesWithEveryWriteToItsTablesAndNoOther) {
         Store mine(file);
         for (const char* table :
              {"counted", "counted_by_name", "counted_parts", "owners", "uncounted",
-              "counted_aloud"}) {
+              "counted_aloud", "feeds"}) {
             mine.Execute(std::string("DROP TABLE IF EXISTS ") + table);
         }
         AddCountedTables(mine);
@@ -429,6 +434,7 @@ TEST_F(StoreTest, AWatchedRevisionMovesWithEveryWriteToItsTablesAndNoOther) {
         mine.Execute("INSERT INTO owners VALUES (1)");
         mine.Execute("INSERT INTO counted_parts VALUES (1)");
         mine.Execute("INSERT INTO uncounted VALUES ('a')");
+        mine.Execute("INSERT INTO feeds VALUES ('a')");
         const auto before = mine.Revision(kCounted);
         WriteAlone(mine, each.write);
         EXPECT_EQ(mine.Revision(kCounted) != before, each.moves);
