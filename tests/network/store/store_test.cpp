@@ -46,7 +46,7 @@ constexpr const char* kCountedTables[] = {
     "CREATE TABLE uncounted (name TEXT)",
     "CREATE TABLE Counted_Aloud (name TEXT)",
     "CREATE TABLE feeds (name TEXT)",
-    "CREATE TRIGGER fed AFTER INSERT ON feeds BEGIN INSERT INTO counted_aloud VALUES (new.name); END",
+    "CREATE TRIGGER fed AFTER INSERT ON feeds BEGIN INSERT INTO counted_aloud VALUES (1); END",
 };
 
 void AddCountedTables(Store& store) {
@@ -423,9 +423,8 @@ TEST_F(StoreTest, AWatchedRevisionMovesWithEveryWriteToItsTablesAndNoOther) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.write);
         Store mine(file);
-        for (const char* table :
-             {"counted", "counted_by_name", "counted_parts", "owners", "uncounted",
-              "counted_aloud", "feeds"}) {
+        for (const char* table : {"counted", "counted_by_name", "counted_parts", "owners",
+                                  "uncounted", "counted_aloud", "feeds"}) {
             mine.Execute(std::string("DROP TABLE IF EXISTS ") + table);
         }
         AddCountedTables(mine);
