@@ -63,13 +63,19 @@ std::vector<std::vector<std::string>>& AllWatchedTables() {
 
 /// Told before each row is written, in a table of either kind, and of each row that a REPLACE or
 /// a DELETE of a whole table removes: with the hook in place, SQLite removes those one at a time.
+/// Tables watched by a library loaded after the connection opened are counted from their first
+/// write; a table's name is matched as SQLite matches it, whatever its case.
 void CountWrite(void* watchedWrites, sqlite3*, int, const char* database, const char* table,
                 sqlite3_int64, sqlite3_int64) {
     if (std::strcmp(database, "main") != 0) return;
     auto& writes = *static_cast<std::vector<std::int64_t>*>(watchedWrites);
     const auto& watched = AllWatchedTables();
+    if (writes.size() < watched.size()) writes.resize(watched.size());
     for (std::size_t index = 0; index < watched.size(); ++index) {
-        if (std::ranges::find(watched[index], table) != watched[index].end()) ++writes[index];
+        const auto named = [table](const std::string& name) {
+            return sqlite3_stricmp(name.c_str(), table) == 0;
+        };
+        if (std::ranges::any_of(watched[index], named)) ++writes[index];
     }
 }
 
@@ -221,7 +227,8 @@ std::vector<std::string> Store::Problems() {
 }
 
 std::pair<std::int64_t, std::int64_t> Store::Revision(const WatchedTables& tables) {
-    return {OthersCommits(), watchedWrites.at(tables.Index())};
+    if (tables.Index() >= watchedWrites.size()) watchedWrites.resize(tables.Index() + 1);
+    return {OthersCommits(), watchedWrites[tables.Index()]};
 }
 
 // SQLite answers its count only once it has taken a lock on the file, looked at it and given the

@@ -41,4 +41,31 @@ TEST(Layout, MeasuresEachTextOnceHoweverDeepItLies) {
     }
 }
 
+TEST(Layout, MeasuresItsTextsAnewInAnotherFont) {
+    const DialogTemplate dialog{
+        "Font", 0, [] {
+            return Column{Label{"Heading"}.With(SS_BOLD), Buttons{Default{IDOK, "OK"}}};
+        }};
+    const auto metricsAt = [](int pixelsPerCharacter, int& measures) {
+        return LayoutMetrics{
+            .charWidth = 7,
+            .lineHeight = 15,
+            .fieldHeight = 22,
+            .indicatorWidth = 16,
+            .scrollBarWidth = 16,
+            .measure = [pixelsPerCharacter, &measures](std::string_view text, bool, int) {
+                ++measures;
+                return Size{static_cast<int>(text.size()) * pixelsPerCharacter, 15};
+            }};
+    };
+    int smallMeasures = 0;
+    int largeMeasures = 0;
+    const DialogLayout small = LayOut(dialog, metricsAt(7, smallMeasures));
+    const DialogLayout large = LayOut(dialog, metricsAt(20, largeMeasures));
+    EXPECT_GT(smallMeasures, 0);
+    EXPECT_EQ(largeMeasures, smallMeasures);
+    EXPECT_GE(large.controls.front().bounds.Width(), 20 * 7);
+    EXPECT_GT(large.size.width, small.size.width);
+}
+
 }  // namespace

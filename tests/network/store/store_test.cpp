@@ -42,20 +42,24 @@ void Fill(
     }
 }
 
-/// A rowid table and one without, one whose rows go with those of another, and one unwatched.
+/// A rowid table and one without, one whose rows go with those of another, one that a trigger
+/// writes, and one unwatched.
 constexpr const char* kCountedTables[] = {
     "CREATE TABLE counted (id INTEGER PRIMARY KEY, name TEXT UNIQUE)",
     "CREATE TABLE counted_by_name (name TEXT PRIMARY KEY) WITHOUT ROWID",
     "CREATE TABLE owners (id INTEGER PRIMARY KEY)",
     "CREATE TABLE counted_parts (owner INTEGER REFERENCES owners ON DELETE CASCADE)",
     "CREATE TABLE uncounted (name TEXT)",
+    "CREATE TABLE Counted_Aloud (name TEXT)",
+    "CREATE TABLE feeds (name TEXT)",
+    "CREATE TRIGGER fed AFTER INSERT ON feeds BEGIN INSERT INTO counted_aloud VALUES (1); END",
 };
 
 void AddCountedTables(Store& store) {
     for (const char* sql : kCountedTables) store.Execute(sql);
 }
 
-const WatchedTables kCounted({"counted", "counted_by_name", "counted_parts"});
+const WatchedTables kCounted({"counted", "counted_by_name", "counted_parts", "counted_aloud"});
 
 /// The log is copied beside the calls, in its own time.
 void AwaitCopies(const Store& store, std::int64_t copies) {
@@ -461,6 +465,9 @@ TEST_F(StoreTest, AWatchedRevisionMovesWithEveryWriteToItsTablesAndNoOther) {
         {"INSERT INTO counted_by_name VALUES ('c')", true},
         {"DELETE FROM counted_by_name", true},
         {"DELETE FROM owners", true},
+        {"INSERT INTO counted_aloud VALUES ('a')", true},
+        {"INSERT INTO feeds VALUES ('a')", true},
+        {"DELETE FROM feeds", false},
         {"DELETE FROM uncounted", false},
         {"UPDATE counted SET name = 'z' WHERE name = 'none'", false},
     };
@@ -468,8 +475,8 @@ TEST_F(StoreTest, AWatchedRevisionMovesWithEveryWriteToItsTablesAndNoOther) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.write);
         Store mine(file);
-        for (const char* table :
-             {"counted", "counted_by_name", "counted_parts", "owners", "uncounted"}) {
+        for (const char* table : {"counted", "counted_by_name", "counted_parts", "owners",
+                                  "uncounted", "counted_aloud", "feeds"}) {
             mine.Execute(std::string("DROP TABLE IF EXISTS ") + table);
         }
         AddCountedTables(mine);
@@ -478,10 +485,27 @@ TEST_F(StoreTest, AWatchedRevisionMovesWithEveryWriteToItsTablesAndNoOther) {
         mine.Execute("INSERT INTO owners VALUES (1)");
         mine.Execute("INSERT INTO counted_parts VALUES (1)");
         mine.Execute("INSERT INTO uncounted VALUES ('a')");
+        mine.Execute("INSERT INTO feeds VALUES ('a')");
         const auto before = mine.Revision(kCounted);
         WriteAlone(mine, each.write);
         EXPECT_EQ(mine.Revision(kCounted) != before, each.moves);
     }
+}
+
+TEST_F(StoreTest, TablesWatchedOnlyOnceTheStoreIsOpenAreCountedToo) {
+    Create();
+    Store mine(file);
+    WriteAlone(mine, "CREATE TABLE watched_late (name TEXT)");
+    // As a library loaded after the network opened would watch them.
+    static const WatchedTables late({"watched_late"});
+    WriteAlone(mine, "INSERT INTO watched_late VALUES ('a')");
+    const auto before = mine.Revision(late);
+    WriteAlone(mine, "INSERT INTO watched_late VALUES ('b')");
+    EXPECT_NE(mine.Revision(late), before);
+    const auto after = mine.Revision(late);
+    WriteAlone(mine, "CREATE TABLE unwatched (name TEXT)");
+    WriteAlone(mine, "INSERT INTO unwatched VALUES ('a')");
+    EXPECT_EQ(mine.Revision(late), after);
 }
 
 TEST_F(StoreTest, AWatchedRevisionMovesWithAWriteUndone) {
