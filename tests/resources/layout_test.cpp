@@ -43,7 +43,7 @@ TEST(Layout, MeasuresEachTextOnceHoweverDeepItLies) {
 
 TEST(Layout, MeasuresItsTextsAnewInAnotherFont) {
     const DialogTemplate dialog{
-        "Font", 0, [] {
+        "Font", 0, []() -> Element {
             return Column{Label{"Heading"}.With(SS_BOLD), Buttons{Default{IDOK, "OK"}}};
         }};
     const auto metricsAt = [](int pixelsPerCharacter, int& measures) {
