@@ -20,9 +20,8 @@ constexpr int kCommitSizeAt = 4;
 constexpr std::size_t kKeptAtMost = 96 << 10;
 
 bool EndsCommit(const char* header) {
-    unsigned char size[4];
-    std::memcpy(size, header + kCommitSizeAt, sizeof size);
-    return (size[0] | size[1] | size[2] | size[3]) != 0;
+    const char* size = header + kCommitSizeAt;
+    return std::any_of(size, size + 4, [](char byte) { return byte != 0; });
 }
 
 }  // namespace
@@ -176,7 +175,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     auto log = std::make_unique<Log>(static_cast<std::size_t>(systemVfs->szOsFile));
     const int opened = systemVfs->xOpen(systemVfs, name, log->System(), flags, flagsOut);
     if (opened != SQLITE_OK) {
-        // SQLite closes what the system opened, if anything, but not the handle without methods.
+        // SQLite closes only a handle with methods, and this one has none yet.
         if (log->System()->pMethods) log->System()->pMethods->xClose(log->System());
         return opened;
     }

@@ -13,7 +13,9 @@ namespace network {
 /// which other connections find them, before all of them are written. So they are kept here and
 /// written in one call as the commit's last page is written, and a failure of that write is the
 /// failure of that page's write, which SQLite reports as the commit's. Whatever else is asked of
-/// the log first writes what is kept: a read, its length, a sync, a truncation, its closing.
+/// the log first writes what is kept: a read, its length, a sync, a truncation, its closing. Once a
+/// commit is in, nothing of it is kept, so a sync through another descriptor of the log, as the
+/// waits for the disk and the copier make, covers every commit.
 class KeptFrames {
 public:
     /// Writes into `log`, the system's file.
