@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include "client/common/results.h"
+#include "network/store/log_frames.h"
 
 namespace network {
 namespace {
@@ -98,8 +99,9 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
     realFile = std::filesystem::canonical(file, unresolved);
     if (unresolved) realFile = file;
     try {
-        database = std::make_unique<SQLite::Database>(
-            file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, kBusyTimeoutMilliseconds);
+        database = std::make_unique<SQLite::Database>(file.string(),
+                                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                                      kBusyTimeoutMilliseconds, LogFramesVfs());
         // Otherwise a statement on a table with a partial index is planned anew for each binding.
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
         // Before any statement is prepared: whether a DELETE of a whole table removes its rows one

@@ -66,6 +66,26 @@ void AwaitCopies(const Store& store, std::int64_t copies) {
     while (store.LogCopies() < copies) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+/// How many times the calling thread has asked the system to write.
+std::int64_t WritesOfThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    std::int64_t count = 0;
+    while (io >> key >> count) {
+        if (key == "syscw:") return count;
+    }
+    ADD_FAILURE() << "the system does not count this thread's writes";
+    return 0;
+}
+
+/// Inserts `rows` rows of 3,000 bytes each, a page each, numbered from `first`.
+void InsertRows(Store& store, int first, int rows) {
+    store.Execute(
+        "WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO rows SELECT i, randomblob(3000) FROM n",
+        first, first + rows - 1);
+}
+
 /// A disk that takes writes into the system's cache and then fails to write them back, as a disk
 /// does whose room runs out beneath it: a filesystem on a loop device whose backing file lies on a
 /// small filesystem of its own.
@@ -668,6 +688,119 @@ TEST_F(StoreTest, SeveralProgramsCopyingTheLogAndOneKilledLeaveEveryCommitWholeA
     EXPECT_GT(after.SelectOne<int>("SELECT count(*) FROM blobs WHERE writer = 3"), 0);
     EXPECT_EQ(after.SelectOne<int>("SELECT count(*) FROM blobs WHERE length(b) != ?", kRowBytes),
               0);
+}
+
+TEST_F(StoreTest, ACommitReachesTheLogInOneWriteAndEveryOtherProgramAtOnce) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE rows (id INTEGER PRIMARY KEY, b BLOB)");
+    const fs::path log = mine.Beside("-wal");
+    WritesOfThisThread();  // Whatever its first reading of the count sets up.
+    int rows = 0;
+    // A page, a dozen, and so many that their frames are written in several pieces.
+    for (const int pages : {1, 12, 40}) {
+        for (const Access access : {Access::kWrite, Access::kWriteUnsynced}) {
+            SCOPED_TRACE(testing::Message()
+                         << pages << " pages, kind " << static_cast<int>(access));
+            const std::uintmax_t logBefore = fs::file_size(log);
+            const std::int64_t writesBefore = WritesOfThisThread();
+            {
+                Transaction transaction(mine, access);
+                InsertRows(mine, rows + 1, pages);
+                transaction.Commit();
+            }
+            rows += pages;
+            const std::int64_t writes = WritesOfThisThread() - writesBefore;
+            // Where each frame took two, its header and its page.
+            if (pages <= 12) {
+                EXPECT_EQ(writes, 1);
+            } else {
+                EXPECT_LE(writes, 1 + (fs::file_size(log) - logBefore) / (48 << 10));
+            }
+            EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM rows"), rows);
+        }
+    }
+}
+
+TEST_F(StoreTest, ATransactionThatOutgrowsTheCacheIsWholeForOthersAndForARecoveryOfTheLog) {
+    Create();
+    // The files as a workstation killed at this moment would leave them, opened again: SQLite
+    // takes each commit from the log only as far as its frames' checksums hold.
+    int copies = 0;
+    const auto recovered = [&] {
+        const fs::path folder = home.Path() / ("killed" + std::to_string(++copies));
+        fs::create_directories(folder);
+        fs::copy_file(file, folder / "network.db");
+        fs::copy_file(Store(file).Beside("-wal"), folder / "network.db-wal");
+        return std::make_unique<Store>(folder / "network.db");
+    };
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE rows (id INTEGER PRIMARY KEY, b BLOB)");
+    constexpr int kRows = 1500;
+    constexpr const char* kCount = "SELECT count(*) FROM rows WHERE length(b) = 3000";
+    {
+        // Three times the cache: SQLite writes pages to the log before the commit, reads them
+        // back from there, and writes some of them again in place.
+        Transaction transaction(mine, Access::kWriteUnsynced);
+        InsertRows(mine, 1, kRows);
+        EXPECT_EQ(mine.SelectOne<int>(kCount), kRows);
+        mine.Execute("UPDATE rows SET b = zeroblob(3000) WHERE id % 3 = 0");
+        transaction.Commit();
+    }
+    constexpr const char* kZeros = "SELECT count(*) FROM rows WHERE b = zeroblob(3000)";
+    EXPECT_EQ(other.SelectOne<int>(kCount), kRows);
+    EXPECT_EQ(other.SelectOne<int>(kZeros), kRows / 3);
+    {
+        const std::unique_ptr<Store> copy = recovered();
+        EXPECT_EQ(copy->SelectOne<int>(kCount), kRows);
+        EXPECT_EQ(copy->SelectOne<int>(kZeros), kRows / 3);
+        EXPECT_THAT(copy->Problems(), testing::IsEmpty());
+    }
+
+    // One undone after SQLite wrote much of it to the log, and a small one after it.
+    {
+        Transaction undone(mine, Access::kWriteUnsynced);
+        InsertRows(mine, kRows + 1, kRows);
+    }
+    WriteAlone(mine, "INSERT INTO rows VALUES (0, randomblob(3000))");
+    EXPECT_EQ(other.SelectOne<int>(kCount), kRows + 1);
+    const std::unique_ptr<Store> copy = recovered();
+    EXPECT_EQ(copy->SelectOne<int>(kCount), kRows + 1);
+    EXPECT_EQ(copy->SelectOne<int>("SELECT count(*) FROM rows WHERE id > ?", kRows), 0);
+    EXPECT_THAT(copy->Problems(), testing::IsEmpty());
+}
+
+TEST_F(StoreTest, ALogThatFindsTheDiskFullRefusesTheCommitAsAFullVolumeAndLosesNothing) {
+    SmallDisk disk(home.Path() / "small", 16 << 20);
+    const fs::path file = disk.Folder() / "network.db";
+    Network::Create(file, "TREE", [](Network&) {});
+    Store mine(file);
+    WriteAlone(mine, "CREATE TABLE rows (id INTEGER PRIMARY KEY, b BLOB)");
+    disk.FillBut(256 << 10);
+    int written = 0;
+    int refused = 0;
+    for (int each = 0; each < 12; ++each) {
+        try {
+            Transaction transaction(mine, each % 2 ? Access::kWrite : Access::kWriteUnsynced);
+            InsertRows(mine, 20 * each + 1, 20);
+            transaction.Commit();
+            ++written;
+        } catch (const StoreFailure& failure) {
+            ++refused;
+            EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace) << failure.what();
+        }
+    }
+    EXPECT_GT(written, 0);
+    EXPECT_GT(refused, 0);
+
+    disk.Empty();
+    WriteAlone(mine, "INSERT INTO rows VALUES (0, randomblob(3000))");
+    mine.WaitForDisk();
+    Store after(file);
+    EXPECT_EQ(after.SelectOne<int>("SELECT count(*) FROM rows"), 20 * written + 1);
+    EXPECT_THAT(after.Problems(), testing::IsEmpty());
 }
 
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {

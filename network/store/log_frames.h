@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct sqlite3_file;
+
+namespace network {
+
+/// The frames of a database's log that a transaction has written and the system has not been given
+/// yet. SQLite writes each frame as its header and then its page, the last frame of a commit
+/// marked with the database's size after it, and adds none of them to the log's index, through
+/// which other connections find them, before all of them are written. So they are kept here and
+/// written in one call as the commit's last page is written, and a failure of that write is the
+/// failure of that page's write, which SQLite reports as the commit's. Whatever else is asked of
+/// the log first writes what is kept: a read, its length, a sync, a truncation, its closing. Once a
+/// commit is in, nothing of it is kept, so a sync through another descriptor of the log, as the
+/// waits for the disk and the copier make, covers every commit.
+class KeptFrames {
+public:
+    /// Writes into `log`, the system's file.
+    explicit KeptFrames(sqlite3_file* log) : log(log) {}
+
+    /// In SQLite's terms: SQLITE_OK, or what the system's write of what is kept answered.
+    int Write(const char* bytes, int amount, std::int64_t offset);
+    /// Writes what is kept. Called before anything but a write is asked of the log.
+    int Flush();
+    /// Before the read of a frame: a frame header written where one was just read rewrites it in
+    /// place, as SQLite does to mend the checksums of a commit, and is written at once.
+    void Reading(std::int64_t offset) { readAt = offset; }
+
+    /// How many bytes are kept, not yet written.
+    std::size_t Kept() const { return kept.size(); }
+
+private:
+    /// Whether a write may begin what is kept: the log's header, or a frame's.
+    bool BeginsKept(int amount, std::int64_t offset) const;
+
+    sqlite3_file* log;
+    /// Lying end to end from `keptAt` in the log.
+    std::string kept;
+    std::int64_t keptAt = 0;
+    /// Of the header of a commit's last frame, once it is kept; its page follows.
+    std::int64_t commitAt = -1;
+    std::int64_t readAt = -1;
+};
+
+/// The name of SQLite's VFS that is the system's own but for the writes of a database's log, which
+/// it keeps as KeptFrames. Registered the first time it is asked for.
+const char* LogFramesVfs();
+
+}  // namespace network
