@@ -324,6 +324,26 @@ TEST_F(StoreTest, ARevisionSeesAnotherProgramsCommitsAcrossARestartOfTheLog) {
     EXPECT_NE(mine.Revision().first, revision.first);
 }
 
+// Each connection of this program that closes gives up its share of the log's index, which every
+// other connection still reads.
+TEST_F(StoreTest, ARevisionSeesEveryCommitOfConnectionsThatComeAndGoBesideIt) {
+    Create();
+    Store mine(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    auto revision = mine.Revision();
+    for (int round = 0; round < 3; ++round) {
+        {
+            Store other(file);
+            WriteAlone(other, "INSERT INTO later VALUES (1)");
+            if (round == 1) other.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        EXPECT_NE(mine.Revision().first, revision.first) << round;
+        revision = mine.Revision();
+        WriteAlone(mine, "INSERT INTO later VALUES (2)");
+        EXPECT_EQ(mine.Revision().first, revision.first) << round;
+    }
+}
+
 TEST_F(StoreTest, EachTransactionSeesWhatAnotherProgramCommittedBeforeItBegan) {
     Create();
     Store mine(file);
