@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
@@ -720,6 +721,30 @@ TEST_F(StoreTest, AFaultFailsTheChosenCallsWhileItLives) {
     }
     EXPECT_EQ(call("QXDSList"), kSuccess);
     EXPECT_EQ(runs, 4);
+}
+
+/// A topic that counts what was asked of it.
+struct Tally {
+    explicit Tally(Network&) {}
+    int count = 0;
+};
+
+TEST_F(StoreTest, EachNetworkHasTopicsOfItsOwnWhicheverWasAskedLast) {
+    Create();
+    Network first(file);
+    std::optional<Network> second(std::in_place, file);
+    ++first.Topic<Tally>().count;
+    ++second->Topic<Tally>().count;
+    ++second->Topic<Tally>().count;
+    ++first.Topic<Tally>().count;
+    ++first.Topic<Tally>().count;
+    EXPECT_EQ(first.Topic<Tally>().count, 3);
+    EXPECT_EQ(second->Topic<Tally>().count, 2);
+
+    // A network opened where another was has topics of its own.
+    second.emplace(file);
+    EXPECT_EQ(second->Topic<Tally>().count, 0);
+    EXPECT_EQ(first.Topic<Tally>().count, 3);
 }
 
 }  // namespace
