@@ -238,9 +238,10 @@ std::pair<std::int64_t, std::int64_t> Store::Revision(const WatchedTables& table
 std::int64_t Store::OthersCommits() {
     // A transaction's count is of what it reads, which may be older than the head: it holds only
     // until the transaction ends, and until then nothing that another program commits changes it.
-    // Of any schema, which spares finding the main one by its name: the temporary one reads only
-    // along with it.
-    const bool reading = sqlite3_txn_state(database->getHandle(), nullptr) != SQLITE_TXN_NONE;
+    // Outside a transaction, SQLite reads only while a query has not ended. Of any schema, which
+    // spares finding the main one by its name: the temporary one reads only along with it.
+    const bool reading = (openTransactions > 0 || liveQueries > 0) &&
+                         sqlite3_txn_state(database->getHandle(), nullptr) != SQLITE_TXN_NONE;
     if (reading && openTransactions > 0 && countedInTransaction == transactionsBegun) {
         return othersCommits;
     }

@@ -219,6 +219,8 @@ private:
     StatementsByText statements;
     std::array<RecentStatement, 256> recentStatements{};
     int openTransactions = 0;
+    /// The queries that have not ended.
+    int liveQueries = 0;
     bool syncing = true;
     std::int64_t statementsRun = 0;
     std::int64_t waits = 0;

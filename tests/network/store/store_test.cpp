@@ -233,6 +233,22 @@ TEST_F(StoreTest, ARevisionMovesWithWhatAnotherProgramCommittedWhileATransaction
     EXPECT_NE(mine.Revision(), before);
 }
 
+TEST_F(StoreTest, ARevisionMovesWithWhatAnotherProgramCommittedWhileAQueryReadOutsideATransaction) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    WriteAlone(mine, "INSERT INTO later VALUES (1), (2)");
+    const auto before = mine.Revision();
+    {
+        Query rows = mine.Select("SELECT x FROM later");
+        ASSERT_TRUE(rows.Next());
+        WriteAlone(other, "INSERT INTO later VALUES (3)");
+        EXPECT_EQ(mine.Revision(), before);
+    }
+    EXPECT_NE(mine.Revision(), before);
+}
+
 TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryOther) {
     Create();
     Store mine(file);
