@@ -18,6 +18,8 @@ namespace network {
 namespace {
 
 std::unique_ptr<Network> current;
+/// How many networks this program has opened.
+std::uint64_t opened = 0;
 std::string lastStoreFailure;
 /// How many DeferredWaits live, and whether a call has changed anything since the first began.
 int deferring = 0;
@@ -58,7 +60,7 @@ void RemoveStrayBodies(Store& store) {
 }  // namespace
 
 Network::Network(const std::filesystem::path& file, Store::Mode mode)
-    : store(file, mode), directory(std::make_unique<Directory>(store)) {}
+    : serial(++opened), store(file, mode), directory(std::make_unique<Directory>(store)) {}
 
 Network::~Network() = default;
 

@@ -39,12 +39,22 @@ public:
     /// This network's one object of a class, made from `Network&` on first use.
     template <typename T>
     T& Topic() {
+        // The one that this type found last, while that network is open. Where it was of another,
+        // the map finds the type by its name, which a type shares with itself in every library.
+        static struct {
+            std::uint64_t network = 0;
+            T* topic = nullptr;
+        } last;
+        if (last.network == serial) return *last.topic;
         std::shared_ptr<void>& topic = topics[typeid(T)];
         if (!topic) topic = std::make_shared<T>(*this);
-        return *static_cast<T*>(topic.get());
+        last = {serial, static_cast<T*>(topic.get())};
+        return *last.topic;
     }
 
 private:
+    /// Of no other network that this program opens; never 0.
+    const std::uint64_t serial;
     Store store;
     std::unique_ptr<Directory> directory;
     std::map<std::type_index, std::shared_ptr<void>> topics;

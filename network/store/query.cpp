@@ -36,10 +36,12 @@ Query::Query(Store& store, std::string_view sql, std::initializer_list<Parameter
     }
     int index = 0;
     for (const Parameter& parameter : parameters) Bind(++index, parameter);
+    ++store.liveQueries;
 }
 
 Query::~Query() {
     if (!statement) return;
+    --store.liveQueries;
     sqlite3_reset(statement.get());
     idle.push_back(std::move(statement));
 }

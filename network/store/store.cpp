@@ -240,7 +240,10 @@ std::pair<std::int64_t, std::int64_t> Store::Revision(const WatchedTables& table
 std::int64_t Store::OthersCommits() {
     // A transaction's count is of what it reads, which may be older than the head: it holds only
     // until the transaction ends, and until then nothing that another program commits changes it.
-    const bool reading = sqlite3_txn_state(database->getHandle(), "main") != SQLITE_TXN_NONE;
+    // Outside a transaction, SQLite reads only while a query has not ended. Of any schema, which
+    // spares finding the main one by its name: the temporary one reads only along with it.
+    const bool reading = (openTransactions > 0 || liveQueries > 0) &&
+                         sqlite3_txn_state(database->getHandle(), nullptr) != SQLITE_TXN_NONE;
     if (reading && openTransactions > 0 && countedInTransaction == transactionsBegun) {
         return othersCommits;
     }
@@ -278,20 +281,11 @@ void Store::TakeOwnCommit(const std::optional<LogHead>& before) {
 
 // A committing writer writes the second copy of the head, then the first; a reader that finds
 // them the same has the whole of one, as SQLite's own readers do.
-std::optional<Store::LogHead> Store::ReadLogHead() const {
-    if (!keepsLog) return std::nullopt;
-    sqlite3_file* handle = nullptr;
-    sqlite3_file_control(database->getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, &handle);
-    if (!handle || !handle->pMethods || handle->pMethods->iVersion < 2) return std::nullopt;
-    volatile void* piece = nullptr;
-    // Without growing it: the piece is there once SQLite has read the file in this mode.
-    if (handle->pMethods->xShmMap(handle, 0, kLogIndexPieceSize, 0, &piece) != SQLITE_OK ||
-        !piece) {
-        return std::nullopt;
-    }
+std::optional<Store::LogHead> Store::ReadLogHead() {
+    const volatile unsigned char* piece = LogIndexHead();
+    if (!piece) return std::nullopt;
     // Copied whole, as SQLite copies them: the fence keeps the two reads in their order.
-    const auto* bytes =
-        const_cast<const unsigned char*>(static_cast<volatile unsigned char*>(piece));
+    const auto* bytes = const_cast<const unsigned char*>(piece);
     LogHead first;
     LogHead second;
     std::memcpy(first.data(), bytes, first.size());
@@ -299,6 +293,25 @@ std::optional<Store::LogHead> Store::ReadLogHead() const {
     std::memcpy(second.data(), bytes + first.size(), second.size());
     if (first != second) return std::nullopt;
     return first;
+}
+
+// SQLite's log keeps the pieces of its index as the file's xShmMap first gave them, from the
+// transaction that first needs each until the log is closed, and only then calls xShmUnmap: so
+// each piece stays where it was mapped for as long as the connection's log is open. The log is
+// closed only as the connection closes or leaves the log's journal mode, which a Store never does
+// once it has found the file keeping one. The file is the connection's own for as long.
+const volatile unsigned char* Store::LogIndexHead() {
+    if (logIndexHead || !keepsLog) return logIndexHead;
+    sqlite3_file* handle = nullptr;
+    sqlite3_file_control(database->getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, &handle);
+    if (!handle || !handle->pMethods || handle->pMethods->iVersion < 2) return nullptr;
+    volatile void* piece = nullptr;
+    // Without growing it: the piece is there once SQLite has read the file in this mode.
+    if (handle->pMethods->xShmMap(handle, 0, kLogIndexPieceSize, 0, &piece) != SQLITE_OK) {
+        return nullptr;
+    }
+    logIndexHead = static_cast<volatile unsigned char*>(piece);
+    return logIndexHead;
 }
 
 void Store::Watch() {

@@ -190,7 +190,9 @@ private:
     std::int64_t OthersCommits();
     /// As it stands in the memory that the programs share, unless it is being written or the
     /// file keeps no log.
-    std::optional<LogHead> ReadLogHead() const;
+    std::optional<LogHead> ReadLogHead();
+    /// The first piece of the log's index, mapped once it is there; null without a log.
+    const volatile unsigned char* LogIndexHead();
     /// Around this program's commit: the head after it is known, unless another program may have
     /// committed too.
     std::optional<LogHead> HeadBeforeOwnCommit();
@@ -217,6 +219,8 @@ private:
     StatementsByText statements;
     std::array<RecentStatement, 256> recentStatements{};
     int openTransactions = 0;
+    /// The queries that have not ended.
+    int liveQueries = 0;
     bool syncing = true;
     std::int64_t statementsRun = 0;
     std::int64_t waits = 0;
@@ -227,6 +231,7 @@ private:
     /// as changed no longer tell every write apart.
     std::int64_t undoneWrites = 0;
     bool keepsLog = false;
+    const volatile unsigned char* logIndexHead = nullptr;
     LogHead knownHead{};
     std::int64_t othersCommits = 0;
     /// The outermost transactions begun, and the one within which othersCommits was counted.

@@ -90,7 +90,9 @@ Node MakeEntry(const VolumeSession& session, const Node& directory, NameSpace sp
     RequireFreeEntry(session);
     const std::uint32_t kind =
         attributes & kFileAttrDirectory ? kFileAttrDirectory : kFileAttrNeedsArchiving;
-    Node node = InsertNode(session, directory.Id(), space, WritableAttributes(attributes) | kind);
+    const std::string dosName = space == NameSpace::kDos ? StoredName(space, name) : "";
+    Node node =
+        InsertNode(session, directory.Id(), space, WritableAttributes(attributes) | kind, dosName);
     SetAllNames(session, node, space, name);
     return node;
 }

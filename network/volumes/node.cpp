@@ -217,19 +217,19 @@ std::string PathOf(const VolumeSession& session, const Node& node) {
 }
 
 Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace creator,
-                std::uint32_t attributes) {
+                std::uint32_t attributes, std::string_view dosName) {
     const NodeKind kind = attributes & kFileAttrDirectory ? NodeKind::kDirectory : NodeKind::kFile;
     const bool old = session.volume.serverType == kServerType2x;
     const PackedDateTime now = PackedNow();
     // The new row as it is stored, with the columns that it is given by default.
     static const std::string kSql =
         "INSERT INTO files (volume, parent, kind, name_space, attributes, created, owner, modified,"
-        " modifier, accessed, rights_mask) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9)"
-        " RETURNING " +
+        " modifier, accessed, rights_mask, name)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9, ?10) RETURNING " +
         NodeColumns() + ", id";
     Query row = session.store.Select(kSql, session.volume.id, parent, kind, creator, attributes,
                                      ToNumber(now), session.user.id, now.date,
-                                     old ? kAllOldFileRights : kAllFileRights);
+                                     old ? kAllOldFileRights : kAllFileRights, dosName);
     row.Next();  // An insert that has not thrown gives its row.
     return ReadNode(row, row.Get<EntryNumber>(20));
 }
@@ -289,7 +289,8 @@ void SetName(const VolumeSession& session, Node& node, NameSpace space, std::str
         "INSERT INTO file_names VALUES (?1, ?2, ?3, ?4, ?5)"
         " ON CONFLICT (file, name_space) DO UPDATE SET directory = ?3, name = ?4, key = ?5",
         node.Id(), space, node.parent, stored, NameKey(space, stored));
-    if (space != NameSpace::kDos) return;
+    // The row keeps the DOS name too, unless it has it already, as a new one may.
+    if (space != NameSpace::kDos || node.name == stored) return;
     node.name = stored;
     session.store.Execute("UPDATE files SET name = ? WHERE id = ?", stored, node.Id());
 }
@@ -297,6 +298,12 @@ void SetName(const VolumeSession& session, Node& node, NameSpace space, std::str
 void SetAllNames(const VolumeSession& session, Node& node, NameSpace space, std::string_view name) {
     const std::string stored = StoredName(space, name);
     for (const NameSpace each : session.volume.NameSpaces()) {
+        // That one is free by now, as FreeNameLike would find it; only those made like it are
+        // looked for.
+        if (each == space && IsValidName(space, stored)) {
+            SetName(session, node, each, stored);
+            continue;
+        }
         const bool lower = space == NameSpace::kDos && each == NameSpace::kNfs;
         SetName(session, node, each,
                 FreeNameLike(session, node, each, lower ? ToLower(stored) : stored));

@@ -62,9 +62,10 @@ std::vector<Node> Lineage(const VolumeSession& session, const Node& node);
 /// "VOLUME:DIR\NAME".
 QX_API std::string PathOf(const VolumeSession& session, const Node& node);
 
-/// A new entry of the session's user, still without names.
+/// A new entry of the session's user, still without names: its row may be given its DOS name,
+/// which SetName then finds there.
 Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace creator,
-                std::uint32_t attributes);
+                std::uint32_t attributes, std::string_view dosName = {});
 QX_API void SaveNode(const VolumeSession& session, const Node& node);
 /// Removes it for good, with all that belongs to it.
 void DeleteNode(const VolumeSession& session, const Node& node);

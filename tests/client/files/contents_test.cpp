@@ -141,6 +141,24 @@ TEST_F(Contents, OpeningAFileLooksItsNameUpOnceAsAListingOfItDoes) {
     EXPECT_EQ(statements([&] { Open("A"); }), listed);
 }
 
+TEST_F(Contents, ANewFileAskedForByItsDosNameIsMadeWithItInItsRow) {
+    const network::Store& store = network::Network::Current().GetStore();
+    const auto making = [&](std::string_view name, NameSpace space) {
+        std::unique_ptr<File> file;
+        const std::int64_t before = store.StatementsRun();
+        EXPECT_EQ(QXOpenCreateFileInNameSpace(connection, work, space, name, kReplace, file),
+                  kSuccess);
+        const std::int64_t statements = store.StatementsRun() - before;
+        EXPECT_FALSE(file->Close());
+        return statements;
+    };
+    // Made in another name space, the file is given a DOS name, which its row is told of later.
+    EXPECT_EQ(making("dos", NameSpace::kDos) + 1, making("Long Name", NameSpace::kOs2));
+    EXPECT_EQ(files.Info(At("DOS")).name, "DOS");
+    EXPECT_EQ(files.Info(At("LONGNAME")).name, "LONGNAME");
+    EXPECT_EQ(files.Name(At("DOS"), NameSpace::kOs2), "DOS");
+}
+
 TEST_F(Contents, ReplacingKeepsNamesAndTrusteesAndTheOldFileCanBeSalvaged) {
     const std::string path = files.Write(At("Long Name"), "old", 0, NameSpace::kOs2);
     files.Grant(path, network.IdOf(kAnn), kFileRightRead);

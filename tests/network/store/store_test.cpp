@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
@@ -252,6 +253,22 @@ TEST_F(StoreTest, ARevisionMovesWithWhatAnotherProgramCommittedWhileATransaction
     EXPECT_NE(mine.Revision(), before);
 }
 
+TEST_F(StoreTest, ARevisionMovesWithWhatAnotherProgramCommittedWhileAQueryReadOutsideATransaction) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    WriteAlone(mine, "INSERT INTO later VALUES (1), (2)");
+    const auto before = mine.Revision();
+    {
+        Query rows = mine.Select("SELECT x FROM later");
+        ASSERT_TRUE(rows.Next());
+        WriteAlone(other, "INSERT INTO later VALUES (3)");
+        EXPECT_EQ(mine.Revision(), before);
+    }
+    EXPECT_NE(mine.Revision(), before);
+}
+
 TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryOther) {
     Create();
     Store mine(file);
@@ -342,6 +359,26 @@ TEST_F(StoreTest, ARevisionSeesAnotherProgramsCommitsAcrossARestartOfTheLog) {
     EXPECT_EQ(mine.Revision().first, revision.first);
     WriteAlone(other, "INSERT INTO later VALUES (7)");
     EXPECT_NE(mine.Revision().first, revision.first);
+}
+
+// Each connection of this program that closes gives up its share of the log's index, which every
+// other connection still reads.
+TEST_F(StoreTest, ARevisionSeesEveryCommitOfConnectionsThatComeAndGoBesideIt) {
+    Create();
+    Store mine(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    auto revision = mine.Revision();
+    for (int round = 0; round < 3; ++round) {
+        {
+            Store other(file);
+            WriteAlone(other, "INSERT INTO later VALUES (1)");
+            if (round == 1) other.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        EXPECT_NE(mine.Revision().first, revision.first) << round;
+        revision = mine.Revision();
+        WriteAlone(mine, "INSERT INTO later VALUES (2)");
+        EXPECT_EQ(mine.Revision().first, revision.first) << round;
+    }
 }
 
 TEST_F(StoreTest, EachTransactionSeesWhatAnotherProgramCommittedBeforeItBegan) {
@@ -833,6 +870,30 @@ TEST_F(StoreTest, AFaultFailsTheChosenCallsWhileItLives) {
     }
     EXPECT_EQ(call("QXDSList"), kSuccess);
     EXPECT_EQ(runs, 4);
+}
+
+/// A topic that counts what was asked of it.
+struct Tally {
+    explicit Tally(Network&) {}
+    int count = 0;
+};
+
+TEST_F(StoreTest, EachNetworkHasTopicsOfItsOwnWhicheverWasAskedLast) {
+    Create();
+    Network first(file);
+    std::optional<Network> second(std::in_place, file);
+    ++first.Topic<Tally>().count;
+    ++second->Topic<Tally>().count;
+    ++second->Topic<Tally>().count;
+    ++first.Topic<Tally>().count;
+    ++first.Topic<Tally>().count;
+    EXPECT_EQ(first.Topic<Tally>().count, 3);
+    EXPECT_EQ(second->Topic<Tally>().count, 2);
+
+    // A network opened where another was has topics of its own.
+    second.emplace(file);
+    EXPECT_EQ(second->Topic<Tally>().count, 0);
+    EXPECT_EQ(first.Topic<Tally>().count, 3);
 }
 
 }  // namespace
