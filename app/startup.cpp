@@ -23,6 +23,8 @@
 namespace {
 
 constexpr ClientVersion kRequiredClientVersion{4, 10, 0};
+/// Linked against every library that the start loads by name.
+constexpr std::string_view kStartLibraries = "qxstart.dll";
 
 constexpr std::pair<std::string_view, ClientVersion (*)()> kClientLibraries[] = {
     {"qxnet.dll", QXGetNetVersion},
@@ -92,6 +94,8 @@ ExitCode RunConsole(std::vector<std::string> arguments) {
         ReportPreviousInstance();
         return ExitCode::kSuccess;
     }
+    // Each is loaded by name as before; should one be missing, it is reported as it is loaded.
+    MapLibrary(kStartLibraries);
 
     QXLSetLocale();
     if (const LocaleConventions locale = QXLLocaleConv();
