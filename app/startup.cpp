@@ -17,12 +17,15 @@
 #include "framework/version.h"
 #include "platform/system/instance_lock.h"
 #include "platform/system/scope_guard.h"
+#include "platform/windows/window.h"
 #include "resources/framework/console.h"
 #include "resources/framework/core_strings.h"
 
 namespace {
 
 constexpr ClientVersion kRequiredClientVersion{4, 10, 0};
+/// Linked against every library that the start loads by name.
+constexpr std::string_view kStartLibraries = "qxstart.dll";
 
 constexpr std::pair<std::string_view, ClientVersion (*)()> kClientLibraries[] = {
     {"qxnet.dll", QXGetNetVersion},
@@ -92,6 +95,12 @@ ExitCode RunConsole(std::vector<std::string> arguments) {
         ReportPreviousInstance();
         return ExitCode::kSuccess;
     }
+    // Beside the rest of the start, up to the banner's layout, in which the console changes no
+    // variable of its environment; the tests set theirs before they start it.
+    WindowSystem::ReadFontsAhead();
+    const ScopeGuard fontsRead(WindowSystem::FontsRead);
+    // Each is loaded by name as before; should one be missing, it is reported as it is loaded.
+    MapLibrary(kStartLibraries);
 
     QXLSetLocale();
     if (const LocaleConventions locale = QXLLocaleConv();

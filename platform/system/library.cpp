@@ -117,6 +117,11 @@ HINSTANCE LoadLibrary(std::string_view name) {
     return object ? AddUse(ModuleOf(*object)) : kLibraryInvalid;
 }
 
+bool MapLibrary(std::string_view name) {
+    const std::optional<fs::path> file = FindFile(name);
+    return file && SharedObject::Open(*file);
+}
+
 void FreeLibrary(HINSTANCE library) {
     Module* module = processEnding ? nullptr : FindInUse(library);
     if (!module || module->uses == 0) return;

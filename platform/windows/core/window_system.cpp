@@ -1,8 +1,10 @@
 // The window system's life, and the window classes.
 
 #include <cstdlib>
+#include <thread>
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include "platform/system/text.h"
 #include "platform/windows/core/event_filter.h"
@@ -37,6 +39,10 @@ std::unique_ptr<Window> MakePlainWindow() {
     return std::make_unique<PlainWindow>();
 }
 
+/// The toolkit's font database is made for use from any thread, and locks itself while it is
+/// read: a text measured meanwhile on the program's own thread waits for it.
+std::thread fontReader;
+
 }  // namespace
 
 void RegisterStandardClass(const char* name, WindowFactory factory) {
@@ -67,6 +73,7 @@ WindowSystem::WindowSystem(int& argc, char** argv)
 }
 
 WindowSystem::~WindowSystem() {
+    FontsRead();
     for (const HWND window : Window::All()) DestroyWindow(window);
     DeleteDestroyedWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -83,6 +90,15 @@ bool WindowSystem::HasDisplay() {
         if (value && *value) return true;
     }
     return false;
+}
+
+void WindowSystem::ReadFontsAhead() {
+    FontsRead();
+    fontReader = std::thread([] { QFontDatabase::families(); });
+}
+
+void WindowSystem::FontsRead() {
+    if (fontReader.joinable()) fontReader.join();
 }
 
 std::vector<std::string> WindowSystem::Arguments() const {

@@ -12,6 +12,7 @@
 #include "platform/windows/dialogs/navigation.h"
 #include "platform/windows/drawing/qt_drawing.h"
 #include "platform/windows/input.h"
+#include "platform/windows/window.h"
 
 namespace windows {
 namespace {
@@ -116,6 +117,7 @@ void ShowDialog(HWND dialog, bool focusFirst) {
 using namespace windows;
 
 LayoutMetrics GetLayoutMetrics() {
+    WindowSystem::FontsRead();
     const QFontMetrics font(ToQFont(Font::kNormal));
     const QStyle& style = *QApplication::style();
     return {

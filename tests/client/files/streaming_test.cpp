@@ -1,3 +1,6 @@
+#include <dlfcn.h>
+#include <fstream>
+
 #include <sqlite3.h>
 
 #include "tests/client/files/files_fixture.h"
@@ -34,6 +37,18 @@ private:
     sqlite3_vfs* real;
     sqlite3_vfs counting;
 };
+
+// What the counter sees is the network's only if the SQLite that this program calls is the one in
+// the network's library; another copy would also take POSIX locks of its own on the same file.
+TEST(NetworkSqlite, IsTheOnlyCopyInTheProcess) {
+    Dl_info found{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&sqlite3_vfs_find), &found), 0);
+    EXPECT_THAT(found.dli_fname, testing::EndsWith("/libqxembedded.so"));
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        EXPECT_EQ(line.find("libsqlite3"), std::string::npos) << line;
+    }
+}
 
 class Streaming : private SyncCounter, public FilesFixture {
 protected:

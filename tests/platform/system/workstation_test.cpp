@@ -103,6 +103,18 @@ TEST_F(Libraries, ARefusalUndoesTheLoad) {
     EXPECT_TRUE(Library("upper_probe"));
 }
 
+TEST_F(Libraries, AMappedLibraryStartsOnlyAsItIsLoaded) {
+    ASSERT_TRUE(MapLibrary("UPPER_PROBE.DLL"));
+    EXPECT_TRUE(MapLibrary("upper_probe"));
+    EXPECT_THAT(probes.calls, ElementsAre());
+    EXPECT_EQ(GetModuleHandle("upper_probe"), 0);
+    EXPECT_FALSE(MapLibrary("missing_probe"));
+
+    const Library upper("upper_probe");
+    EXPECT_STREQ(upper.Find<const char*()>("ProbeName")(), "upper");
+    EXPECT_THAT(probes.calls, ElementsAre("start lower", "start upper"));
+}
+
 TEST_F(Libraries, TheProgramKeepsWhatItLinksRunning) {
     Library program(LoadProgram());
     EXPECT_EQ(program.Handle(), ProgramInstance());
