@@ -1,6 +1,7 @@
 #include "pages/files/salvage_dialog.h"
 
 #include <algorithm>
+#include <deque>
 #include <set>
 
 #include "client/common/ds_constants.h"
@@ -262,15 +263,13 @@ void NSalvage::FetchButtonProc() {
 
 bool NSalvage::GetDeletedFileList(std::string_view pattern) {
     files.clear();
-    std::vector<DeletedFileFound> found;
-    // Each name as it comes, and the key by which the first sort compares it, which other threads
-    // make while the server is still read.
-    std::vector<std::string> titles;
+    std::deque<DeletedFileFound> found;
+    // The key by which the first sort compares each name, which other threads make while the
+    // server is still read.
     std::optional<SortKeysAsTheyCome> keys;
     if (ComparesNames(sortKey)) keys.emplace();
     const auto seen = [&](const DeletedFileFound& file) {
-        const std::string& title = titles.emplace_back(OemToAnsi(file.record.name));
-        if (keys) keys->Add(title);
+        if (keys) keys->Add(OemToAnsi(file.record.name));
     };
     const ServerResult result =
         source == Source::kCurrentDirectory
@@ -278,10 +277,11 @@ bool NSalvage::GetDeletedFileList(std::string_view pattern) {
             : directory->FindDeletedFilesFromDeletedDirect(found, pattern, this, seen);
     std::vector<std::string> made;
     if (keys) made = keys->Take();
+    // The files are moved once, onto memory taken once.
     files.reserve(found.size());
     for (std::size_t at = 0; at < found.size(); ++at) {
         const QXDELETED_INFO& info = found[at].record;
-        DeletedFileFacts facts{.name = std::move(titles[at]),
+        DeletedFileFacts facts{.name = OemToAnsi(info.name),
                                .deletedDate = info.deleted.date,
                                .deletedTime = info.deleted.time,
                                .size = info.size};
