@@ -1,7 +1,6 @@
 #include "pages/files/salvage_dialog.h"
 
 #include <algorithm>
-#include <deque>
 #include <set>
 
 #include "client/common/ds_constants.h"
@@ -216,7 +215,7 @@ NSalvage::Listed* NSalvage::FileOfRow(int row) const {
 }
 
 NMFSDeletedFile* NSalvage::ModelOf(Listed& file) {
-    if (!file.model) file.model = directory->DeletedFileModel(file.found);
+    if (!file.model) file.model = directory->DeletedFileModel(*file.found);
     return file.model.Get();
 }
 
@@ -263,7 +262,7 @@ void NSalvage::FetchButtonProc() {
 
 bool NSalvage::GetDeletedFileList(std::string_view pattern) {
     files.clear();
-    std::deque<DeletedFileFound> found;
+    found.clear();
     // The key by which the first sort compares each name, which other threads make while the
     // server is still read.
     std::optional<SortKeysAsTheyCome> keys;
@@ -277,7 +276,6 @@ bool NSalvage::GetDeletedFileList(std::string_view pattern) {
             : directory->FindDeletedFilesFromDeletedDirect(found, pattern, this, seen);
     std::vector<std::string> made;
     if (keys) made = keys->Take();
-    // The files are moved once, onto memory taken once.
     files.reserve(found.size());
     for (std::size_t at = 0; at < found.size(); ++at) {
         const QXDELETED_INFO& info = found[at].record;
@@ -286,7 +284,7 @@ bool NSalvage::GetDeletedFileList(std::string_view pattern) {
                                .deletedTime = info.deleted.time,
                                .size = info.size};
         if (keys) facts.keys.name = std::move(made[at]);
-        files.push_back({std::move(found[at]), {}, std::move(facts)});
+        files.push_back({&found[at], {}, std::move(facts)});
     }
     if (result) ReportFileError(kPlaceList, str::kCannotListSalvageable, result);
     return result == kSuccess;
@@ -351,7 +349,7 @@ void NSalvage::FitColumns() {
 /// one that cannot be found is told while the grid fills.
 bool NSalvage::FillRow(int row, Listed& file) {
     if (grid.SetRowItemData(row, ToParam(&file)) != CLUB_OK) return false;
-    const QXDELETED_INFO& info = file.found.record;
+    const QXDELETED_INFO& info = file.found->record;
     CheckName(info.deletorID, kDeletorColumn);
     CheckName(info.modifierID, kUpdaterColumn);
     CheckName(info.ownerID, kOwnerColumn);
@@ -363,7 +361,7 @@ bool NSalvage::FillRow(int row, Listed& file) {
 std::string NSalvage::CellText(const Listed& file, int column) const {
     const auto date = [](std::uint16_t packed) { return QXLStrftime("%x", Unpacked(packed, 0)); };
     const auto time = [](std::uint16_t packed) { return QXLStrftime("%X", Unpacked(0, packed)); };
-    const QXDELETED_INFO& info = file.found.record;
+    const QXDELETED_INFO& info = file.found->record;
     const bool archived = info.archiverID != 0;
     switch (column) {
     case kNameColumn: return file.facts.name;
@@ -432,7 +430,7 @@ void NSalvage::SortComboProc() {
 }
 
 std::string NSalvage::DeletorOf(const Listed& file) {
-    const ObjectId id = file.found.record.deletorID;
+    const ObjectId id = file.found->record.deletorID;
     if (id == 0) return {};
     const Lookup& found = NameOf(id);
     if (found.result == kSuccess) return OemToAnsi(found.name);
@@ -450,36 +448,42 @@ std::string NSalvage::DeletorOf(const Listed& file) {
 }
 
 /// Only the files that are still listed are sorted, and those gone follow them; one without a
-/// deletor, or whose deletor is gone, sorts as one with an empty name. The sort moves pointers,
-/// and then each file once, in place.
+/// deletor, or whose deletor is gone, sorts as one with an empty name. The sort moves each file's
+/// lead and a pointer to it, and then each file once, in place.
 void NSalvage::Sort() {
     const std::size_t count = CountListed();
     if (count == 0) return;
     missingObjectShown = false;
     names.clear();
     OpenProgress(ResourceString(str::kSortingSalvageable, count));
-    std::vector<Listed*> order;
+    struct Led {
+        std::uint64_t lead;
+        Listed* file;
+    };
+    std::vector<Led> order;
     std::vector<DeletedFileFacts*> facts;
     order.reserve(files.size());
     facts.reserve(count);
     for (Listed& listed : files) {
         if (listed.gone) continue;
         if (sortKey == SalvageSortKey::kDeletor) listed.facts.SetDeletor(DeletorOf(listed));
-        order.push_back(&listed);
+        order.push_back({0, &listed});
         facts.push_back(&listed.facts);
     }
     MakeSortKeys(facts, sortKey);
+    for (Led& led : order) led.lead = OrderLead(led.file->facts, sortKey);
     SortAsShellSort(
         std::span(order),
-        [this](const Listed* a, const Listed* b) {
-            return CompareDeletedFiles(a->facts, b->facts, sortKey);
+        [this](const Led& a, const Led& b) {
+            if (a.lead != b.lead) return a.lead < b.lead ? -1 : 1;
+            return CompareDeletedFiles(a.file->facts, b.file->facts, sortKey);
         },
         [this] { return Yield(); });
     for (Listed& listed : files) {
-        if (listed.gone) order.push_back(&listed);
+        if (listed.gone) order.push_back({0, &listed});
     }
     std::vector<std::size_t> from(order.size());
-    for (std::size_t at = 0; at < order.size(); ++at) from[at] = order[at] - files.data();
+    for (std::size_t at = 0; at < order.size(); ++at) from[at] = order[at].file - files.data();
     Permute(std::span(files), std::move(from));
     CloseProgress();
 }
@@ -501,6 +505,7 @@ void NSalvage::FromComboProc() {
     grid.Clear();
     ShowCount();
     files.clear();
+    found.clear();
     EnableControls();
 }
 
