@@ -127,8 +127,9 @@ TEST(SalvageOrder, KeysMadeForManyFilesAtOnceOrderAsThoseMadeOneByOne) {
 TEST(SalvageOrder, FilesWhoseLeadsDifferOrderByThemAsTheyCompare) {
     // Names that share their keys' first bytes, that begin one another, that are shorter than a
     // lead, or whose keys hold bytes with the high bit set; sizes and dates at their ends.
-    const char* const names[] = {"", "A", "a", "AB", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOQ",
-                                 "Äb", "b.", "B.TXT", "B.DOC", "ZED", "Z.DOC.TXT", "z.doc", "Ω.TXT"};
+    const char* const names[] = {"",      "A",    "a",     "AB",    "ABCDEFGHIJK1", "ABCDEFGHIJK2",
+                                 "Äb",    "b.",   "B.TXT", "B.DOC", "ZED",          "Z.DOC.TXT",
+                                 "z.doc", "Ω.TXT"};
     const std::uint32_t sizes[] = {0, 1, 0xFFFFFFFF};
     const std::pair<std::uint16_t, std::uint16_t> deleted[] = {{0, 0}, {1, 0xFFFF}, {0xFFFF, 1}};
     std::vector<DeletedFileFacts> files;
