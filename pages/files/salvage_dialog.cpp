@@ -1,6 +1,7 @@
 #include "pages/files/salvage_dialog.h"
 
 #include <algorithm>
+#include <deque>
 #include <set>
 
 #include "client/common/ds_constants.h"
@@ -215,7 +216,7 @@ NSalvage::Listed* NSalvage::FileOfRow(int row) const {
 }
 
 NMFSDeletedFile* NSalvage::ModelOf(Listed& file) {
-    if (!file.model) file.model = directory->DeletedFileModel(*file.found);
+    if (!file.model) file.model = directory->DeletedFileModel(file.found);
     return file.model.Get();
 }
 
@@ -262,7 +263,7 @@ void NSalvage::FetchButtonProc() {
 
 bool NSalvage::GetDeletedFileList(std::string_view pattern) {
     files.clear();
-    found.clear();
+    std::deque<DeletedFileFound> found;
     // The key by which the first sort compares each name, which other threads make while the
     // server is still read.
     std::optional<SortKeysAsTheyCome> keys;
@@ -284,7 +285,7 @@ bool NSalvage::GetDeletedFileList(std::string_view pattern) {
                                .deletedTime = info.deleted.time,
                                .size = info.size};
         if (keys) facts.keys.name = std::move(made[at]);
-        files.push_back({&found[at], {}, std::move(facts)});
+        files.push_back({std::move(found[at]), {}, std::move(facts)});
     }
     if (result) ReportFileError(kPlaceList, str::kCannotListSalvageable, result);
     return result == kSuccess;
@@ -349,7 +350,7 @@ void NSalvage::FitColumns() {
 /// one that cannot be found is told while the grid fills.
 bool NSalvage::FillRow(int row, Listed& file) {
     if (grid.SetRowItemData(row, ToParam(&file)) != CLUB_OK) return false;
-    const QXDELETED_INFO& info = file.found->record;
+    const QXDELETED_INFO& info = file.found.record;
     CheckName(info.deletorID, kDeletorColumn);
     CheckName(info.modifierID, kUpdaterColumn);
     CheckName(info.ownerID, kOwnerColumn);
@@ -361,7 +362,7 @@ bool NSalvage::FillRow(int row, Listed& file) {
 std::string NSalvage::CellText(const Listed& file, int column) const {
     const auto date = [](std::uint16_t packed) { return QXLStrftime("%x", Unpacked(packed, 0)); };
     const auto time = [](std::uint16_t packed) { return QXLStrftime("%X", Unpacked(0, packed)); };
-    const QXDELETED_INFO& info = file.found->record;
+    const QXDELETED_INFO& info = file.found.record;
     const bool archived = info.archiverID != 0;
     switch (column) {
     case kNameColumn: return file.facts.name;
@@ -430,7 +431,7 @@ void NSalvage::SortComboProc() {
 }
 
 std::string NSalvage::DeletorOf(const Listed& file) {
-    const ObjectId id = file.found->record.deletorID;
+    const ObjectId id = file.found.record.deletorID;
     if (id == 0) return {};
     const Lookup& found = NameOf(id);
     if (found.result == kSuccess) return OemToAnsi(found.name);
@@ -505,7 +506,6 @@ void NSalvage::FromComboProc() {
     grid.Clear();
     ShowCount();
     files.clear();
-    found.clear();
     EnableControls();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,8 +34,7 @@ private:
     /// one sort to the next. Its model is made only to salvage or purge it. Each row points at its
     /// file, so a file salvaged or purged stays, marked gone, until the grid is emptied.
     struct Listed {
-        /// Where the listing left it, in `found`: a sort moves only what follows.
-        const DeletedFileFound* found;
+        DeletedFileFound found;
         Use<NMFSDeletedFile> model;
         DeletedFileFacts facts;
         bool gone = false;
@@ -100,8 +98,6 @@ private:
     /// The name of the volume's object, or its server and name.
     std::string volumeName;
     int serverType;
-    /// The files as the last listing found them, and the list that the sorts order.
-    std::deque<DeletedFileFound> found;
     std::vector<Listed> files;
     Source source = Source::kCurrentDirectory;
     SalvageSortKey sortKey = SalvageSortKey::kFileName;
