@@ -85,7 +85,7 @@ public:
     SortKeysAsTheyCome();
     SortKeysAsTheyCome(const SortKeysAsTheyCome&) = delete;
     SortKeysAsTheyCome& operator=(const SortKeysAsTheyCome&) = delete;
-    /// Waits for the batch that each thread is keying; those not begun are dropped.
+    /// Waits for the keys still being made.
     ~SortKeysAsTheyCome();
 
     void Add(std::string_view text);

@@ -187,8 +187,8 @@ struct SortKeysAsTheyCome::Workers {
     void Serve(const std::stop_token& stop) {
         while (std::optional<Work> work = Next(&stop)) (*work)();
     }
-    /// The batch that waits longest; nothing when there is none, or once `stop` is asked, if
-    /// given: then it waits for one.
+    /// The batch that has waited longest. With `stop`, waits for one, and answers nothing only
+    /// once it is asked to stop and none is left; without, answers nothing when none waits.
     std::optional<Work> Next(const std::stop_token* stop) {
         std::unique_lock lock(mutex);
         if (stop && !coming.wait(lock, *stop, [this] { return !waiting.empty(); })) return {};
@@ -242,16 +242,19 @@ void SortKeysAsTheyCome::Send() {
 }
 
 std::vector<std::string> SortKeysAsTheyCome::Take() {
-    // The batches that no thread has begun are keyed here too, while the threads finish theirs.
-    if (!batch.empty()) Send();
+    // The last batch, and those that no thread has begun, are keyed here while the threads finish
+    // theirs.
+    std::vector<std::string> last = std::exchange(batch, {});
+    for (std::string& text : last) text = SortKey(text);
     while (std::optional<Workers::Work> work = workers->Next(nullptr)) (*work)();
     std::vector<std::string> keys;
-    keys.reserve(made.size() * kBatch);
+    keys.reserve(made.size() * kBatch + last.size());
     for (auto& part : made) {
         std::vector<std::string> some = part.get();
         std::ranges::move(some, std::back_inserter(keys));
     }
     made.clear();
+    std::ranges::move(last, std::back_inserter(keys));
     return keys;
 }
 
