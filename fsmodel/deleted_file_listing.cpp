@@ -125,7 +125,7 @@ auto KeepModels(std::vector<Use<NMFSDeletedFile>>& files, std::string directory)
 }
 
 /// Keeps each file found as it was found, and shows it to `seen`.
-auto KeepFound(std::vector<DeletedFileFound>& files, bool sheltered,
+auto KeepFound(std::deque<DeletedFileFound>& files, bool sheltered,
                const NModelFSDirectory::SeenDeletedFile& seen) {
     return [&files, sheltered, &seen](const SalvageLocation& location,
                                       QXDELETED_INFO file) -> ServerResult {
@@ -161,7 +161,7 @@ ServerResult NModelFSDirectory::GetDeletedFilesFromDeletedDirect(
                 Progress(parent, str::kRetrievingSalvageableFiles), KeepModels(files, root));
 }
 
-ServerResult NModelFSDirectory::FindDeletedFiles(std::vector<DeletedFileFound>& files,
+ServerResult NModelFSDirectory::FindDeletedFiles(std::deque<DeletedFileFound>& files,
                                                  std::string_view pattern, TWindowsObject* parent,
                                                  const SeenDeletedFile& seen) {
     if (ServerType() == kServerType2x) return kErrFailed;
@@ -170,7 +170,7 @@ ServerResult NModelFSDirectory::FindDeletedFiles(std::vector<DeletedFileFound>& 
 }
 
 ServerResult NModelFSDirectory::FindDeletedFilesFromDeletedDirect(
-    std::vector<DeletedFileFound>& files, std::string_view pattern, TWindowsObject* parent,
+    std::deque<DeletedFileFound>& files, std::string_view pattern, TWindowsObject* parent,
     const SeenDeletedFile& seen) {
     if (ServerType() == kServerType2x) return kErrFailed;
     return List(NDirectoryHandle(JoinPath(RootOf(Path()), kDeletedFilesDirectory), Connect()),

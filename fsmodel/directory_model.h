@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <limits>
 #include <span>
@@ -95,11 +96,12 @@ public:
                                                   std::string_view pattern, TWindowsObject* parent);
     /// As those, without making the models: each file as the listing found it, whose model
     /// DeletedFileModel makes when something asks of it more than its record. `seen`, if given, is
-    /// shown each file as it is added, while the listing goes on.
+    /// shown each file as it is added, while the listing goes on. A deque grows without moving
+    /// the files that it already holds, onto no more memory than they take.
     using SeenDeletedFile = std::function<void(const DeletedFileFound&)>;
-    ServerResult FindDeletedFiles(std::vector<DeletedFileFound>& files, std::string_view pattern,
+    ServerResult FindDeletedFiles(std::deque<DeletedFileFound>& files, std::string_view pattern,
                                   TWindowsObject* parent, const SeenDeletedFile& seen = {});
-    ServerResult FindDeletedFilesFromDeletedDirect(std::vector<DeletedFileFound>& files,
+    ServerResult FindDeletedFilesFromDeletedDirect(std::deque<DeletedFileFound>& files,
                                                    std::string_view pattern, TWindowsObject* parent,
                                                    const SeenDeletedFile& seen = {});
     /// The model of a file that one of those found, as the listings that make them make it; null

@@ -1,6 +1,7 @@
 #include "pages/files/salvage_dialog.h"
 
 #include <algorithm>
+#include <deque>
 #include <set>
 
 #include "client/common/ds_constants.h"
@@ -262,15 +263,13 @@ void NSalvage::FetchButtonProc() {
 
 bool NSalvage::GetDeletedFileList(std::string_view pattern) {
     files.clear();
-    std::vector<DeletedFileFound> found;
-    // Each name as it comes, and the key by which the first sort compares it, which other threads
-    // make while the server is still read.
-    std::vector<std::string> titles;
+    std::deque<DeletedFileFound> found;
+    // The key by which the first sort compares each name, which other threads make while the
+    // server is still read.
     std::optional<SortKeysAsTheyCome> keys;
     if (ComparesNames(sortKey)) keys.emplace();
     const auto seen = [&](const DeletedFileFound& file) {
-        const std::string& title = titles.emplace_back(OemToAnsi(file.record.name));
-        if (keys) keys->Add(title);
+        if (keys) keys->Add(OemToAnsi(file.record.name));
     };
     const ServerResult result =
         source == Source::kCurrentDirectory
@@ -281,7 +280,7 @@ bool NSalvage::GetDeletedFileList(std::string_view pattern) {
     files.reserve(found.size());
     for (std::size_t at = 0; at < found.size(); ++at) {
         const QXDELETED_INFO& info = found[at].record;
-        DeletedFileFacts facts{.name = std::move(titles[at]),
+        DeletedFileFacts facts{.name = OemToAnsi(info.name),
                                .deletedDate = info.deleted.date,
                                .deletedTime = info.deleted.time,
                                .size = info.size};
@@ -450,36 +449,42 @@ std::string NSalvage::DeletorOf(const Listed& file) {
 }
 
 /// Only the files that are still listed are sorted, and those gone follow them; one without a
-/// deletor, or whose deletor is gone, sorts as one with an empty name. The sort moves pointers,
-/// and then each file once, in place.
+/// deletor, or whose deletor is gone, sorts as one with an empty name. The sort moves each file's
+/// lead and a pointer to it, and then each file once, in place.
 void NSalvage::Sort() {
     const std::size_t count = CountListed();
     if (count == 0) return;
     missingObjectShown = false;
     names.clear();
     OpenProgress(ResourceString(str::kSortingSalvageable, count));
-    std::vector<Listed*> order;
+    struct Led {
+        std::uint64_t lead;
+        Listed* file;
+    };
+    std::vector<Led> order;
     std::vector<DeletedFileFacts*> facts;
     order.reserve(files.size());
     facts.reserve(count);
     for (Listed& listed : files) {
         if (listed.gone) continue;
         if (sortKey == SalvageSortKey::kDeletor) listed.facts.SetDeletor(DeletorOf(listed));
-        order.push_back(&listed);
+        order.push_back({0, &listed});
         facts.push_back(&listed.facts);
     }
     MakeSortKeys(facts, sortKey);
+    for (Led& led : order) led.lead = OrderLead(led.file->facts, sortKey);
     SortAsShellSort(
         std::span(order),
-        [this](const Listed* a, const Listed* b) {
-            return CompareDeletedFiles(a->facts, b->facts, sortKey);
+        [this](const Led& a, const Led& b) {
+            if (a.lead != b.lead) return a.lead < b.lead ? -1 : 1;
+            return CompareDeletedFiles(a.file->facts, b.file->facts, sortKey);
         },
         [this] { return Yield(); });
     for (Listed& listed : files) {
-        if (listed.gone) order.push_back(&listed);
+        if (listed.gone) order.push_back({0, &listed});
     }
     std::vector<std::size_t> from(order.size());
-    for (std::size_t at = 0; at < order.size(); ++at) from[at] = order[at] - files.data();
+    for (std::size_t at = 0; at < order.size(); ++at) from[at] = order[at].file - files.data();
     Permute(std::span(files), std::move(from));
     CloseProgress();
 }

@@ -76,6 +76,16 @@ int ByDeletor(const DeletedFileFacts& a, const DeletedFileFacts& b) {
     return CompareNames(a, b);
 }
 
+/// The first eight bytes of a key as one number, which orders as they do: those past its end count
+/// as zeros, and a key that ends there orders before any longer one that it begins.
+std::uint64_t LeadingBytes(std::string_view key) {
+    std::uint64_t lead = 0;
+    for (std::size_t at = 0; at < sizeof lead; ++at) {
+        lead = lead << 8 | (at < key.size() ? static_cast<unsigned char>(key[at]) : 0u);
+    }
+    return lead;
+}
+
 }  // namespace
 
 int CompareDeletedFiles(const DeletedFileFacts& a, const DeletedFileFacts& b, SalvageSortKey key) {
@@ -88,6 +98,25 @@ int CompareDeletedFiles(const DeletedFileFacts& a, const DeletedFileFacts& b, Sa
     case SalvageSortKey::kFileType: order = ByType(a, b); break;
     }
     return order ? order : ByDeletion(a, b);
+}
+
+std::uint64_t OrderLead(const DeletedFileFacts& file, SalvageSortKey key) {
+    const DeletedFileFacts::Keys& keys = file.keys;
+    switch (key) {
+    case SalvageSortKey::kFileName: return LeadingBytes(keys.name.value());
+    case SalvageSortKey::kDeletor: return LeadingBytes(keys.deletor.value());
+    case SalvageSortKey::kDeletionDate:
+        // The newer first.
+        return std::uint64_t{0xFFFFu - file.deletedDate} << 16 | (0xFFFFu - file.deletedTime);
+    case SalvageSortKey::kFileSize:
+        return std::uint64_t{file.size} << 32 | LeadingBytes(keys.name.value()) >> 32;
+    case SalvageSortKey::kFileType: {
+        // Those without an extension first.
+        const std::uint64_t extended = PartsOf(file.name).hasExtension;
+        return extended << 63 | LeadingBytes(keys.extension.value()) >> 1;
+    }
+    }
+    return 0;
 }
 
 void MakeSortKeys(std::span<DeletedFileFacts* const> files, SalvageSortKey key) {

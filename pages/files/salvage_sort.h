@@ -58,6 +58,11 @@ constexpr bool ComparesNames(SalvageSortKey key) {
 QX_API int CompareDeletedFiles(const DeletedFileFacts& a, const DeletedFileFacts& b,
                                SalvageSortKey key);
 
+/// A number that orders the files as CompareDeletedFiles does wherever two files' numbers differ,
+/// once MakeSortKeys has made their keys: most comparisons of a sort then read only these, from
+/// one place, and only files whose numbers are the same are compared in full.
+QX_API std::uint64_t OrderLead(const DeletedFileFacts& file, SalvageSortKey key);
+
 /// Makes the sort keys that the order compares, before a sort, once for each text: the names of
 /// deletors and the extensions repeat from file to file.
 QX_API void MakeSortKeys(std::span<DeletedFileFacts* const> files, SalvageSortKey key);

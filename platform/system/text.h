@@ -77,12 +77,12 @@ private:
     std::size_t room = 0;
 };
 
-/// Makes the SortKey of each text handed to it on threads of its own, a batch at a time, while
-/// the caller goes on: of texts that come one by one from a slower source, as a listing's names
-/// do, most are keyed by the time the last one comes.
+/// Makes the SortKey of each text handed to it on a few threads of its own, a batch at a time,
+/// while the caller goes on: of texts that come one by one from a slower source, as a listing's
+/// names do, most are keyed by the time the last one comes.
 class QX_API SortKeysAsTheyCome {
 public:
-    SortKeysAsTheyCome() = default;
+    SortKeysAsTheyCome();
     SortKeysAsTheyCome(const SortKeysAsTheyCome&) = delete;
     SortKeysAsTheyCome& operator=(const SortKeysAsTheyCome&) = delete;
     /// Waits for the keys still being made.
@@ -93,12 +93,17 @@ public:
     std::vector<std::string> Take();
 
 private:
-    static constexpr std::size_t kBatch = 512;
+    static constexpr std::size_t kBatch = 128;
+    static constexpr std::size_t kThreads = 4;
+
+    /// The batches waiting for a thread, and the threads.
+    struct Workers;
 
     void Send();
 
     std::vector<std::string> batch;
     std::vector<std::future<std::vector<std::string>>> made;
+    std::unique_ptr<Workers> workers;
 };
 
 // Text that crosses to and from a server. Both sides speak UTF-8, so nothing changes.

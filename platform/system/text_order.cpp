@@ -3,10 +3,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <stop_token>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -175,11 +180,41 @@ void SortKeys::Replace(std::size_t count,
     for (SortKeys& part : parts) std::ranges::move(part.blocks, std::back_inserter(blocks));
 }
 
-SortKeysAsTheyCome::~SortKeysAsTheyCome() {
-    for (auto& keys : made) {
-        if (keys.valid()) keys.wait();
+struct SortKeysAsTheyCome::Workers {
+    using Work = std::packaged_task<std::vector<std::string>()>;
+
+    /// Keys the batches as they come, until it is told to stop.
+    void Serve(const std::stop_token& stop) {
+        while (std::optional<Work> work = Next(&stop)) (*work)();
     }
-}
+    /// The batch that has waited longest. With `stop`, waits for one, and answers nothing only
+    /// once it is asked to stop and none is left; without, answers nothing when none waits.
+    std::optional<Work> Next(const std::stop_token* stop) {
+        std::unique_lock lock(mutex);
+        if (stop && !coming.wait(lock, *stop, [this] { return !waiting.empty(); })) return {};
+        if (waiting.empty()) return {};
+        Work next = std::move(waiting.front());
+        waiting.pop_front();
+        return next;
+    }
+    void Send(Work work) {
+        {
+            const std::lock_guard lock(mutex);
+            waiting.push_back(std::move(work));
+        }
+        coming.notify_one();
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any coming;
+    std::deque<Work> waiting;
+    /// Last, so that they stop before what they serve from goes.
+    std::vector<std::jthread> threads;
+};
+
+SortKeysAsTheyCome::SortKeysAsTheyCome() : workers(std::make_unique<Workers>()) {}
+
+SortKeysAsTheyCome::~SortKeysAsTheyCome() = default;
 
 void SortKeysAsTheyCome::Add(std::string_view text) {
     batch.emplace_back(text);
@@ -187,37 +222,38 @@ void SortKeysAsTheyCome::Add(std::string_view text) {
 }
 
 void SortKeysAsTheyCome::Send() {
-    const auto texts = std::make_shared<std::vector<std::string>>(std::move(batch));
-    const auto work = [texts] {
-        for (std::string& text : *texts) text = SortKey(text);
-        return std::move(*texts);
-    };
-    batch = {};
+    Workers::Work work([texts = std::exchange(batch, {})]() mutable {
+        for (std::string& text : texts) text = SortKey(text);
+        return std::move(texts);
+    });
     batch.reserve(kBatch);
-    Collator();  // Made here, as it reads the environment.
-    // Where the system starts no thread, the batch is keyed when its keys are taken.
-    try {
-        made.push_back(std::async(std::launch::async, work));
-    } catch (const std::system_error&) {
-        made.push_back(std::async(std::launch::deferred, work));
+    made.push_back(work.get_future());
+    workers->Send(std::move(work));
+    // The threads start with the first batches, and then serve the rest. Where the system starts
+    // none, the batches are keyed when their keys are taken.
+    if (workers->threads.size() < kThreads) {
+        Collator();  // Made here, as it reads the environment.
+        try {
+            workers->threads.emplace_back(
+                [workers = workers.get()](const std::stop_token& stop) { workers->Serve(stop); });
+        } catch (const std::system_error&) {
+        }
     }
 }
 
 std::vector<std::string> SortKeysAsTheyCome::Take() {
-    // The last batch is keyed here, while the threads finish theirs.
+    // The last batch, and those that no thread has begun, are keyed here while the threads finish
+    // theirs.
     std::vector<std::string> last = std::exchange(batch, {});
     for (std::string& text : last) text = SortKey(text);
+    while (std::optional<Workers::Work> work = workers->Next(nullptr)) (*work)();
     std::vector<std::string> keys;
+    keys.reserve(made.size() * kBatch + last.size());
     for (auto& part : made) {
         std::vector<std::string> some = part.get();
-        if (keys.empty()) {
-            keys = std::move(some);
-        } else {
-            std::ranges::move(some, std::back_inserter(keys));
-        }
+        std::ranges::move(some, std::back_inserter(keys));
     }
     made.clear();
-    if (keys.empty()) return last;
     std::ranges::move(last, std::back_inserter(keys));
     return keys;
 }

@@ -1,3 +1,4 @@
+#include <deque>
 #include <filesystem>
 
 #include "client/qxcalls/files/open_files.h"
@@ -293,7 +294,7 @@ TEST_F(FileModels, DeletedFilesFoundWithoutModelsGetTheModelsThatTheirListingMak
     for (const bool sheltered : {false, true}) {
         SCOPED_TRACE(sheltered ? "of deleted directories" : "of the directory");
         std::vector<Use<NMFSDeletedFile>> made;
-        std::vector<DeletedFileFound> found;
+        std::deque<DeletedFileFound> found;
         ASSERT_EQ(sheltered ? sales->GetDeletedFilesFromDeletedDirect(made, "", nullptr)
                             : sales->GetDeletedFiles(made, "", nullptr),
                   kSuccess);
@@ -318,7 +319,7 @@ TEST_F(FileModels, DeletedFilesFoundWithoutModelsGetTheModelsThatTheirListingMak
             EXPECT_EQ(model->ObjectTitle(), found[file].record.name);
         }
     }
-    std::vector<DeletedFileFound> found;
+    std::deque<DeletedFileFound> found;
     ASSERT_EQ(sales->FindDeletedFilesFromDeletedDirect(found, "", nullptr), kSuccess);
     EXPECT_EQ(sales->DeletedFileModel(found.at(0))->UnDeleteEntry("STANDS.TXT"), kSuccess);
     EXPECT_TRUE(network.files.Exists("MAIN/DATA:DELETED.SAV\\STANDS.TXT"));

@@ -124,6 +124,45 @@ TEST(SalvageOrder, KeysMadeForManyFilesAtOnceOrderAsThoseMadeOneByOne) {
     }
 }
 
+TEST(SalvageOrder, FilesWhoseLeadsDifferOrderByThemAsTheyCompare) {
+    // Names that share their keys' first bytes, that begin one another, that are shorter than a
+    // lead, or whose keys hold bytes with the high bit set; sizes and dates at their ends.
+    const char* const names[] = {"",      "A",    "a",     "AB",    "ABCDEFGHIJK1", "ABCDEFGHIJK2",
+                                 "Äb",    "b.",   "B.TXT", "B.DOC", "ZED",          "Z.DOC.TXT",
+                                 "z.doc", "Ω.TXT"};
+    const std::uint32_t sizes[] = {0, 1, 0xFFFFFFFF};
+    const std::pair<std::uint16_t, std::uint16_t> deleted[] = {{0, 0}, {1, 0xFFFF}, {0xFFFF, 1}};
+    std::vector<DeletedFileFacts> files;
+    for (std::size_t at = 0; at < std::size(names); ++at) {
+        for (std::size_t other = 0; other < 3; ++other) {
+            DeletedFileFacts file = Facts(names[at], deleted[other].first, sizes[(at + other) % 3],
+                                          names[(at + 5 * other) % std::size(names)]);
+            file.deletedTime = deleted[(at + other) % 3].second;
+            files.push_back(std::move(file));
+        }
+    }
+    std::vector<DeletedFileFacts*> all;
+    for (DeletedFileFacts& file : files) all.push_back(&file);
+    const auto sign = [](auto a, auto b) { return (a > b) - (a < b); };
+    for (const SalvageSortKey key : {kFileName, kDeletor, kDeletionDate, kFileSize, kFileType}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        MakeSortKeys(all, key);
+        int decided = 0;
+        for (const DeletedFileFacts& a : files) {
+            for (const DeletedFileFacts& b : files) {
+                const std::uint64_t first = OrderLead(a, key);
+                const std::uint64_t second = OrderLead(b, key);
+                if (first == second) continue;
+                ++decided;
+                EXPECT_EQ(sign(first, second), sign(CompareDeletedFiles(a, b, key), 0))
+                    << a.name << " against " << b.name;
+            }
+        }
+        // Most comparisons are decided by the leads alone.
+        EXPECT_GT(decided, static_cast<int>(files.size() * files.size() / 2));
+    }
+}
+
 TEST(SalvageOrder, TheSortStartsWithTheLargestGapBelowTheCount) {
     const std::pair<std::size_t, std::size_t> gaps[] = {
         {0, 1}, {1, 1}, {4, 1}, {5, 4}, {13, 4}, {14, 13}, {40, 13}, {41, 40}, {256, 121},

@@ -19,13 +19,15 @@ ServerResult QXScanSalvageableFiles(ConnectionHandle connection, DirectoryHandle
     };
     const auto read = [&](const FileServer& server, EntryNumber after, std::size_t count) {
         const auto [session, directory] = server.Find(handle);
+        std::vector<network::DeletedEntry> entries =
+            NextDeletedFiles(session, directory.Id(), after, count);
         std::vector<Listed<Deleted>> files;
+        files.reserve(entries.size());
         // The zone is read once for all of them: the system looks at its file each time. Files
         // deleted together share their second, which is turned into the local time once.
         tzset();
         std::optional<std::pair<std::time_t, PackedDateTime>> last;
-        for (network::DeletedEntry& file :
-             NextDeletedFiles(session, directory.Id(), after, count)) {
+        for (network::DeletedEntry& file : entries) {
             const SalvageLocation at{file.sequence, session.volume.number, directory.Id()};
             if (!last || last->first != file.deletedAt) {
                 std::tm deleted{};
