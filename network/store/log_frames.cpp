@@ -15,6 +15,8 @@ constexpr int kFrameHeaderSize = 24;
 /// Where a frame's header gives the database's size after the commit that the frame ends; zero in
 /// every other frame.
 constexpr int kCommitSizeAt = 4;
+/// Where the log's header gives the size of the database's pages.
+constexpr int kPageSizeAt = 8;
 /// A transaction larger than this, as one that spills SQLite's cache, is written in pieces of whole
 /// frames; the system's file writes less than 128 KiB in one call.
 constexpr std::size_t kKeptAtMost = 96 << 10;
@@ -26,12 +28,31 @@ bool EndsCommit(const char* header) {
 
 }  // namespace
 
-bool KeptFrames::BeginsKept(int amount, std::int64_t offset) const {
-    if (amount == kLogHeaderSize) return offset == 0;
-    return amount == kFrameHeaderSize && offset != readAt;
+bool KeptFrames::IsFrameHeader(int amount, std::int64_t offset) {
+    if (amount != kFrameHeaderSize || offset < kLogHeaderSize) return false;
+    if (frameSize == 0) {
+        // The first frame that this handle writes to a log that another began.
+        char header[kLogHeaderSize];
+        if (log->pMethods->xRead(log, header, kLogHeaderSize, 0) != SQLITE_OK) return false;
+        LearnFrameSize(header);
+    }
+    return frameSize > 0 && (offset - kLogHeaderSize) % frameSize == 0;
+}
+
+void KeptFrames::LearnFrameSize(const char* logHeader) {
+    const auto* size = reinterpret_cast<const unsigned char*>(logHeader + kPageSizeAt);
+    const std::int64_t page = std::int64_t{size[0]} << 24 | size[1] << 16 | size[2] << 8 | size[3];
+    const bool valid = page >= 512 && page <= 65536 && (page & (page - 1)) == 0;
+    frameSize = valid ? kFrameHeaderSize + page : -1;
 }
 
 int KeptFrames::Write(const char* bytes, int amount, std::int64_t offset) {
+    const bool logHeader = offset == 0 && amount == kLogHeaderSize;
+    if (logHeader) LearnFrameSize(bytes);
+    // A header rewritten where it was just read mends a checksum, and nothing follows it.
+    const bool rewritten = offset == readAt;
+    readAt = -1;
+    const bool frameHeader = IsFrameHeader(amount, offset);
     const std::int64_t end = keptAt + static_cast<std::int64_t>(kept.size());
     if (!kept.empty() && offset >= keptAt && offset + amount <= end) {
         // A page that the transaction wrote before, written again.
@@ -40,15 +61,13 @@ int KeptFrames::Write(const char* bytes, int amount, std::int64_t offset) {
         kept.append(bytes, amount);
     } else {
         if (const int flushed = Flush(); flushed != SQLITE_OK) return flushed;
-        if (!BeginsKept(amount, offset)) {
-            readAt = -1;
+        if (!logHeader && (!frameHeader || rewritten)) {
             return log->pMethods->xWrite(log, bytes, amount, offset);
         }
         kept.assign(bytes, amount);
         keptAt = offset;
     }
-    readAt = -1;
-    if (amount == kFrameHeaderSize) {
+    if (frameHeader) {
         if (EndsCommit(bytes)) commitAt = offset;
         return SQLITE_OK;
     }

@@ -721,6 +721,11 @@ TEST_F(StoreTest, ACommitReachesTheLogInOneWriteAndEveryOtherProgramAtOnce) {
             EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM rows"), rows);
         }
     }
+    // The first commit of a connection to a log that another began, which learns from the log's
+    // header where its frames lie.
+    const std::int64_t writesBefore = WritesOfThisThread();
+    WriteAlone(other, "INSERT INTO rows VALUES (0, randomblob(3000))");
+    EXPECT_EQ(WritesOfThisThread() - writesBefore, 1);
 }
 
 TEST_F(StoreTest, ATransactionThatOutgrowsTheCacheIsWholeForOthersAndForARecoveryOfTheLog) {
