@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include <sqlite3.h>
 
@@ -76,6 +78,11 @@ int KeptFrames::Write(const char* bytes, int amount, std::int64_t offset) {
     return endsCommit || !nextFits ? Flush() : SQLITE_OK;
 }
 
+void KeptFrames::Drop() {
+    kept.clear();
+    commitAt = -1;
+}
+
 int KeptFrames::Flush() {
     commitAt = -1;
     if (kept.empty()) return SQLITE_OK;
@@ -88,12 +95,28 @@ int KeptFrames::Flush() {
 
 namespace {
 
-/// SQLite's handle of a log: the system's own file, and what is kept of its frames.
-struct LogHandle {
+struct Log;
+
+/// SQLite's handle of a database, the system's own file lying after it.
+struct DatabaseHandle {
     sqlite3_file base;
-    struct Log* log;
+    /// As SQLite named it in opening it: the name that it gives the log leads back to this one.
+    const char* name;
+    /// The log that this database's connection writes, while it is open.
+    Log* log;
 };
 
+constexpr std::size_t kDatabaseSystemAt = (sizeof(DatabaseHandle) + alignof(std::max_align_t) - 1) /
+                                          alignof(std::max_align_t) * alignof(std::max_align_t);
+
+/// SQLite's handle of a log.
+struct LogHandle {
+    sqlite3_file base;
+    Log* log;
+};
+
+/// A log: the system's own file, what is kept of its frames, and the database whose connection
+/// writes it.
 struct Log {
     explicit Log(std::size_t systemSize)
         : storage(std::make_unique<std::max_align_t[]>((systemSize + sizeof(std::max_align_t) - 1) /
@@ -103,104 +126,207 @@ struct Log {
 
     std::unique_ptr<std::max_align_t[]> storage;
     KeptFrames frames{System()};
+    DatabaseHandle* database = nullptr;
 };
 
 sqlite3_vfs* systemVfs = nullptr;
 
-Log& Of(sqlite3_file* file) {
+/// The databases open through this layer, by their names as SQLite gave them.
+struct OpenDatabases {
+    std::mutex mutex;
+    std::unordered_map<const char*, DatabaseHandle*> byName;
+};
+
+OpenDatabases& Databases() {
+    static OpenDatabases databases;
+    return databases;
+}
+
+DatabaseHandle& DatabaseOf(sqlite3_file* file) {
+    return *reinterpret_cast<DatabaseHandle*>(file);
+}
+
+sqlite3_file* SystemOfDatabase(sqlite3_file* file) {
+    return reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kDatabaseSystemAt);
+}
+
+Log& LogOf(sqlite3_file* file) {
     return *reinterpret_cast<LogHandle*>(file)->log;
+}
+
+sqlite3_file* SystemOfLog(sqlite3_file* file) {
+    return LogOf(file).System();
+}
+
+/// Asks the system's file beneath `file`.
+template <sqlite3_file* (*systemOf)(sqlite3_file*), auto method, typename... Arguments>
+auto Passed(sqlite3_file* file, Arguments... arguments) {
+    sqlite3_file* system = systemOf(file);
+    return (system->pMethods->*method)(system, arguments...);
+}
+
+template <auto method, typename... Arguments>
+auto PassedFromLog(sqlite3_file* file, Arguments... arguments) {
+    return Passed<SystemOfLog, method>(file, arguments...);
+}
+
+template <auto method, typename... Arguments>
+auto PassedFromDatabase(sqlite3_file* file, Arguments... arguments) {
+    return Passed<SystemOfDatabase, method>(file, arguments...);
 }
 
 /// Writes what is kept, then asks the system's file.
 template <auto method, typename... Arguments>
 int AfterFlush(sqlite3_file* file, Arguments... arguments) {
-    Log& log = Of(file);
-    if (const int flushed = log.frames.Flush(); flushed != SQLITE_OK) return flushed;
-    sqlite3_file* system = log.System();
-    return (system->pMethods->*method)(system, arguments...);
+    if (const int flushed = LogOf(file).frames.Flush(); flushed != SQLITE_OK) return flushed;
+    return PassedFromLog<method>(file, arguments...);
 }
 
-template <auto method, typename... Arguments>
-auto Passed(sqlite3_file* file, Arguments... arguments) {
-    sqlite3_file* system = Of(file).System();
-    return (system->pMethods->*method)(system, arguments...);
+int CloseDatabase(sqlite3_file* file) {
+    DatabaseHandle& database = DatabaseOf(file);
+    {
+        OpenDatabases& databases = Databases();
+        const std::scoped_lock lock(databases.mutex);
+        databases.byName.erase(database.name);
+    }
+    if (database.log) database.log->database = nullptr;
+    return PassedFromDatabase<&sqlite3_io_methods::xClose>(file);
 }
 
-int Close(sqlite3_file* file) {
-    Log* log = &Of(file);
-    // Nothing kept at this moment belongs to a commit: SQLite writes a commit's frames whole.
-    log->frames.Flush();
+/// The first of the locks of the log's index, which each writer of the log holds while it writes.
+constexpr int kLogWriteLock = 0;
+
+int LockLogIndex(sqlite3_file* file, int offset, int count, int flags) {
+    const DatabaseHandle& database = DatabaseOf(file);
+    // Every write to the log is made under its write lock, and a commit is written whole before
+    // the lock is given back: what is still kept then is of a transaction that was undone, and
+    // lies where the next writer, of this program or another, writes.
+    const bool releasesWriteLock = (flags & SQLITE_SHM_UNLOCK) && (flags & SQLITE_SHM_EXCLUSIVE) &&
+                                   offset <= kLogWriteLock && kLogWriteLock < offset + count;
+    if (releasesWriteLock && database.log) database.log->frames.Drop();
+    return PassedFromDatabase<&sqlite3_io_methods::xShmLock>(file, offset, count, flags);
+}
+
+const sqlite3_io_methods kDatabaseMethods = {
+    .iVersion = 3,
+    .xClose = CloseDatabase,
+    .xRead = PassedFromDatabase<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
+    .xWrite = PassedFromDatabase<&sqlite3_io_methods::xWrite, const void*, int, sqlite3_int64>,
+    .xTruncate = PassedFromDatabase<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+    .xSync = PassedFromDatabase<&sqlite3_io_methods::xSync, int>,
+    .xFileSize = PassedFromDatabase<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+    .xLock = PassedFromDatabase<&sqlite3_io_methods::xLock, int>,
+    .xUnlock = PassedFromDatabase<&sqlite3_io_methods::xUnlock, int>,
+    .xCheckReservedLock = PassedFromDatabase<&sqlite3_io_methods::xCheckReservedLock, int*>,
+    .xFileControl = PassedFromDatabase<&sqlite3_io_methods::xFileControl, int, void*>,
+    .xSectorSize = PassedFromDatabase<&sqlite3_io_methods::xSectorSize>,
+    .xDeviceCharacteristics = PassedFromDatabase<&sqlite3_io_methods::xDeviceCharacteristics>,
+    .xShmMap = PassedFromDatabase<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+    .xShmLock = LockLogIndex,
+    .xShmBarrier = PassedFromDatabase<&sqlite3_io_methods::xShmBarrier>,
+    .xShmUnmap = PassedFromDatabase<&sqlite3_io_methods::xShmUnmap, int>,
+    .xFetch = PassedFromDatabase<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
+    .xUnfetch = PassedFromDatabase<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
+};
+
+int CloseLog(sqlite3_file* file) {
+    Log* log = &LogOf(file);
+    // The connection has given back the log's write lock by now, so nothing kept is of a commit.
+    if (log->database) log->database->log = nullptr;
     sqlite3_file* system = log->System();
-    const int closed = system->pMethods ? system->pMethods->xClose(system) : SQLITE_OK;
+    const int closed = system->pMethods->xClose(system);
     delete log;
     return closed;
 }
 
-int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-    Log& log = Of(file);
+int ReadLog(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+    Log& log = LogOf(file);
     if (const int flushed = log.frames.Flush(); flushed != SQLITE_OK) return flushed;
     log.frames.Reading(offset);
-    sqlite3_file* system = log.System();
-    return system->pMethods->xRead(system, buffer, amount, offset);
+    return PassedFromLog<&sqlite3_io_methods::xRead>(file, buffer, amount, offset);
 }
 
-int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
-    return Of(file).frames.Write(static_cast<const char*>(bytes), amount, offset);
-}
-
-int Fetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** pages) {
-    *pages = nullptr;
-    Log& log = Of(file);
-    if (log.System()->pMethods->iVersion < 3) return SQLITE_OK;
-    return AfterFlush<&sqlite3_io_methods::xFetch>(file, offset, amount, pages);
-}
-
-int Unfetch(sqlite3_file* file, sqlite3_int64 offset, void* pages) {
-    if (Of(file).System()->pMethods->iVersion < 3) return SQLITE_OK;
-    return Passed<&sqlite3_io_methods::xUnfetch>(file, offset, pages);
+int WriteLog(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+    Log& log = LogOf(file);
+    // Unless this layer sees the connection give back the log's write lock, an undone
+    // transaction's frames could be written after another writer's.
+    if (!log.database)
+        return PassedFromLog<&sqlite3_io_methods::xWrite>(file, bytes, amount, offset);
+    return log.frames.Write(static_cast<const char*>(bytes), amount, offset);
 }
 
 // A log is never locked nor mapped as the database's index is, but whatever SQLite asks of it goes
 // on to the system's file.
 const sqlite3_io_methods kLogMethods = {
     .iVersion = 3,
-    .xClose = Close,
-    .xRead = Read,
-    .xWrite = Write,
+    .xClose = CloseLog,
+    .xRead = ReadLog,
+    .xWrite = WriteLog,
     .xTruncate = AfterFlush<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
     .xSync = AfterFlush<&sqlite3_io_methods::xSync, int>,
     .xFileSize = AfterFlush<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
-    .xLock = Passed<&sqlite3_io_methods::xLock, int>,
-    .xUnlock = Passed<&sqlite3_io_methods::xUnlock, int>,
-    .xCheckReservedLock = Passed<&sqlite3_io_methods::xCheckReservedLock, int*>,
+    .xLock = PassedFromLog<&sqlite3_io_methods::xLock, int>,
+    .xUnlock = PassedFromLog<&sqlite3_io_methods::xUnlock, int>,
+    .xCheckReservedLock = PassedFromLog<&sqlite3_io_methods::xCheckReservedLock, int*>,
     .xFileControl = AfterFlush<&sqlite3_io_methods::xFileControl, int, void*>,
-    .xSectorSize = Passed<&sqlite3_io_methods::xSectorSize>,
-    .xDeviceCharacteristics = Passed<&sqlite3_io_methods::xDeviceCharacteristics>,
-    .xShmMap = Passed<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
-    .xShmLock = Passed<&sqlite3_io_methods::xShmLock, int, int, int>,
-    .xShmBarrier = Passed<&sqlite3_io_methods::xShmBarrier>,
-    .xShmUnmap = Passed<&sqlite3_io_methods::xShmUnmap, int>,
-    .xFetch = Fetch,
-    .xUnfetch = Unfetch,
+    .xSectorSize = PassedFromLog<&sqlite3_io_methods::xSectorSize>,
+    .xDeviceCharacteristics = PassedFromLog<&sqlite3_io_methods::xDeviceCharacteristics>,
+    .xShmMap = PassedFromLog<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+    .xShmLock = PassedFromLog<&sqlite3_io_methods::xShmLock, int, int, int>,
+    .xShmBarrier = PassedFromLog<&sqlite3_io_methods::xShmBarrier>,
+    .xShmUnmap = PassedFromLog<&sqlite3_io_methods::xShmUnmap, int>,
+    .xFetch = AfterFlush<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
+    .xUnfetch = PassedFromLog<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
 };
 
-// Every file but a log is the system's own, lying where SQLite put the handle.
-int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
-    if ((flags & SQLITE_OPEN_WAL) == 0) {
-        return systemVfs->xOpen(systemVfs, name, file, flags, flagsOut);
+int OpenDatabase(sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
+    DatabaseHandle& database = DatabaseOf(file);
+    database.base.pMethods = nullptr;
+    const int opened = systemVfs->xOpen(systemVfs, name, SystemOfDatabase(file), flags, flagsOut);
+    if (opened != SQLITE_OK) {
+        // SQLite closes only a handle with methods, and this one has none.
+        if (SystemOfDatabase(file)->pMethods) {
+            PassedFromDatabase<&sqlite3_io_methods::xClose>(file);
+        }
+        return opened;
     }
+    database.name = name;
+    database.log = nullptr;
+    database.base.pMethods = &kDatabaseMethods;
+    OpenDatabases& databases = Databases();
+    const std::scoped_lock lock(databases.mutex);
+    databases.byName[name] = &database;
+    return SQLITE_OK;
+}
+
+int OpenLog(sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
     auto* handle = reinterpret_cast<LogHandle*>(file);
     handle->base.pMethods = nullptr;
     auto log = std::make_unique<Log>(static_cast<std::size_t>(systemVfs->szOsFile));
     const int opened = systemVfs->xOpen(systemVfs, name, log->System(), flags, flagsOut);
     if (opened != SQLITE_OK) {
-        // SQLite closes only a handle with methods, and this one has none yet.
         if (log->System()->pMethods) log->System()->pMethods->xClose(log->System());
         return opened;
+    }
+    {
+        OpenDatabases& databases = Databases();
+        const std::scoped_lock lock(databases.mutex);
+        const auto found = databases.byName.find(sqlite3_filename_database(name));
+        if (found != databases.byName.end()) {
+            log->database = found->second;
+            found->second->log = log.get();
+        }
     }
     handle->log = log.release();
     handle->base.pMethods = &kLogMethods;
     return SQLITE_OK;
+}
+
+// Every file but a database and its log is the system's own, lying where SQLite put the handle.
+int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
+    if (flags & SQLITE_OPEN_MAIN_DB) return OpenDatabase(name, file, flags, flagsOut);
+    if (flags & SQLITE_OPEN_WAL) return OpenLog(name, file, flags, flagsOut);
+    return systemVfs->xOpen(systemVfs, name, file, flags, flagsOut);
 }
 
 sqlite3_vfs* Register() {
@@ -208,7 +334,9 @@ sqlite3_vfs* Register() {
     static sqlite3_vfs vfs = *systemVfs;
     vfs.zName = "tessark-frames";
     vfs.pNext = nullptr;
-    vfs.szOsFile = std::max(systemVfs->szOsFile, static_cast<int>(sizeof(LogHandle)));
+    const int system = systemVfs->szOsFile;
+    vfs.szOsFile = std::max({system, static_cast<int>(kDatabaseSystemAt) + system,
+                             static_cast<int>(sizeof(LogHandle))});
     vfs.xOpen = Open;
     sqlite3_vfs_register(&vfs, 0);
     return &vfs;
