@@ -75,5 +75,30 @@ TEST(LogFramesTest, ACommitPaddedToASectorIsWholeForAnotherConnectionAsItIsIn) {
     EXPECT_GT(fs::file_size(file.string() + "-wal"), 300u * 4 * 536);
 }
 
+TEST(LogFramesTest, ADatabaseOrALogThatCannotBeOpenedIsRefusedAndTheOthersStillOpen) {
+    TemporaryHome home;
+    const fs::path unmade = home.Path() / "unmade" / "network.db";
+    sqlite3* connection = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(unmade.c_str(), &connection, SQLITE_OPEN_READWRITE, LogFramesVfs()),
+              SQLITE_CANTOPEN);
+    sqlite3_close(connection);
+
+    // A folder where the log would be.
+    const fs::path file = home.Path() / "network.db";
+    {
+        Connection made(file, LogFramesVfs());
+        made.Execute("PRAGMA journal_mode = WAL; CREATE TABLE rows (id INTEGER PRIMARY KEY)");
+    }
+    fs::create_directory(file.string() + "-wal");
+    {
+        Connection refused(file, LogFramesVfs());
+        EXPECT_EQ(refused.Select("SELECT count(*) FROM rows"), "unable to open database file");
+    }
+    fs::remove(file.string() + "-wal");
+    Connection opened(file, LogFramesVfs());
+    opened.Execute("INSERT INTO rows VALUES (1)");
+    EXPECT_EQ(opened.Select("SELECT count(*) FROM rows"), "1");
+}
+
 }  // namespace
 }  // namespace network
