@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -95,39 +94,39 @@ int KeptFrames::Flush() {
 
 namespace {
 
-struct Log;
+struct LogHandle;
 
-/// SQLite's handle of a database, the system's own file lying after it.
+/// SQLite's handle of a database.
 struct DatabaseHandle {
     sqlite3_file base;
     /// As SQLite named it in opening it: the name that it gives the log leads back to this one.
     const char* name;
     /// The log that this database's connection writes, while it is open.
-    Log* log;
+    LogHandle* log;
 };
-
-constexpr std::size_t kDatabaseSystemAt = (sizeof(DatabaseHandle) + alignof(std::max_align_t) - 1) /
-                                          alignof(std::max_align_t) * alignof(std::max_align_t);
 
 /// SQLite's handle of a log.
 struct LogHandle {
     sqlite3_file base;
-    Log* log;
+    KeptFrames* frames;
+    /// The database whose connection writes this log, while it is open.
+    DatabaseHandle* database;
 };
 
-/// A log: the system's own file, what is kept of its frames, and the database whose connection
-/// writes it.
-struct Log {
-    explicit Log(std::size_t systemSize)
-        : storage(std::make_unique<std::max_align_t[]>((systemSize + sizeof(std::max_align_t) - 1) /
-                                                       sizeof(std::max_align_t))) {}
+/// Beneath each handle of ours, in the room that SQLite gives it, lies the system's own file.
+template <typename Handle>
+constexpr int kSystemAt = (sizeof(Handle) + alignof(std::max_align_t) - 1) /
+                          alignof(std::max_align_t) * alignof(std::max_align_t);
 
-    sqlite3_file* System() { return reinterpret_cast<sqlite3_file*>(storage.get()); }
+template <typename Handle>
+Handle& HandleOf(sqlite3_file* file) {
+    return *reinterpret_cast<Handle*>(file);
+}
 
-    std::unique_ptr<std::max_align_t[]> storage;
-    KeptFrames frames{System()};
-    DatabaseHandle* database = nullptr;
-};
+template <typename Handle>
+sqlite3_file* SystemOf(sqlite3_file* file) {
+    return reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kSystemAt<Handle>);
+}
 
 sqlite3_vfs* systemVfs = nullptr;
 
@@ -142,48 +141,33 @@ OpenDatabases& Databases() {
     return databases;
 }
 
-DatabaseHandle& DatabaseOf(sqlite3_file* file) {
-    return *reinterpret_cast<DatabaseHandle*>(file);
-}
-
-sqlite3_file* SystemOfDatabase(sqlite3_file* file) {
-    return reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kDatabaseSystemAt);
-}
-
-Log& LogOf(sqlite3_file* file) {
-    return *reinterpret_cast<LogHandle*>(file)->log;
-}
-
-sqlite3_file* SystemOfLog(sqlite3_file* file) {
-    return LogOf(file).System();
-}
-
 /// Asks the system's file beneath `file`.
-template <sqlite3_file* (*systemOf)(sqlite3_file*), auto method, typename... Arguments>
+template <typename Handle, auto method, typename... Arguments>
 auto Passed(sqlite3_file* file, Arguments... arguments) {
-    sqlite3_file* system = systemOf(file);
+    sqlite3_file* system = SystemOf<Handle>(file);
     return (system->pMethods->*method)(system, arguments...);
 }
 
 template <auto method, typename... Arguments>
-auto PassedFromLog(sqlite3_file* file, Arguments... arguments) {
-    return Passed<SystemOfLog, method>(file, arguments...);
+auto PassedFromDatabase(sqlite3_file* file, Arguments... arguments) {
+    return Passed<DatabaseHandle, method>(file, arguments...);
 }
 
 template <auto method, typename... Arguments>
-auto PassedFromDatabase(sqlite3_file* file, Arguments... arguments) {
-    return Passed<SystemOfDatabase, method>(file, arguments...);
+auto PassedFromLog(sqlite3_file* file, Arguments... arguments) {
+    return Passed<LogHandle, method>(file, arguments...);
 }
 
 /// Writes what is kept, then asks the system's file.
 template <auto method, typename... Arguments>
 int AfterFlush(sqlite3_file* file, Arguments... arguments) {
-    if (const int flushed = LogOf(file).frames.Flush(); flushed != SQLITE_OK) return flushed;
+    const int flushed = HandleOf<LogHandle>(file).frames->Flush();
+    if (flushed != SQLITE_OK) return flushed;
     return PassedFromLog<method>(file, arguments...);
 }
 
 int CloseDatabase(sqlite3_file* file) {
-    DatabaseHandle& database = DatabaseOf(file);
+    DatabaseHandle& database = HandleOf<DatabaseHandle>(file);
     {
         OpenDatabases& databases = Databases();
         const std::scoped_lock lock(databases.mutex);
@@ -197,13 +181,13 @@ int CloseDatabase(sqlite3_file* file) {
 constexpr int kLogWriteLock = 0;
 
 int LockLogIndex(sqlite3_file* file, int offset, int count, int flags) {
-    const DatabaseHandle& database = DatabaseOf(file);
+    const DatabaseHandle& database = HandleOf<DatabaseHandle>(file);
     // Every write to the log is made under its write lock, and a commit is written whole before
     // the lock is given back: what is still kept then is of a transaction that was undone, and
     // lies where the next writer, of this program or another, writes.
     const bool releasesWriteLock = (flags & SQLITE_SHM_UNLOCK) && (flags & SQLITE_SHM_EXCLUSIVE) &&
                                    offset <= kLogWriteLock && kLogWriteLock < offset + count;
-    if (releasesWriteLock && database.log) database.log->frames.Drop();
+    if (releasesWriteLock && database.log) database.log->frames->Drop();
     return PassedFromDatabase<&sqlite3_io_methods::xShmLock>(file, offset, count, flags);
 }
 
@@ -230,29 +214,28 @@ const sqlite3_io_methods kDatabaseMethods = {
 };
 
 int CloseLog(sqlite3_file* file) {
-    Log* log = &LogOf(file);
+    LogHandle& log = HandleOf<LogHandle>(file);
     // The connection has given back the log's write lock by now, so nothing kept is of a commit.
-    if (log->database) log->database->log = nullptr;
-    sqlite3_file* system = log->System();
-    const int closed = system->pMethods->xClose(system);
-    delete log;
-    return closed;
+    delete log.frames;
+    if (log.database) log.database->log = nullptr;
+    return PassedFromLog<&sqlite3_io_methods::xClose>(file);
 }
 
 int ReadLog(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-    Log& log = LogOf(file);
-    if (const int flushed = log.frames.Flush(); flushed != SQLITE_OK) return flushed;
-    log.frames.Reading(offset);
+    KeptFrames& frames = *HandleOf<LogHandle>(file).frames;
+    if (const int flushed = frames.Flush(); flushed != SQLITE_OK) return flushed;
+    frames.Reading(offset);
     return PassedFromLog<&sqlite3_io_methods::xRead>(file, buffer, amount, offset);
 }
 
 int WriteLog(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
-    Log& log = LogOf(file);
+    const LogHandle& log = HandleOf<LogHandle>(file);
     // Unless this layer sees the connection give back the log's write lock, an undone
     // transaction's frames could be written after another writer's.
-    if (!log.database)
+    if (!log.database) {
         return PassedFromLog<&sqlite3_io_methods::xWrite>(file, bytes, amount, offset);
-    return log.frames.Write(static_cast<const char*>(bytes), amount, offset);
+    }
+    return log.frames->Write(static_cast<const char*>(bytes), amount, offset);
 }
 
 // A log is never locked nor mapped as the database's index is, but whatever SQLite asks of it goes
@@ -279,20 +262,24 @@ const sqlite3_io_methods kLogMethods = {
     .xUnfetch = PassedFromLog<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
 };
 
+/// Opens the system's file beneath `file`, which keeps no methods until it is open: SQLite closes
+/// only a handle with methods.
+template <typename Handle>
+int OpenSystem(sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
+    file->pMethods = nullptr;
+    sqlite3_file* system = SystemOf<Handle>(file);
+    const int opened = systemVfs->xOpen(systemVfs, name, system, flags, flagsOut);
+    if (opened != SQLITE_OK && system->pMethods) system->pMethods->xClose(system);
+    return opened;
+}
+
 int OpenDatabase(sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
-    DatabaseHandle& database = DatabaseOf(file);
-    database.base.pMethods = nullptr;
-    const int opened = systemVfs->xOpen(systemVfs, name, SystemOfDatabase(file), flags, flagsOut);
-    if (opened != SQLITE_OK) {
-        // SQLite closes only a handle with methods, and this one has none.
-        if (SystemOfDatabase(file)->pMethods) {
-            PassedFromDatabase<&sqlite3_io_methods::xClose>(file);
-        }
+    if (const int opened = OpenSystem<DatabaseHandle>(name, file, flags, flagsOut);
+        opened != SQLITE_OK) {
         return opened;
     }
-    database.name = name;
-    database.log = nullptr;
-    database.base.pMethods = &kDatabaseMethods;
+    DatabaseHandle& database = HandleOf<DatabaseHandle>(file);
+    database = {.base = {&kDatabaseMethods}, .name = name, .log = nullptr};
     OpenDatabases& databases = Databases();
     const std::scoped_lock lock(databases.mutex);
     databases.byName[name] = &database;
@@ -300,25 +287,21 @@ int OpenDatabase(sqlite3_filename name, sqlite3_file* file, int flags, int* flag
 }
 
 int OpenLog(sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
-    auto* handle = reinterpret_cast<LogHandle*>(file);
-    handle->base.pMethods = nullptr;
-    auto log = std::make_unique<Log>(static_cast<std::size_t>(systemVfs->szOsFile));
-    const int opened = systemVfs->xOpen(systemVfs, name, log->System(), flags, flagsOut);
-    if (opened != SQLITE_OK) {
-        if (log->System()->pMethods) log->System()->pMethods->xClose(log->System());
+    if (const int opened = OpenSystem<LogHandle>(name, file, flags, flagsOut);
+        opened != SQLITE_OK) {
         return opened;
     }
-    {
-        OpenDatabases& databases = Databases();
-        const std::scoped_lock lock(databases.mutex);
-        const auto found = databases.byName.find(sqlite3_filename_database(name));
-        if (found != databases.byName.end()) {
-            log->database = found->second;
-            found->second->log = log.get();
-        }
+    LogHandle& log = HandleOf<LogHandle>(file);
+    log = {.base = {&kLogMethods},
+           .frames = new KeptFrames(SystemOf<LogHandle>(file)),
+           .database = nullptr};
+    OpenDatabases& databases = Databases();
+    const std::scoped_lock lock(databases.mutex);
+    const auto found = databases.byName.find(sqlite3_filename_database(name));
+    if (found != databases.byName.end()) {
+        log.database = found->second;
+        found->second->log = &log;
     }
-    handle->log = log.release();
-    handle->base.pMethods = &kLogMethods;
     return SQLITE_OK;
 }
 
@@ -335,8 +318,7 @@ sqlite3_vfs* Register() {
     vfs.zName = "tessark-frames";
     vfs.pNext = nullptr;
     const int system = systemVfs->szOsFile;
-    vfs.szOsFile = std::max({system, static_cast<int>(kDatabaseSystemAt) + system,
-                             static_cast<int>(sizeof(LogHandle))});
+    vfs.szOsFile = system + std::max(kSystemAt<DatabaseHandle>, kSystemAt<LogHandle>);
     vfs.xOpen = Open;
     sqlite3_vfs_register(&vfs, 0);
     return &vfs;
