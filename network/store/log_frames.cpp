@@ -65,6 +65,7 @@ int KeptFrames::Write(const char* bytes, int amount, std::int64_t offset) {
         if (!logHeader && (!frameHeader || rewritten)) {
             return log->pMethods->xWrite(log, bytes, amount, offset);
         }
+        kept.reserve(kKeptAtMost);
         kept.assign(bytes, amount);
         keptAt = offset;
     }
