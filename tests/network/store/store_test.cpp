@@ -829,6 +829,16 @@ TEST_F(StoreTest, ALogThatFindsTheDiskFullRefusesTheCommitAsAFullVolumeAndLosesN
     }
     EXPECT_GT(written, 0);
     EXPECT_GT(refused, 0);
+    // One larger than the cache, whose frames SQLite writes, and reads back, before its commit.
+    try {
+        Transaction transaction(mine, Access::kWriteUnsynced);
+        InsertRows(mine, 10000, 1500);
+        EXPECT_EQ(mine.SelectOne<int>("SELECT count(*) FROM rows WHERE id >= 10000"), 1500);
+        transaction.Commit();
+        ADD_FAILURE() << "a transaction of some 5 MB was written to a disk with 256 KiB left";
+    } catch (const StoreFailure& failure) {
+        EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace) << failure.what();
+    }
 
     disk.Empty();
     WriteAlone(mine, "INSERT INTO rows VALUES (0, randomblob(3000))");
