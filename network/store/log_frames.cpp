@@ -149,14 +149,31 @@ auto Passed(sqlite3_file* file, Arguments... arguments) {
     return (system->pMethods->*method)(system, arguments...);
 }
 
-template <auto method, typename... Arguments>
-auto PassedFromDatabase(sqlite3_file* file, Arguments... arguments) {
-    return Passed<DatabaseHandle, method>(file, arguments...);
-}
-
-template <auto method, typename... Arguments>
-auto PassedFromLog(sqlite3_file* file, Arguments... arguments) {
-    return Passed<LogHandle, method>(file, arguments...);
+/// Each of SQLite's calls of a file passed to the system's file beneath `Handle`.
+template <typename Handle>
+constexpr sqlite3_io_methods PassingMethods() {
+    using Methods = sqlite3_io_methods;
+    return {
+        .iVersion = 3,
+        .xClose = Passed<Handle, &Methods::xClose>,
+        .xRead = Passed<Handle, &Methods::xRead, void*, int, sqlite3_int64>,
+        .xWrite = Passed<Handle, &Methods::xWrite, const void*, int, sqlite3_int64>,
+        .xTruncate = Passed<Handle, &Methods::xTruncate, sqlite3_int64>,
+        .xSync = Passed<Handle, &Methods::xSync, int>,
+        .xFileSize = Passed<Handle, &Methods::xFileSize, sqlite3_int64*>,
+        .xLock = Passed<Handle, &Methods::xLock, int>,
+        .xUnlock = Passed<Handle, &Methods::xUnlock, int>,
+        .xCheckReservedLock = Passed<Handle, &Methods::xCheckReservedLock, int*>,
+        .xFileControl = Passed<Handle, &Methods::xFileControl, int, void*>,
+        .xSectorSize = Passed<Handle, &Methods::xSectorSize>,
+        .xDeviceCharacteristics = Passed<Handle, &Methods::xDeviceCharacteristics>,
+        .xShmMap = Passed<Handle, &Methods::xShmMap, int, int, int, void volatile**>,
+        .xShmLock = Passed<Handle, &Methods::xShmLock, int, int, int>,
+        .xShmBarrier = Passed<Handle, &Methods::xShmBarrier>,
+        .xShmUnmap = Passed<Handle, &Methods::xShmUnmap, int>,
+        .xFetch = Passed<Handle, &Methods::xFetch, sqlite3_int64, int, void**>,
+        .xUnfetch = Passed<Handle, &Methods::xUnfetch, sqlite3_int64, void*>,
+    };
 }
 
 /// Writes what is kept, then asks the system's file.
@@ -164,7 +181,7 @@ template <auto method, typename... Arguments>
 int AfterFlush(sqlite3_file* file, Arguments... arguments) {
     const int flushed = HandleOf<LogHandle>(file).frames->Flush();
     if (flushed != SQLITE_OK) return flushed;
-    return PassedFromLog<method>(file, arguments...);
+    return Passed<LogHandle, method>(file, arguments...);
 }
 
 int CloseDatabase(sqlite3_file* file) {
@@ -175,7 +192,7 @@ int CloseDatabase(sqlite3_file* file) {
         databases.byName.erase(database.name);
     }
     if (database.log) database.log->database = nullptr;
-    return PassedFromDatabase<&sqlite3_io_methods::xClose>(file);
+    return Passed<DatabaseHandle, &sqlite3_io_methods::xClose>(file);
 }
 
 /// The first of the locks of the log's index, which each writer of the log holds while it writes.
@@ -189,44 +206,29 @@ int LockLogIndex(sqlite3_file* file, int offset, int count, int flags) {
     const bool releasesWriteLock = (flags & SQLITE_SHM_UNLOCK) && (flags & SQLITE_SHM_EXCLUSIVE) &&
                                    offset <= kLogWriteLock && kLogWriteLock < offset + count;
     if (releasesWriteLock && database.log) database.log->frames->Drop();
-    return PassedFromDatabase<&sqlite3_io_methods::xShmLock>(file, offset, count, flags);
+    return Passed<DatabaseHandle, &sqlite3_io_methods::xShmLock>(file, offset, count, flags);
 }
 
-const sqlite3_io_methods kDatabaseMethods = {
-    .iVersion = 3,
-    .xClose = CloseDatabase,
-    .xRead = PassedFromDatabase<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
-    .xWrite = PassedFromDatabase<&sqlite3_io_methods::xWrite, const void*, int, sqlite3_int64>,
-    .xTruncate = PassedFromDatabase<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
-    .xSync = PassedFromDatabase<&sqlite3_io_methods::xSync, int>,
-    .xFileSize = PassedFromDatabase<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
-    .xLock = PassedFromDatabase<&sqlite3_io_methods::xLock, int>,
-    .xUnlock = PassedFromDatabase<&sqlite3_io_methods::xUnlock, int>,
-    .xCheckReservedLock = PassedFromDatabase<&sqlite3_io_methods::xCheckReservedLock, int*>,
-    .xFileControl = PassedFromDatabase<&sqlite3_io_methods::xFileControl, int, void*>,
-    .xSectorSize = PassedFromDatabase<&sqlite3_io_methods::xSectorSize>,
-    .xDeviceCharacteristics = PassedFromDatabase<&sqlite3_io_methods::xDeviceCharacteristics>,
-    .xShmMap = PassedFromDatabase<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
-    .xShmLock = LockLogIndex,
-    .xShmBarrier = PassedFromDatabase<&sqlite3_io_methods::xShmBarrier>,
-    .xShmUnmap = PassedFromDatabase<&sqlite3_io_methods::xShmUnmap, int>,
-    .xFetch = PassedFromDatabase<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
-    .xUnfetch = PassedFromDatabase<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
-};
+constexpr sqlite3_io_methods kDatabaseMethods = [] {
+    sqlite3_io_methods methods = PassingMethods<DatabaseHandle>();
+    methods.xClose = CloseDatabase;
+    methods.xShmLock = LockLogIndex;
+    return methods;
+}();
 
 int CloseLog(sqlite3_file* file) {
     LogHandle& log = HandleOf<LogHandle>(file);
     // The connection has given back the log's write lock by now, so nothing kept is of a commit.
     delete log.frames;
     if (log.database) log.database->log = nullptr;
-    return PassedFromLog<&sqlite3_io_methods::xClose>(file);
+    return Passed<LogHandle, &sqlite3_io_methods::xClose>(file);
 }
 
 int ReadLog(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     KeptFrames& frames = *HandleOf<LogHandle>(file).frames;
     if (const int flushed = frames.Flush(); flushed != SQLITE_OK) return flushed;
     frames.Reading(offset);
-    return PassedFromLog<&sqlite3_io_methods::xRead>(file, buffer, amount, offset);
+    return Passed<LogHandle, &sqlite3_io_methods::xRead>(file, buffer, amount, offset);
 }
 
 int WriteLog(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
@@ -234,34 +236,25 @@ int WriteLog(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 of
     // Unless this layer sees the connection give back the log's write lock, an undone
     // transaction's frames could be written after another writer's.
     if (!log.database) {
-        return PassedFromLog<&sqlite3_io_methods::xWrite>(file, bytes, amount, offset);
+        return Passed<LogHandle, &sqlite3_io_methods::xWrite>(file, bytes, amount, offset);
     }
     return log.frames->Write(static_cast<const char*>(bytes), amount, offset);
 }
 
 // A log is never locked nor mapped as the database's index is, but whatever SQLite asks of it goes
 // on to the system's file.
-const sqlite3_io_methods kLogMethods = {
-    .iVersion = 3,
-    .xClose = CloseLog,
-    .xRead = ReadLog,
-    .xWrite = WriteLog,
-    .xTruncate = AfterFlush<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
-    .xSync = AfterFlush<&sqlite3_io_methods::xSync, int>,
-    .xFileSize = AfterFlush<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
-    .xLock = PassedFromLog<&sqlite3_io_methods::xLock, int>,
-    .xUnlock = PassedFromLog<&sqlite3_io_methods::xUnlock, int>,
-    .xCheckReservedLock = PassedFromLog<&sqlite3_io_methods::xCheckReservedLock, int*>,
-    .xFileControl = AfterFlush<&sqlite3_io_methods::xFileControl, int, void*>,
-    .xSectorSize = PassedFromLog<&sqlite3_io_methods::xSectorSize>,
-    .xDeviceCharacteristics = PassedFromLog<&sqlite3_io_methods::xDeviceCharacteristics>,
-    .xShmMap = PassedFromLog<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
-    .xShmLock = PassedFromLog<&sqlite3_io_methods::xShmLock, int, int, int>,
-    .xShmBarrier = PassedFromLog<&sqlite3_io_methods::xShmBarrier>,
-    .xShmUnmap = PassedFromLog<&sqlite3_io_methods::xShmUnmap, int>,
-    .xFetch = AfterFlush<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
-    .xUnfetch = PassedFromLog<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
-};
+constexpr sqlite3_io_methods kLogMethods = [] {
+    sqlite3_io_methods methods = PassingMethods<LogHandle>();
+    methods.xClose = CloseLog;
+    methods.xRead = ReadLog;
+    methods.xWrite = WriteLog;
+    methods.xTruncate = AfterFlush<&sqlite3_io_methods::xTruncate, sqlite3_int64>;
+    methods.xSync = AfterFlush<&sqlite3_io_methods::xSync, int>;
+    methods.xFileSize = AfterFlush<&sqlite3_io_methods::xFileSize, sqlite3_int64*>;
+    methods.xFileControl = AfterFlush<&sqlite3_io_methods::xFileControl, int, void*>;
+    methods.xFetch = AfterFlush<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>;
+    return methods;
+}();
 
 /// Opens the system's file beneath `file`, which keeps no methods until it is open: SQLite closes
 /// only a handle with methods.
