@@ -137,9 +137,10 @@ struct OpenDatabases {
     std::unordered_map<const char*, DatabaseHandle*> byName;
 };
 
+// Never destroyed: a connection may close as the program ends, after the statics are gone.
 OpenDatabases& Databases() {
-    static OpenDatabases databases;
-    return databases;
+    static auto* databases = new OpenDatabases;
+    return *databases;
 }
 
 /// Asks the system's file beneath `file`.
