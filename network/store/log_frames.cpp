@@ -268,24 +268,15 @@ int OpenSystem(sqlite3_filename name, sqlite3_file* file, int flags, int* flagsO
     return opened;
 }
 
-int OpenDatabase(sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
-    if (const int opened = OpenSystem<DatabaseHandle>(name, file, flags, flagsOut);
-        opened != SQLITE_OK) {
-        return opened;
-    }
+void AdoptDatabase(sqlite3_filename name, sqlite3_file* file) {
     DatabaseHandle& database = HandleOf<DatabaseHandle>(file);
     database = {.base = {&kDatabaseMethods}, .name = name, .log = nullptr};
     OpenDatabases& databases = Databases();
     const std::scoped_lock lock(databases.mutex);
     databases.byName[name] = &database;
-    return SQLITE_OK;
 }
 
-int OpenLog(sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
-    if (const int opened = OpenSystem<LogHandle>(name, file, flags, flagsOut);
-        opened != SQLITE_OK) {
-        return opened;
-    }
+void AdoptLog(sqlite3_filename name, sqlite3_file* file) {
     LogHandle& log = HandleOf<LogHandle>(file);
     log = {.base = {&kLogMethods},
            .frames = new KeptFrames(SystemOf<LogHandle>(file)),
@@ -297,14 +288,19 @@ int OpenLog(sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut)
         log.database = found->second;
         found->second->log = &log;
     }
-    return SQLITE_OK;
 }
 
 // Every file but a database and its log is the system's own, lying where SQLite put the handle.
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
-    if (flags & SQLITE_OPEN_MAIN_DB) return OpenDatabase(name, file, flags, flagsOut);
-    if (flags & SQLITE_OPEN_WAL) return OpenLog(name, file, flags, flagsOut);
-    return systemVfs->xOpen(systemVfs, name, file, flags, flagsOut);
+    const bool database = flags & SQLITE_OPEN_MAIN_DB;
+    if (!database && (flags & SQLITE_OPEN_WAL) == 0) {
+        return systemVfs->xOpen(systemVfs, name, file, flags, flagsOut);
+    }
+    const int opened = database ? OpenSystem<DatabaseHandle>(name, file, flags, flagsOut)
+                                : OpenSystem<LogHandle>(name, file, flags, flagsOut);
+    if (opened != SQLITE_OK) return opened;
+    database ? AdoptDatabase(name, file) : AdoptLog(name, file);
+    return SQLITE_OK;
 }
 
 sqlite3_vfs* Register() {
