@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include <sqlite3.h>
 
@@ -15,6 +16,8 @@ constexpr int kFrameHeaderSize = 24;
 /// Where a frame's header gives the database's size after the commit that the frame ends; zero in
 /// every other frame.
 constexpr int kCommitSizeAt = 4;
+/// Where the log's header gives the size of the database's pages.
+constexpr int kPageSizeAt = 8;
 /// A transaction larger than this, as one that spills SQLite's cache, is written in pieces of whole
 /// frames; the system's file writes less than 128 KiB in one call.
 constexpr std::size_t kKeptAtMost = 96 << 10;
@@ -26,12 +29,31 @@ bool EndsCommit(const char* header) {
 
 }  // namespace
 
-bool KeptFrames::BeginsKept(int amount, std::int64_t offset) const {
-    if (amount == kLogHeaderSize) return offset == 0;
-    return amount == kFrameHeaderSize && offset != readAt;
+bool KeptFrames::IsFrameHeader(int amount, std::int64_t offset) {
+    if (amount != kFrameHeaderSize || offset < kLogHeaderSize) return false;
+    if (frameSize == 0) {
+        // The first frame that this handle writes to a log that another began.
+        char header[kLogHeaderSize];
+        if (log->pMethods->xRead(log, header, kLogHeaderSize, 0) != SQLITE_OK) return false;
+        LearnFrameSize(header);
+    }
+    return frameSize > 0 && (offset - kLogHeaderSize) % frameSize == 0;
+}
+
+void KeptFrames::LearnFrameSize(const char* logHeader) {
+    const auto* size = reinterpret_cast<const unsigned char*>(logHeader + kPageSizeAt);
+    const std::int64_t page = std::int64_t{size[0]} << 24 | size[1] << 16 | size[2] << 8 | size[3];
+    const bool valid = page >= 512 && page <= 65536 && (page & (page - 1)) == 0;
+    frameSize = valid ? kFrameHeaderSize + page : -1;
 }
 
 int KeptFrames::Write(const char* bytes, int amount, std::int64_t offset) {
+    const bool logHeader = offset == 0 && amount == kLogHeaderSize;
+    if (logHeader) LearnFrameSize(bytes);
+    // A header rewritten where it was just read mends a checksum, and nothing follows it.
+    const bool rewritten = offset == readAt;
+    readAt = -1;
+    const bool frameHeader = IsFrameHeader(amount, offset);
     const std::int64_t end = keptAt + static_cast<std::int64_t>(kept.size());
     if (!kept.empty() && offset >= keptAt && offset + amount <= end) {
         // A page that the transaction wrote before, written again.
@@ -40,21 +62,25 @@ int KeptFrames::Write(const char* bytes, int amount, std::int64_t offset) {
         kept.append(bytes, amount);
     } else {
         if (const int flushed = Flush(); flushed != SQLITE_OK) return flushed;
-        if (!BeginsKept(amount, offset)) {
-            readAt = -1;
+        if (!logHeader && (!frameHeader || rewritten)) {
             return log->pMethods->xWrite(log, bytes, amount, offset);
         }
+        kept.reserve(kKeptAtMost);
         kept.assign(bytes, amount);
         keptAt = offset;
     }
-    readAt = -1;
-    if (amount == kFrameHeaderSize) {
+    if (frameHeader) {
         if (EndsCommit(bytes)) commitAt = offset;
         return SQLITE_OK;
     }
     const bool nextFits = kept.size() + kFrameHeaderSize + amount <= kKeptAtMost;
     const bool endsCommit = commitAt >= 0 && offset == commitAt + kFrameHeaderSize;
     return endsCommit || !nextFits ? Flush() : SQLITE_OK;
+}
+
+void KeptFrames::Drop() {
+    kept.clear();
+    commitAt = -1;
 }
 
 int KeptFrames::Flush() {
@@ -69,118 +95,211 @@ int KeptFrames::Flush() {
 
 namespace {
 
-/// SQLite's handle of a log: the system's own file, and what is kept of its frames.
+struct LogHandle;
+
+/// SQLite's handle of a database.
+struct DatabaseHandle {
+    sqlite3_file base;
+    /// As SQLite named it in opening it: the name that it gives the log leads back to this one.
+    const char* name;
+    /// The log that this database's connection writes, while it is open.
+    LogHandle* log;
+};
+
+/// SQLite's handle of a log.
 struct LogHandle {
     sqlite3_file base;
-    struct Log* log;
+    KeptFrames* frames;
+    /// The database whose connection writes this log, while it is open.
+    DatabaseHandle* database;
 };
 
-struct Log {
-    explicit Log(std::size_t systemSize)
-        : storage(std::make_unique<std::max_align_t[]>((systemSize + sizeof(std::max_align_t) - 1) /
-                                                       sizeof(std::max_align_t))) {}
+/// Beneath each handle of ours, in the room that SQLite gives it, lies the system's own file.
+template <typename Handle>
+constexpr int kSystemAt = (sizeof(Handle) + alignof(std::max_align_t) - 1) /
+                          alignof(std::max_align_t) * alignof(std::max_align_t);
 
-    sqlite3_file* System() { return reinterpret_cast<sqlite3_file*>(storage.get()); }
+template <typename Handle>
+Handle& HandleOf(sqlite3_file* file) {
+    return *reinterpret_cast<Handle*>(file);
+}
 
-    std::unique_ptr<std::max_align_t[]> storage;
-    KeptFrames frames{System()};
-};
+template <typename Handle>
+sqlite3_file* SystemOf(sqlite3_file* file) {
+    return reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kSystemAt<Handle>);
+}
 
 sqlite3_vfs* systemVfs = nullptr;
 
-Log& Of(sqlite3_file* file) {
-    return *reinterpret_cast<LogHandle*>(file)->log;
+/// The databases open through this layer, by their names as SQLite gave them.
+struct OpenDatabases {
+    std::mutex mutex;
+    std::unordered_map<const char*, DatabaseHandle*> byName;
+};
+
+// Never destroyed: a connection may close as the program ends, after the statics are gone.
+OpenDatabases& Databases() {
+    static auto* databases = new OpenDatabases;
+    return *databases;
+}
+
+/// Asks the system's file beneath `file`.
+template <typename Handle, auto method, typename... Arguments>
+auto Passed(sqlite3_file* file, Arguments... arguments) {
+    sqlite3_file* system = SystemOf<Handle>(file);
+    return (system->pMethods->*method)(system, arguments...);
+}
+
+/// Each of SQLite's calls of a file passed to the system's file beneath `Handle`.
+template <typename Handle>
+constexpr sqlite3_io_methods PassingMethods() {
+    using Methods = sqlite3_io_methods;
+    return {
+        .iVersion = 3,
+        .xClose = Passed<Handle, &Methods::xClose>,
+        .xRead = Passed<Handle, &Methods::xRead, void*, int, sqlite3_int64>,
+        .xWrite = Passed<Handle, &Methods::xWrite, const void*, int, sqlite3_int64>,
+        .xTruncate = Passed<Handle, &Methods::xTruncate, sqlite3_int64>,
+        .xSync = Passed<Handle, &Methods::xSync, int>,
+        .xFileSize = Passed<Handle, &Methods::xFileSize, sqlite3_int64*>,
+        .xLock = Passed<Handle, &Methods::xLock, int>,
+        .xUnlock = Passed<Handle, &Methods::xUnlock, int>,
+        .xCheckReservedLock = Passed<Handle, &Methods::xCheckReservedLock, int*>,
+        .xFileControl = Passed<Handle, &Methods::xFileControl, int, void*>,
+        .xSectorSize = Passed<Handle, &Methods::xSectorSize>,
+        .xDeviceCharacteristics = Passed<Handle, &Methods::xDeviceCharacteristics>,
+        .xShmMap = Passed<Handle, &Methods::xShmMap, int, int, int, void volatile**>,
+        .xShmLock = Passed<Handle, &Methods::xShmLock, int, int, int>,
+        .xShmBarrier = Passed<Handle, &Methods::xShmBarrier>,
+        .xShmUnmap = Passed<Handle, &Methods::xShmUnmap, int>,
+        .xFetch = Passed<Handle, &Methods::xFetch, sqlite3_int64, int, void**>,
+        .xUnfetch = Passed<Handle, &Methods::xUnfetch, sqlite3_int64, void*>,
+    };
 }
 
 /// Writes what is kept, then asks the system's file.
 template <auto method, typename... Arguments>
 int AfterFlush(sqlite3_file* file, Arguments... arguments) {
-    Log& log = Of(file);
-    if (const int flushed = log.frames.Flush(); flushed != SQLITE_OK) return flushed;
-    sqlite3_file* system = log.System();
-    return (system->pMethods->*method)(system, arguments...);
+    const int flushed = HandleOf<LogHandle>(file).frames->Flush();
+    if (flushed != SQLITE_OK) return flushed;
+    return Passed<LogHandle, method>(file, arguments...);
 }
 
-template <auto method, typename... Arguments>
-auto Passed(sqlite3_file* file, Arguments... arguments) {
-    sqlite3_file* system = Of(file).System();
-    return (system->pMethods->*method)(system, arguments...);
+int CloseDatabase(sqlite3_file* file) {
+    DatabaseHandle& database = HandleOf<DatabaseHandle>(file);
+    {
+        OpenDatabases& databases = Databases();
+        const std::scoped_lock lock(databases.mutex);
+        databases.byName.erase(database.name);
+    }
+    if (database.log) database.log->database = nullptr;
+    return Passed<DatabaseHandle, &sqlite3_io_methods::xClose>(file);
 }
 
-int Close(sqlite3_file* file) {
-    Log* log = &Of(file);
-    // Nothing kept at this moment belongs to a commit: SQLite writes a commit's frames whole.
-    log->frames.Flush();
-    sqlite3_file* system = log->System();
-    const int closed = system->pMethods ? system->pMethods->xClose(system) : SQLITE_OK;
-    delete log;
-    return closed;
+/// The first of the locks of the log's index, which each writer of the log holds while it writes.
+constexpr int kLogWriteLock = 0;
+
+int LockLogIndex(sqlite3_file* file, int offset, int count, int flags) {
+    const DatabaseHandle& database = HandleOf<DatabaseHandle>(file);
+    // Every write to the log is made under its write lock, and a commit is written whole before
+    // the lock is given back: what is still kept then is of a transaction that was undone, and
+    // lies where the next writer, of this program or another, writes.
+    const bool releasesWriteLock = (flags & SQLITE_SHM_UNLOCK) && (flags & SQLITE_SHM_EXCLUSIVE) &&
+                                   offset <= kLogWriteLock && kLogWriteLock < offset + count;
+    if (releasesWriteLock && database.log) database.log->frames->Drop();
+    return Passed<DatabaseHandle, &sqlite3_io_methods::xShmLock>(file, offset, count, flags);
 }
 
-int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-    Log& log = Of(file);
-    if (const int flushed = log.frames.Flush(); flushed != SQLITE_OK) return flushed;
-    log.frames.Reading(offset);
-    sqlite3_file* system = log.System();
-    return system->pMethods->xRead(system, buffer, amount, offset);
+constexpr sqlite3_io_methods kDatabaseMethods = [] {
+    sqlite3_io_methods methods = PassingMethods<DatabaseHandle>();
+    methods.xClose = CloseDatabase;
+    methods.xShmLock = LockLogIndex;
+    return methods;
+}();
+
+int CloseLog(sqlite3_file* file) {
+    LogHandle& log = HandleOf<LogHandle>(file);
+    // The connection has given back the log's write lock by now, so nothing kept is of a commit.
+    delete log.frames;
+    if (log.database) log.database->log = nullptr;
+    return Passed<LogHandle, &sqlite3_io_methods::xClose>(file);
 }
 
-int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
-    return Of(file).frames.Write(static_cast<const char*>(bytes), amount, offset);
+int ReadLog(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+    KeptFrames& frames = *HandleOf<LogHandle>(file).frames;
+    if (const int flushed = frames.Flush(); flushed != SQLITE_OK) return flushed;
+    frames.Reading(offset);
+    return Passed<LogHandle, &sqlite3_io_methods::xRead>(file, buffer, amount, offset);
 }
 
-int Fetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** pages) {
-    *pages = nullptr;
-    Log& log = Of(file);
-    if (log.System()->pMethods->iVersion < 3) return SQLITE_OK;
-    return AfterFlush<&sqlite3_io_methods::xFetch>(file, offset, amount, pages);
-}
-
-int Unfetch(sqlite3_file* file, sqlite3_int64 offset, void* pages) {
-    if (Of(file).System()->pMethods->iVersion < 3) return SQLITE_OK;
-    return Passed<&sqlite3_io_methods::xUnfetch>(file, offset, pages);
+int WriteLog(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+    const LogHandle& log = HandleOf<LogHandle>(file);
+    // Unless this layer sees the connection give back the log's write lock, an undone
+    // transaction's frames could be written after another writer's.
+    if (!log.database) {
+        return Passed<LogHandle, &sqlite3_io_methods::xWrite>(file, bytes, amount, offset);
+    }
+    return log.frames->Write(static_cast<const char*>(bytes), amount, offset);
 }
 
 // A log is never locked nor mapped as the database's index is, but whatever SQLite asks of it goes
 // on to the system's file.
-const sqlite3_io_methods kLogMethods = {
-    .iVersion = 3,
-    .xClose = Close,
-    .xRead = Read,
-    .xWrite = Write,
-    .xTruncate = AfterFlush<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
-    .xSync = AfterFlush<&sqlite3_io_methods::xSync, int>,
-    .xFileSize = AfterFlush<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
-    .xLock = Passed<&sqlite3_io_methods::xLock, int>,
-    .xUnlock = Passed<&sqlite3_io_methods::xUnlock, int>,
-    .xCheckReservedLock = Passed<&sqlite3_io_methods::xCheckReservedLock, int*>,
-    .xFileControl = AfterFlush<&sqlite3_io_methods::xFileControl, int, void*>,
-    .xSectorSize = Passed<&sqlite3_io_methods::xSectorSize>,
-    .xDeviceCharacteristics = Passed<&sqlite3_io_methods::xDeviceCharacteristics>,
-    .xShmMap = Passed<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
-    .xShmLock = Passed<&sqlite3_io_methods::xShmLock, int, int, int>,
-    .xShmBarrier = Passed<&sqlite3_io_methods::xShmBarrier>,
-    .xShmUnmap = Passed<&sqlite3_io_methods::xShmUnmap, int>,
-    .xFetch = Fetch,
-    .xUnfetch = Unfetch,
-};
+constexpr sqlite3_io_methods kLogMethods = [] {
+    sqlite3_io_methods methods = PassingMethods<LogHandle>();
+    methods.xClose = CloseLog;
+    methods.xRead = ReadLog;
+    methods.xWrite = WriteLog;
+    methods.xTruncate = AfterFlush<&sqlite3_io_methods::xTruncate, sqlite3_int64>;
+    methods.xSync = AfterFlush<&sqlite3_io_methods::xSync, int>;
+    methods.xFileSize = AfterFlush<&sqlite3_io_methods::xFileSize, sqlite3_int64*>;
+    methods.xFileControl = AfterFlush<&sqlite3_io_methods::xFileControl, int, void*>;
+    methods.xFetch = AfterFlush<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>;
+    return methods;
+}();
 
-// Every file but a log is the system's own, lying where SQLite put the handle.
+/// Opens the system's file beneath `file`, which keeps no methods until it is open: SQLite closes
+/// only a handle with methods.
+template <typename Handle>
+int OpenSystem(sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
+    file->pMethods = nullptr;
+    sqlite3_file* system = SystemOf<Handle>(file);
+    const int opened = systemVfs->xOpen(systemVfs, name, system, flags, flagsOut);
+    if (opened != SQLITE_OK && system->pMethods) system->pMethods->xClose(system);
+    return opened;
+}
+
+void AdoptDatabase(sqlite3_filename name, sqlite3_file* file) {
+    DatabaseHandle& database = HandleOf<DatabaseHandle>(file);
+    database = {.base = {&kDatabaseMethods}, .name = name, .log = nullptr};
+    OpenDatabases& databases = Databases();
+    const std::scoped_lock lock(databases.mutex);
+    databases.byName[name] = &database;
+}
+
+void AdoptLog(sqlite3_filename name, sqlite3_file* file) {
+    LogHandle& log = HandleOf<LogHandle>(file);
+    log = {.base = {&kLogMethods},
+           .frames = new KeptFrames(SystemOf<LogHandle>(file)),
+           .database = nullptr};
+    OpenDatabases& databases = Databases();
+    const std::scoped_lock lock(databases.mutex);
+    const auto found = databases.byName.find(sqlite3_filename_database(name));
+    if (found != databases.byName.end()) {
+        log.database = found->second;
+        found->second->log = &log;
+    }
+}
+
+// Every file but a database and its log is the system's own, lying where SQLite put the handle.
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
-    if ((flags & SQLITE_OPEN_WAL) == 0) {
+    const bool database = flags & SQLITE_OPEN_MAIN_DB;
+    if (!database && (flags & SQLITE_OPEN_WAL) == 0) {
         return systemVfs->xOpen(systemVfs, name, file, flags, flagsOut);
     }
-    auto* handle = reinterpret_cast<LogHandle*>(file);
-    handle->base.pMethods = nullptr;
-    auto log = std::make_unique<Log>(static_cast<std::size_t>(systemVfs->szOsFile));
-    const int opened = systemVfs->xOpen(systemVfs, name, log->System(), flags, flagsOut);
-    if (opened != SQLITE_OK) {
-        // SQLite closes only a handle with methods, and this one has none yet.
-        if (log->System()->pMethods) log->System()->pMethods->xClose(log->System());
-        return opened;
-    }
-    handle->log = log.release();
-    handle->base.pMethods = &kLogMethods;
+    const int opened = database ? OpenSystem<DatabaseHandle>(name, file, flags, flagsOut)
+                                : OpenSystem<LogHandle>(name, file, flags, flagsOut);
+    if (opened != SQLITE_OK) return opened;
+    database ? AdoptDatabase(name, file) : AdoptLog(name, file);
     return SQLITE_OK;
 }
 
@@ -189,7 +308,8 @@ sqlite3_vfs* Register() {
     static sqlite3_vfs vfs = *systemVfs;
     vfs.zName = "tessark-frames";
     vfs.pNext = nullptr;
-    vfs.szOsFile = std::max(systemVfs->szOsFile, static_cast<int>(sizeof(LogHandle)));
+    const int system = systemVfs->szOsFile;
+    vfs.szOsFile = system + std::max(kSystemAt<DatabaseHandle>, kSystemAt<LogHandle>);
     vfs.xOpen = Open;
     sqlite3_vfs_register(&vfs, 0);
     return &vfs;

@@ -758,6 +758,11 @@ TEST_F(StoreTest, ACommitReachesTheLogInOneWriteAndEveryOtherProgramAtOnce) {
             EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM rows"), rows);
         }
     }
+    // The first commit of a connection to a log that another began, which learns from the log's
+    // header where its frames lie.
+    const std::int64_t writesBefore = WritesOfThisThread();
+    WriteAlone(other, "INSERT INTO rows VALUES (0, randomblob(3000))");
+    EXPECT_EQ(WritesOfThisThread() - writesBefore, 1);
 }
 
 TEST_F(StoreTest, ATransactionThatOutgrowsTheCacheIsWholeForOthersAndForARecoveryOfTheLog) {
@@ -809,6 +814,36 @@ TEST_F(StoreTest, ATransactionThatOutgrowsTheCacheIsWholeForOthersAndForARecover
     EXPECT_THAT(copy->Problems(), testing::IsEmpty());
 }
 
+TEST_F(StoreTest, WhatAnUndoneTransactionWroteToTheLogNeverLandsOnAnotherWorkstationsCommit) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE rows (id INTEGER PRIMARY KEY, b BLOB)");
+    // All of the log in the database, so that undoing reads nothing back from it.
+    mine.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    constexpr int kRows = 1500;
+    {
+        // Larger than the cache, so that SQLite writes much of it to the log before it is undone.
+        Transaction undone(mine, Access::kWriteUnsynced);
+        InsertRows(mine, 1, kRows);
+    }
+    // Over the same part of the log, with rows of another size.
+    constexpr int kOthers = 6000;
+    {
+        Transaction transaction(other, Access::kWriteUnsynced);
+        other.Execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO rows SELECT i, randomblob(1000) FROM n",
+            kOthers);
+        transaction.Commit();
+    }
+    constexpr const char* kOthersCount = "SELECT count(*) FROM rows WHERE length(b) = 1000";
+    // This workstation's next call reads the log.
+    EXPECT_EQ(mine.SelectOne<int>(kOthersCount), kOthers);
+    EXPECT_EQ(other.SelectOne<int>(kOthersCount), kOthers);
+    EXPECT_THAT(other.Problems(), testing::IsEmpty());
+}
+
 TEST_F(StoreTest, ALogThatFindsTheDiskFullRefusesTheCommitAsAFullVolumeAndLosesNothing) {
     SmallDisk disk(home.Path() / "small", 16 << 20);
     const fs::path file = disk.Folder() / "network.db";
@@ -831,6 +866,16 @@ TEST_F(StoreTest, ALogThatFindsTheDiskFullRefusesTheCommitAsAFullVolumeAndLosesN
     }
     EXPECT_GT(written, 0);
     EXPECT_GT(refused, 0);
+    // One larger than the cache, whose frames SQLite writes, and reads back, before its commit.
+    try {
+        Transaction transaction(mine, Access::kWriteUnsynced);
+        InsertRows(mine, 10000, 1500);
+        EXPECT_EQ(mine.SelectOne<int>("SELECT count(*) FROM rows WHERE id >= 10000"), 1500);
+        transaction.Commit();
+        ADD_FAILURE() << "a transaction of some 5 MB was written to a disk with 256 KiB left";
+    } catch (const StoreFailure& failure) {
+        EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace) << failure.what();
+    }
 
     disk.Empty();
     WriteAlone(mine, "INSERT INTO rows VALUES (0, randomblob(3000))");
