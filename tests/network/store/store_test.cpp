@@ -64,7 +64,22 @@ const WatchedTables kCounted({"counted", "counted_by_name", "counted_parts", "co
 
 /// The log is copied beside the calls, in its own time.
 void AwaitCopies(const Store& store, std::int64_t copies) {
-    while (store.LogCopies() < copies) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (store.LogCopies() < copies) {
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE() << "the log was not copied " << copies << " times";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+/// Copies the whole log through `store`, once no copier of another connection is copying it: a
+/// copying that finds another under way copies nothing, and the log then cannot begin again.
+void CopyWholeLog(Store& store) {
+    while (store.SelectOne<int>("PRAGMA wal_checkpoint").value_or(0) != 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 /// How many times the calling thread has asked the system to write.
@@ -620,7 +635,7 @@ TEST_F(StoreTest, ACopyingThatFindsTheDiskFullRefusesTheNextWriteAsAFullVolumeAn
         EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM blobs"), 0);
         Fill(mine, 12);
     }
-    mine.SelectOne<int>("PRAGMA wal_checkpoint");
+    CopyWholeLog(mine);
     const std::int64_t copies = mine.LogCopies();
     disk.FillBut(0);
 
