@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
@@ -267,6 +268,75 @@ TEST_F(StoreTest, ARevisionMovesWithWhatAnotherProgramCommittedWhileAQueryReadOu
         EXPECT_EQ(mine.Revision(), before);
     }
     EXPECT_NE(mine.Revision(), before);
+}
+
+// However a query that read outside a transaction ends, the commits of another program made while
+// it read are seen once it has, and so is each one after.
+TEST_F(StoreTest, ARevisionSeesAnotherProgramsCommitsOnceAQueryThatReadOutsideATransactionEnds) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    WriteAlone(mine, "INSERT INTO later VALUES (1), (2), (3)");
+    // Each reads the first row, lets `commit` run, and ends the query its own way.
+    const std::vector<std::pair<const char*, std::function<void(const std::function<void()>&)>>>
+        endings = {
+            {"to its end",
+             [&](const auto& commit) {
+                 Query rows = mine.Select("SELECT x FROM later");
+                 ASSERT_TRUE(rows.Next());
+                 commit();
+                 while (rows.Next()) {}
+             }},
+            {"early",
+             [&](const auto& commit) {
+                 Query rows = mine.Select("SELECT x FROM later");
+                 ASSERT_TRUE(rows.Next());
+                 commit();
+             }},
+            {"by a throw",
+             [&](const auto& commit) {
+                 try {
+                     Query rows = mine.Select("SELECT x FROM later");
+                     ASSERT_TRUE(rows.Next());
+                     commit();
+                     throw std::runtime_error("given up");
+                 } catch (const std::runtime_error&) {}
+             }},
+            {"past the transaction it began in",
+             [&](const auto& commit) {
+                 std::optional<Transaction> transaction(std::in_place, mine, Access::kRead);
+                 Query rows = mine.Select("SELECT x FROM later");
+                 ASSERT_TRUE(rows.Next());
+                 transaction->Commit();
+                 transaction.reset();
+                 commit();
+             }},
+            {"inside a nested transaction",
+             [&](const auto& commit) {
+                 Transaction outer(mine, Access::kRead);
+                 {
+                     Transaction inner(mine, Access::kRead);
+                     Query rows = mine.Select("SELECT x FROM later");
+                     ASSERT_TRUE(rows.Next());
+                     commit();
+                     inner.Commit();
+                 }
+                 outer.Commit();
+             }},
+        };
+    for (const auto& [ending, read] : endings) {
+        const auto before = mine.Revision();
+        read([&] {
+            WriteAlone(other, "INSERT INTO later VALUES (4)");
+            // Of what the query reads, which came before the commit.
+            EXPECT_EQ(mine.Revision(), before) << ending;
+        });
+        const auto after = mine.Revision();
+        EXPECT_NE(after, before) << ending;
+        WriteAlone(other, "DELETE FROM later WHERE x = 4");
+        EXPECT_NE(mine.Revision(), after) << ending;
+    }
 }
 
 TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryOther) {
