@@ -966,5 +966,30 @@ TEST_F(StoreTest, EachNetworkHasTopicsOfItsOwnWhicheverWasAskedLast) {
     EXPECT_EQ(first.Topic<Tally>().count, 3);
 }
 
+// Each thread asks its own network, in turn with another type, as fast as it can.
+TEST_F(StoreTest, NetworksOfTwoThreadsEachGiveTheirOwnTopics) {
+    Create();
+    struct Other {
+        explicit Other(Network&) {}
+    };
+    Network first(file);
+    Network second(file);
+    const auto ask = [](Network& network, int& wrong) {
+        Tally* const own = &network.Topic<Tally>();
+        for (int each = 0; each < 200'000; ++each) {
+            network.Topic<Other>();
+            if (&network.Topic<Tally>() != own) ++wrong;
+        }
+    };
+    int wrongInFirst = 0;
+    int wrongInSecond = 0;
+    {
+        std::jthread one(ask, std::ref(first), std::ref(wrongInFirst));
+        std::jthread two(ask, std::ref(second), std::ref(wrongInSecond));
+    }
+    EXPECT_EQ(wrongInFirst, 0);
+    EXPECT_EQ(wrongInSecond, 0);
+}
+
 }  // namespace
 }  // namespace network
