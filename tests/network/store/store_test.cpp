@@ -286,7 +286,7 @@ TEST_F(StoreTest, ARevisionSeesAnotherProgramsCommitsOnceAQueryThatReadOutsideAT
                  Query rows = mine.Select("SELECT x FROM later");
                  ASSERT_TRUE(rows.Next());
                  commit();
-                 while (rows.Next()) {}
+                 while (rows.Next()) continue;
              }},
             {"early",
              [&](const auto& commit) {
@@ -301,7 +301,8 @@ TEST_F(StoreTest, ARevisionSeesAnotherProgramsCommitsOnceAQueryThatReadOutsideAT
                      ASSERT_TRUE(rows.Next());
                      commit();
                      throw std::runtime_error("given up");
-                 } catch (const std::runtime_error&) {}
+                 } catch (const std::runtime_error&) {
+                 }
              }},
             {"past the transaction it began in",
              [&](const auto& commit) {
