@@ -452,6 +452,24 @@ TEST_F(StoreTest, ARevisionSeesEveryCommitOfConnectionsThatComeAndGoBesideIt) {
     }
 }
 
+// As a network made before its database kept a log.
+TEST_F(StoreTest, ARevisionSeesEveryCommitOfAnotherProgramToADatabaseWithoutALog) {
+    Create();
+    {
+        Store alone(file);
+        EXPECT_EQ(alone.SelectOne<std::string>("PRAGMA journal_mode = DELETE"), "delete");
+    }
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    for (int round = 0; round < 3; ++round) {
+        const auto revision = mine.Revision();
+        WriteAlone(other, "INSERT INTO later VALUES (1)");
+        EXPECT_NE(mine.Revision().first, revision.first) << round;
+    }
+    EXPECT_EQ(mine.SelectOne<std::string>("PRAGMA journal_mode"), "delete");
+}
+
 TEST_F(StoreTest, EachTransactionSeesWhatAnotherProgramCommittedBeforeItBegan) {
     Create();
     Store mine(file);
