@@ -1,5 +1,6 @@
 #include "network/network.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -18,8 +19,8 @@ namespace network {
 namespace {
 
 std::unique_ptr<Network> current;
-/// How many networks this program has opened.
-std::uint64_t opened = 0;
+/// How many networks this program has opened, on whichever thread.
+std::atomic<std::uint64_t> opened = 0;
 std::string lastStoreFailure;
 /// How many DeferredWaits live, and whether a call has changed anything since the first began.
 int deferring = 0;

@@ -39,9 +39,11 @@ public:
     /// This network's one object of a class, made from `Network&` on first use.
     template <typename T>
     T& Topic() {
-        // The one that this type found last, while that network is open. Where it was of another,
-        // the map finds the type by its name, which a type shares with itself in every library.
-        static struct {
+        // The one that this type found last on this thread, while that network is open: a
+        // network is asked on one thread at a time, but each thread may have one of its own. Where
+        // it was of another, the map finds the type by its name, which a type shares with itself in
+        // every library.
+        thread_local struct {
             std::uint64_t network = 0;
             T* topic = nullptr;
         } last;

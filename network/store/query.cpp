@@ -40,8 +40,9 @@ Query::Query(Store& store, std::string_view sql, std::initializer_list<Parameter
 }
 
 Query::~Query() {
-    if (!statement) return;
+    // Counted even without a statement, as a text of none prepares.
     --store.liveQueries;
+    if (!statement) return;
     sqlite3_reset(statement.get());
     idle.push_back(std::move(statement));
 }

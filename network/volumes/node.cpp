@@ -298,7 +298,8 @@ void SetName(const VolumeSession& session, Node& node, NameSpace space, std::str
 void SetAllNames(const VolumeSession& session, Node& node, NameSpace space, std::string_view name) {
     const std::string stored = StoredName(space, name);
     for (const NameSpace each : session.volume.NameSpaces()) {
-        // That one is free by now, as FreeNameLike would find it; only those made like it are
+        // The caller has found it free in its own name space, so where it is valid as it is
+        // stored, FreeNameLike would give it back unchanged; only the names derived from it are
         // looked for.
         if (each == space && IsValidName(space, stored)) {
             SetName(session, node, each, stored);

@@ -853,6 +853,25 @@ TEST_F(NameSpaces, AnEntryGetsAFittingNameInEach) {
     EXPECT_EQ(std::set(alike.begin(), alike.end()).size(), 30u);
 }
 
+// What this workstation kept of the directory tells nothing of a namesake made since.
+TEST_F(NameSpaces, ANewEntryIsNamedAroundANamesakeThatAnotherWorkstationMadeAMomentBefore) {
+    constexpr OpenRecord kNew{.action = OpenAction::kCreate, .access = kOpenRead | kOpenWrite};
+    EXPECT_EQ(TryOpen("Notes", {.access = kOpenRead}, kOs2), kErrNotFound);
+    EXPECT_THAT(List(root, kSearchAllFiles), testing::IsEmpty());
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Write(At("Notes"), "", 0, kOs2);
+
+    EXPECT_EQ(TryOpen("notes", kNew, kDos), kErrNotFound);
+    EXPECT_EQ(TryOpen("NOTES", kNew, kOs2), kErrNotFound);
+    // Its own name space tells the names apart by their case, and the others do not.
+    ASSERT_EQ(TryOpen("notes", kNew, kNfs), kSuccess);
+    EXPECT_EQ(files.Name(At("NOTES1"), kNfs), "notes");
+    EXPECT_EQ(files.Name(At("NOTES1"), kOs2), "notes1");
+    EXPECT_EQ(files.Name(At("NOTES1"), kMacintosh), "notes1");
+    EXPECT_EQ(files.Name(At("NOTES"), kNfs), "Notes");
+    EXPECT_EQ(files.Name(At("NOTES"), kOs2), "Notes");
+}
+
 TEST_F(NameSpaces, ANewFilesDosNameIsAnsweredWithoutAskingUntilAnythingIsWritten) {
     const network::Store& store = network::Network::Current().GetStore();
     std::string found;

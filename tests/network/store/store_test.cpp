@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
@@ -284,6 +285,76 @@ TEST_F(StoreTest, ARevisionMovesWithWhatAnotherProgramCommittedWhileAQueryReadOu
     EXPECT_NE(mine.Revision(), before);
 }
 
+// However a query that read outside a transaction ends, the commits of another program made while
+// it read are seen once it has, and so is each one after.
+TEST_F(StoreTest, ARevisionSeesAnotherProgramsCommitsOnceAQueryThatReadOutsideATransactionEnds) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    WriteAlone(mine, "INSERT INTO later VALUES (1), (2), (3)");
+    // Each reads the first row, lets `commit` run, and ends the query its own way.
+    const std::vector<std::pair<const char*, std::function<void(const std::function<void()>&)>>>
+        endings = {
+            {"to its end",
+             [&](const auto& commit) {
+                 Query rows = mine.Select("SELECT x FROM later");
+                 ASSERT_TRUE(rows.Next());
+                 commit();
+                 while (rows.Next()) continue;
+             }},
+            {"early",
+             [&](const auto& commit) {
+                 Query rows = mine.Select("SELECT x FROM later");
+                 ASSERT_TRUE(rows.Next());
+                 commit();
+             }},
+            {"by a throw",
+             [&](const auto& commit) {
+                 try {
+                     Query rows = mine.Select("SELECT x FROM later");
+                     ASSERT_TRUE(rows.Next());
+                     commit();
+                     throw std::runtime_error("given up");
+                 } catch (const std::runtime_error&) {
+                 }
+             }},
+            {"past the transaction it began in",
+             [&](const auto& commit) {
+                 std::optional<Transaction> transaction(std::in_place, mine, Access::kRead);
+                 Query rows = mine.Select("SELECT x FROM later");
+                 ASSERT_TRUE(rows.Next());
+                 transaction->Commit();
+                 transaction.reset();
+                 commit();
+             }},
+            {"inside a nested transaction",
+             [&](const auto& commit) {
+                 Transaction outer(mine, Access::kRead);
+                 {
+                     Transaction inner(mine, Access::kRead);
+                     Query rows = mine.Select("SELECT x FROM later");
+                     ASSERT_TRUE(rows.Next());
+                     commit();
+                     inner.Commit();
+                 }
+                 outer.Commit();
+             }},
+        };
+    for (const auto& [ending, read] : endings) {
+        const auto before = mine.Revision();
+        read([&] {
+            WriteAlone(other, "INSERT INTO later VALUES (4)");
+            // Of what the query reads, which came before the commit.
+            EXPECT_EQ(mine.Revision(), before) << ending;
+        });
+        const auto after = mine.Revision();
+        EXPECT_NE(after, before) << ending;
+        WriteAlone(other, "DELETE FROM later WHERE x = 4");
+        EXPECT_NE(mine.Revision(), after) << ending;
+    }
+}
+
 TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryOther) {
     Create();
     Store mine(file);
@@ -394,6 +465,24 @@ TEST_F(StoreTest, ARevisionSeesEveryCommitOfConnectionsThatComeAndGoBesideIt) {
         WriteAlone(mine, "INSERT INTO later VALUES (2)");
         EXPECT_EQ(mine.Revision().first, revision.first) << round;
     }
+}
+
+// As a network made before its database kept a log.
+TEST_F(StoreTest, ARevisionSeesEveryCommitOfAnotherProgramToADatabaseWithoutALog) {
+    Create();
+    {
+        Store alone(file);
+        EXPECT_EQ(alone.SelectOne<std::string>("PRAGMA journal_mode = DELETE"), "delete");
+    }
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    for (int round = 0; round < 3; ++round) {
+        const auto revision = mine.Revision();
+        WriteAlone(other, "INSERT INTO later VALUES (1)");
+        EXPECT_NE(mine.Revision().first, revision.first) << round;
+    }
+    EXPECT_EQ(mine.SelectOne<std::string>("PRAGMA journal_mode"), "delete");
 }
 
 TEST_F(StoreTest, EachTransactionSeesWhatAnotherProgramCommittedBeforeItBegan) {
@@ -954,6 +1043,31 @@ TEST_F(StoreTest, EachNetworkHasTopicsOfItsOwnWhicheverWasAskedLast) {
     second.emplace(file);
     EXPECT_EQ(second->Topic<Tally>().count, 0);
     EXPECT_EQ(first.Topic<Tally>().count, 3);
+}
+
+// Each thread asks its own network, in turn with another type, as fast as it can.
+TEST_F(StoreTest, NetworksOfTwoThreadsEachGiveTheirOwnTopics) {
+    Create();
+    struct Other {
+        explicit Other(Network&) {}
+    };
+    Network first(file);
+    Network second(file);
+    const auto ask = [](Network& network, int& wrong) {
+        Tally* const own = &network.Topic<Tally>();
+        for (int each = 0; each < 200'000; ++each) {
+            network.Topic<Other>();
+            if (&network.Topic<Tally>() != own) ++wrong;
+        }
+    };
+    int wrongInFirst = 0;
+    int wrongInSecond = 0;
+    {
+        std::jthread one(ask, std::ref(first), std::ref(wrongInFirst));
+        std::jthread two(ask, std::ref(second), std::ref(wrongInSecond));
+    }
+    EXPECT_EQ(wrongInFirst, 0);
+    EXPECT_EQ(wrongInSecond, 0);
 }
 
 }  // namespace
