@@ -74,10 +74,17 @@ std::optional<fs::path> FindFile(std::string_view name) {
     return FindInFolder(folder, "lib" + ModuleName(wanted) + ".so");
 }
 
+/// The folder of a file's canonical path, spelt as its parent path is.
+std::string_view FolderOf(const fs::path& file) {
+    const std::string_view path = file.native();
+    return path.substr(0, path.rfind('/'));
+}
+
 /// Tells the console's libraries, and those that a snap-in brings along, from the system's.
 bool HasLifeCycle(const SharedObject& dependency, const Module& user) {
-    const fs::path folder = dependency.Path().parent_path();
-    return folder == InstallationFolder() || folder == user.path.parent_path();
+    static const fs::path installation = InstallationFolder();
+    const std::string_view folder = FolderOf(dependency.Path());
+    return folder == installation.native() || folder == FolderOf(user.path);
 }
 
 void Stop(Module& module) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <link.h>
+#include <mutex>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -45,8 +46,7 @@ struct GnuHashHeader {
 };
 
 /// The symbol table's length is recorded nowhere: it ends with the hash table's last chain.
-std::size_t CountSymbols(const link_map& map) {
-    const auto* header = FindTable<GnuHashHeader>(map, DT_GNU_HASH);
+std::size_t CountSymbols(const link_map& map, const GnuHashHeader* header) {
     if (!header) {
         const Word* classic = FindTable<Word>(map, DT_HASH);
         return classic ? classic[1] : 0;
@@ -58,17 +58,43 @@ std::size_t CountSymbols(const link_map& map) {
     return last + 1;
 }
 
+/// What finding an export reads of a file, found once: a library's exports are looked for again
+/// and again, and each table is found by a walk through its dynamic section.
+struct ExportTables {
+    const GnuHashHeader* hash;
+    const Symbol* symbols;
+    const char* names;
+    const ElfW(Half) * versions;
+    /// The symbols that the hash table holds: those ahead of them are the file's imports.
+    std::size_t first, count;
+};
+
+const ExportTables& ExportTablesOf(const link_map& map) {
+    static std::mutex guard;
+    static std::unordered_map<const link_map*, ExportTables> known;
+    const std::lock_guard lock(guard);
+    const auto [place, added] = known.try_emplace(&map);
+    if (added) {
+        const auto* hash = FindTable<GnuHashHeader>(map, DT_GNU_HASH);
+        place->second = {.hash = hash,
+                         .symbols = FindTable<Symbol>(map, DT_SYMTAB),
+                         .names = FindTable<char>(map, DT_STRTAB),
+                         .versions = FindTable<ElfW(Half)>(map, DT_VERSYM),
+                         .first = hash ? hash->firstSymbol : 0,
+                         .count = CountSymbols(map, hash)};
+    }
+    return place->second;
+}
+
 /// A thread's own variable has no one address, so it is none.
-bool IsExport(const link_map& map, const Symbol& symbol) {
+bool IsExport(const ExportTables& tables, const Symbol& symbol) {
     const int type = ELF64_ST_TYPE(symbol.st_info);
     if (symbol.st_shndx == SHN_UNDEF ||
         (type != STT_FUNC && type != STT_OBJECT && type != STT_GNU_IFUNC)) {
         return false;
     }
     // Of a name with several versions, only the default one is linked against.
-    const auto* versions = FindTable<ElfW(Half)>(map, DT_VERSYM);
-    const Symbol* symbols = FindTable<Symbol>(map, DT_SYMTAB);
-    return !versions || !(versions[&symbol - symbols] & kHiddenVersion);
+    return !tables.versions || !(tables.versions[&symbol - tables.symbols] & kHiddenVersion);
 }
 
 /// A function whose code is chosen as it is bound has its address from the dynamic linker.
@@ -83,21 +109,21 @@ void* AddressOf(const link_map& map, const Symbol& symbol, const char* spelling)
 }
 
 /// The export of exactly that name, found as the dynamic linker finds it; null without a table.
-const Symbol* FindExactly(const link_map& map, std::string_view name) {
-    const auto* header = FindTable<GnuHashHeader>(map, DT_GNU_HASH);
+const Symbol* FindExactly(const ExportTables& tables, std::string_view name) {
+    const GnuHashHeader* header = tables.hash;
     if (!header || header->bucketCount == 0) return nullptr;
     Word hash = 5381;
     for (const char character : name) hash = hash * 33 + static_cast<unsigned char>(character);
 
-    const auto* symbols = FindTable<Symbol>(map, DT_SYMTAB);
-    const char* names = FindTable<char>(map, DT_STRTAB);
+    const Symbol* symbols = tables.symbols;
+    const char* names = tables.names;
     Word index = header->Buckets()[hash % header->bucketCount];
     if (index < header->firstSymbol) return nullptr;
     for (;; ++index) {
         const Word chain = header->Chains()[index - header->firstSymbol];
         const Symbol& symbol = symbols[index];
         if ((chain | kEndOfChain) == (hash | kEndOfChain) && names + symbol.st_name == name &&
-            IsExport(map, symbol)) {
+            IsExport(tables, symbol)) {
             return &symbol;
         }
         if (chain & kEndOfChain) return nullptr;
@@ -125,12 +151,16 @@ bool MayEqualIgnoringCase(const char* name, std::string_view wanted) {
     return first >= 0x80 || other >= 0x80 || lower(first) == lower(other);
 }
 
-/// Whether the dynamic linker would take `map` for a file that is asked for by `name`: by the name
-/// under which it was found, or by its soname.
-bool IsKnownAs(const link_map& map, const char* name) {
+/// Whether the dynamic linker would take `map` for a file that is asked for by `name` by the name
+/// under which it was found.
+bool IsFoundAs(const link_map& map, const char* name) {
     const char* slash = std::strrchr(map.l_name, '/');
     const char* found = std::strchr(name, '/') || !slash ? map.l_name : slash + 1;
-    if (std::strcmp(found, name) == 0) return true;
+    return std::strcmp(found, name) == 0;
+}
+
+/// Whether its own dynamic section calls `map` `name`.
+bool IsNamed(const link_map& map, const char* name) {
     const char* soname = Soname(map);
     return soname && std::strcmp(soname, name) == 0;
 }
@@ -157,7 +187,7 @@ std::optional<SharedObject> SharedObject::Open(const std::filesystem::path& file
     return std::nullopt;
 }
 
-std::filesystem::path SharedObject::Path() const {
+const std::filesystem::path& SharedObject::Path() const {
     // Asked for again and again while libraries load, and each answer takes the file system. Kept
     // by the name that the linker found the file under: a file that is closed gives its record
     // back, and the next file opened may get it.
@@ -179,14 +209,20 @@ std::vector<SharedObject> SharedObject::Dependencies() const {
     while (first->l_prev) first = first->l_prev;
 
     const char* names = FindTable<char>(*map, DT_STRTAB);
+    const auto find = [&](const char* name, bool (*known)(const link_map&, const char*)) {
+        const link_map* loaded = first;
+        while (loaded && (loaded == map || !known(*loaded, name))) loaded = loaded->l_next;
+        return loaded;
+    };
     std::vector<SharedObject> dependencies;
     for (const auto* entry = map->l_ld; entry->d_tag != DT_NULL; ++entry) {
         if (entry->d_tag != DT_NEEDED) continue;
-        for (const link_map* loaded = first; loaded; loaded = loaded->l_next) {
-            if (loaded == map || !IsKnownAs(*loaded, names + entry->d_un.d_val)) continue;
-            dependencies.push_back(SharedObject(const_cast<link_map*>(loaded)));
-            break;
-        }
+        // Nearly every file is found under the name that it is asked for by, and reading a
+        // file's soname means a walk through its dynamic section.
+        const char* name = names + entry->d_un.d_val;
+        const link_map* loaded = find(name, IsFoundAs);
+        if (!loaded) loaded = find(name, IsNamed);
+        if (loaded) dependencies.push_back(SharedObject(const_cast<link_map*>(loaded)));
     }
     return dependencies;
 }
@@ -194,14 +230,18 @@ std::vector<SharedObject> SharedObject::Dependencies() const {
 // dlsym would not do: it heeds case, it goes on to search the dependencies, and it knows nothing
 // of a file that came in as a dependency and was never opened by name.
 void* SharedObject::FindExport(std::string_view name) const {
-    const Symbol* found = FindExactly(*map, name);
-    const char* names = FindTable<char>(*map, DT_STRTAB);
-    for (const Symbol& symbol : std::span(FindTable<Symbol>(*map, DT_SYMTAB), CountSymbols(*map))) {
-        if (found) break;
-        const char* spelling = names + symbol.st_name;
-        if (MayEqualIgnoringCase(spelling, name) && EqualsIgnoringCase(spelling, name) &&
-            IsExport(*map, symbol)) {
-            found = &symbol;
+    const ExportTables& tables = ExportTablesOf(*map);
+    const char* names = tables.names;
+    const Symbol* found = FindExactly(tables, name);
+    if (!found) {
+        for (const Symbol& symbol :
+             std::span(tables.symbols + tables.first, tables.count - tables.first)) {
+            const char* spelling = names + symbol.st_name;
+            if (MayEqualIgnoringCase(spelling, name) && EqualsIgnoringCase(spelling, name) &&
+                IsExport(tables, symbol)) {
+                found = &symbol;
+                break;
+            }
         }
     }
     return found ? AddressOf(*map, *found, names + found->st_name) : nullptr;

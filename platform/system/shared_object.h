@@ -16,7 +16,7 @@ public:
     /// Says on the error stream why a file cannot be mapped.
     static std::optional<SharedObject> Open(const std::filesystem::path& file);
 
-    std::filesystem::path Path() const;
+    const std::filesystem::path& Path() const;
     /// What it is linked against directly.
     std::vector<SharedObject> Dependencies() const;
     /// Its own export of that name, spelt exactly so or else in another case.

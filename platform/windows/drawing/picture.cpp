@@ -84,9 +84,14 @@ Bitmap LoadPicture(HINSTANCE library, PictureKind kind, const ResourceName& name
 void Bitmap::Data::Render(QPainter& painter, const QRectF& area, Color ink) const {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!canvas.isNull()) painter.drawImage(area, canvas);
-    for (const std::string_view layer : layers) {
-        QSvgRenderer(SvgText(layer, ink)).render(&painter, area);
+    const QRgb key = windows::ToQColor(ink).rgb();
+    auto [place, added] = parsed.try_emplace(key);
+    if (added) {
+        for (const std::string_view layer : layers) {
+            place->second.push_back(std::make_shared<QSvgRenderer>(SvgText(layer, ink)));
+        }
     }
+    for (const auto& drawing : place->second) drawing->render(&painter, area);
 }
 
 QImage Bitmap::Data::Pixels(qreal scale, bool enabled) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include <QImage>
+
+class QSvgRenderer;
 
 #include "platform/windows/drawing.h"
 
@@ -22,4 +25,6 @@ struct Bitmap::Data {
 
 private:
     std::map<std::tuple<qreal, QRgb, bool>, QImage> rendered;
+    /// The drawings parsed once for each ink, and drawn from again at each scale.
+    mutable std::map<QRgb, std::vector<std::shared_ptr<QSvgRenderer>>> parsed;
 };
