@@ -145,8 +145,7 @@ SharedObject SharedObject::Program() {
     return SharedObject(dlopen(nullptr, RTLD_LAZY));
 }
 
-std::optional<SharedObject> SharedObject::Open(const std::filesystem::path& file,
-                                               Failure failure) {
+std::optional<SharedObject> SharedObject::Open(const std::filesystem::path& file, Failure failure) {
     // A file that came in as a dependency is mapped and bound already, and dlopen would walk all
     // that it depends on before it said so.
     static link_map* const first = Program().map;
