@@ -126,7 +126,8 @@ HINSTANCE LoadLibrary(std::string_view name) {
 
 bool MapLibrary(std::string_view name) {
     const std::optional<fs::path> file = FindFile(name);
-    return file && SharedObject::Open(*file);
+    // A library that cannot be mapped is reported as it is loaded, if it is.
+    return file && SharedObject::Open(*file, SharedObject::Failure::kUnsaid);
 }
 
 void FreeLibrary(HINSTANCE library) {

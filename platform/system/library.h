@@ -42,9 +42,11 @@ QX_API HINSTANCE ProgramInstance();
 QX_API HINSTANCE LoadProgram();
 /// Empty for a stale handle.
 QX_API std::filesystem::path GetModuleFileName(HINSTANCE library);
-/// Maps a library and all that it is linked against, and starts none of them: a later load of any
+/// Maps a library and all that it is linked against, and starts none of them (their LibMain does
+/// not run, their static constructors do): a later load of any
 /// of them finds it mapped. Loaded one by one, each library has the dynamic linker walk all that it
-/// depends on again. Whether the library was found and mapped.
+/// depends on again. Whether the library was found and mapped; it says nothing of a library that
+/// cannot be.
 QX_API bool MapLibrary(std::string_view name);
 /// Whether LoadLibrary would find a file of that name.
 QX_API bool LibraryExists(std::string_view name);

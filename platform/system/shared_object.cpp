@@ -175,7 +175,7 @@ SharedObject SharedObject::Program() {
     return SharedObject(dlopen(nullptr, RTLD_LAZY));
 }
 
-std::optional<SharedObject> SharedObject::Open(const std::filesystem::path& file) {
+std::optional<SharedObject> SharedObject::Open(const std::filesystem::path& file, Failure failure) {
     // A file that came in as a dependency is mapped and bound already, and dlopen would walk all
     // that it depends on before it said so.
     static link_map* const first = Program().map;
@@ -183,7 +183,8 @@ std::optional<SharedObject> SharedObject::Open(const std::filesystem::path& file
         if (file.native() == loaded->l_name) return SharedObject(loaded);
     }
     if (void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) return SharedObject(handle);
-    std::fprintf(stderr, "%s\n", dlerror());
+    const char* const why = dlerror();
+    if (failure == Failure::kSaid) std::fprintf(stderr, "%s\n", why);
     return std::nullopt;
 }
 

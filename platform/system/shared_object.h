@@ -13,8 +13,10 @@ namespace platform_system {
 class SharedObject {
 public:
     static SharedObject Program();
-    /// Says on the error stream why a file cannot be mapped.
-    static std::optional<SharedObject> Open(const std::filesystem::path& file);
+    /// Whether Open says on the error stream why a file cannot be mapped.
+    enum class Failure { kSaid, kUnsaid };
+    static std::optional<SharedObject> Open(const std::filesystem::path& file,
+                                            Failure failure = Failure::kSaid);
 
     const std::filesystem::path& Path() const;
     /// What it is linked against directly.

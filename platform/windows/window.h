@@ -32,7 +32,7 @@ public:
     /// Has the toolkit read the system's fonts and their configuration, which the first text
     /// measured would otherwise do, on a thread of their own, until the first layout of a window
     /// or FontsRead. The font library reads the environment as it goes: nothing may change it
-    /// meanwhile.
+    /// meanwhile. Called, as FontsRead is, on the program's own thread while a WindowSystem lives.
     static void ReadFontsAhead();
     /// Returns once the fonts that ReadFontsAhead asked for are read; at once if it did not.
     static void FontsRead();

@@ -1,11 +1,14 @@
 #include "tests/support/console/console_test.h"
 
+#include <dlfcn.h>
 #include <fstream>
+#include <link.h>
 
 #include "framework/console_window.h"
 #include "framework/settings.h"
 #include "framework/view.h"
 #include "platform/system/files.h"
+#include "platform/system/folders.h"
 #include "platform/system/instance_lock.h"
 #include "resources/framework/console.h"
 #include "tests/outside_snapin/outside_snapin.h"
@@ -26,6 +29,24 @@ void Set(std::string_view key, std::string_view value, std::string_view section 
 }
 
 using Startup = LaunchTest;
+
+/// What a library that the console has mapped is linked against, by the names that it gives.
+std::vector<std::string> LinkedAgainst(const fs::path& file) {
+    void* const handle = dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!handle) return {};
+    link_map* map = nullptr;
+    dlinfo(handle, RTLD_DI_LINKMAP, &map);
+    const char* names = nullptr;
+    for (const ElfW(Dyn)* entry = map->l_ld; entry->d_tag != DT_NULL; ++entry) {
+        if (entry->d_tag == DT_STRTAB) names = reinterpret_cast<const char*>(entry->d_un.d_ptr);
+    }
+    std::vector<std::string> linked;
+    for (const ElfW(Dyn)* entry = map->l_ld; entry->d_tag != DT_NULL; ++entry) {
+        if (entry->d_tag == DT_NEEDED) linked.emplace_back(names + entry->d_un.d_val);
+    }
+    dlclose(handle);
+    return linked;
+}
 
 TEST_F(Startup, ASecondConsoleSaysSoAndOpensNoWindow) {
     const InstanceLock first;
@@ -67,6 +88,18 @@ TEST_F(Startup, ADamagedPlacementGivesAVisibleWindow) {
 }
 
 using Frame = ConsoleTest;
+
+// The start maps its libraries at once; a library mapped there that the start does not load, by
+// name or as what one of them needs, would only be mapped, and its constructors run, for nothing.
+TEST_F(Frame, TheStartLoadsEachLibraryThatItMapsAtOnce) {
+    const std::vector<std::string> mapped = LinkedAgainst(InstallationFolder() / "libqxstart.so");
+    EXPECT_THAT(mapped, Contains("libqxtree.so"));
+    for (const std::string& library : mapped) {
+        if (fs::exists(InstallationFolder() / library)) {
+            EXPECT_NE(GetModuleHandle(library), 0) << library;
+        }
+    }
+}
 
 TEST_F(Frame, OptionsAndPlaceComeBackAtTheNextStart) {
     EXPECT_THAT(console.ItemsOfMenu("Options"),

@@ -106,6 +106,8 @@ broken() {
     focus "Tessark Administrator"
     xdotool key Return
     expect_exit "$3"
+    # Only the console's own message tells of it.
+    ! grep -q "shared object file" "$work/errors" || fail "the start says more than its message"
 }
 
 ReportsABrokenInstallation() {
@@ -289,6 +291,21 @@ ShowsItsDialogsAsDialogsOfTheFrame() {
     focus_frame
     exit_through_menu
     expect_exit 0
+}
+
+# Each library of the console's that the start loads by name comes in with libqxstart.so, in one
+# walk of the dynamic linker, and none is mapped on its own.
+MapsItsLibrariesInOneWalk() {
+    LD_DEBUG=files start "$bin"
+    wait_until has_frame
+    focus_frame
+    exit_through_menu
+    expect_exit 0
+    local pattern apart
+    pattern="file=$(realpath "$bin")/libqx[^ /]*\\.so \\[0\\];  dynamically loaded"
+    grep -qE "$pattern" "$work/errors" || fail "the start maps no library of its own"
+    apart=$(grep -oE "$pattern" "$work/errors" | grep -v /libqxstart.so) || true
+    [[ -z $apart ]] || fail "the start maps these apart from libqxstart.so: $apart"
 }
 
 SaysHowToGetADisplay() {

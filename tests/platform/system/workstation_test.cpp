@@ -1,4 +1,5 @@
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -109,6 +110,15 @@ TEST_F(Libraries, AMappedLibraryStartsOnlyAsItIsLoaded) {
     EXPECT_THAT(probes.calls, ElementsAre());
     EXPECT_EQ(GetModuleHandle("upper_probe"), 0);
     EXPECT_FALSE(MapLibrary("missing_probe"));
+
+    // Only a load of it says why a library cannot be mapped.
+    std::ofstream("libbroken_probe.so") << "no library";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(MapLibrary(fs::absolute("broken_probe.dll").native()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadLibrary(fs::absolute("broken_probe.dll").native()), kLibraryInvalid);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("libbroken_probe.so"));
 
     const Library upper("upper_probe");
     EXPECT_STREQ(upper.Find<const char*()>("ProbeName")(), "upper");
