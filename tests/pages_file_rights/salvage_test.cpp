@@ -343,6 +343,18 @@ TEST_F(Salvage, ManyFilesNamedInSeveralScriptsAreListedInEachOrder) {
                          [](const File& file) { return file.name.ends_with(".DOC"); });
     std::ranges::sort(expected, byName);
     EXPECT_EQ(names(rows()), names(expected));
+
+    // A listing that fails with batches of keys still being made keeps what it found, which the
+    // next sort shows.
+    network.Fail("QXScanSalvageableFiles", kErrSystemFailure, {.after = 300});
+    console.Fill(salvage::kPattern, "*.*").Click("List");
+    console.Answer("An error occurred during an attempt to retrieve the salvageable file list.");
+    network.StopFailing();
+    EXPECT_EQ(Grid().CountRows(), 0);
+    console.Choose(kSortKey, "Sort by File Size");
+    expected.assign(made.begin(), made.begin() + 300);
+    std::ranges::sort(expected, bySize);
+    EXPECT_EQ(names(rows()), names(expected));
 }
 
 TEST_F(Salvage, EachSortAsksForTheDeletorsAnew) {
