@@ -222,6 +222,7 @@ struct SortKeysAsTheyCome::Workers {
 
 SortKeysAsTheyCome::SortKeysAsTheyCome() : workers(std::make_unique<Workers>()) {}
 
+// The threads, told to stop as they go, first key the batches that none has begun.
 SortKeysAsTheyCome::~SortKeysAsTheyCome() = default;
 
 void SortKeysAsTheyCome::Add(std::string_view text) {
