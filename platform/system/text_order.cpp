@@ -183,19 +183,27 @@ void SortKeys::Replace(std::size_t count,
 struct SortKeysAsTheyCome::Workers {
     using Work = std::packaged_task<std::vector<std::string>()>;
 
-    /// Keys the batches as they come, until it is told to stop.
+    /// Keys the batches as they come, and once it is told to stop, those still waiting.
     void Serve(const std::stop_token& stop) {
-        while (std::optional<Work> work = Next(&stop)) (*work)();
+        for (;;) {
+            std::unique_lock lock(mutex);
+            if (!coming.wait(lock, stop, [this] { return !waiting.empty(); })) return;
+            Work work = First();
+            lock.unlock();
+            work();
+        }
     }
-    /// The batch that has waited longest. With `stop`, waits for one, and answers nothing only
-    /// once it is asked to stop and none is left; without, answers nothing when none waits.
-    std::optional<Work> Next(const std::stop_token* stop) {
-        std::unique_lock lock(mutex);
-        if (stop && !coming.wait(lock, *stop, [this] { return !waiting.empty(); })) return {};
-        if (waiting.empty()) return {};
-        Work next = std::move(waiting.front());
+    /// The batch that has waited longest, if one waits.
+    std::optional<Work> Untaken() {
+        const std::lock_guard lock(mutex);
+        if (waiting.empty()) return std::nullopt;
+        return First();
+    }
+    /// Takes the first batch that waits, under the lock.
+    Work First() {
+        Work first = std::move(waiting.front());
         waiting.pop_front();
-        return next;
+        return first;
     }
     void Send(Work work) {
         {
@@ -214,6 +222,7 @@ struct SortKeysAsTheyCome::Workers {
 
 SortKeysAsTheyCome::SortKeysAsTheyCome() : workers(std::make_unique<Workers>()) {}
 
+// The threads, told to stop as they go, first key the batches that none has begun.
 SortKeysAsTheyCome::~SortKeysAsTheyCome() = default;
 
 void SortKeysAsTheyCome::Add(std::string_view text) {
@@ -246,7 +255,7 @@ std::vector<std::string> SortKeysAsTheyCome::Take() {
     // theirs.
     std::vector<std::string> last = std::exchange(batch, {});
     for (std::string& text : last) text = SortKey(text);
-    while (std::optional<Workers::Work> work = workers->Next(nullptr)) (*work)();
+    while (std::optional<Workers::Work> work = workers->Untaken()) (*work)();
     std::vector<std::string> keys;
     keys.reserve(made.size() * kBatch + last.size());
     for (auto& part : made) {

@@ -3,7 +3,10 @@
 #include <numeric>
 
 #include "controls/grid/club.h"
+#include "network/volumes/entries.h"
+#include "network/volumes/provisioning.h"
 #include "pages/files/salvage_sort.h"
+#include "platform/system/format.h"
 #include "platform/system/text.h"
 #include "platform/windows/control_messages.h"
 #include "tests/support/console/console_test.h"
@@ -126,10 +129,12 @@ TEST(SalvageOrder, KeysMadeForManyFilesAtOnceOrderAsThoseMadeOneByOne) {
 
 TEST(SalvageOrder, FilesWhoseLeadsDifferOrderByThemAsTheyCompare) {
     // Names that share their keys' first bytes, that begin one another, that are shorter than a
-    // lead, or whose keys hold bytes with the high bit set; sizes and dates at their ends.
-    const char* const names[] = {"",      "A",    "a",     "AB",    "ABCDEFGHIJK1", "ABCDEFGHIJK2",
-                                 "Äb",    "b.",   "B.TXT", "B.DOC", "ZED",          "Z.DOC.TXT",
-                                 "z.doc", "Ω.TXT"};
+    // lead, whose keys hold bytes with the high bit set, or that hold characters outside the first
+    // plane; sizes and dates at their ends.
+    const char* const names[] = {
+        "",     "A",     "a",     "AB",  "ABCDEFGHIJK1", "ABCDEFGHIJK2", "Äb",
+        "b.",   "B.TXT", "B.DOC", "ZED", "Z.DOC.TXT",    "z.doc",        "Ω.TXT",
+        "漢字", "𝒜.DOC", "😀"};
     const std::uint32_t sizes[] = {0, 1, 0xFFFFFFFF};
     const std::pair<std::uint16_t, std::uint16_t> deleted[] = {{0, 0}, {1, 0xFFFF}, {0xFFFF, 1}};
     std::vector<DeletedFileFacts> files;
@@ -257,6 +262,99 @@ TEST_F(Salvage, ListsTheDeletedFilesOfADirectoryInEachOrder) {
     // The pattern ends at its first blank.
     console.Fill(salvage::kPattern, "OFFER.* and more").Click("List");
     EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "OFFER.TXT"));
+}
+
+TEST_F(Salvage, ManyFilesNamedInSeveralScriptsAreListedInEachOrder) {
+    // Several batches of names to key, in several scripts, some outside the first plane, some
+    // that begin one another and some that share a start longer than the lead of their keys.
+    const char* const starts[] = {"ÄRG", "ARG", "ÉMI", "EMI", "ΩΜΕ",    "漢字",
+                                  "𝒜",   "😀",   "ZOË", "ZOE", "ABCDEF", ""};
+    const char* const extensions[] = {".TXT", ".DOC", "", ".TX"};
+    struct File {
+        std::string name;
+        std::string size;
+    };
+    std::vector<File> made;
+    network.files.Do(kSales, [&](const network::VolumeSession& system, network::Node&) {
+        const network::VolumeSession session{
+            system.store, system.volume, network::FileUser::System(network.IdOf("Ann.Sales.Acme"))};
+        for (int file = 0; file < 600; ++file) {
+            const std::string name = starts[file % std::size(starts)] + Format("%02d", file / 12) +
+                                     extensions[(file + file / 12) % 4];
+            const std::size_t size = file * 7 % 5;
+            network::EraseFile(
+                session, network::PutFile(session, "SALES\\MANY\\" + name, std::string(size, 'x')));
+            made.push_back({name, std::to_string(size)});
+        }
+    });
+    const auto byName = [](const File& a, const File& b) {
+        return CompareText(a.name, b.name) < 0;
+    };
+    const auto bySize = [&](const File& a, const File& b) {
+        // Each size is a single digit.
+        return a.size != b.size ? a.size < b.size : byName(a, b);
+    };
+    const auto byType = [](const File& a, const File& b) {
+        const auto parts = [](std::string_view name) {
+            const std::size_t dot = name.find('.');
+            return std::tuple(dot != name.npos, name.substr(std::min(dot, name.size())),
+                              name.substr(0, dot));
+        };
+        const auto [aExtended, aExtension, aBase] = parts(a.name);
+        const auto [bExtended, bExtension, bBase] = parts(b.name);
+        if (aExtended != bExtended) return bExtended;
+        if (const int order = CompareText(aExtension, bExtension)) return order < 0;
+        return CompareText(aBase, bBase) < 0;
+    };
+    const auto rows = [this] {
+        std::vector<File> shown;
+        for (int row = 0; row < Grid().CountRows(); ++row) {
+            shown.push_back(
+                {Grid().GetString(row, 0).value_or(""), Grid().GetString(row, 3).value_or("")});
+        }
+        return shown;
+    };
+    const auto names = [](const std::vector<File>& files) {
+        Texts texts;
+        for (const File& file : files) texts.push_back(file.name + " " + file.size);
+        return texts;
+    };
+    console.Select("MAIN_DATA.Acme:SALES\\MANY").Menu("Tools", "Salvage...").Click("List");
+    const std::pair<const char*, std::function<bool(const File&, const File&)>> sorts[] = {
+        {"Sort by File Name", byName},
+        {"Sort by Deletor", byName},
+        {"Sort by File Size", bySize},
+        {"Sort by File Type", byType}};
+    for (const auto& [sort, less] : sorts) {
+        SCOPED_TRACE(sort);
+        std::vector<File> expected = made;
+        std::ranges::sort(expected, less);
+        // Sorted as listed, and listed again: with the keys that the listing made as it went.
+        console.Choose(kSortKey, sort);
+        EXPECT_EQ(names(rows()), names(expected));
+        console.Click("List");
+        EXPECT_EQ(names(rows()), names(expected));
+        EXPECT_EQ(console.Text(salvage::kFound), "600");
+    }
+    console.Choose(kSortKey, "Sort by File Name");
+    console.Fill(salvage::kPattern, "*.DOC").Click("List");
+    std::vector<File> expected;
+    std::ranges::copy_if(made, std::back_inserter(expected),
+                         [](const File& file) { return file.name.ends_with(".DOC"); });
+    std::ranges::sort(expected, byName);
+    EXPECT_EQ(names(rows()), names(expected));
+
+    // A listing that fails with batches of keys still being made keeps what it found, which the
+    // next sort shows.
+    network.Fail("QXScanSalvageableFiles", kErrSystemFailure, {.after = 300});
+    console.Fill(salvage::kPattern, "*.*").Click("List");
+    console.Answer("An error occurred during an attempt to retrieve the salvageable file list.");
+    network.StopFailing();
+    EXPECT_EQ(Grid().CountRows(), 0);
+    console.Choose(kSortKey, "Sort by File Size");
+    expected.assign(made.begin(), made.begin() + 300);
+    std::ranges::sort(expected, bySize);
+    EXPECT_EQ(names(rows()), names(expected));
 }
 
 TEST_F(Salvage, EachSortAsksForTheDeletorsAnew) {

@@ -126,6 +126,11 @@ TEST(Text, KeysKeptTogetherAreThoseOfEachTextAndStayValid) {
     coming.Add("Zoe");
     EXPECT_EQ(coming.Take(), std::vector{SortKey("Zoe")});
     EXPECT_TRUE(coming.Take().empty());
+    // Those never taken, as of a listing that ends early, go with it, their threads too.
+    for (const std::size_t count : {std::size_t{1}, std::size_t{200}, texts.size()}) {
+        SortKeysAsTheyCome left;
+        for (std::size_t i = 0; i < count; ++i) left.Add(texts[i]);
+    }
 }
 
 TEST(Text, ManyTextsAreInOrderOnlyWhereEachPairIs) {
