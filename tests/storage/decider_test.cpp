@@ -137,6 +137,16 @@ TEST_F(Decider, ListsTheFieldsThatTheServiceRefusedAndKeepsTheOthers) {
     EXPECT_EQ(Stored().at(48), 9u);
 }
 
+TEST_F(Decider, AnEmptiedValueIsAskedForAgainRatherThanWrittenAsNought) {
+    const std::string before = network.Snapshot();
+    Open().Fill(ctl::kValue1, "").Click("OK");
+    console.Answer("VKTR-4.10-16426: The field \"Days since last access\" needs a number.");
+    EXPECT_TRUE(console.HasFocus(ctl::kValue1));
+    EXPECT_EQ(network.Snapshot(), before);
+    console.Fill(ctl::kValue1, "45").Click("OK");
+    EXPECT_EQ(Stored().at(48), 45u);
+}
+
 TEST_F(Decider, ARequestThatFailsOnTheWayIsNoListOfRefusals) {
     Open();
     network.Do(
