@@ -121,8 +121,8 @@ void NVParListDlg::UpdateButtonStatus() {
 }
 
 void NVParListDlg::Navigate() {
-    browser.DoubleClick();
-    Update();
+    // A server leads nowhere, and stays chosen.
+    if (browser.DoubleClick()) Update();
 }
 
 void NVParListDlg::AddPartition() {
@@ -343,8 +343,7 @@ NVReplAddDlg::NVReplAddDlg(TWindowsObject* parent, std::string partition, NMRepl
     OnCommand(ctl::kReadWrite, [this] { replicaType = kReplicaReadWrite; });
     OnChild(ctl::kServerChooser, LBN_SELCHANGE, &NVReplAddDlg::UpdateButtonStatus);
     const auto navigate = [this] {
-        browser.DoubleClick();
-        Update();
+        if (browser.DoubleClick()) Update();
     };
     OnChild(ctl::kServerChooser, LBN_DBLCLK, navigate);
     OnChild(ctl::kServerChooser, kEnterNotification, navigate);

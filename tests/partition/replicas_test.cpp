@@ -111,7 +111,10 @@ TEST_F(Replicas, AddAReplicaOnAServerThatHoldsNone) {
     EXPECT_EQ(console.TakeHelp(), help::kAddReplica.number);
     console.Open(ctl::kServerChooser, "Europe").Open(ctl::kServerChooser, "Berlin");
     EXPECT_EQ(console.Text(ctl::kContext), "Berlin.Europe.Acme");
-    console.Choose(ctl::kServerChooser, "BRANCH").Click("Read Only").Click("OK");
+    // Opening a server chooses it.
+    console.Open(ctl::kServerChooser, "BRANCH");
+    EXPECT_EQ(console.Text(ctl::kContext), "Berlin.Europe.Acme");
+    console.Click("Read Only").Click("OK");
     EXPECT_EQ(console.Title(), "Replicas");
     EXPECT_THAT(Rows(ctl::kReplicaGrid).back(),
                 testing::StartsWith("BRANCH.Berlin.Europe.Acme|Read Only|"));
