@@ -255,9 +255,12 @@ void NVReplListDlg::SetupWindow() {
 }
 
 void NVReplListDlg::Update() {
+    // The replica that a command was given stays chosen; in its place, or for a new list, the first.
+    const std::optional<int> row = SelectedRow();
+    const int kept = row ? grid.List().FindReplica(grid.GetServerName(*row)) : -1;
     SetItemText(ctl::kServer, grid.GetMaster());
     grid.ReplicaListToBrowser();
-    if (grid.CountRows() > 0) grid.SetSelect(0);
+    if (grid.CountRows() > 0) grid.SetSelect(std::max(kept, 0));
     UpdateButtonStatus();
     SetItemText(ctl::kReplicaRead, grid.List().ReplicaRead());
 }

@@ -148,6 +148,12 @@ TEST_F(Replicas, SendAndReceiveUpdatesAfterAsking) {
     EXPECT_TRUE(network.Values("Engineering.Acme", "Synchronized Up To").empty());
     console.Click("Receive Updates").Click("Yes");
     EXPECT_EQ(network.Values("Engineering.Acme", "Synchronized Up To").size(), 1U);
+    // The replica stays chosen for the next command, also after one that failed.
+    EXPECT_EQ(Grid(ctl::kReplicaGrid).GetSelect(), 1);
+    network.Fail("QXDSPartitionReceiveAllUpdates", kErrCrucialReplica);
+    console.Click("Receive Updates").Click("Yes").Press("Enter");
+    EXPECT_EQ(Grid(ctl::kReplicaGrid).GetSelect(), 1);
+    EXPECT_TRUE(console.IsEnabled("Receive Updates"));
     SelectRow(ctl::kReplicaGrid, 0);
     EXPECT_FALSE(console.IsEnabled("Receive Updates"));
     console.Click("Send Updates").Click("Yes");
