@@ -55,6 +55,11 @@ TEST_F(Decider, AnUnsetVolumeShowsTheDefaultsAndOkWithoutChangesWritesNothing) {
     EXPECT_FALSE(console.IsChecked(ctl::kNoStartTime));
     console.Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kDecider.number);
+    // Each letter leads to one control.
+    console.Press("Alt+H");
+    EXPECT_EQ(console.TakeHelp(), help::kDecider.number);
+    console.Press("Alt+G");
+    EXPECT_TRUE(console.HasFocus(ctl::kValue2));
     console.Click("OK");
     EXPECT_EQ(network.Snapshot(), before);
 }
