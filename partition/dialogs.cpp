@@ -255,7 +255,7 @@ void NVReplListDlg::SetupWindow() {
 }
 
 void NVReplListDlg::Update() {
-    // The replica that a command was given stays chosen; in its place, or for a new list, the first.
+    // The replica that a command was given stays chosen; where it went, the first.
     const std::optional<int> row = SelectedRow();
     const int kept = row ? grid.List().FindReplica(grid.GetServerName(*row)) : -1;
     SetItemText(ctl::kServer, grid.GetMaster());

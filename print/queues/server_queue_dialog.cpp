@@ -193,10 +193,10 @@ bool SQLoginDlg::LogIn() {
         ShowError(str::kLoginRefused);
         return false;
     }
-    const ServerResult result = info.flags & kConnectionLoggedIn
-                                    ? kSuccess
-                                    : QXLoginToFileServer(made, name, BinderyType::kUser,
-                                                          secret.text);
+    const ServerResult result =
+        info.flags & kConnectionLoggedIn
+            ? kSuccess
+            : QXLoginToFileServer(made, name, BinderyType::kUser, secret.text);
     if (result == kSuccess || result == kErrPasswordExpiredInGrace) {
         connection = made;
         return true;

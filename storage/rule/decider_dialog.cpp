@@ -45,7 +45,8 @@ std::optional<std::uint32_t> ReadUnsignedField(const TDialog& dialog, int id) {
     const std::string text = dialog.ItemText(id);
     std::uint32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
