@@ -255,9 +255,10 @@ void NVReplListDlg::SetupWindow() {
 }
 
 void NVReplListDlg::Update() {
-    // The replica that a command was given stays chosen; where it went, the first.
+    // The replica that a command was given stays chosen, by the name that its row shows, as the
+    // list may have changed under the rows; where it went, the first.
     const std::optional<int> row = SelectedRow();
-    const int kept = row ? grid.List().FindReplica(grid.GetServerName(*row)) : -1;
+    const int kept = row ? grid.List().FindReplica(grid.GetString(*row, 0).value_or("")) : -1;
     SetItemText(ctl::kServer, grid.GetMaster());
     grid.ReplicaListToBrowser();
     if (grid.CountRows() > 0) grid.SetSelect(std::max(kept, 0));
@@ -316,7 +317,8 @@ void NVReplListDlg::SendUpdates() {
     if (!row || !NVConfirmDlg::Ask(this, str::kAskSendUpdates, help::kSendUpdates)) return;
     {
         const WaitCursor wait;
-        Succeeded(ZRT::ZRTPartitionSendAllUpdates(partition, grid.GetServerName(*row)), 80877);
+        if (Succeeded(ZRT::ZRTPartitionSendAllUpdates(partition, grid.GetServerName(*row)), 80877))
+            ReadSynchronization();
     }
     Update();
 }
@@ -326,9 +328,16 @@ void NVReplListDlg::ReceiveUpdates() {
     if (!row || !NVConfirmDlg::Ask(this, str::kAskReceiveUpdates, help::kReceiveUpdates)) return;
     {
         const WaitCursor wait;
-        Succeeded(ZRT::ZRTPartitionReceiveAllUpdates(partition, grid.GetServerName(*row)), 80890);
+        if (Succeeded(ZRT::ZRTPartitionReceiveAllUpdates(partition, grid.GetServerName(*row)),
+                      80890))
+            ReadSynchronization();
     }
     Update();
+}
+
+void NVReplListDlg::ReadSynchronization() {
+    // The times up to which the replicas are synchronized show at once, as the ring now stands.
+    grid.List().DSFetch(partition);
 }
 
 NVReplAddDlg::NVReplAddDlg(TWindowsObject* parent, std::string partition, NMReplicaList& replicas,

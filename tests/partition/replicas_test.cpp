@@ -148,6 +148,8 @@ TEST_F(Replicas, SendAndReceiveUpdatesAfterAsking) {
     EXPECT_TRUE(network.Values("Engineering.Acme", "Synchronized Up To").empty());
     console.Click("Receive Updates").Click("Yes");
     EXPECT_EQ(network.Values("Engineering.Acme", "Synchronized Up To").size(), 1U);
+    // The time up to which it is synchronized shows at once.
+    EXPECT_THAT(Rows(ctl::kReplicaGrid)[1], testing::Not(testing::EndsWith("|")));
     // The replica stays chosen for the next command, also after one that failed.
     EXPECT_EQ(Grid(ctl::kReplicaGrid).GetSelect(), 1);
     network.Fail("QXDSPartitionReceiveAllUpdates", kErrCrucialReplica);
@@ -158,6 +160,7 @@ TEST_F(Replicas, SendAndReceiveUpdatesAfterAsking) {
     EXPECT_FALSE(console.IsEnabled("Receive Updates"));
     console.Click("Send Updates").Click("Yes");
     EXPECT_EQ(network.Values("Engineering.Acme", "Synchronized Up To").size(), 2U);
+    EXPECT_THAT(Rows(ctl::kReplicaGrid)[0], testing::Not(testing::EndsWith("|")));
     console.Click("OK").Choose(ctl::kPartitionTree, "Engineering").Click("Replicas...");
     EXPECT_THAT(Rows(ctl::kReplicaGrid)[1], testing::Not(testing::EndsWith("|")));
 }
