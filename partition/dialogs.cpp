@@ -121,8 +121,8 @@ void NVParListDlg::UpdateButtonStatus() {
 }
 
 void NVParListDlg::Navigate() {
-    browser.DoubleClick();
-    Update();
+    // A server leads nowhere, and stays chosen.
+    if (browser.DoubleClick()) Update();
 }
 
 void NVParListDlg::AddPartition() {
@@ -255,9 +255,13 @@ void NVReplListDlg::SetupWindow() {
 }
 
 void NVReplListDlg::Update() {
+    // The replica that a command was given stays chosen, by the name that its row shows, as the
+    // list may have changed under the rows; where it went, the first.
+    const std::optional<int> row = SelectedRow();
+    const int kept = row ? grid.List().FindReplica(grid.GetString(*row, 0).value_or("")) : -1;
     SetItemText(ctl::kServer, grid.GetMaster());
     grid.ReplicaListToBrowser();
-    if (grid.CountRows() > 0) grid.SetSelect(0);
+    if (grid.CountRows() > 0) grid.SetSelect(std::max(kept, 0));
     UpdateButtonStatus();
     SetItemText(ctl::kReplicaRead, grid.List().ReplicaRead());
 }
@@ -313,7 +317,8 @@ void NVReplListDlg::SendUpdates() {
     if (!row || !NVConfirmDlg::Ask(this, str::kAskSendUpdates, help::kSendUpdates)) return;
     {
         const WaitCursor wait;
-        Succeeded(ZRT::ZRTPartitionSendAllUpdates(partition, grid.GetServerName(*row)), 80877);
+        if (Succeeded(ZRT::ZRTPartitionSendAllUpdates(partition, grid.GetServerName(*row)), 80877))
+            ReadSynchronization();
     }
     Update();
 }
@@ -323,9 +328,16 @@ void NVReplListDlg::ReceiveUpdates() {
     if (!row || !NVConfirmDlg::Ask(this, str::kAskReceiveUpdates, help::kReceiveUpdates)) return;
     {
         const WaitCursor wait;
-        Succeeded(ZRT::ZRTPartitionReceiveAllUpdates(partition, grid.GetServerName(*row)), 80890);
+        if (Succeeded(ZRT::ZRTPartitionReceiveAllUpdates(partition, grid.GetServerName(*row)),
+                      80890))
+            ReadSynchronization();
     }
     Update();
+}
+
+void NVReplListDlg::ReadSynchronization() {
+    // The times up to which the replicas are synchronized show at once, as the ring now stands.
+    grid.List().DSFetch(partition);
 }
 
 NVReplAddDlg::NVReplAddDlg(TWindowsObject* parent, std::string partition, NMReplicaList& replicas,
@@ -343,8 +355,7 @@ NVReplAddDlg::NVReplAddDlg(TWindowsObject* parent, std::string partition, NMRepl
     OnCommand(ctl::kReadWrite, [this] { replicaType = kReplicaReadWrite; });
     OnChild(ctl::kServerChooser, LBN_SELCHANGE, &NVReplAddDlg::UpdateButtonStatus);
     const auto navigate = [this] {
-        browser.DoubleClick();
-        Update();
+        if (browser.DoubleClick()) Update();
     };
     OnChild(ctl::kServerChooser, LBN_DBLCLK, navigate);
     OnChild(ctl::kServerChooser, kEnterNotification, navigate);

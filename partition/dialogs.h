@@ -71,6 +71,7 @@ private:
     void DeleteReplica();
     void SendUpdates();
     void ReceiveUpdates();
+    void ReadSynchronization();
     std::optional<int> SelectedRow() const;
 
     std::string partition;

@@ -107,7 +107,8 @@ void QJobListDlg::BuildJobList(const std::vector<std::uint32_t>& selected) {
         entries.push_back(entry);
     }
 
-    SetItemText(kCount, Format("%lu", static_cast<unsigned long>(list.total)));
+    total = list.total;
+    ShowTotal();
     grid.DisableUpdate();
     grid.Clear();
     for (const QXQueueJobStruct& entry : entries) {
@@ -126,6 +127,10 @@ void QJobListDlg::BuildJobList(const std::vector<std::uint32_t>& selected) {
     }
     grid.EnableUpdate();
     if (entries.empty()) EnableItems({kDelete, kDetails, kHold, kResume}, false);
+}
+
+void QJobListDlg::ShowTotal() {
+    SetItemText(kCount, Format("%lu", static_cast<unsigned long>(total)));
 }
 
 std::vector<std::uint32_t> QJobListDlg::SelectedJobs() const {
@@ -162,12 +167,15 @@ void QJobListDlg::JobDelete() {
         // A refused removal leaves the row; the next refresh shows the truth.
         if (QXRemoveJobFromQueue2(queue.connection, queue.id, job) == kSuccess) {
             grid.DeleteRow(row);
+            if (total > 0) --total;
             row = grid.GetNextSelect(row - 1);
         } else {
             row = grid.GetNextSelect(row);
         }
     }
     grid.EnableUpdate();
+    // The count goes with the rows, until the list is read again.
+    ShowTotal();
     SelectionChanged();
 }
 

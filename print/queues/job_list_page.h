@@ -32,6 +32,7 @@ private:
     void ProbeRights();
     /// Reads the list, and only then shows it; what it showed stays when the list cannot be read.
     void BuildJobList(const std::vector<std::uint32_t>& selected);
+    void ShowTotal();
     void Refresh();
     void StopTimer();
     void SelectionChanged();
@@ -46,6 +47,8 @@ private:
     NClub grid;
     QueueOnServer queue;
     int timer = 0;
+    /// The queue's number of jobs, as shown.
+    std::uint32_t total = 0;
     bool busy = false;
     bool isOperator = false;
     bool probeRefused = false;

@@ -65,9 +65,15 @@ void QIdentificationDlg::FlagClicked() {
 bool QIdentificationDlg::CanClose() {
     if (!IdentificationPage::CanClose()) return false;
     if (!flagsChanged || !flagsRead) return true;
+    // Only the flags that the user changed go over the status as it is now: what another
+    // workstation changed meanwhile stays.
     std::uint32_t changed = status;
+    if (QXReadQueueCurrentStatus2(queue.connection, queue.id, changed) != kSuccess)
+        changed = status;
     for (const auto& [box, bit] : kFlags) {
-        changed = IsItemChecked(box) ? changed & ~bit : changed | bit;
+        const bool allowed = IsItemChecked(box);
+        if (allowed == ((status & bit) == 0)) continue;
+        changed = allowed ? changed & ~bit : changed | bit;
     }
     // A failure here keeps nothing else from being saved.
     if (QXSetQueueCurrentStatus2(queue.connection, queue.id, changed) != kSuccess) {

@@ -181,21 +181,27 @@ bool SQLoginDlg::LogIn() {
     const std::string name = ToUpper(user.Text());
     Wiped secret{ToUpper(password.Text())};
     if (name.empty()) return false;
-    const ServerResult attached = QXAttachToFileServer(server, connection);
+    // The caller's connection stays that of the server opened before, until this login works.
+    ConnectionHandle made = kNoConnection;
+    const ServerResult attached = QXAttachToFileServer(server, made);
     if (attached != kSuccess && attached != kErrAlreadyAttached) {
         ShowError(str::kLoginRefused);
         return false;
     }
     CONNECT_INFO info;
-    if (QXGetConnectionStatus(connection, info) != kSuccess) {
+    if (QXGetConnectionStatus(made, info) != kSuccess) {
         ShowError(str::kLoginRefused);
         return false;
     }
-    if (info.flags & kConnectionLoggedIn) return true;
     const ServerResult result =
-        QXLoginToFileServer(connection, name, BinderyType::kUser, secret.text);
-    if (result == kSuccess || result == kErrPasswordExpiredInGrace) return true;
-    QXDetachFromFileServer(connection);
+        info.flags & kConnectionLoggedIn
+            ? kSuccess
+            : QXLoginToFileServer(made, name, BinderyType::kUser, secret.text);
+    if (result == kSuccess || result == kErrPasswordExpiredInGrace) {
+        connection = made;
+        return true;
+    }
+    QXDetachFromFileServer(made);
     ShowError(str::kLoginRefused);
     password.Focus();
     return false;

@@ -45,9 +45,7 @@ PsConnectionDlg::PsConnectionDlg(TWindowsObject* window, NModelDSDetails& model)
     OnCommand(kDelete, &PsConnectionDlg::DeletePrinter);
     OnCommand(kPrinterNumber, &PsConnectionDlg::EditPrinterNum);
     OnChild(kGrid, LBN_SELCHANGE, &PsConnectionDlg::HandleSelection);
-    OnChild(kGrid, LBN_DBLCLK, [this] {
-        if (grid.CountSelects() == 1) EditPrinterNum();
-    });
+    OnChild(kGrid, LBN_DBLCLK, &PsConnectionDlg::EditPrinterNum);
 }
 
 void PsConnectionDlg::SetupWindow() {
@@ -137,7 +135,8 @@ void PsConnectionDlg::DeletePrinter() {
 }
 
 void PsConnectionDlg::EditPrinterNum() {
-    if (grid.CountSelects() != 1) return;
+    // Also from a double-click, which whoever may not change the printers cannot renumber by.
+    if (grid.CountSelects() != 1 || !model.List("Printer").CanModify()) return;
     const int row = grid.GetNextSelect();
     const int old = NumberOf(grid.GetString(row, 1).value_or("")).value_or(-1);
     int number = old;

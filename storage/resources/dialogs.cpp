@@ -87,7 +87,7 @@ const Dialog kDeciderDialog{vktr::dialog::kDecider, "Migration Settings",
             },
             Group{"Limits", Form{
                 {Label{kValue1Label, "Days since last &access:"}, Number(kValue1)},
-                {Label{kValue1Label + 1, "Days since last c&hange:"}, Number(kValue2)},
+                {Label{kValue1Label + 1, "Days since last chan&ge:"}, Number(kValue2)},
                 {Label{kValue1Label + 2, "Smallest &file (KB):"}, Number(kValue3)},
                 {Label{kValue1Label + 3, "Share to scan:"}, Stepped(kValue4, kValue4Spin, "%")},
                 {Label{kValue1Label + 4, "&Scan interval (min):"}, Number(kValue5)},

@@ -165,6 +165,8 @@ inline constexpr int kPrefix = 16422;
 inline constexpr int kNotAdmitted = 16423;
 inline constexpr int kAssignLate = 16424;
 inline constexpr int kSideBusy = 16425;
+inline constexpr int kBadValueBefore = 16426;
+inline constexpr int kBadValueAfter = 16427;
 }  // namespace str
 
 }  // namespace vktr

@@ -88,6 +88,8 @@ const res::Strings kStrings{
     {kNotAdmitted, "The storage service does not admit this workstation."},
     {kAssignLate, "The medium is assigned; its sides appear once the server has mounted them."},
     {kSideBusy, "A side of the medium is in use. Try again later."},
+    {kBadValueBefore, "The field \""},
+    {kBadValueAfter, "\" needs a number."},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "storage/rule/decider_dialog.h"
 
 #include <charconv>
+#include <optional>
 
 #include "controls/spin/fields.h"
 #include "platform/system/international.h"
@@ -39,11 +40,21 @@ std::string WithoutMnemonic(std::string text) {
     return text;
 }
 
-std::uint32_t ReadUnsignedField(const TDialog& dialog, int id) {
+/// The field's number; none for an empty field or a text that is not a number.
+std::optional<std::uint32_t> ReadUnsignedField(const TDialog& dialog, int id) {
     const std::string text = dialog.ItemText(id);
     std::uint32_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
     return value;
+}
+
+/// A label as a message names it: without its mnemonic and its colon.
+std::string FieldName(std::string label) {
+    label = WithoutMnemonic(std::move(label));
+    if (label.ends_with(':')) label.pop_back();
+    return label;
 }
 
 }  // namespace
@@ -235,7 +246,16 @@ bool NModelDeciderDlg::CanClose() {
         current.options[i] = IsItemChecked(kOptionBoxes[i]);
     }
     for (std::size_t i = 0; i < std::size(kValueEdits); ++i) {
-        if (kValueEdits[i]) current.values[i] = ReadUnsignedField(*this, kValueEdits[i]);
+        if (!kValueEdits[i]) continue;
+        const std::optional<std::uint32_t> value = ReadUnsignedField(*this, kValueEdits[i]);
+        if (!value) {
+            const int label = ctl::kValue1Label + static_cast<int>(i);
+            VKTRERROR(Handle(), str::kBadValueBefore, FieldName(ItemText(label)),
+                      str::kBadValueAfter);
+            FocusItem(kValueEdits[i]);
+            return false;
+        }
+        current.values[i] = *value;
     }
     DeciderParms parms = current.ToParms(shown);
     PutText(parms.volume, target.path.volume);

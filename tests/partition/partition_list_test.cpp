@@ -34,6 +34,13 @@ TEST_F(PartitionList, StartsAtTheSelectedContainerAndMovesThroughTheTree) {
     EXPECT_THAT(Entries(), ElementsAre("..", "Engineering", "Europe", "Finance", "Legacy", "MAIN",
                                        "Sales", "Services"));
     console.Screenshot("partition_list");
+    // A server leads nowhere: it stays chosen, for the commands that it offers.
+    console.Open(ctl::kPartitionTree, "MAIN");
+    EXPECT_EQ(SelectedEntry(), "MAIN");
+    console.Press("Enter");
+    EXPECT_EQ(console.Text(ctl::kContext), "Acme");
+    EXPECT_EQ(SelectedEntry(), "MAIN");
+    EXPECT_TRUE(console.IsEnabled("Server Partitions..."));
 
     // The older servers do not run the directory.
     console.Open(ctl::kPartitionTree, "Legacy");

@@ -111,7 +111,10 @@ TEST_F(Replicas, AddAReplicaOnAServerThatHoldsNone) {
     EXPECT_EQ(console.TakeHelp(), help::kAddReplica.number);
     console.Open(ctl::kServerChooser, "Europe").Open(ctl::kServerChooser, "Berlin");
     EXPECT_EQ(console.Text(ctl::kContext), "Berlin.Europe.Acme");
-    console.Choose(ctl::kServerChooser, "BRANCH").Click("Read Only").Click("OK");
+    // Opening a server chooses it.
+    console.Open(ctl::kServerChooser, "BRANCH");
+    EXPECT_EQ(console.Text(ctl::kContext), "Berlin.Europe.Acme");
+    console.Click("Read Only").Click("OK");
     EXPECT_EQ(console.Title(), "Replicas");
     EXPECT_THAT(Rows(ctl::kReplicaGrid).back(),
                 testing::StartsWith("BRANCH.Berlin.Europe.Acme|Read Only|"));
@@ -145,10 +148,19 @@ TEST_F(Replicas, SendAndReceiveUpdatesAfterAsking) {
     EXPECT_TRUE(network.Values("Engineering.Acme", "Synchronized Up To").empty());
     console.Click("Receive Updates").Click("Yes");
     EXPECT_EQ(network.Values("Engineering.Acme", "Synchronized Up To").size(), 1U);
+    // The time up to which it is synchronized shows at once.
+    EXPECT_THAT(Rows(ctl::kReplicaGrid)[1], testing::Not(testing::EndsWith("|")));
+    // The replica stays chosen for the next command, also after one that failed.
+    EXPECT_EQ(Grid(ctl::kReplicaGrid).GetSelect(), 1);
+    network.Fail("QXDSPartitionReceiveAllUpdates", kErrCrucialReplica);
+    console.Click("Receive Updates").Click("Yes").Press("Enter");
+    EXPECT_EQ(Grid(ctl::kReplicaGrid).GetSelect(), 1);
+    EXPECT_TRUE(console.IsEnabled("Receive Updates"));
     SelectRow(ctl::kReplicaGrid, 0);
     EXPECT_FALSE(console.IsEnabled("Receive Updates"));
     console.Click("Send Updates").Click("Yes");
     EXPECT_EQ(network.Values("Engineering.Acme", "Synchronized Up To").size(), 2U);
+    EXPECT_THAT(Rows(ctl::kReplicaGrid)[0], testing::Not(testing::EndsWith("|")));
     console.Click("OK").Choose(ctl::kPartitionTree, "Engineering").Click("Replicas...");
     EXPECT_THAT(Rows(ctl::kReplicaGrid)[1], testing::Not(testing::EndsWith("|")));
 }

@@ -86,6 +86,23 @@ TEST_F(CreateQueue, AReferenceIsPickedOnAServerThatAsksForALogin) {
     console.Press("Esc");
 }
 
+TEST_F(CreateQueue, ALoginGivenUpLeavesTheServerOpenedBeforeAsItWas) {
+    network.SetBinderyPassword("RECORDS", "SUPERVISOR", "SECRET");
+    Create("Legacy.Acme").Click(create_queue::kReference).Click(create_queue::kBrowse);
+    console.Click(server_queue::kAttachedOnly).Open(server_queue::kServers, "LEDGER");
+    console.Fill(queue_login::kUser, "supervisor").Click("OK");
+    console.Open(server_queue::kServers, "RECORDS");
+    console.Fill(queue_login::kUser, "supervisor").Fill(queue_login::kPassword, "wrong");
+    console.Click("OK").Answer("The server did not accept the user name and password.");
+    console.Click("Cancel");
+    console.Choose(server_queue::kServers, "LEDGER");
+    EXPECT_THAT(console.Items(server_queue::kQueues), ElementsAre("ACCOUNTS_Q", "CHEQUES_Q"));
+    console.Open(server_queue::kQueues, "CHEQUES_Q");
+    EXPECT_EQ(console.Text(create_queue::kPlace), "LEDGER\\CHEQUES_Q");
+    console.Fill(create_object::kName, "Cheques").Click("Create");
+    EXPECT_EQ(network.Value("Cheques.Legacy.Acme", "Queue Directory"), "SYS:SYSTEM\\CHEQUES_Q");
+}
+
 TEST_F(CreateQueue, AReferenceNeedsTheServerThatItsTextNames) {
     Create("Legacy.Acme").Click(create_queue::kReference);
     // Nobody is logged in to RECORDS, whatever the chooser was left at.

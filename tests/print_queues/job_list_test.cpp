@@ -36,6 +36,7 @@ TEST_F(JobList, HoldResumeAndDeleteActOnTheServer) {
     SelectJob("LABELS", {.control = true}).Click("Delete");
     EXPECT_THAT(Rows(), Not(Contains(testing::StartsWith("LABELS"))));
     EXPECT_EQ(Jobs().size(), 4u);
+    EXPECT_EQ(console.Text(job_list::kCount), "4");
     console.Press("Esc");
 }
 

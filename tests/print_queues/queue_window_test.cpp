@@ -37,6 +37,8 @@ TEST_F(QueueWindow, IdentificationAndOperatorFlagsAreWrittenOnOk) {
     constexpr std::uint32_t kOtherBit = 0x10;
     SetQueueStatus(kOtherBit | kQueueNoNewServers);
     console.Select(kLaserQueue).Press("Enter");
+    // Meanwhile another workstation lets new print servers attach.
+    SetQueueStatus(kOtherBit);
     console.Fill("Location", "Print room").Fill("Description", "The laser by the stairs");
     console.Click(queue_identification::kServersService)
         .Click(queue_identification::kUsersSubmit)
@@ -44,15 +46,16 @@ TEST_F(QueueWindow, IdentificationAndOperatorFlagsAreWrittenOnOk) {
     console.Click("OK");
     EXPECT_EQ(network.Value(kLaserQueue, "L"), "Print room");
     EXPECT_EQ(network.Value(kLaserQueue, "Description"), "The laser by the stairs");
-    // Clicked twice, a box is as it was; the bits that no box shows stay.
-    EXPECT_EQ(QueueStatus(), kOtherBit | kQueueNoNewServers | kQueueNoService);
+    // Clicked twice, a box is as it was; a flag that nobody changed here, and the bits that no
+    // box shows, stay as they are now.
+    EXPECT_EQ(QueueStatus(), kOtherBit | kQueueNoService);
 
     console.Restart();
     console.Select(kLaserQueue).Press("Enter");
     EXPECT_EQ(console.Text("Location"), "Print room");
     EXPECT_FALSE(console.IsChecked(queue_identification::kServersService));
     EXPECT_TRUE(console.IsChecked(queue_identification::kUsersSubmit));
-    EXPECT_FALSE(console.IsChecked(queue_identification::kServersAttach));
+    EXPECT_TRUE(console.IsChecked(queue_identification::kServersAttach));
     console.Press("Esc");
 }
 

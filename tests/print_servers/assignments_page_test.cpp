@@ -1,3 +1,4 @@
+#include "client/common/ds_constants.h"
 #include "client/qxcalls/connections.h"
 #include "controls/grid/club.h"
 #include "resources/print_common/bindery_queue.h"
@@ -181,12 +182,19 @@ TEST_F(Assignments, APrinterPickedByAnotherNameIsNotAddedTwice) {
 }
 
 TEST_F(Assignments, AUserWhoMayNotChangeThePrintersCannotAdd) {
+    network.Grant(kPrintHost, "Bob.Sales.Acme", kAttrRead, kAllAttributesName);
     network.LogInAs("Bob.Sales.Acme");
     console.Restart();
     Open();
     EXPECT_FALSE(console.IsEnabled(kAdd));
     EXPECT_FALSE(console.IsEnabled(kDelete));
     EXPECT_FALSE(console.IsEnabled(kPrinterNumber));
+    // Nor renumber with a double-click, the way round the disabled button.
+    SelectPrinter("Laser.Services.Acme");
+    EXPECT_FALSE(console.IsEnabled(kPrinterNumber));
+    const Rect row = Grid().GetRowRect(0).value();
+    console.DoubleClick(kGrid, {row.left + 20, row.Center().y});
+    EXPECT_FALSE(console.TryFind(printer_number::kNumber));
     console.Press("Esc");
 }
 

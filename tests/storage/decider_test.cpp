@@ -55,6 +55,11 @@ TEST_F(Decider, AnUnsetVolumeShowsTheDefaultsAndOkWithoutChangesWritesNothing) {
     EXPECT_FALSE(console.IsChecked(ctl::kNoStartTime));
     console.Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kDecider.number);
+    // Each letter leads to one control.
+    console.Press("Alt+H");
+    EXPECT_EQ(console.TakeHelp(), help::kDecider.number);
+    console.Press("Alt+G");
+    EXPECT_TRUE(console.HasFocus(ctl::kValue2));
     console.Click("OK");
     EXPECT_EQ(network.Snapshot(), before);
 }
@@ -135,6 +140,16 @@ TEST_F(Decider, ListsTheFieldsThatTheServiceRefusedAndKeepsTheOthers) {
     EXPECT_FALSE(console.TryFind(ctl::kValue5));
     EXPECT_EQ(Stored().at(64), 60u);
     EXPECT_EQ(Stored().at(48), 9u);
+}
+
+TEST_F(Decider, AnEmptiedValueIsAskedForAgainRatherThanWrittenAsNought) {
+    const std::string before = network.Snapshot();
+    Open().Fill(ctl::kValue1, "").Click("OK");
+    console.Answer("VKTR-4.10-16426: The field \"Days since last access\" needs a number.");
+    EXPECT_TRUE(console.HasFocus(ctl::kValue1));
+    EXPECT_EQ(network.Snapshot(), before);
+    console.Fill(ctl::kValue1, "45").Click("OK");
+    EXPECT_EQ(Stored().at(48), 45u);
 }
 
 TEST_F(Decider, ARequestThatFailsOnTheWayIsNoListOfRefusals) {
