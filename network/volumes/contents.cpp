@@ -21,7 +21,7 @@ void Resize(const VolumeSession& session, Node& file, FileStream fork, std::uint
     }
     (fork == FileStream::kData ? file.size : file.resourceSize) =
         static_cast<std::uint32_t>(length);
-    if (save == EntrySave::kNow) return SaveWithSpace(session, file);
+    if (save == EntrySave::kNow) return SaveWithSpace(session, file, NodePlace::kAsStored);
     BookUnits(session, file);
 }
 
@@ -64,7 +64,7 @@ void FinishWriting(const VolumeSession& session, Node& file, PackedDateTime stam
     for (const FileStream stream : {FileStream::kData, FileStream::kResource, FileStream::kImage}) {
         Pieces(session.store, file.Id(), stream).Settle(LengthOf(file, stream));
     }
-    SaveWithSpace(session, file);
+    SaveWithSpace(session, file, NodePlace::kAsStored);
 }
 
 void BookUnits(const VolumeSession& session, Node& file) {
@@ -73,9 +73,9 @@ void BookUnits(const VolumeSession& session, Node& file) {
     file.units = needed;
 }
 
-void SaveWithSpace(const VolumeSession& session, Node& file) {
+void SaveWithSpace(const VolumeSession& session, Node& file, NodePlace place) {
     BookUnits(session, file);
-    SaveNode(session, file);
+    SaveNode(session, file, place);
 }
 
 }  // namespace network
