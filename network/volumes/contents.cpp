@@ -45,9 +45,9 @@ void WriteContents(const VolumeSession& session, Node& file, FileStream fork, st
                    std::string_view data, EntrySave save) {
     if (data.empty()) return;
     Require(offset <= kMaxFileBytes, kErrOutOfDiskSpace);
-    Resize(session, file, fork, std::max<std::uint64_t>(LengthOf(file, fork), offset + data.size()),
-           save);
-    Pieces(session.store, file.Id(), fork).Write(offset, data);
+    const std::uint64_t length = LengthOf(file, fork);
+    Resize(session, file, fork, std::max<std::uint64_t>(length, offset + data.size()), save);
+    Pieces(session.store, file.Id(), fork).Write(offset, data, length);
 }
 
 void SetLength(const VolumeSession& session, Node& file, FileStream fork, std::uint64_t length) {
