@@ -40,7 +40,13 @@ VolumeSession FileServer::Session(network::Volume volume) const {
 
 Place FileServer::Find(VolumeNumber volume, EntryNumber entry, int missing) const {
     VolumeSession session = Session(volume);
+    // Each step of a copy reads the directory that it writes into.
+    auto& kept = network.Topic<KeptPlaces>();
+    if (std::optional<Node> directory = kept.FindDirectory(session.volume.id, entry)) {
+        return {std::move(session), *std::move(directory)};
+    }
     Node node = GetNode(session, entry, missing);
+    if (node.IsDirectory()) kept.KeepDirectory(session.volume.id, node);
     return {std::move(session), std::move(node)};
 }
 
