@@ -79,7 +79,7 @@ Node NewFiles::Create(ConnectionHandle connection, const VolumeSession& session,
                       const Node& directory, NameSpace space, std::string_view name,
                       const std::optional<Node>& old, std::uint32_t attributes, bool replace,
                       bool opened) {
-    Node made = !old     ? CreateFreeEntry(session, directory, space, name, attributes)
+    Node made = !old      ? CreateFreeEntry(session, directory, space, name, attributes)
                 : replace ? CreateOrReplaceFile(session, directory, space, name, old, attributes)
                           : CreateEntry(session, directory, space, name, attributes);
     if (made.IsDirectory()) return made;

@@ -239,9 +239,10 @@ void SaveNode(const VolumeSession& session, const Node& node, NodePlace place) {
     // Setting a column of an index rewrites the entry's key even where it keeps its value, so the
     // place in its directory is set only when it moves: most saves leave it.
     if (place == NodePlace::kMayChange) {
-        session.store.Execute("UPDATE files SET parent = ?1, kind = ?2 WHERE id = ?3"
-                              " AND (parent != ?1 OR kind != ?2)",
-                              node.parent, node.Kind(), node.Id());
+        session.store.Execute(
+            "UPDATE files SET parent = ?1, kind = ?2 WHERE id = ?3"
+            " AND (parent != ?1 OR kind != ?2)",
+            node.parent, node.Kind(), node.Id());
     }
     // Counting the saves makes each one a change, so that its commit always reaches the disk.
     session.store.Execute(

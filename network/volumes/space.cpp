@@ -156,8 +156,9 @@ std::uint32_t UnitsNeeded(const Volume& volume, const Node& file) {
 void BookSpace(const VolumeSession& session, const Node& file, std::int64_t units) {
     if (units == 0) return;
     // What a booking needs of each directory on the way up, read along with the way itself.
-    static const std::string kSql = "SELECT parent, deleted_at, space_limit, units_below FROM files"
-                                    " WHERE id = ? AND volume = ?";
+    static const std::string kSql =
+        "SELECT parent, deleted_at, space_limit, units_below FROM files"
+        " WHERE id = ? AND volume = ?";
     std::vector<EntryNumber> directories;
     std::int64_t underLimits = std::numeric_limits<std::int64_t>::max();
     std::optional<std::int64_t> used;

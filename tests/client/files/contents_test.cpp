@@ -1,3 +1,5 @@
+#include "network/volumes/contents.h"
+
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -9,7 +11,6 @@
 #include "client/qxcalls/files/extended_attributes.h"
 #include "client/qxcalls/files/macintosh.h"
 #include "network/network.h"
-#include "network/volumes/contents.h"
 #include "tests/client/files/files_fixture.h"
 
 namespace {

@@ -164,8 +164,8 @@ TEST_F(Rights, AMakingReadsItsDirectoryOnceUntilAnythingButFilesChangesIt) {
     const auto make = [&](std::string_view name) {
         std::unique_ptr<File> file;
         const std::int64_t before = store.StatementsRun();
-        const ServerResult result =
-            QXOpenCreateFileInNameSpace(connection, directory, NameSpace::kDos, name, kReplace, file);
+        const ServerResult result = QXOpenCreateFileInNameSpace(
+            connection, directory, NameSpace::kDos, name, kReplace, file);
         const std::int64_t statements = store.StatementsRun() - before;
         if (file) {
             EXPECT_FALSE(file->Write("x") || file->Close());

@@ -307,7 +307,8 @@ std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& p
     const bool fits = existing && Fits(*existing, record.searchAttributes);
     if (record.action == OpenAction::kOpen) {
         Require(fits, kErrNotFound);
-        std::unique_ptr<File> opened = OpenExisting(server, {session, *existing}, fork, record.access);
+        std::unique_ptr<File> opened =
+            OpenExisting(server, {session, *existing}, fork, record.access);
         if (named) *named = *existing;
         return opened;
     }
