@@ -21,7 +21,7 @@ void Resize(const VolumeSession& session, Node& file, FileStream fork, std::uint
     }
     (fork == FileStream::kData ? file.size : file.resourceSize) =
         static_cast<std::uint32_t>(length);
-    if (save == EntrySave::kNow) return SaveWithSpace(session, file);
+    if (save == EntrySave::kNow) return SaveWithSpace(session, file, NodePlace::kAsStored);
     BookUnits(session, file);
 }
 
@@ -45,9 +45,9 @@ void WriteContents(const VolumeSession& session, Node& file, FileStream fork, st
                    std::string_view data, EntrySave save) {
     if (data.empty()) return;
     Require(offset <= kMaxFileBytes, kErrOutOfDiskSpace);
-    Resize(session, file, fork, std::max<std::uint64_t>(LengthOf(file, fork), offset + data.size()),
-           save);
-    Pieces(session.store, file.Id(), fork).Write(offset, data);
+    const std::uint64_t length = LengthOf(file, fork);
+    Resize(session, file, fork, std::max<std::uint64_t>(length, offset + data.size()), save);
+    Pieces(session.store, file.Id(), fork).Write(offset, data, length);
 }
 
 void SetLength(const VolumeSession& session, Node& file, FileStream fork, std::uint64_t length) {
@@ -64,7 +64,7 @@ void FinishWriting(const VolumeSession& session, Node& file, PackedDateTime stam
     for (const FileStream stream : {FileStream::kData, FileStream::kResource, FileStream::kImage}) {
         Pieces(session.store, file.Id(), stream).Settle(LengthOf(file, stream));
     }
-    SaveWithSpace(session, file);
+    SaveWithSpace(session, file, NodePlace::kAsStored);
 }
 
 void BookUnits(const VolumeSession& session, Node& file) {
@@ -73,9 +73,9 @@ void BookUnits(const VolumeSession& session, Node& file) {
     file.units = needed;
 }
 
-void SaveWithSpace(const VolumeSession& session, Node& file) {
+void SaveWithSpace(const VolumeSession& session, Node& file, NodePlace place) {
     BookUnits(session, file);
-    SaveNode(session, file);
+    SaveNode(session, file, place);
 }
 
 }  // namespace network

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a file holds. Rights are asked for when a file is opened, not here. Each function that
-// changes the node saves it.
+// changes the node saves it, and takes it in the directory and of the kind that its row holds.
 
 #include "network/volumes/node.h"
 #include "network/volumes/pieces.h"
@@ -27,7 +27,8 @@ QX_API void SetLength(const VolumeSession& session, Node& file, FileStream fork,
 QX_API void FinishWriting(const VolumeSession& session, Node& file, PackedDateTime stamp);
 
 /// Books the space that the file's lengths and attributes now call for, and saves it.
-void SaveWithSpace(const VolumeSession& session, Node& file);
+void SaveWithSpace(const VolumeSession& session, Node& file,
+                   NodePlace place = NodePlace::kMayChange);
 /// Books that space, and leaves the save to the caller.
 void BookUnits(const VolumeSession& session, Node& file);
 

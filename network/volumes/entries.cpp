@@ -184,7 +184,13 @@ Node CreateFreeEntry(const VolumeSession& session, const Node& directory, NameSp
 
 Node CreateOrReplaceFile(const VolumeSession& session, const Node& directory, NameSpace space,
                          std::string_view name, std::uint32_t attributes) {
-    const std::optional<Node> old = FindChild(session, directory.Id(), space, name);
+    return CreateOrReplaceFile(session, directory, space, name,
+                               FindChild(session, directory.Id(), space, name), attributes);
+}
+
+Node CreateOrReplaceFile(const VolumeSession& session, const Node& directory, NameSpace space,
+                         std::string_view name, const std::optional<Node>& old,
+                         std::uint32_t attributes) {
     if (!old) return CreateEntry(session, directory, space, name, WritableAttributes(attributes));
 
     Require(!old->IsDirectory(), kErrNotFound);

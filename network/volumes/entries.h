@@ -27,6 +27,10 @@ QX_API Node CreateFreeEntry(const VolumeSession& session, const Node& directory,
 /// An empty file. It takes over the names and trustees of one that exists, which is erased.
 Node CreateOrReplaceFile(const VolumeSession& session, const Node& directory, NameSpace space,
                          std::string_view name, std::uint32_t attributes);
+/// The same, where the caller has just found `old`, what the name holds in that name space.
+Node CreateOrReplaceFile(const VolumeSession& session, const Node& directory, NameSpace space,
+                         std::string_view name, const std::optional<Node>& old,
+                         std::uint32_t attributes);
 
 QX_API void EraseFile(const VolumeSession& session, const Node& file);
 QX_API void DeleteDirectory(const VolumeSession& session, const Node& directory);

@@ -79,8 +79,9 @@ Node NewFiles::Create(ConnectionHandle connection, const VolumeSession& session,
                       const Node& directory, NameSpace space, std::string_view name,
                       const std::optional<Node>& old, std::uint32_t attributes, bool replace,
                       bool opened) {
-    const auto create = !old ? CreateFreeEntry : replace ? CreateOrReplaceFile : CreateEntry;
-    Node made = create(session, directory, space, name, attributes);
+    Node made = !old      ? CreateFreeEntry(session, directory, space, name, attributes)
+                : replace ? CreateOrReplaceFile(session, directory, space, name, old, attributes)
+                          : CreateEntry(session, directory, space, name, attributes);
     if (made.IsDirectory()) return made;
     const EntryNumber replaced = old && old->Id() != made.Id() ? old->Id() : 0;
     latest[connection] = {made.Id(), replaced};

@@ -234,13 +234,16 @@ Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace crea
     return ReadNode(row, row.Get<EntryNumber>(20));
 }
 
-void SaveNode(const VolumeSession& session, const Node& node) {
+void SaveNode(const VolumeSession& session, const Node& node, NodePlace place) {
     const std::string finderInfo(node.finderInfo.begin(), node.finderInfo.end());
     // Setting a column of an index rewrites the entry's key even where it keeps its value, so the
     // place in its directory is set only when it moves: most saves leave it.
-    session.store.Execute(
-        "UPDATE files SET parent = ?1, kind = ?2 WHERE id = ?3 AND (parent != ?1 OR kind != ?2)",
-        node.parent, node.Kind(), node.Id());
+    if (place == NodePlace::kMayChange) {
+        session.store.Execute(
+            "UPDATE files SET parent = ?1, kind = ?2 WHERE id = ?3"
+            " AND (parent != ?1 OR kind != ?2)",
+            node.parent, node.Kind(), node.Id());
+    }
     // Counting the saves makes each one a change, so that its commit always reaches the disk.
     session.store.Execute(
         "UPDATE files SET name_space = ?, name = ?, attributes = ?,"

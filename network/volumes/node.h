@@ -66,7 +66,11 @@ QX_API std::string PathOf(const VolumeSession& session, const Node& node);
 /// which SetName then finds there.
 Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace creator,
                 std::uint32_t attributes, std::string_view dosName = {});
-QX_API void SaveNode(const VolumeSession& session, const Node& node);
+/// Whether a save may move the entry to another directory or make it another kind, or leaves both
+/// as its row has them, as a change of what a file holds does.
+enum class NodePlace : std::uint8_t { kMayChange, kAsStored };
+QX_API void SaveNode(const VolumeSession& session, const Node& node,
+                     NodePlace place = NodePlace::kMayChange);
 /// Removes it for good, with all that belongs to it.
 void DeleteNode(const VolumeSession& session, const Node& node);
 

@@ -61,7 +61,7 @@ std::string Pieces::Read(std::uint64_t offset, std::size_t count) const {
     return bytes;
 }
 
-void Pieces::Write(std::uint64_t offset, std::string_view data) {
+void Pieces::Write(std::uint64_t offset, std::string_view data, std::uint64_t length) {
     if (data.empty()) return;
     std::optional<std::int64_t> body = Body();
     if (body && !MayChangeInPlace(*body)) {
@@ -77,7 +77,9 @@ void Pieces::Write(std::uint64_t offset, std::string_view data) {
     while (!data.empty()) {
         const std::size_t start = offset % kBytes;
         const std::string_view part = data.substr(0, kBytes - start);
-        std::string piece = part.size() == kBytes ? std::string() : Load(offset / kBytes);
+        // A piece wholly past the stream's end holds nothing, which the cuts see to.
+        const bool empty = part.size() == kBytes || offset - start >= length;
+        std::string piece = empty ? std::string() : Load(offset / kBytes);
         piece.resize(std::max(piece.size(), start));
         piece.replace(start, part.size(), part);
         Save(offset / kBytes, piece);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "client/common/file_records.h"
@@ -31,7 +32,9 @@ public:
     /// Fills the whole buffer; what was never written reads as zeros.
     void Read(std::uint64_t offset, std::span<char> buffer) const;
     std::string Read(std::uint64_t offset, std::size_t count) const;
-    void Write(std::uint64_t offset, std::string_view data);
+    /// `length`, where known, is how long the stream was before.
+    void Write(std::uint64_t offset, std::string_view data,
+               std::uint64_t length = std::numeric_limits<std::uint64_t>::max());
     /// Forgets everything from that offset on.
     void CutAt(std::uint64_t offset);
     /// Hands the pieces to a stream of the same file that has none.

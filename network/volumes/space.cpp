@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "network/volumes/file_rights.h"
@@ -92,9 +93,9 @@ std::uint32_t FreeEntries(const VolumeSession& session) {
                    TotalsOf(session, NodeKind::kDirectory).entries);
 }
 
-/// Purges the oldest deleted files until the others fit beside the live ones.
-void MakeRoom(const VolumeSession& session, const Node& spared) {
-    std::int64_t excess = TotalsOf(session, NodeKind::kDeletedFile).units - FreeUnits(session);
+/// Purges the oldest deleted files until the others fit in the `free` units beside the live ones.
+void MakeRoom(const VolumeSession& session, const Node& spared, std::int64_t free) {
+    std::int64_t excess = TotalsOf(session, NodeKind::kDeletedFile).units - free;
     // A file that is being salvaged has been booked, but still counts as deleted.
     if (spared.Kind() == NodeKind::kDeletedFile) excess -= spared.units;
     while (excess > 0) {
@@ -154,13 +155,45 @@ std::uint32_t UnitsNeeded(const Volume& volume, const Node& file) {
 
 void BookSpace(const VolumeSession& session, const Node& file, std::int64_t units) {
     if (units == 0) return;
-    const std::vector<Node> directories = Lineage(session, GetNode(session, file.parent));
-    if (units > 0) {
-        Require(units <= FreeUnitsAlong(session, directories), kErrOutOfDiskSpace);
-        RequireAllowance(session, file.ownerID, units);
+    // What a booking needs of each directory on the way up, read along with the way itself.
+    static const std::string kSql =
+        "SELECT parent, deleted_at, space_limit, units_below FROM files"
+        " WHERE id = ? AND volume = ?";
+    std::vector<EntryNumber> directories;
+    std::int64_t underLimits = std::numeric_limits<std::int64_t>::max();
+    std::optional<std::int64_t> used;
+    for (EntryNumber id = file.parent; id != kNoParent;) {
+        Query row = session.store.Select(kSql, id, session.volume.id);
+        Require(row.Next() && row.Integer(1) == 0, kErrNotFound);
+        const std::int64_t below = row.Integer(3);
+        if (const auto limit = row.Get<std::uint32_t>(2); limit != kNoDirectoryLimit) {
+            underLimits = std::min(underLimits, (limit == kZeroDirectoryLimit ? 0 : limit) - below);
+        }
+        if (id == session.volume.root) used = below;
+        directories.push_back(id);
+        id = row.Get<EntryNumber>(0);
     }
-    AddUnitsBelow(session, directories, units);
-    if (units > 0) MakeRoom(session, file);
+    const auto book = [&] {
+        for (const EntryNumber directory : directories) {
+            session.store.Execute("UPDATE files SET units_below = units_below + ? WHERE id = ?",
+                                  units, directory);
+        }
+    };
+    if (units < 0) return book();
+    // A root that is not on the way keeps its total.
+    const bool rootBooked = used.has_value();
+    if (!rootBooked) used = UnitsBelow(session, session.volume.root);
+    const std::int64_t free = session.volume.units - *used;
+    Require(units <= std::min(free, underLimits), kErrOutOfDiskSpace);
+    // The owner's files are among those in use, so only a limit below what is in use once these
+    // are booked needs them counted.
+    const std::uint32_t allowance = LimitOf(session, file.ownerID);
+    if (!rootBooked || *used + units > allowance) {
+        Require(TotalsOf(session, NodeKind::kFile, file.ownerID).units + units <= allowance,
+                kErrOutOfDiskSpace);
+    }
+    book();
+    MakeRoom(session, file, rootBooked ? free - units : free);
 }
 
 void MoveSpace(const VolumeSession& session, const Node& entry, const Node& directory) {

@@ -8,23 +8,21 @@ using namespace qxcalls;
 
 namespace {
 
-/// What a path of that one name in `space` would find, as the making leaves it, is kept.
+/// What a path of that one name in `space` would find, as the making leaves it, is kept: `made`,
+/// what the name now holds.
 void KeepMadeName(const FileServer& server, const NamedPlace& place, NameSpace space,
-                  std::string_view name) {
+                  std::string_view name, const Node& made) {
     const ServerPath path(name, space);
     if (!path.volume.empty() || path.names.size() != 1 || path.names.front() != place.name ||
         path.endsInSeparator) {
         return;
     }
-    const std::optional<Node> made =
-        FindChild(place.session, place.directory.Id(), space, place.name);
-    if (!made) return;
     network::Network::Current().Topic<MadeNames>().Keep(
         {.connection = server.Handle(),
          .directory = {place.session.volume.number, place.directory.Id()},
          .space = space,
          .name = std::string(name),
-         .dosName = made->name});
+         .dosName = made.name});
 }
 
 ServerResult OpenByName(std::string_view call, ConnectionHandle connection, DirectoryHandle handle,
@@ -41,9 +39,10 @@ ServerResult OpenByName(std::string_view call, ConnectionHandle connection, Dire
             if (!existing && place.name != name) {
                 existing = FindChild(session, directory.Id(), space, place.name);
             }
+            Node named;
             std::unique_ptr<File> opened =
-                OpenOrCreate(server, place, existing, space, fork, record);
-            if (makes) KeepMadeName(server, place, space, name);
+                OpenOrCreate(server, place, existing, space, fork, record, &named);
+            if (makes) KeepMadeName(server, place, space, name, named);
             return opened;
         });
     if (makes) network::Network::Current().Topic<MadeNames>().Confirm(result == kSuccess);

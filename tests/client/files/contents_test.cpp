@@ -1,3 +1,5 @@
+#include "network/volumes/contents.h"
+
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -120,6 +122,39 @@ TEST_F(Contents, AFileOpenedToReadKeepsItsStampUntilAnythingButOtherFilesChanges
     // And a connection given up gives it no longer.
     ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
     EXPECT_FALSE(source->Stamp());
+}
+
+TEST_F(Contents, AFileOpenedToReadIsReadAsItsOpeningFoundItUntilAnythingButOtherFilesChanges) {
+    for (const char* name : {"S", "W"}) files.Write(At(name), "old");
+    files.Change(At("S"), kChangeAttributes, {.attributes = kFileAttrShareable});
+    const network::Store& store = network::Network::Current().GetStore();
+    using Read = std::pair<std::string, std::int64_t>;
+    const auto read = [&](File& file) {
+        std::string bytes(16, '\0');
+        EXPECT_FALSE(file.Seek(0));
+        const std::int64_t before = store.StatementsRun();
+        const Result<std::size_t> count = file.Read(bytes);
+        EXPECT_TRUE(count);
+        bytes.resize(count ? *count : 0);
+        return Read(bytes, store.StatementsRun() - before);
+    };
+    const std::unique_ptr<File> written = Open("W", kUpdate);
+    const std::unique_ptr<File> writer = Open("S", kUpdate);
+    const std::unique_ptr<File> reader = Open("S", {.access = kOpenRead});
+    // Its entry is not read again, as that of a file opened to write is.
+    const std::int64_t statements = read(*written).second - 1;
+    EXPECT_EQ(read(*reader), Read("old", statements));
+    ASSERT_FALSE(Open("B", kReplace)->Write("b"));
+    EXPECT_EQ(read(*reader), Read("old", statements));
+
+    // Another handle's write, or another program's, is read from the next call on.
+    ASSERT_FALSE(writer->Seek(3) || writer->Write("+"));
+    EXPECT_EQ(read(*reader).first, "old+");
+    network::Network other(network::Network::DefaultFile());
+    TestFiles(&other).Do(At("S"), [](const network::VolumeSession& session, network::Node& file) {
+        network::WriteContents(session, file, network::FileStream::kData, 0, "new!!");
+    });
+    EXPECT_EQ(read(*reader).first, "new!!");
 }
 
 TEST_F(Contents, OpeningAFileLooksItsNameUpOnceAsAListingOfItDoes) {

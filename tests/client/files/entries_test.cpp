@@ -100,7 +100,8 @@ TEST_F(Paths, APathWalksOnlyItsLastNameAgainUntilAnythingButItsFilesChanges) {
         return store.StatementsRun() - before;
     };
     const DirectoryHandle directory = HandleOn(At("A/B/C"));
-    // What the name costs from a handle on its directory.
+    // What the name costs from a handle on its directory, once that has been read.
+    statements("F", kSuccess, directory);
     const std::int64_t named = statements("F", kSuccess, directory);
     EXPECT_GT(statements(At("A/B/C/F")), named);
     EXPECT_EQ(statements(At("A/B/C/F")), named);

@@ -154,6 +154,44 @@ TEST_F(Rights, AUserSeesOnlyTheWayToTheirOwnFiles) {
     EXPECT_EQ(path, "");
 }
 
+TEST_F(Rights, AMakingReadsItsDirectoryOnceUntilAnythingButFilesChangesIt) {
+    files.MakeDirectory(At("DIR"));
+    files.Grant(root, ann, kLook | kFileRightCreate | kFileRightWrite);
+    LogInAs(kAnn);
+    const DirectoryHandle directory = HandleOn(At("DIR"));
+    const network::Store& store = network::Network::Current().GetStore();
+    using Made = std::pair<int, std::int64_t>;
+    const auto make = [&](std::string_view name) {
+        std::unique_ptr<File> file;
+        const std::int64_t before = store.StatementsRun();
+        const ServerResult result = QXOpenCreateFileInNameSpace(
+            connection, directory, NameSpace::kDos, name, kReplace, file);
+        const std::int64_t statements = store.StatementsRun() - before;
+        if (file) {
+            EXPECT_FALSE(file->Write("x") || file->Close());
+        }
+        return Made(result, statements);
+    };
+    const auto [made, first] = make("A");
+    ASSERT_EQ(made, kSuccess);
+    // The files made, written and closed there leave its entry as it was read.
+    EXPECT_EQ(make("B"), Made(kSuccess, first - 1));
+
+    // The directory's mask, changed by this program or another, takes effect from the next call.
+    network::Network other(network::Network::DefaultFile());
+    for (const auto& [changer, name] : {std::pair(files, "C"), std::pair(TestFiles(&other), "D")}) {
+        TestFiles(changer).Change(At("DIR"), kChangeInheritedRights,
+                                  {.inheritedRightsMask = kLook | kFileRightWrite});
+        EXPECT_EQ(make(name).first, kErrNoCreateRights);
+        TestFiles(changer).Change(At("DIR"), kChangeInheritedRights,
+                                  {.inheritedRightsMask = kAllFileRights});
+        EXPECT_EQ(make(name).first, kSuccess);
+    }
+    // As does its removal by another.
+    TestFiles(&other).Remove(At("DIR"));
+    EXPECT_EQ(make("E").first, kErrBadDirectoryHandle);
+}
+
 TEST_F(Rights, TrusteesAreScannedInBatchesAndOutliveTheirObjects) {
     std::vector<FileTrustee> expected;
     for (FileRights each = 0; each < 25; ++each) {
@@ -286,6 +324,31 @@ TEST_F(Space, UsageFollowsTheOwner) {
     files.Remove(At("A"));
     EXPECT_EQ(QXRemoveObjectDiskRestriction(connection, volume, zoe), kSuccess);
     EXPECT_EQ(restriction(), std::pair(kNoObjectLimit, 2u));
+}
+
+TEST_F(Space, AnOwnersFilesAreCountedOnlyWhereTheirLimitMayBeReached) {
+    const ObjectId zoe = network.Add("Zoe.Acme", "User");
+    files.Grant(root, zoe, kAllOldFileRights);
+    LogInAs("Zoe.Acme");
+    ASSERT_EQ(Fill("A", 3), kSuccess);
+    const network::Store& store = network::Network::Current().GetStore();
+    const auto close = [&](std::string_view name) {
+        const std::unique_ptr<File> file = Open(name, kReplace);
+        EXPECT_FALSE(file->Write(std::string(kSpaceUnitBytes, 'x')));
+        const std::int64_t before = store.StatementsRun();
+        const bool failed = !!file->Close();
+        return std::pair(failed, store.StatementsRun() - before);
+    };
+    const auto [failed, unlimited] = close("B");
+    ASSERT_FALSE(failed);
+    // A limit beyond all that the volume holds cannot be reached.
+    files.SetLimit(root, zoe, kNoObjectLimit - 1);
+    EXPECT_EQ(close("C"), std::pair(false, unlimited));
+    // One below it may, and is held to.
+    files.SetLimit(root, zoe, 6);
+    EXPECT_EQ(close("D"), std::pair(false, unlimited + 1));
+    EXPECT_EQ(close("E").first, true);
+    EXPECT_FALSE(files.Exists(At("E")));
 }
 
 TEST_F(Space, RestrictionsComeTwelveAtATime) {

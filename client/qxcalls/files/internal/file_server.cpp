@@ -1,6 +1,7 @@
 #include "client/qxcalls/files/internal/file_server.h"
 
 #include "client/qxcalls/files/internal/kept_places.h"
+#include "client/qxcalls/files/internal/kept_until_written.h"
 #include "network/servers/bindery.h"
 
 namespace qxcalls {
@@ -40,7 +41,18 @@ VolumeSession FileServer::Session(network::Volume volume) const {
 
 Place FileServer::Find(VolumeNumber volume, EntryNumber entry, int missing) const {
     VolumeSession session = Session(volume);
+    // Each step of a copy reads the directory that it writes into, and the file that it reads.
+    auto& kept = network.Topic<KeptPlaces>();
+    if (std::optional<Node> directory = kept.FindDirectory(session.volume.id, entry)) {
+        return {std::move(session), *std::move(directory)};
+    }
+    if (const FileEntry* opened = network.Topic<OpenedEntries>().Find();
+        opened && opened->connection == connection.handle && opened->volume == volume &&
+        opened->entry.Id() == entry) {
+        return {std::move(session), opened->entry};
+    }
     Node node = GetNode(session, entry, missing);
+    if (node.IsDirectory()) kept.KeepDirectory(session.volume.id, node);
     return {std::move(session), std::move(node)};
 }
 

@@ -38,6 +38,18 @@ void KeptPlaces::Keep(Key key, HandleTarget directory) {
     KeptAt(Now()).insert_or_assign(std::move(key), directory);
 }
 
+std::optional<Node> KeptPlaces::FindDirectory(std::int64_t volume, EntryNumber directory) {
+    KeptAt(Now());
+    const auto found = directories.find({volume, directory});
+    if (found == directories.end()) return std::nullopt;
+    return found->second;
+}
+
+void KeptPlaces::KeepDirectory(std::int64_t volume, const Node& directory) {
+    KeptAt(Now());
+    directories.insert_or_assign({volume, directory.Id()}, directory);
+}
+
 KeptPlaces::Stamp KeptPlaces::Now() const {
     return {network.GetStore().Revision(), network.Topic<network::Connections>().Changes(),
             network.GetDirectory().GetCaller().id};
@@ -60,6 +72,7 @@ std::map<KeptPlaces::Key, HandleTarget>& KeptPlaces::KeptAt(const Stamp& now) {
 
 void KeptPlaces::Drop() {
     kept.clear();
+    directories.clear();
     written.clear();
     ++era;
 }

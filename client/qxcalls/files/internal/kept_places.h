@@ -90,6 +90,12 @@ public:
     /// Within a call that leaves the directories: it also removes or replaces `entry`.
     void Writes(EntryAt entry) { written.insert(entry); }
 
+    /// A directory's entry as a call read it from the volume with that id, which holds on the
+    /// same terms as the places: the calls that leave the directories change only the totals of
+    /// the space below one, which its entry does not hold.
+    std::optional<Node> FindDirectory(std::int64_t volume, EntryNumber directory);
+    void KeepDirectory(std::int64_t volume, const Node& directory);
+
 private:
     friend class LeavesDirectories;
 
@@ -99,6 +105,7 @@ private:
     Network& network;
     Stamp keptAt;
     std::map<Key, HandleTarget> kept;
+    std::map<std::pair<std::int64_t, EntryNumber>, Node> directories;
     /// Moves on whenever what was kept is dropped.
     std::uint64_t era = 0;
     /// The entries that the calls which left the directories have written since.

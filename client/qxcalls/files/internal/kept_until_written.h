@@ -112,7 +112,8 @@ public:
 
     /// In the opening's transaction.
     void Keep(FileEntry opened) { kept = {std::move(opened), network.Topic<KeptPlaces>().Mark()}; }
-    /// Outside a transaction; null where the call has to be made.
+    /// Outside a transaction, or within a call before it writes; null where the entry has to be
+    /// read.
     const FileEntry* Find() {
         if (!kept) return nullptr;
         const EntryAt file{kept->first.volume, kept->first.entry.Id()};

@@ -301,13 +301,16 @@ std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& p
 
 std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
                                    const std::optional<Node>& existing, NameSpace space, Fork fork,
-                                   const OpenRecord& record) {
+                                   const OpenRecord& record, Node* named) {
     const auto& [session, directory, name] = place;
     RequireNameSpace(session, space);
     const bool fits = existing && Fits(*existing, record.searchAttributes);
     if (record.action == OpenAction::kOpen) {
         Require(fits, kErrNotFound);
-        return OpenExisting(server, {session, *existing}, fork, record.access);
+        std::unique_ptr<File> opened =
+            OpenExisting(server, {session, *existing}, fork, record.access);
+        if (named) *named = *existing;
+        return opened;
     }
 
     if (fork == Fork::kResource) RequireNameSpace(session, NameSpace::kMacintosh);
@@ -319,6 +322,7 @@ std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& p
     const Node made = server.NewFiles().Create(server.Handle(), session, directory, space, name,
                                                existing, record.attributes, replaces,
                                                /*opened=*/true);
+    if (named) *named = made;
     if (made.IsDirectory()) return nullptr;
     return std::make_unique<ServerFile>(server.Handle(), Place{session, made}, fork, record.access,
                                         /*made=*/true);

@@ -93,10 +93,11 @@ std::unique_ptr<File> OpenExisting(const FileServer& server, const Place& place,
 /// Opens or makes the entry of that name as the record says. Gives no file for a new directory.
 std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
                                    NameSpace space, Fork fork, const OpenRecord& record);
-/// The same, where the call has already found `existing`, what the name holds in `space`.
+/// The same, where the call has already found `existing`, what the name holds in `space`. Gives
+/// `named` what the name then holds, opened or made.
 std::unique_ptr<File> OpenOrCreate(const FileServer& server, const NamedPlace& place,
                                    const std::optional<Node>& existing, NameSpace space, Fork fork,
-                                   const OpenRecord& record);
+                                   const OpenRecord& record, Node* named = nullptr);
 
 /// Opening only reads. A new file waits for the disk until it is closed, a new directory does not.
 inline Access AccessToOpen(const OpenRecord& record) {
