@@ -98,6 +98,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
     std::error_code unresolved;
     realFile = std::filesystem::canonical(file, unresolved);
     if (unresolved) realFile = file;
+    locks = std::make_shared<LockFile>(Beside("-locks"));
     try {
         database = std::make_unique<SQLite::Database>(file.string(),
                                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <list>
 #include <optional>
 #include <stdexcept>
 #include <sys/mount.h>
@@ -10,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include "client/common/results.h"
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/store/faults.h"
@@ -531,6 +533,114 @@ TEST_F(StoreTest, AWorkstationThatReachesTheFileThroughALinkSharesItsOpenFilesAn
     Store(file).OpenBody(body).Read(0, read);
     EXPECT_EQ(read, "kept");
     EXPECT_EQ(linked.BodyFolder(), mine.BodyFolder());
+}
+
+/// Whether a lock of the kind can be taken on the data fork of file 7.
+bool Takes(const Store& store, FileLock::Kind kind) {
+    try {
+        const FileLock taken(store, 7, Fork::kData, kind);
+        return true;
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.Code(), kErrFileInUse);
+        return false;
+    }
+}
+
+/// The descriptors of this process open on `file`.
+int DescriptorsOf(const fs::path& file) {
+    int count = 0;
+    for (const fs::directory_entry& open : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (fs::read_symlink(open.path(), error) == file) ++count;
+    }
+    return count;
+}
+
+TEST_F(StoreTest, AnOpenForkRefusesOthersOfTheProgramAsItRefusesOtherPrograms) {
+    using enum FileLock::Kind;
+    Create();
+    const Store mine(file);
+    const Store other(file);
+    const struct {
+        FileLock::Kind held, asked;
+        bool taken;
+    } cases[] = {
+        {kShared, kShared, true},
+        {kShared, kExclusive, false},
+        {kExclusive, kShared, false},
+        {kExclusive, kExclusive, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << int(each.held) << " then " << int(each.asked));
+        {
+            const FileLock held(mine, 7, Fork::kData, each.held);
+            EXPECT_EQ(Takes(mine, each.asked), each.taken);
+            EXPECT_EQ(Takes(other, each.asked), each.taken);
+            // A refusal leaves what was held standing, and the other fork alone.
+            EXPECT_FALSE(Takes(other, kExclusive));
+            EXPECT_NO_THROW(FileLock(other, 7, Fork::kResource, kExclusive));
+            EXPECT_TRUE(FileLock::IsOpen(mine, 7));
+            EXPECT_TRUE(FileLock::IsOpen(other, 7));
+            EXPECT_FALSE(FileLock::IsOpen(mine, 8));
+        }
+        EXPECT_FALSE(FileLock::IsOpen(mine, 7));
+        EXPECT_FALSE(FileLock::IsOpen(other, 7));
+        EXPECT_TRUE(Takes(other, kExclusive));
+    }
+}
+
+TEST_F(StoreTest, AForkOpenedSharedStaysOpenUntilItsLastOpenerClosesItAndTheLockFileOpensOnce) {
+    Create();
+    const Store mine(file);
+    const Store other(file);
+    std::list<FileLock> readers;
+    for (EntryNumber each = 1; each <= 100; ++each) {
+        readers.emplace_back(mine, each, Fork::kData, FileLock::Kind::kShared);
+        readers.emplace_back(mine, each, Fork::kData, FileLock::Kind::kShared);
+        readers.emplace_back(mine, each, Fork::kResource, FileLock::Kind::kShared);
+    }
+    EXPECT_EQ(DescriptorsOf(mine.Beside("-locks")), 1);
+    EXPECT_FALSE(Takes(other, FileLock::Kind::kExclusive));
+    readers.erase(std::next(readers.begin(), 18));  // one of the two openers of file 7's data fork
+    EXPECT_FALSE(Takes(other, FileLock::Kind::kExclusive));
+    EXPECT_TRUE(FileLock::IsOpen(other, 7));
+    readers.erase(std::next(readers.begin(), 18));
+    EXPECT_TRUE(FileLock::IsOpen(other, 7)) << "its other fork";
+    EXPECT_TRUE(Takes(other, FileLock::Kind::kExclusive));
+    readers.clear();
+    EXPECT_FALSE(FileLock::IsOpen(other, 1));
+    EXPECT_EQ(DescriptorsOf(mine.Beside("-locks")), 2) << "one for each store";
+}
+
+TEST_F(StoreTest, AChildOfAForkHoldsLocksOfItsOwnAndLeavesItsParentsAlone) {
+    Create();
+    const Store mine(file);
+    const Store other(file);
+    std::optional<FileLock> parents(std::in_place, mine, 7, Fork::kData, FileLock::Kind::kShared);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // The parent's lock is not the child's to give back, and the child's is its own.
+        parents.reset();
+        const FileLock childs(mine, 8, Fork::kData, FileLock::Kind::kExclusive);
+        const bool sound = !Takes(mine, FileLock::Kind::kExclusive);
+        if (!sound || write(ready[1], "!", 1) != 1) _exit(EXIT_FAILURE);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    close(ready[0]);
+    EXPECT_FALSE(Takes(other, FileLock::Kind::kExclusive));
+    EXPECT_TRUE(FileLock::IsOpen(mine, 8));
+    EXPECT_THROW(FileLock(mine, 8, Fork::kData, FileLock::Kind::kShared), Refusal);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(FileLock::IsOpen(mine, 8));
+    EXPECT_NO_THROW(FileLock(mine, 8, Fork::kData, FileLock::Kind::kExclusive));
+    parents.reset();
+    EXPECT_TRUE(Takes(other, FileLock::Kind::kExclusive));
 }
 
 TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
