@@ -213,7 +213,7 @@ private:
     std::unique_ptr<SQLite::Database> database;
     std::shared_ptr<LockFile> locks;
     /// Of a file that keeps a log, for the waits for the disk.
-    std::unique_ptr<HeldLog> log;
+    std::unique_ptr<HeldFile> log;
     /// Of a file that keeps a log and can be written.
     std::unique_ptr<LogCopier> copier;
     /// As the last commit left the log, and how much of that the last copying and sync asked for

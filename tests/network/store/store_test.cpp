@@ -1,10 +1,12 @@
 #include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
 #include <fstream>
 #include <list>
 #include <optional>
 #include <stdexcept>
 #include <sys/mount.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -688,6 +690,42 @@ TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
     // The last program to close copies the rest and takes the log away.
     EXPECT_FALSE(fs::exists(log));
     EXPECT_EQ(Store(file).SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 172 + 1);
+}
+
+/// The pages of the file that the system holds and has not written back, or nothing where it cannot
+/// tell.
+std::optional<std::uint64_t> PagesNotWrittenBack(const fs::path& path) {
+    // As the system's call takes them; its headers are newer than this one's.
+    struct Range {
+        std::uint64_t offset = 0, length = 0;
+    } whole;
+    struct {
+        std::uint64_t cached, dirty, writeback, evicted, recentlyEvicted;
+    } state{};
+    constexpr long kCacheStat = 451;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const long asked = syscall(kCacheStat, descriptor, &whole, &state, 0);
+    close(descriptor);
+    if (asked != 0) return std::nullopt;
+    return state.dirty + state.writeback;
+}
+
+TEST_F(StoreTest, PagesCopiedIntoTheDatabaseReachTheDiskBesideTheCallsWhileAReaderHoldsTheLogBack) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE blobs (b)");
+    Fill(mine, 2);
+    const Transaction reading(other, Access::kRead);
+    EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM blobs"), 8);
+    // The copier copies as far as the reader lets it, not the whole log, which SQLite alone
+    // would leave for whoever copies the rest to wait for.
+    Fill(mine, 10);
+    AwaitCopies(mine, 1);
+    const std::optional<std::uint64_t> waiting = PagesNotWrittenBack(file);
+    if (!waiting) GTEST_SKIP() << "the system cannot tell which pages it has written back";
+    EXPECT_GT(fs::file_size(file), 2u << 20);
+    EXPECT_EQ(*waiting, 0u);
 }
 
 TEST_F(StoreTest, AFailureToCopyTheLogIsToldByTheNextWriteOnce) {
