@@ -17,11 +17,13 @@ namespace {
 /// Counted in each child as a fork makes it.
 std::atomic<unsigned> forks = 0;
 
+void CountFork() {
+    forks.fetch_add(1, std::memory_order_relaxed);
+}
+
 unsigned Forks() {
-    static const bool counting =
-        pthread_atfork(nullptr, nullptr, [] { forks.fetch_add(1, std::memory_order_relaxed); }) ==
-        0;
-    (void)counting;
+    // As the first lock file opens, before any fork that could inherit its descriptor.
+    [[maybe_unused]] static const int counting = pthread_atfork(nullptr, nullptr, CountFork);
     return forks.load(std::memory_order_relaxed);
 }
 

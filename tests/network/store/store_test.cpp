@@ -1,6 +1,6 @@
 #include <csignal>
-#include <fcntl.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <list>
 #include <optional>
