@@ -692,8 +692,7 @@ TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
     EXPECT_EQ(Store(file).SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 172 + 1);
 }
 
-/// The pages of the file that the system holds and has not written back, or nothing where it cannot
-/// tell.
+/// The pages of the file that the system holds and has not written back, unless it cannot tell.
 std::optional<std::uint64_t> PagesNotWrittenBack(const fs::path& path) {
     // As the system's call takes them; its headers are newer than this one's.
     struct Range {
@@ -723,7 +722,7 @@ TEST_F(StoreTest, PagesCopiedIntoTheDatabaseReachTheDiskBesideTheCallsWhileARead
     Fill(mine, 10);
     AwaitCopies(mine, 1);
     const std::optional<std::uint64_t> waiting = PagesNotWrittenBack(file);
-    if (!waiting) GTEST_SKIP() << "the system cannot tell which pages it has written back";
+    ASSERT_TRUE(waiting) << "the system cannot tell which pages it has written back";
     EXPECT_GT(fs::file_size(file), 2u << 20);
     EXPECT_EQ(*waiting, 0u);
 }
