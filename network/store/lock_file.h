@@ -24,8 +24,8 @@ public:
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
 
-    /// Whether the byte is now held, or stood in another holder's way. Throws a StoreFailure when
-    /// the file cannot be opened.
+    /// Answers whether the byte is now held for the caller: not where another holder stands in the
+    /// way. Throws a StoreFailure when the file cannot be opened.
     bool Lock(off_t byte, Kind kind);
     void Unlock(off_t byte, Kind kind);
     /// Whether any holder, of this program or another, holds a byte of the range.
