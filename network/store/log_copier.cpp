@@ -24,20 +24,32 @@ std::optional<LogCopier::Failure> CopyLog(sqlite3* connection) {
     return LogCopier::Failure{full ? SQLITE_FULL : result, sqlite3_errmsg(connection)};
 }
 
-}  // namespace
-
-HeldLog::HeldLog(const std::filesystem::path& database) : log(database) {
-    log += "-wal";
-    descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
+/// A failure to have a file's bytes reach the disk, in SQLite's terms.
+std::optional<LogCopier::Failure> SyncFailure(HeldFile& file) {
+    const int error = file.Sync();
+    if (error == 0) return std::nullopt;
+    return LogCopier::Failure{error == ENOSPC ? SQLITE_FULL : SQLITE_IOERR, std::strerror(error)};
 }
 
-HeldLog::~HeldLog() {
+}  // namespace
+
+HeldFile::HeldFile(std::filesystem::path path) : path(std::move(path)) {
+    descriptor = open(this->path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+HeldFile::~HeldFile() {
     if (descriptor >= 0) close(descriptor);
 }
 
-int HeldLog::Sync() {
-    if (descriptor < 0) descriptor = open(log.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return 0;  // Nothing is waiting: the last program has put it all in place.
+std::filesystem::path HeldFile::LogOf(const std::filesystem::path& database) {
+    std::filesystem::path log = database;
+    log += "-wal";
+    return log;
+}
+
+int HeldFile::Sync() {
+    if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return 0;
     return fdatasync(descriptor) == 0 ? 0 : errno;
 }
 
@@ -115,10 +127,13 @@ void LogCopier::Run(std::stop_token stop) {
 }
 
 std::optional<LogCopier::Failure> LogCopier::SyncLog() {
-    if (!log) log = std::make_unique<HeldLog>(file);
-    const int error = log->Sync();
-    if (error == 0) return std::nullopt;
-    return Failure{error == ENOSPC ? SQLITE_FULL : SQLITE_IOERR, std::strerror(error)};
+    if (!log) log = std::make_unique<HeldFile>(HeldFile::LogOf(file));
+    return SyncFailure(*log);
+}
+
+std::optional<LogCopier::Failure> LogCopier::SyncDatabase() {
+    if (!database) database = std::make_unique<HeldFile>(file);
+    return SyncFailure(*database);
 }
 
 std::optional<LogCopier::Failure> LogCopier::Copy() {
@@ -138,7 +153,8 @@ std::optional<LogCopier::Failure> LogCopier::Copy() {
             return failed;
         }
     }
-    return CopyLog(connection);
+    if (std::optional<Failure> failed = CopyLog(connection)) return failed;
+    return SyncDatabase();
 }
 
 }  // namespace network

@@ -13,22 +13,26 @@ struct sqlite3;
 
 namespace network {
 
-/// The log beside a database, held open so that waiting for its bytes is told of every failure to
-/// write them back since: the system tells each open file of such a failure once, and a file
-/// opened after another has been told, not at all.
-class HeldLog {
+/// A file of the network, the database or its log, held open so that waiting for its bytes is told
+/// of every failure to write them back since: the system tells each open file of such a failure
+/// once, and a file opened after another has been told, not at all.
+class HeldFile {
 public:
-    /// Opens the log if it is there.
-    explicit HeldLog(const std::filesystem::path& database);
-    ~HeldLog();
-    HeldLog(const HeldLog&) = delete;
-    HeldLog& operator=(const HeldLog&) = delete;
+    /// Opens the file if it is there.
+    explicit HeldFile(std::filesystem::path path);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
 
-    /// Waits until the log's bytes reach the disk: 0, or the error number.
+    /// The log beside the database.
+    static std::filesystem::path LogOf(const std::filesystem::path& database);
+
+    /// Waits until the file's bytes reach the disk: 0, or the error number. A file that is not
+    /// there has nothing waiting: the last program has put it all in place.
     int Sync();
 
 private:
-    std::filesystem::path log;
+    std::filesystem::path path;
     int descriptor = -1;
 };
 
@@ -74,12 +78,17 @@ private:
     /// Answers a failure, unless the copying went well or another program was copying.
     std::optional<Failure> Copy();
     std::optional<Failure> SyncLog();
+    /// SQLite has the database's pages reach the disk only where a copying takes in the whole log,
+    /// which with commits coming in it seldom does: the call that copies the rest at the bound
+    /// would wait for every page copied since.
+    std::optional<Failure> SyncDatabase();
     void Keep(std::optional<Failure> failed);
 
     const std::filesystem::path file;
     sqlite3* connection = nullptr;
     /// The thread's own.
-    std::unique_ptr<HeldLog> log;
+    std::unique_ptr<HeldFile> log;
+    std::unique_ptr<HeldFile> database;
     std::mutex mutex;
     /// Held by whoever copies: SQLite lets one copy at a time, and another finds it busy.
     std::mutex copying;

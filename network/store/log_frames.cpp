@@ -304,6 +304,9 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 }
 
 sqlite3_vfs* Register() {
+    // Before SQLite's first use: otherwise it counts each allocation, under a mutex of its own,
+    // for figures that the network never asks for. A program that asked for them first keeps them.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     systemVfs = sqlite3_vfs_find(nullptr);
     static sqlite3_vfs vfs = *systemVfs;
     vfs.zName = "tessark-frames";

@@ -98,6 +98,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
     std::error_code unresolved;
     realFile = std::filesystem::canonical(file, unresolved);
     if (unresolved) realFile = file;
+    locks = std::make_shared<LockFile>(Beside("-locks"));
     try {
         database = std::make_unique<SQLite::Database>(file.string(),
                                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
@@ -116,7 +117,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
             std::to_string(kPageCacheKiB) + "; PRAGMA temp_store = MEMORY");
         keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
         // Now, so that each wait for the disk is told of whatever failed to reach it since.
-        if (keepsLog) log = std::make_unique<HeldLog>(realFile);
+        if (keepsLog) log = std::make_unique<HeldFile>(HeldFile::LogOf(realFile));
         // In place of SQLite's own copying, which would wait for the disk in the call.
         if (keepsLog && !IsReadOnly()) {
             copier = std::make_unique<LogCopier>(realFile);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "network/store/body_file.h"
+#include "network/store/lock_file.h"
 #include "network/store/log_copier.h"
 #include "network/store/query.h"
 #include "network/store/refusal.h"
@@ -63,6 +64,9 @@ public:
     /// lies beside the file as it was found when it was opened, through every link, as SQLite's
     /// log does, so every workstation finds the same whichever path it reaches the database by.
     std::filesystem::path Beside(std::string_view suffix) const;
+    /// The lock file of the network's open files, beside the database, shared by whoever holds
+    /// its locks for as long as the last of them.
+    const std::shared_ptr<LockFile>& Locks() const { return locks; }
 
     /// Each statement is prepared once and kept, so `sql` must not be made from data.
     Query Select(std::string_view sql, const auto&... parameters) {
@@ -207,8 +211,9 @@ private:
     /// Through every link, as it was found when it was opened.
     std::filesystem::path realFile;
     std::unique_ptr<SQLite::Database> database;
+    std::shared_ptr<LockFile> locks;
     /// Of a file that keeps a log, for the waits for the disk.
-    std::unique_ptr<HeldLog> log;
+    std::unique_ptr<HeldFile> log;
     /// Of a file that keeps a log and can be written.
     std::unique_ptr<LogCopier> copier;
     /// As the last commit left the log, and how much of that the last copying and sync asked for

@@ -7,6 +7,12 @@
 
 namespace {
 
+// SQLite counts the memory that it takes only where it is asked to before the network starts it.
+const bool kMemoryCounted = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1);
+    return sqlite3_initialize() == SQLITE_OK;
+}();
+
 /// Counts how often the database waits for the disk, in files that are opened while it lives.
 class SyncCounter {
 public:
@@ -59,6 +65,7 @@ TEST_F(Streaming, ALargeCopyNeedsLittleMemoryAndFewSyncs) {
     constexpr std::int64_t kMebibyte = 1024 * 1024;
     constexpr int kBlocks = 256 * 32;
     std::string block(kMebibyte / 32, 'x');
+    ASSERT_TRUE(kMemoryCounted);
     const std::int64_t memoryBefore = sqlite3_memory_used();
     sqlite3_memory_highwater(true);
     syncs = 0;
@@ -88,6 +95,7 @@ TEST_F(Streaming, ManySmallFilesNeedLittleMemoryAndWaitForTheDiskOnceEach) {
     constexpr int kFiles = 1000;
     const std::string contents(8192, 's');
     std::string buffer(2 * contents.size(), '\0');
+    ASSERT_TRUE(kMemoryCounted);
     const std::int64_t memoryBefore = sqlite3_memory_used();
     sqlite3_memory_highwater(true);
     syncs = 0;

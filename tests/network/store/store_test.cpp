@@ -1,15 +1,19 @@
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <list>
 #include <optional>
 #include <stdexcept>
 #include <sys/mount.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 
+#include "client/common/results.h"
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/store/faults.h"
@@ -533,6 +537,114 @@ TEST_F(StoreTest, AWorkstationThatReachesTheFileThroughALinkSharesItsOpenFilesAn
     EXPECT_EQ(linked.BodyFolder(), mine.BodyFolder());
 }
 
+/// Whether a lock of the kind can be taken on the data fork of file 7.
+bool Takes(const Store& store, FileLock::Kind kind) {
+    try {
+        const FileLock taken(store, 7, Fork::kData, kind);
+        return true;
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.Code(), kErrFileInUse);
+        return false;
+    }
+}
+
+/// The descriptors of this process open on `file`.
+int DescriptorsOf(const fs::path& file) {
+    int count = 0;
+    for (const fs::directory_entry& open : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (fs::read_symlink(open.path(), error) == file) ++count;
+    }
+    return count;
+}
+
+TEST_F(StoreTest, AnOpenForkRefusesOthersOfTheProgramAsItRefusesOtherPrograms) {
+    using enum FileLock::Kind;
+    Create();
+    const Store mine(file);
+    const Store other(file);
+    const struct {
+        FileLock::Kind held, asked;
+        bool taken;
+    } cases[] = {
+        {kShared, kShared, true},
+        {kShared, kExclusive, false},
+        {kExclusive, kShared, false},
+        {kExclusive, kExclusive, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << int(each.held) << " then " << int(each.asked));
+        {
+            const FileLock held(mine, 7, Fork::kData, each.held);
+            EXPECT_EQ(Takes(mine, each.asked), each.taken);
+            EXPECT_EQ(Takes(other, each.asked), each.taken);
+            // A refusal leaves what was held standing, and the other fork alone.
+            EXPECT_FALSE(Takes(other, kExclusive));
+            EXPECT_NO_THROW(FileLock(other, 7, Fork::kResource, kExclusive));
+            EXPECT_TRUE(FileLock::IsOpen(mine, 7));
+            EXPECT_TRUE(FileLock::IsOpen(other, 7));
+            EXPECT_FALSE(FileLock::IsOpen(mine, 8));
+        }
+        EXPECT_FALSE(FileLock::IsOpen(mine, 7));
+        EXPECT_FALSE(FileLock::IsOpen(other, 7));
+        EXPECT_TRUE(Takes(other, kExclusive));
+    }
+}
+
+TEST_F(StoreTest, AForkOpenedSharedStaysOpenUntilItsLastOpenerClosesItAndTheLockFileOpensOnce) {
+    Create();
+    const Store mine(file);
+    const Store other(file);
+    std::list<FileLock> readers;
+    for (EntryNumber each = 1; each <= 100; ++each) {
+        readers.emplace_back(mine, each, Fork::kData, FileLock::Kind::kShared);
+        readers.emplace_back(mine, each, Fork::kData, FileLock::Kind::kShared);
+        readers.emplace_back(mine, each, Fork::kResource, FileLock::Kind::kShared);
+    }
+    EXPECT_EQ(DescriptorsOf(mine.Beside("-locks")), 1);
+    EXPECT_FALSE(Takes(other, FileLock::Kind::kExclusive));
+    readers.erase(std::next(readers.begin(), 18));  // one of the two openers of file 7's data fork
+    EXPECT_FALSE(Takes(other, FileLock::Kind::kExclusive));
+    EXPECT_TRUE(FileLock::IsOpen(other, 7));
+    readers.erase(std::next(readers.begin(), 18));
+    EXPECT_TRUE(FileLock::IsOpen(other, 7)) << "its other fork";
+    EXPECT_TRUE(Takes(other, FileLock::Kind::kExclusive));
+    readers.clear();
+    EXPECT_FALSE(FileLock::IsOpen(other, 1));
+    EXPECT_EQ(DescriptorsOf(mine.Beside("-locks")), 2) << "one for each store";
+}
+
+TEST_F(StoreTest, AChildOfAForkHoldsLocksOfItsOwnAndLeavesItsParentsAlone) {
+    Create();
+    const Store mine(file);
+    const Store other(file);
+    std::optional<FileLock> parents(std::in_place, mine, 7, Fork::kData, FileLock::Kind::kShared);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // The parent's lock is not the child's to give back, and the child's is its own.
+        parents.reset();
+        const FileLock childs(mine, 8, Fork::kData, FileLock::Kind::kExclusive);
+        const bool sound = !Takes(mine, FileLock::Kind::kExclusive);
+        if (!sound || write(ready[1], "!", 1) != 1) _exit(EXIT_FAILURE);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    close(ready[0]);
+    EXPECT_FALSE(Takes(other, FileLock::Kind::kExclusive));
+    EXPECT_TRUE(FileLock::IsOpen(mine, 8));
+    EXPECT_THROW(FileLock(mine, 8, Fork::kData, FileLock::Kind::kShared), Refusal);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_FALSE(FileLock::IsOpen(mine, 8));
+    EXPECT_NO_THROW(FileLock(mine, 8, Fork::kData, FileLock::Kind::kExclusive));
+    parents.reset();
+    EXPECT_TRUE(Takes(other, FileLock::Kind::kExclusive));
+}
+
 TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
     Create();
     const fs::path log = Store(file).Beside("-wal");
@@ -578,6 +690,41 @@ TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
     // The last program to close copies the rest and takes the log away.
     EXPECT_FALSE(fs::exists(log));
     EXPECT_EQ(Store(file).SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 172 + 1);
+}
+
+/// The pages of the file that the system holds and has not written back, unless it cannot tell.
+std::optional<std::uint64_t> PagesNotWrittenBack(const fs::path& path) {
+    // As the system's call takes them; its headers are newer than this one's.
+    struct Range {
+        std::uint64_t offset = 0, length = 0;
+    } whole;
+    struct {
+        std::uint64_t cached, dirty, writeback, evicted, recentlyEvicted;
+    } state{};
+    constexpr long kCacheStat = 451;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const long asked = syscall(kCacheStat, descriptor, &whole, &state, 0);
+    close(descriptor);
+    if (asked != 0) return std::nullopt;
+    return state.dirty + state.writeback;
+}
+
+TEST_F(StoreTest, PagesCopiedIntoTheDatabaseReachTheDiskBesideTheCallsWhileAReaderHoldsTheLogBack) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE blobs (b)");
+    Fill(mine, 2);
+    const Transaction reading(other, Access::kRead);
+    EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM blobs"), 8);
+    // The copier copies as far as the reader lets it, not the whole log, which SQLite alone
+    // would leave for whoever copies the rest to wait for.
+    Fill(mine, 10);
+    AwaitCopies(mine, 1);
+    const std::optional<std::uint64_t> waiting = PagesNotWrittenBack(file);
+    ASSERT_TRUE(waiting) << "the system cannot tell which pages it has written back";
+    EXPECT_GT(fs::file_size(file), 2u << 20);
+    EXPECT_EQ(*waiting, 0u);
 }
 
 TEST_F(StoreTest, AFailureToCopyTheLogIsToldByTheNextWriteOnce) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <sys/types.h>
+#include <unordered_map>
+
+#include "platform/system/export.h"
+
+namespace network {
+
+/// An empty file beside the database whose bytes each stand for something that a program holds,
+/// locked shared or exclusive. The system lifts a program's locks when it ends, however that is.
+/// The file is opened once, and each byte is locked once for the program however many hold it, so
+/// that the system is asked only as the first holder comes and the last goes. A byte is refused to
+/// holders within the program exactly as to other programs: several shared, or one exclusive.
+/// Another LockFile of the same file, in this program or another, is another program to this one.
+class QX_API LockFile {
+public:
+    enum class Kind { kShared, kExclusive };
+
+    explicit LockFile(std::filesystem::path path);
+    ~LockFile();
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+
+    /// Answers whether the byte is now held for the caller: not where another holder stands in the
+    /// way. Throws a StoreFailure when the file cannot be opened.
+    bool Lock(off_t byte, Kind kind);
+    void Unlock(off_t byte, Kind kind);
+    /// Whether any holder, of this program or another, holds a byte of the range.
+    bool AnyHeld(off_t first, off_t count);
+
+private:
+    struct Holders {
+        int shared = 0;
+        bool exclusive = false;
+    };
+
+    /// The descriptor, opened for this process: a child that a fork made opens one of its own, as
+    /// its parent's locks are not its own to take or give back.
+    int Descriptor();
+    bool SystemLock(short type, off_t byte) const;
+
+    const std::filesystem::path path;
+    std::mutex mutex;
+    int descriptor = -1;
+    /// Of the process that opened the descriptor, as the forks counted it.
+    unsigned forkedAt = 0;
+    std::unordered_map<off_t, Holders> held;
+};
+
+}  // namespace network
