@@ -336,8 +336,10 @@ void NVReplListDlg::ReceiveUpdates() {
 }
 
 void NVReplListDlg::ReadSynchronization() {
-    // The times up to which the replicas are synchronized show at once, as the ring now stands.
-    grid.List().DSFetch(partition);
+    // The times up to which the replicas are synchronized show at once, as the ring now stands;
+    // a ring that cannot be read again leaves the list as it was shown.
+    NMReplicaList ring;
+    if (ring.DSFetch(partition) == kSuccess) grid.List() = std::move(ring);
 }
 
 NVReplAddDlg::NVReplAddDlg(TWindowsObject* parent, std::string partition, NMReplicaList& replicas,

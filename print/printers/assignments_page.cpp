@@ -43,8 +43,9 @@ PrtConnectionDialog::PrtConnectionDialog(TWindowsObject* window, NModelDSDetails
                SpinChoice::Numbers(kHighestPriority, kLowestPriority)),
       defaultQueue(this, kDefaultQueue) {
     OnChild(kQueues, LBN_SELCHANGE, &PrtConnectionDialog::SelectionChanged);
-    // Coming back to the grid, whatever the rights, as the change itself is refused by the model.
-    OnChild(kQueues, LBN_SETFOCUS, [this] { EnableItem(kDelete, grid.CountSelects() > 0); });
+    // Coming back to the grid offers Delete for the rows still selected, to whoever may operate.
+    OnChild(kQueues, LBN_SETFOCUS,
+            [this] { EnableItem(kDelete, grid.CountSelects() > 0 && MayOperate()); });
     OnCommand(kAdd, &PrtConnectionDialog::AddClubRow);
     OnCommand(kDelete, &PrtConnectionDialog::DeleteClubRow);
     OnChild(kDefaultQueue, CBN_SELCHANGE, [this] {

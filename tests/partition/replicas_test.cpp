@@ -165,6 +165,18 @@ TEST_F(Replicas, SendAndReceiveUpdatesAfterAsking) {
     EXPECT_THAT(Rows(ctl::kReplicaGrid)[1], testing::Not(testing::EndsWith("|")));
 }
 
+TEST_F(Replicas, ARingThatCannotBeReadAgainAfterUpdatesKeepsTheListShown) {
+    Open("Engineering");
+    const std::vector<std::string> shown = Rows(ctl::kReplicaGrid);
+    SelectRow(ctl::kReplicaGrid, 1);
+    network.Fail("QXDSRead", kErrSystemFailure, {.times = 1});
+    console.Click("Send Updates").Click("Yes");
+    EXPECT_FALSE(network.Values("Engineering.Acme", "Synchronized Up To").empty());
+    EXPECT_EQ(Rows(ctl::kReplicaGrid), shown);
+    EXPECT_EQ(Grid(ctl::kReplicaGrid).GetSelect(), 1);
+    EXPECT_EQ(console.Text(ctl::kServer), "LAB.Engineering.Acme");
+}
+
 TEST_F(Replicas, TheMasterCannotBeRemoved) {
     Open("Engineering");
     network.Fail("QXDSRemoveReplica", kErrCrucialReplica);

@@ -175,6 +175,10 @@ TEST_F(PrinterAssignments, WithoutTheRightToOperateNeitherPriorityNorDeleteChang
     console.Press("Down");
     EXPECT_EQ(console.Text(kPriority), "1");
     EXPECT_THAT(Rows(kQueues), ElementsAre("Laser Queue.Services.Acme| 1*"));
+    // Coming back to the grid with the row still selected does not offer Delete either.
+    console.Press("Tab").Press("Shift+Tab");
+    EXPECT_TRUE(console.HasFocus(kQueues));
+    EXPECT_FALSE(console.IsEnabled(kDelete));
     console.Press("Esc");
 }
 
