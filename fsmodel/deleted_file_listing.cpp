@@ -116,7 +116,7 @@ std::string RootOf(const std::string& path) {
 auto KeepModels(std::vector<Use<NMFSDeletedFile>>& files, std::string directory) {
     return [&files, directory = std::move(directory),
             make = NSnapin::ModelMaker(classes::kDeletedFile)](
-               const SalvageLocation& location, QXDELETED_INFO file) mutable -> ServerResult {
+               const SalvageLocation& location, QXDELETED_INFO&& file) mutable -> ServerResult {
         Use<NMFSDeletedFile> model = MakeModel(make, directory, location, file);
         if (!model) return kErrFailed;
         files.push_back(std::move(model));
@@ -124,15 +124,13 @@ auto KeepModels(std::vector<Use<NMFSDeletedFile>>& files, std::string directory)
     };
 }
 
-/// Keeps each file found as it was found, and shows it to `seen`.
-auto KeepFound(std::deque<DeletedFileFound>& files, bool sheltered,
-               const NModelFSDirectory::SeenDeletedFile& seen) {
-    return [&files, sheltered, &seen](const SalvageLocation& location,
-                                      QXDELETED_INFO file) -> ServerResult {
-        files.push_back({location, std::move(file), sheltered});
-        if (seen) seen(files.back());
-        return kSuccess;
-    };
+/// Hands each file found, as it was found, to `keep`.
+auto KeepFound(const NModelFSDirectory::KeepDeletedFile& keep, bool sheltered) {
+    return
+        [&keep, sheltered](const SalvageLocation& location, QXDELETED_INFO&& file) -> ServerResult {
+            keep({location, std::move(file), sheltered});
+            return kSuccess;
+        };
 }
 
 /// Removes the text up to its first dot and that dot; false if it has none.
@@ -161,21 +159,20 @@ ServerResult NModelFSDirectory::GetDeletedFilesFromDeletedDirect(
                 Progress(parent, str::kRetrievingSalvageableFiles), KeepModels(files, root));
 }
 
-ServerResult NModelFSDirectory::FindDeletedFiles(std::deque<DeletedFileFound>& files,
-                                                 std::string_view pattern, TWindowsObject* parent,
-                                                 const SeenDeletedFile& seen) {
+ServerResult NModelFSDirectory::FindDeletedFiles(const KeepDeletedFile& keep,
+                                                 std::string_view pattern, TWindowsObject* parent) {
     if (ServerType() == kServerType2x) return kErrFailed;
     return List(NDirectoryHandle(*this), {pattern}, Progress(parent, str::kFoundSalvageableFiles),
-                KeepFound(files, false, seen));
+                KeepFound(keep, false));
 }
 
-ServerResult NModelFSDirectory::FindDeletedFilesFromDeletedDirect(
-    std::deque<DeletedFileFound>& files, std::string_view pattern, TWindowsObject* parent,
-    const SeenDeletedFile& seen) {
+ServerResult NModelFSDirectory::FindDeletedFilesFromDeletedDirect(const KeepDeletedFile& keep,
+                                                                  std::string_view pattern,
+                                                                  TWindowsObject* parent) {
     if (ServerType() == kServerType2x) return kErrFailed;
     return List(NDirectoryHandle(JoinPath(RootOf(Path()), kDeletedFilesDirectory), Connect()),
                 {pattern}, Progress(parent, str::kRetrievingSalvageableFiles),
-                KeepFound(files, true, seen));
+                KeepFound(keep, true));
 }
 
 Use<NMFSDeletedFile> NModelFSDirectory::DeletedFileModel(const DeletedFileFound& file) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <limits>
 #include <span>
@@ -94,16 +93,15 @@ public:
     /// Those of the deleted directories of the whole volume.
     ServerResult GetDeletedFilesFromDeletedDirect(std::vector<Use<NMFSDeletedFile>>& files,
                                                   std::string_view pattern, TWindowsObject* parent);
-    /// As those, without making the models: each file as the listing found it, whose model
-    /// DeletedFileModel makes when something asks of it more than its record. `seen`, if given, is
-    /// shown each file as it is added, while the listing goes on. A deque grows without moving
-    /// the files that it already holds, onto no more memory than they take.
-    using SeenDeletedFile = std::function<void(const DeletedFileFound&)>;
-    ServerResult FindDeletedFiles(std::deque<DeletedFileFound>& files, std::string_view pattern,
-                                  TWindowsObject* parent, const SeenDeletedFile& seen = {});
-    ServerResult FindDeletedFilesFromDeletedDirect(std::deque<DeletedFileFound>& files,
-                                                   std::string_view pattern, TWindowsObject* parent,
-                                                   const SeenDeletedFile& seen = {});
+    /// As those, without making the models: each file as the listing found it, handed to `keep`
+    /// as it is found, while the listing goes on, to be kept where its caller keeps it. The model
+    /// of such a file is made by DeletedFileModel when something asks of it more than its record.
+    using KeepDeletedFile = std::function<void(DeletedFileFound&&)>;
+    ServerResult FindDeletedFiles(const KeepDeletedFile& keep, std::string_view pattern,
+                                  TWindowsObject* parent);
+    ServerResult FindDeletedFilesFromDeletedDirect(const KeepDeletedFile& keep,
+                                                   std::string_view pattern,
+                                                   TWindowsObject* parent);
     /// The model of a file that one of those found, as the listings that make them make it; null
     /// if it cannot be made.
     Use<NMFSDeletedFile> DeletedFileModel(const DeletedFileFound& file);

@@ -10,9 +10,6 @@
 namespace network {
 namespace {
 
-/// The room that a read of deleted files takes up front: a read ahead asks for no more.
-constexpr std::size_t kMostReservedEntries = 512;
-
 bool KeepsDeletedFiles(const Volume& volume) {
     return volume.serverType != kServerType2x && volume.serverType != kServerTypeHosted;
 }
@@ -68,28 +65,27 @@ std::optional<Node> NextDeletedFile(const VolumeSession& session, EntryNumber di
     return std::nullopt;
 }
 
-std::vector<DeletedEntry> NextDeletedFiles(const VolumeSession& session, EntryNumber directory,
-                                           EntryNumber after, std::size_t count) {
+void NextDeletedFiles(const VolumeSession& session, EntryNumber directory, EntryNumber after,
+                      std::size_t count, const std::function<void(DeletedEntry&&)>& take) {
     Require(KeepsDeletedFiles(session.volume), kErrNotSupported);
     // Only the columns of the reply are read, each once, straight into it: a listing reads every
     // deleted file of the directory this way, and the rest of an entry waits for a call that asks.
     static const std::string kSql = "SELECT id, " + std::string(kEntryColumns) +
                                     ", deleted_at, deletor FROM files WHERE parent = ? AND kind = ?"
                                     " AND id > ? AND volume = ? ORDER BY id LIMIT ?";
-    std::vector<DeletedEntry> found;
-    found.reserve(std::min(count, kMostReservedEntries));
     // What seeing a file depends on: the rights of its directory, its own mask and its kind.
     Node file;
     file.parent = directory;
-    while (found.size() < count) {
+    std::size_t taken = 0;
+    while (taken < count) {
         std::size_t read = 0;
         for (Query row =
                  session.store.Select(kSql, directory, NodeKind::kDeletedFile,
                                       after == kScanStart ? 0 : after, session.volume.id, count);
              row.Next(); ++read) {
             after = row.Get<EntryNumber>(0);
-            if (found.size() == count) continue;
-            DeletedEntry& entry = found.emplace_back();
+            if (taken == count) continue;
+            DeletedEntry entry;
             ReadEntry(row, entry);
             entry.sequence = after;
             entry.deletedAt = row.Integer(14);
@@ -97,11 +93,12 @@ std::vector<DeletedEntry> NextDeletedFiles(const VolumeSession& session, EntryNu
             file.sequence = after;
             file.attributes = entry.attributes;
             file.inheritedRightsMask = entry.inheritedRightsMask;
-            if (!IsVisible(session, file)) found.pop_back();
+            if (!IsVisible(session, file)) continue;
+            take(std::move(entry));
+            ++taken;
         }
         if (read < count) break;
     }
-    return found;
 }
 
 void RecoverFile(const VolumeSession& session, EntryNumber id, std::string_view dosName) {

@@ -2,6 +2,8 @@
 
 // Deleted files. They stay in their directory, with their contents, until they are purged.
 
+#include <functional>
+
 #include "network/volumes/node.h"
 
 namespace network {
@@ -23,10 +25,9 @@ struct DeletedEntry : QXENTRY_INFO {
     ObjectId deletorID = 0;
 };
 
-/// Up to `count` of them, as as many calls of NextDeletedFile would give them in turn.
-QX_API std::vector<DeletedEntry> NextDeletedFiles(const VolumeSession& session,
-                                                  EntryNumber directory, EntryNumber after,
-                                                  std::size_t count);
+/// Hands `take` up to `count` of them, as as many calls of NextDeletedFile would give them in turn.
+QX_API void NextDeletedFiles(const VolumeSession& session, EntryNumber directory, EntryNumber after,
+                             std::size_t count, const std::function<void(DeletedEntry&&)>& take);
 QX_API void RecoverFile(const VolumeSession& session, EntryNumber id, std::string_view dosName);
 QX_API void PurgeFile(const VolumeSession& session, EntryNumber id);
 

@@ -1,7 +1,7 @@
 #include "pages/files/salvage_dialog.h"
 
 #include <algorithm>
-#include <deque>
+#include <ranges>
 #include <set>
 
 #include "client/common/ds_constants.h"
@@ -75,6 +75,8 @@ enum Column {
 };
 
 constexpr int kRowsPerCount = 20;
+/// Some 90 KB of listed files: less than the allocator would map afresh for each block.
+constexpr std::size_t kFilesPerBlock = 256;
 /// Enough to see how wide the columns had better be.
 constexpr int kRowsToFit = 200;
 
@@ -215,13 +217,26 @@ NSalvage::Listed* NSalvage::FileOfRow(int row) const {
     return FromParam<Listed>(grid.GetRowItemData(row));
 }
 
+template <typename From>
+NSalvage::Listed& NSalvage::Keep(From&& file) {
+    if (files.empty() || files.back().size() == kFilesPerBlock) {
+        files.emplace_back().reserve(kFilesPerBlock);
+    }
+    return files.back().emplace_back(std::forward<From>(file));
+}
+
+// Every block but the last is full.
+NSalvage::Listed& NSalvage::At(std::size_t place) {
+    return files[place / kFilesPerBlock][place % kFilesPerBlock];
+}
+
 NMFSDeletedFile* NSalvage::ModelOf(Listed& file) {
     if (!file.model) file.model = directory->DeletedFileModel(file.found);
     return file.model.Get();
 }
 
 std::size_t NSalvage::CountListed() const {
-    return std::ranges::count(files, false, &Listed::gone);
+    return std::ranges::count(files | std::views::join, false, &Listed::gone);
 }
 
 void NSalvage::ShowCount() const {
@@ -261,31 +276,30 @@ void NSalvage::FetchButtonProc() {
     EnableControls();
 }
 
+NSalvage::Listed::Listed(DeletedFileFound file)
+    : found(std::move(file)),
+      facts{.name = OemToAnsi(found.record.name),
+            .deletedDate = found.record.deleted.date,
+            .deletedTime = found.record.deleted.time,
+            .size = found.record.size} {}
+
 bool NSalvage::GetDeletedFileList(std::string_view pattern) {
     files.clear();
-    std::deque<DeletedFileFound> found;
     // The key by which the first sort compares each name, which other threads make while the
     // server is still read.
     std::optional<SortKeysAsTheyCome> keys;
     if (ComparesNames(sortKey)) keys.emplace();
-    const auto seen = [&](const DeletedFileFound& file) {
-        if (keys) keys->Add(OemToAnsi(file.record.name));
+    const auto keep = [&](DeletedFileFound&& found) {
+        const Listed& file = Keep(std::move(found));
+        if (keys) keys->Add(file.facts.name);
     };
     const ServerResult result =
         source == Source::kCurrentDirectory
-            ? directory->FindDeletedFiles(found, pattern, this, seen)
-            : directory->FindDeletedFilesFromDeletedDirect(found, pattern, this, seen);
-    std::vector<std::string> made;
-    if (keys) made = keys->Take();
-    files.reserve(found.size());
-    for (std::size_t at = 0; at < found.size(); ++at) {
-        const QXDELETED_INFO& info = found[at].record;
-        DeletedFileFacts facts{.name = OemToAnsi(info.name),
-                               .deletedDate = info.deleted.date,
-                               .deletedTime = info.deleted.time,
-                               .size = info.size};
-        if (keys) facts.keys.name = std::move(made[at]);
-        files.push_back({std::move(found[at]), {}, std::move(facts)});
+            ? directory->FindDeletedFiles(keep, pattern, this)
+            : directory->FindDeletedFilesFromDeletedDirect(keep, pattern, this);
+    if (keys) {
+        std::size_t place = 0;
+        keys->Take([&](std::string&& key) { At(place++).facts.keys.name = std::move(key); });
     }
     if (result) ReportFileError(kPlaceList, str::kCannotListSalvageable, result);
     return result == kSuccess;
@@ -307,7 +321,7 @@ void NSalvage::FillClub(bool fetch) {
     }
     if (const std::size_t count = CountListed()) {
         OpenProgress(ResourceString(str::kShowingSalvageable, count));
-        for (Listed& listed : files) {
+        for (Listed& listed : files | std::views::join) {
             if (cancelled) break;
             if (listed.gone) continue;
             const int row = grid.CountRows();
@@ -460,32 +474,38 @@ void NSalvage::Sort() {
     struct Led {
         std::uint64_t lead;
         Listed* file;
+        /// Where the file is in the list.
+        std::size_t place;
     };
     std::vector<Led> order;
+    std::vector<Led> gone;
     std::vector<DeletedFileFacts*> facts;
-    order.reserve(files.size());
+    order.reserve(count);
     facts.reserve(count);
-    for (Listed& listed : files) {
-        if (listed.gone) continue;
+    std::size_t place = 0;
+    for (Listed& listed : files | std::views::join) {
+        const Led led{0, &listed, place++};
+        if (listed.gone) {
+            gone.push_back(led);
+            continue;
+        }
         if (sortKey == SalvageSortKey::kDeletor) listed.facts.SetDeletor(DeletorOf(listed));
-        order.push_back({0, &listed});
+        order.push_back(led);
         facts.push_back(&listed.facts);
     }
     MakeSortKeys(facts, sortKey);
     for (Led& led : order) led.lead = OrderLead(led.file->facts, sortKey);
     SortAsShellSort(
         std::span(order),
-        [this](const Led& a, const Led& b) {
+        [this, decided = LeadDecides(sortKey)](const Led& a, const Led& b) {
             if (a.lead != b.lead) return a.lead < b.lead ? -1 : 1;
-            return CompareDeletedFiles(a.file->facts, b.file->facts, sortKey);
+            return decided ? 0 : CompareDeletedFiles(a.file->facts, b.file->facts, sortKey);
         },
         [this] { return Yield(); });
-    for (Listed& listed : files) {
-        if (listed.gone) order.push_back({0, &listed});
-    }
+    order.insert(order.end(), gone.begin(), gone.end());
     std::vector<std::size_t> from(order.size());
-    for (std::size_t at = 0; at < order.size(); ++at) from[at] = order[at].file - files.data();
-    Permute(std::span(files), std::move(from));
+    std::ranges::transform(order, from.begin(), &Led::place);
+    Permute(std::move(from), [this](std::size_t at) -> Listed& { return At(at); });
     CloseProgress();
 }
 
@@ -525,7 +545,12 @@ void NSalvage::MarkGone(Listed& file) {
 
 void NSalvage::ClearGrid() {
     grid.Clear();
-    std::erase_if(files, [](const Listed& file) { return file.gone; });
+    if (std::ranges::none_of(files | std::views::join, &Listed::gone)) return;
+    // The files still listed move, in their order, into blocks of their own, and the old go.
+    std::vector<std::vector<Listed>> before = std::exchange(files, {});
+    for (Listed& file : before | std::views::join) {
+        if (!file.gone) Keep(std::move(file));
+    }
 }
 
 void NSalvage::Announce(std::string_view name) {
@@ -638,7 +663,7 @@ void NSalvage::PurgeButtonProc() {
         return finish();
     }
     if (CountListed() > 0) OpenProgress(text);
-    for (Listed& listed : files) {
+    for (Listed& listed : files | std::views::join) {
         if (cancelled) break;
         if (listed.gone) continue;
         if (const ServerResult result = Purge(listed)) {

@@ -34,6 +34,8 @@ private:
     /// one sort to the next. Its model is made only to salvage or purge it. Each row points at its
     /// file, so a file salvaged or purged stays, marked gone, until the grid is emptied.
     struct Listed {
+        explicit Listed(DeletedFileFound found);
+
         DeletedFileFound found;
         Use<NMFSDeletedFile> model;
         DeletedFileFacts facts;
@@ -85,6 +87,11 @@ private:
     bool IsSupervisor() const;
     std::string Pattern() const;
     Listed* FileOfRow(int row) const;
+    /// Keeps a file, made from `file`, after the others.
+    template <typename From>
+    Listed& Keep(From&& file);
+    /// The file at that place in the list.
+    Listed& At(std::size_t place);
     /// Null if it cannot be made.
     NMFSDeletedFile* ModelOf(Listed& file);
     /// The files listed and neither salvaged nor purged since.
@@ -98,7 +105,10 @@ private:
     /// The name of the volume's object, or its server and name.
     std::string volumeName;
     int serverType;
-    std::vector<Listed> files;
+    /// The files in the order of the last sort, those gone after the others. Each is made where
+    /// the listing found it, in blocks that take their room once, so that the list grows without
+    /// moving what it holds; the sorts move the files within them.
+    std::vector<std::vector<Listed>> files;
     Source source = Source::kCurrentDirectory;
     SalvageSortKey sortKey = SalvageSortKey::kFileName;
     bool deletedDirectoriesAllowed = false;

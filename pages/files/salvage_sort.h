@@ -63,6 +63,12 @@ QX_API int CompareDeletedFiles(const DeletedFileFacts& a, const DeletedFileFacts
 /// one place, and only files whose numbers are the same are compared in full.
 QX_API std::uint64_t OrderLead(const DeletedFileFacts& file, SalvageSortKey key);
 
+/// Whether files whose leads are the same compare equal, the lead holding all that the order
+/// compares: their comparison need not look at the files.
+constexpr bool LeadDecides(SalvageSortKey key) {
+    return key == SalvageSortKey::kDeletionDate;
+}
+
 /// Makes the sort keys that the order compares, before a sort, once for each text: the names of
 /// deletors and the extensions repeat from file to file.
 QX_API void MakeSortKeys(std::span<DeletedFileFacts* const> files, SalvageSortKey key);
@@ -99,21 +105,22 @@ void SortAsShellSort(std::span<T> items, Compare compare, const std::function<bo
     ShellSort(items, less, onGap);
 }
 
-/// Puts the item at `from[i]` at i, moving each item once. `from` is an order of all the items.
-template <typename T>
-void Permute(std::span<T> items, std::vector<std::size_t> from) {
-    for (std::size_t start = 0; start < items.size(); ++start) {
+/// Puts the item at `from[i]` at i, moving each item once; `at(i)` is the place of the i-th.
+/// `from` is an order of all the items.
+template <typename At>
+void Permute(std::vector<std::size_t> from, At&& at) {
+    for (std::size_t start = 0; start < from.size(); ++start) {
         if (from[start] == start) continue;
         // Along the cycle that starts here, each place takes the item that belongs in it.
-        T first = std::move(items[start]);
-        std::size_t at = start;
-        for (std::size_t next = from[at]; next != start; next = from[at]) {
-            items[at] = std::move(items[next]);
-            from[at] = at;
-            at = next;
+        std::remove_reference_t<decltype(at(start))> first = std::move(at(start));
+        std::size_t place = start;
+        for (std::size_t next = from[place]; next != start; next = from[place]) {
+            at(place) = std::move(at(next));
+            from[place] = place;
+            place = next;
         }
-        items[at] = std::move(first);
-        from[at] = at;
+        at(place) = std::move(first);
+        from[place] = place;
     }
 }
 

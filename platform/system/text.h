@@ -89,8 +89,9 @@ public:
     ~SortKeysAsTheyCome();
 
     void Add(std::string_view text);
-    /// The keys of all the texts added, in the order that they came; the next text starts anew.
-    std::vector<std::string> Take();
+    /// Hands `key` the key of each text added, in the order that they came, each batch as it is
+    /// made; the next text starts anew.
+    void Take(const std::function<void(std::string&&)>& key);
 
 private:
     static constexpr std::size_t kBatch = 128;

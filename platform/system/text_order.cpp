@@ -250,21 +250,16 @@ void SortKeysAsTheyCome::Send() {
     }
 }
 
-std::vector<std::string> SortKeysAsTheyCome::Take() {
+void SortKeysAsTheyCome::Take(const std::function<void(std::string&&)>& key) {
     // The last batch, and those that no thread has begun, are keyed here while the threads finish
     // theirs.
     std::vector<std::string> last = std::exchange(batch, {});
     for (std::string& text : last) text = SortKey(text);
     while (std::optional<Workers::Work> work = workers->Untaken()) (*work)();
-    std::vector<std::string> keys;
-    keys.reserve(made.size() * kBatch + last.size());
-    for (auto& part : made) {
-        std::vector<std::string> some = part.get();
-        std::ranges::move(some, std::back_inserter(keys));
+    for (auto& part : std::exchange(made, {})) {
+        for (std::string& some : part.get()) key(std::move(some));
     }
-    made.clear();
-    std::ranges::move(last, std::back_inserter(keys));
-    return keys;
+    for (std::string& text : last) key(std::move(text));
 }
 
 bool InOrderIgnoringCase(std::size_t count,

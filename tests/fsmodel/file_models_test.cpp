@@ -294,12 +294,13 @@ TEST_F(FileModels, DeletedFilesFoundWithoutModelsGetTheModelsThatTheirListingMak
     for (const bool sheltered : {false, true}) {
         SCOPED_TRACE(sheltered ? "of deleted directories" : "of the directory");
         std::vector<Use<NMFSDeletedFile>> made;
-        std::deque<DeletedFileFound> found;
+        std::vector<DeletedFileFound> found;
+        const auto keep = [&found](DeletedFileFound&& file) { found.push_back(std::move(file)); };
         ASSERT_EQ(sheltered ? sales->GetDeletedFilesFromDeletedDirect(made, "", nullptr)
                             : sales->GetDeletedFiles(made, "", nullptr),
                   kSuccess);
-        ASSERT_EQ(sheltered ? sales->FindDeletedFilesFromDeletedDirect(found, "", nullptr)
-                            : sales->FindDeletedFiles(found, "", nullptr),
+        ASSERT_EQ(sheltered ? sales->FindDeletedFilesFromDeletedDirect(keep, "", nullptr)
+                            : sales->FindDeletedFiles(keep, "", nullptr),
                   kSuccess);
         ASSERT_EQ(found.size(), sheltered ? 1u : 3u);
         ASSERT_EQ(made.size(), found.size());
@@ -319,8 +320,11 @@ TEST_F(FileModels, DeletedFilesFoundWithoutModelsGetTheModelsThatTheirListingMak
             EXPECT_EQ(model->ObjectTitle(), found[file].record.name);
         }
     }
-    std::deque<DeletedFileFound> found;
-    ASSERT_EQ(sales->FindDeletedFilesFromDeletedDirect(found, "", nullptr), kSuccess);
+    std::vector<DeletedFileFound> found;
+    ASSERT_EQ(
+        sales->FindDeletedFilesFromDeletedDirect(
+            [&found](DeletedFileFound&& file) { found.push_back(std::move(file)); }, "", nullptr),
+        kSuccess);
     EXPECT_EQ(sales->DeletedFileModel(found.at(0))->UnDeleteEntry("STANDS.TXT"), kSuccess);
     EXPECT_TRUE(network.files.Exists("MAIN/DATA:DELETED.SAV\\STANDS.TXT"));
 }

@@ -157,7 +157,13 @@ TEST(SalvageOrder, FilesWhoseLeadsDifferOrderByThemAsTheyCompare) {
             for (const DeletedFileFacts& b : files) {
                 const std::uint64_t first = OrderLead(a, key);
                 const std::uint64_t second = OrderLead(b, key);
-                if (first == second) continue;
+                if (first == second) {
+                    // Where the lead holds all that the order compares, so does the comparison.
+                    if (LeadDecides(key)) {
+                        EXPECT_EQ(CompareDeletedFiles(a, b, key), 0);
+                    }
+                    continue;
+                }
                 ++decided;
                 EXPECT_EQ(sign(first, second), sign(CompareDeletedFiles(a, b, key), 0))
                     << a.name << " against " << b.name;
@@ -202,7 +208,7 @@ TEST(SalvageOrder, TheQuickerSortGivesTheShellSortsOrderWithAndWithoutTies) {
 TEST(SalvageOrder, APermutationMovesEachItemToItsPlace) {
     // Two cycles, and one item that stays.
     std::vector<std::string> items{"a", "b", "c", "d", "e", "f", "g"};
-    Permute(std::span(items), {3, 0, 1, 2, 5, 4, 6});
+    Permute({3, 0, 1, 2, 5, 4, 6}, [&items](std::size_t at) -> std::string& { return items[at]; });
     EXPECT_THAT(items, ElementsAre("d", "a", "b", "c", "f", "e", "g"));
 }
 
@@ -482,6 +488,20 @@ TEST_F(Salvage, WhatAPurgeOfAllCouldNotPurgeStaysListed) {
     SelectRow(0).Click("Salvage");
     EXPECT_THAT(Names(), ElementsAre("OFFER.TXT"));
     EXPECT_TRUE(network.files.Exists("MAIN/DATA:SALES\\OFFER.TXT"));
+}
+
+TEST_F(Salvage, WhatStaysListedAfterAPurgeOfAllKeepsItsOrder) {
+    Open().Click("List");
+    console.Choose(kSortKey, "Sort by Deletion Date");
+    network.Fail("QXPurgeSalvageableFile", kErrNoDeleteRights, {.after = 1});
+    console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
+    console.Answer("An error occurred during an attempt to purge files.");
+    network.StopFailing();
+    EXPECT_THAT(Column(3), ElementsAre("35", "34"));
+    EXPECT_THAT(network.files.Deleted(kSales), ElementsAre("OFFER.TXT", "OFFER.TXT"));
+    // The next sort starts from that order.
+    console.Choose(kSortKey, "Sort by File Size");
+    EXPECT_THAT(Column(3), ElementsAre("34", "35"));
 }
 
 TEST_F(Salvage, ASupervisorSalvagesTheFilesOfDeletedDirectoriesIntoTheirShelter) {

@@ -19,15 +19,13 @@ ServerResult QXScanSalvageableFiles(ConnectionHandle connection, DirectoryHandle
     };
     const auto read = [&](const FileServer& server, EntryNumber after, std::size_t count) {
         const auto [session, directory] = server.Find(handle);
-        std::vector<network::DeletedEntry> entries =
-            NextDeletedFiles(session, directory.Id(), after, count);
         std::vector<Listed<Deleted>> files;
-        files.reserve(entries.size());
+        files.reserve(count);
         // The zone is read once for all of them: the system looks at its file each time. Files
         // deleted together share their second, which is turned into the local time once.
         tzset();
         std::optional<std::pair<std::time_t, PackedDateTime>> last;
-        for (network::DeletedEntry& file : entries) {
+        NextDeletedFiles(session, directory.Id(), after, count, [&](network::DeletedEntry&& file) {
             const SalvageLocation at{file.sequence, session.volume.number, directory.Id()};
             if (!last || last->first != file.deletedAt) {
                 std::tm deleted{};
@@ -37,7 +35,7 @@ ServerResult QXScanSalvageableFiles(ConnectionHandle connection, DirectoryHandle
             const PackedDateTime when = last->second;
             const ObjectId deletor = file.deletorID;
             files.push_back({at.sequence, {at, {std::move(file), when, deletor}}});
-        }
+        });
         return files;
     };
     Listed<Deleted> file;

@@ -113,8 +113,13 @@ TEST(Text, KeysKeptTogetherAreThoseOfEachTextAndStayValid) {
     all.Replace(replaced.size(), [&](std::size_t i) -> std::string_view& { return replaced[i]; });
     // And so many, handed over one by one, in batches on threads of their own.
     SortKeysAsTheyCome coming;
+    const auto take = [&coming] {
+        std::vector<std::string> keys;
+        coming.Take([&keys](std::string&& key) { keys.push_back(std::move(key)); });
+        return keys;
+    };
     for (const std::string& text : texts) coming.Add(text);
-    const std::vector<std::string> came = coming.Take();
+    const std::vector<std::string> came = take();
     ASSERT_EQ(came.size(), texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::string key = SortKey(texts[i]);
@@ -124,8 +129,8 @@ TEST(Text, KeysKeptTogetherAreThoseOfEachTextAndStayValid) {
     }
     // What is taken is gone: the next texts start a list of their own.
     coming.Add("Zoe");
-    EXPECT_EQ(coming.Take(), std::vector{SortKey("Zoe")});
-    EXPECT_TRUE(coming.Take().empty());
+    EXPECT_EQ(take(), std::vector{SortKey("Zoe")});
+    EXPECT_TRUE(take().empty());
     // Those never taken, as of a listing that ends early, go with it, their threads too.
     for (const std::size_t count : {std::size_t{1}, std::size_t{200}, texts.size()}) {
         SortKeysAsTheyCome left;
