@@ -119,6 +119,17 @@ TEST_F(View, SortsTheClassesOfAContainer) {
     EXPECT_THAT(Relisted("Sales.Acme"), ElementsAre("Ann", "Bob", "Carla", "Eve", "Sales Team"));
 }
 
+TEST_F(View, RestoringASortThatWasNeverSavedGivesTheOrderOfANewBrowser) {
+    console.Menu("View", "Sort by Object Class...");
+    const Texts fresh = console.Items(sort_dialog::kClasses);
+    console.Choose(sort_dialog::kClasses, "User").Click(sort_dialog::kUp).Click("OK");
+    console.Menu("View", "Sort by Object Class...");
+    ASSERT_NE(console.Items(sort_dialog::kClasses), fresh);
+    console.Click("Restore Default");
+    EXPECT_EQ(console.Items(sort_dialog::kClasses), fresh);
+    console.Click("Cancel");
+}
+
 TEST_F(View, RestoresTheDefaultOrderBeforeTheOtherClasses) {
     ASSERT_TRUE(ConsoleSettings().Write("BrowserSort", "Default", "Profile,Computer"));
     console.Menu("View", "Sort by Object Class...").Choose(sort_dialog::kClasses, "Group");
