@@ -95,8 +95,10 @@ private:
         working.SaveToIniFile(kDefaultBrowser);
     }
 
+    /// Without a stored default, the default is what a new browser shows: every class.
     void HandleRestoreButton() {
         const WaitCursor wait;
+        working.excludedClasses.Clear();
         working.RestoreFromIniFile(kDefaultBrowser);
         ShowChoice();
     }

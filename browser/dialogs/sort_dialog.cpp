@@ -83,16 +83,22 @@ private:
         shown.SaveToIniFile(kDefaultBrowser);
     }
 
-    /// The classes that the default names come first, in its order; the others keep theirs. The
-    /// class that was selected stays so in its new place.
+    /// The classes that the default names come first, in its order; the others keep theirs. Without
+    /// a stored default, the default is a new browser's: the schema's order. The class that was
+    /// selected stays so in its new place.
     void HandleRestoreButton() {
         const WaitCursor wait;
         const int selected = list.GetSelIndex();
         const std::string chosen = selected >= 0 ? list.GetHiddenString(selected) : "";
         const std::string stored =
             ConsoleSettings().GetString("BrowserSort", BrowserKey(kDefaultBrowser));
-        int place = 0;
+        NBrowserSortList defaults;
         for (const std::string_view className : QXLSTRTOK(stored, ",")) {
+            defaults.classes.emplace_back(className);
+        }
+        if (defaults.classes.empty()) defaults.BuildClassList();
+        int place = 0;
+        for (const std::string& className : defaults.classes) {
             const int found = list.FindExactHiddenString(className);
             if (found < 0) continue;
             if (found != place) Move(found, place);

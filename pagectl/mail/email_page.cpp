@@ -79,7 +79,6 @@ void MyEMailAddressDialog::HandleUserSet() {
 void MyEMailAddressDialog::HandleUserClear() {
     DeleteOfType(list, kAddressType, ItemText(kAddress));
     SetItemText(kAddress, "");
-    EnableItem(kDelete, false);
     FocusItem(kAddress);
     SetChanged();
 }

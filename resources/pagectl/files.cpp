@@ -49,7 +49,7 @@ const Page kPage{kTemplate, [] {
                              ButtonColumn{Button{kFind, "Fi&nd..."}, Button{kShow, "Sh&ow..."},
                                           Button{kHide, "&Hide"}},
                          },
-                         "Files and &Directories:",
+                         "F&iles and Directories:",
                          Custom{kGridClass, kGrid}.Chars(64).Lines(10).Wide().Tall(),
                          Row{
                              Group{"Rights", RightsColumns(kRights, TrusteeRight)},

@@ -118,7 +118,7 @@ const Page kPage{
                 {"Owner:", PersonField(kOwner, kOwnerBrowse)},
                 {"Created:", DateAndTime(kCreatedDate, kCreatedTime)},
                 {"Last &Modified:", DateAndTime(kModifiedDate, kModifiedTime)},
-                {"Last A&rchived:", DateAndTime(kArchivedDate, kArchivedTime)},
+                {"Last Ar&chived:", DateAndTime(kArchivedDate, kArchivedTime)},
                 {"Archived &By:", PersonField(kArchiver, kArchiverBrowse)},
             },
             Group{"Space Restriction",

@@ -43,7 +43,7 @@ inline constexpr Box kDirectoryBoxes[] = {
     {103, 0x10000, "&Purge", 0, kAnyType},
     {104, 0x20000, "&Rename Inhibit", 0, kAnyType},
     {105, 0x4, "&System", 0, kAnyType},
-    {106, 0x800000, "Don't &Migrate", 4, kAnyType},
+    {106, 0x800000, "Don't Mi&grate", 4, kAnyType},
     {107, 0x2000000, "&Immediate Compress", 4, kAnyType},
     {108, 0x8000000, "Don't &Compress", 4, kAnyType},
 };
@@ -62,7 +62,7 @@ inline constexpr Box kFileBoxes[] = {
     {111, 0x80000, "&Copy Inhibit", 1, kAnyType},
     {112, 0x40000, "&Delete Inhibit", 1, kAnyType},
     {113, 0x20000, "Re&name Inhibit", 1, kAnyType},
-    {115, 0x800000, "Don't &Migrate", 4, kAnyType},
+    {115, 0x800000, "Don't Mi&grate", 4, kAnyType},
     {116, 0x2000000, "I&mmediate Compress", 4, kAnyType},
     {117, 0x8000000, "Don't C&ompress", 4, kAnyType},
     {120, 0x800, "Don't &Suballocate", 4, kAnyType},

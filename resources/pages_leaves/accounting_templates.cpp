@@ -16,7 +16,7 @@ const Page kPage{
         return Column{
             WeekGrid(Row{"Charge Rate:", Value{time_grid::kCurrentValue}.Chars(12)}),
             Row{
-                Column{"Charge &Rates:", ListBox{kRates}.With(kRateList).Lines(4).Wide()}.Wide(),
+                Column{"Charge Ra&tes:", ListBox{kRates}.With(kRateList).Lines(4).Wide()}.Wide(),
                 ButtonColumn{Button{kAddRate, "&Add Charge Rate..."},
                              Button{kDeleteRate, "&Delete Charge Rate"}}
                     .Fixed(),

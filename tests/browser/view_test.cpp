@@ -89,6 +89,17 @@ TEST_F(View, AnIncludeSavedAsDefaultServesNewBrowsersAndNotThisOne) {
     console.Click("Cancel");
 }
 
+TEST_F(View, RestoringAnIncludeThatWasNeverSavedShowsEveryClassAgain) {
+    console.Menu("View", "Include...").Fill(include_dialog::kNameFilter, "S*");
+    console.Choose(include_dialog::kClasses, "Group", {.control = true}).Click("OK");
+    console.Menu("View", "Include...").Click("Restore Default");
+    EXPECT_EQ(console.Text(include_dialog::kNameFilter), "");
+    const HWND classes = console.Find(include_dialog::kClasses);
+    EXPECT_EQ(SendMessage(classes, LB_GETSELCOUNT), SendMessage(classes, LB_GETCOUNT));
+    console.Click("OK");
+    EXPECT_THAT(Relisted("Sales.Acme"), ElementsAre("Sales Team", "Ann", "Bob", "Carla", "Eve"));
+}
+
 TEST_F(View, SortsTheClassesOfAContainer) {
     console.Menu("View", "Sort by Object Class...");
     const Texts order = console.Screenshot("sort_dialog").Items(sort_dialog::kClasses);
@@ -106,6 +117,17 @@ TEST_F(View, SortsTheClassesOfAContainer) {
 
     console.Menu("View", "Sort by Object Class...").Click("Cancel");
     EXPECT_THAT(Relisted("Sales.Acme"), ElementsAre("Ann", "Bob", "Carla", "Eve", "Sales Team"));
+}
+
+TEST_F(View, RestoringASortThatWasNeverSavedGivesTheOrderOfANewBrowser) {
+    console.Menu("View", "Sort by Object Class...");
+    const Texts fresh = console.Items(sort_dialog::kClasses);
+    console.Choose(sort_dialog::kClasses, "User").Click(sort_dialog::kUp).Click("OK");
+    console.Menu("View", "Sort by Object Class...");
+    ASSERT_NE(console.Items(sort_dialog::kClasses), fresh);
+    console.Click("Restore Default");
+    EXPECT_EQ(console.Items(sort_dialog::kClasses), fresh);
+    console.Click("Cancel");
 }
 
 TEST_F(View, RestoresTheDefaultOrderBeforeTheOtherClasses) {

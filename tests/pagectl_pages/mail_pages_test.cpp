@@ -99,13 +99,21 @@ TEST_F(MailPages, SetReplacesTheAddressAndCancelChangesNothing) {
     EXPECT_THAT(Addresses(), ElementsAre("0/X400:c=us"));
 }
 
-TEST_F(MailPages, DeletingAnAliasKeepsTheAddressOfTheSameText) {
+TEST_F(MailPages, DeletingAnAliasKeepsTheAddressOfTheSameTextAndClearingTheAddressKeepsTheAlias) {
     network.Set(kAnn, kEmail,
-                {EMail_Address_T{0, "SMTP:ann@acme"}, EMail_Address_T{1, "SMTP:ann@acme"}});
+                {EMail_Address_T{0, "SMTP:ann@acme"}, EMail_Address_T{1, "SMTP:ann@acme"},
+                 EMail_Address_T{1, "X400:c=us"}});
     OpenEmail();
     ui.Choose(email_page::kAliases, "SMTP:ann@acme").Click("Delete");
     Ok();
-    EXPECT_THAT(Addresses(), ElementsAre("0/SMTP:ann@acme"));
+    EXPECT_THAT(Addresses(), ElementsAre("0/SMTP:ann@acme", "1/X400:c=us"));
+
+    OpenEmail();
+    ui.Choose(email_page::kAliases, "X400:c=us").Click("Clear");
+    EXPECT_TRUE(ui.IsEnabled("Delete")) << "the alias is still selected";
+    ui.Click("Delete");
+    Ok();
+    EXPECT_THAT(Addresses(), IsEmpty());
 }
 
 TEST_F(MailPages, ADistributionListHasAliasesOnly) {

@@ -2,6 +2,7 @@
 // also written there as a picture.
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 namespace {
 
 using testing::IsEmpty;
+using testing::Not;
 
 /// What the details window and the desktop's own frames need around a template.
 constexpr Size kSurroundings{40, 60};
@@ -99,6 +101,44 @@ bool LeavesItsLastWordAlone(const PlacedControl& control) {
            dc.MeasureText(text.substr(0, lastBlank), width, flags).height;
 }
 
+/// The letter that Alt and the text's underlined letter reach, if any.
+std::optional<char> MnemonicOf(const PlacedControl& control) {
+    const bool isStatic = control.className == kStaticClass;
+    if (isStatic ? (control.style & SS_NOPREFIX) != 0 : control.className != kButtonClass)
+        return std::nullopt;
+    const std::string_view text = control.text;
+    for (auto at = text.find('&'); at < text.size() - 1; at = text.find('&', at + 2)) {
+        const unsigned char marked = text[at + 1];
+        if (marked != '&') {
+            if (marked <= ' ') return std::nullopt;
+            return static_cast<char>(std::toupper(marked));
+        }
+    }
+    return std::nullopt;
+}
+
+/// The texts of these dialogs are given as they stand, each letter with it.
+const std::map<std::string, std::string, std::less<>> kLettersGivenTwice{
+    {"USERPASSRSTR", "\"R&emaining Grace Logins:\" and \"Date Password &Expires:\""},
+    {"APPLETALK_ADDRESS", "\"&Object:\" and \"N&ode :\""},
+};
+
+/// Each letter, with the controls that show it when more than one does.
+std::vector<std::string> LettersUsedTwice(const DialogLayout& layout) {
+    std::map<char, std::vector<std::string>> users;
+    for (const PlacedControl& control : layout.controls) {
+        if (const auto letter = MnemonicOf(control)) users[*letter].push_back(Describe(control));
+    }
+    std::vector<std::string> repeated;
+    for (const auto& [letter, controls] : users) {
+        if (controls.size() < 2) continue;
+        std::string line = std::string(1, letter) + ':';
+        for (const std::string& control : controls) line += ' ' + control;
+        repeated.push_back(line);
+    }
+    return repeated;
+}
+
 /// The toolkit reads the scale as it starts, which the driver makes it do.
 class Scale {
 public:
@@ -112,6 +152,11 @@ protected:
         SCOPED_TRACE(module.Name() + ' ' + name.Text());
         const DialogLayout layout = LoadDialogLayout(module.Instance(), name).value();
         CheckPlaces(layout, std::string_view(GetParam()) == "1");
+        if (kLettersGivenTwice.contains(name.Text())) {
+            EXPECT_THAT(LettersUsedTwice(layout), Not(IsEmpty())) << "needs no exception";
+        } else {
+            EXPECT_THAT(LettersUsedTwice(layout), IsEmpty()) << "a letter reaches two controls";
+        }
         // The classes of other libraries are tested with those; here they only take their places.
         for (const PlacedControl& control : layout.controls) {
             if (!IsClassRegistered(control.className)) RegisterClass({.name = control.className});
