@@ -172,9 +172,10 @@ TEST_F(Contents, AReadFromWhatItsOpeningFoundIsOfOneStateThoughAnotherProgramCom
     // Just after the read has found its entry as the opening left it, another program writes.
     network::Network other(network::Network::DefaultFile());
     network::OnTakingKeptAnswer([&] {
-        TestFiles(&other).Do(At("S"), [](const network::VolumeSession& session, network::Node& file) {
-            network::WriteContents(session, file, network::FileStream::kData, 0, "new!!");
-        });
+        TestFiles(&other).Do(
+            At("S"), [](const network::VolumeSession& session, network::Node& file) {
+                network::WriteContents(session, file, network::FileStream::kData, 0, "new!!");
+            });
     });
     EXPECT_EQ(read(), "old");
     EXPECT_EQ(read(), "new!!");
