@@ -25,6 +25,7 @@ std::string lastStoreFailure;
 /// How many DeferredWaits live, and whether a call has changed anything since the first began.
 int deferring = 0;
 bool changedUnwaited = false;
+std::function<void()> takingKeptAnswer;
 
 [[noreturn]] void FailToCreate(const std::filesystem::path& file, int error) {
     const std::string complaint = error == EEXIST
@@ -163,6 +164,14 @@ int DeferredWaits::Finish() {
 int BeginKeptCall(std::string_view name) {
     lastStoreFailure.clear();
     return Fault::For(name);
+}
+
+void TakingKeptAnswer() {
+    if (takingKeptAnswer) std::exchange(takingKeptAnswer, nullptr)();
+}
+
+void OnTakingKeptAnswer(std::function<void()> work) {
+    takingKeptAnswer = std::move(work);
 }
 
 const std::string& LastStoreFailure() {

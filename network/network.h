@@ -126,6 +126,13 @@ private:
     bool finished = false;
 };
 
+/// Within a call, as it takes an answer from what this workstation kept of an earlier one: runs
+/// what a test has set to run there, once.
+QX_API void TakingKeptAnswer();
+/// For a test: `work` runs at the next TakingKeptAnswer, so that another program can commit just
+/// after the kept answer was found to hold and before the call reads anything.
+QX_API void OnTakingKeptAnswer(std::function<void()> work);
+
 /// Why the database could not be used in the latest call; empty if it could.
 QX_API const std::string& LastStoreFailure();
 

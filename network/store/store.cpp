@@ -248,6 +248,14 @@ std::int64_t Store::OthersCommits() {
     if (reading && openTransactions > 0 && countedInTransaction == transactionsBegun) {
         return othersCommits;
     }
+    // A transaction that has read nothing yet reads what is committed when it first reads: so
+    // asking it for its count begins its reading, and what is kept on the strength of that count
+    // holds for all that the transaction reads, whatever another program commits meanwhile.
+    if (openTransactions > 0 && !reading) {
+        othersCommits = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
+        countedInTransaction = transactionsBegun;
+        return othersCommits;
+    }
     const std::optional<LogHead> head = ReadLogHead();
     if (!head || *head != knownHead) {
         othersCommits = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);

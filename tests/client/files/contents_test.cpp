@@ -157,6 +157,30 @@ TEST_F(Contents, AFileOpenedToReadIsReadAsItsOpeningFoundItUntilAnythingButOther
     EXPECT_EQ(read(*reader).first, "new!!");
 }
 
+TEST_F(Contents, AReadFromWhatItsOpeningFoundIsOfOneStateThoughAnotherProgramCommitsMeanwhile) {
+    files.Write(At("S"), "old");
+    files.Change(At("S"), kChangeAttributes, {.attributes = kFileAttrShareable});
+    const std::unique_ptr<File> reader = Open("S", {.access = kOpenRead});
+    const auto read = [&] {
+        std::string bytes(16, '\0');
+        EXPECT_FALSE(reader->Seek(0));
+        const Result<std::size_t> count = reader->Read(bytes);
+        EXPECT_TRUE(count);
+        bytes.resize(count ? *count : 0);
+        return bytes;
+    };
+    // Just after the read has found its entry as the opening left it, another program writes.
+    network::Network other(network::Network::DefaultFile());
+    network::OnTakingKeptAnswer([&] {
+        TestFiles(&other).Do(
+            At("S"), [](const network::VolumeSession& session, network::Node& file) {
+                network::WriteContents(session, file, network::FileStream::kData, 0, "new!!");
+            });
+    });
+    EXPECT_EQ(read(), "old");
+    EXPECT_EQ(read(), "new!!");
+}
+
 TEST_F(Contents, OpeningAFileLooksItsNameUpOnceAsAListingOfItDoes) {
     files.Write(At("A"), "a");
     const network::Store& store = network::Network::Current().GetStore();

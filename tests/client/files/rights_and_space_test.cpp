@@ -192,6 +192,29 @@ TEST_F(Rights, AMakingReadsItsDirectoryOnceUntilAnythingButFilesChangesIt) {
     EXPECT_EQ(make("E").first, kErrBadDirectoryHandle);
 }
 
+TEST_F(Rights, AreOfOneStateThoughAnotherProgramCommitsAsTheirDirectoryIsTakenAsKept) {
+    files.MakeDirectory(At("DIR"));
+    files.Grant(root, ann, kLook);
+    LogInAs(kAnn);
+    const DirectoryHandle directory = HandleOn(At("DIR"));
+    const auto rights = [&] {
+        FileRights found = 0;
+        EXPECT_EQ(QXGetEffectiveRightsOfEntry(connection, directory, "", found), kSuccess);
+        return found;
+    };
+    ASSERT_EQ(rights(), kLook);
+    // Another program widens the grant above and narrows the directory's mask to what it was.
+    network::Network other(network::Network::DefaultFile());
+    network::OnTakingKeptAnswer([&] {
+        TestFiles(&other).Grant(root, ann, kLook | kFileRightWrite);
+        TestFiles(&other).Change(At("DIR"), kChangeInheritedRights, {.inheritedRightsMask = kLook});
+    });
+    EXPECT_EQ(rights(), kLook);
+    EXPECT_EQ(rights(), kLook);
+    files.Change(At("DIR"), kChangeInheritedRights, {.inheritedRightsMask = kAllFileRights});
+    EXPECT_EQ(rights(), kLook | kFileRightWrite);
+}
+
 TEST_F(Rights, TrusteesAreScannedInBatchesAndOutliveTheirObjects) {
     std::vector<FileTrustee> expected;
     for (FileRights each = 0; each < 25; ++each) {

@@ -44,11 +44,13 @@ Place FileServer::Find(VolumeNumber volume, EntryNumber entry, int missing) cons
     // Each step of a copy reads the directory that it writes into, and the file that it reads.
     auto& kept = network.Topic<KeptPlaces>();
     if (std::optional<Node> directory = kept.FindDirectory(session.volume.id, entry)) {
+        network::TakingKeptAnswer();
         return {std::move(session), *std::move(directory)};
     }
     if (const FileEntry* opened = network.Topic<OpenedEntries>().Find();
         opened && opened->connection == connection.handle && opened->volume == volume &&
         opened->entry.Id() == entry) {
+        network::TakingKeptAnswer();
         return {std::move(session), opened->entry};
     }
     Node node = GetNode(session, entry, missing);
