@@ -623,7 +623,9 @@ TEST_F(StoreTest, AChildOfAForkHoldsLocksOfItsOwnAndLeavesItsParentsAlone) {
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     if (child == 0) {
-        // The parent's lock is not the child's to give back, and the child's is its own.
+        // The parent's lock is not the child's to give back, even where the child holds the
+        // same byte, and the child's is its own.
+        const FileLock besideParents(mine, 7, Fork::kData, FileLock::Kind::kShared);
         parents.reset();
         const FileLock childs(mine, 8, Fork::kData, FileLock::Kind::kExclusive);
         const bool sound = !Takes(mine, FileLock::Kind::kExclusive);
@@ -637,11 +639,12 @@ TEST_F(StoreTest, AChildOfAForkHoldsLocksOfItsOwnAndLeavesItsParentsAlone) {
     EXPECT_FALSE(Takes(other, FileLock::Kind::kExclusive));
     EXPECT_TRUE(FileLock::IsOpen(mine, 8));
     EXPECT_THROW(FileLock(mine, 8, Fork::kData, FileLock::Kind::kShared), Refusal);
+    parents.reset();
+    EXPECT_FALSE(Takes(other, FileLock::Kind::kExclusive)) << "the child's, beside the parent's";
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_FALSE(FileLock::IsOpen(mine, 8));
     EXPECT_NO_THROW(FileLock(mine, 8, Fork::kData, FileLock::Kind::kExclusive));
-    parents.reset();
     EXPECT_TRUE(Takes(other, FileLock::Kind::kExclusive));
 }
 
