@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -728,6 +729,22 @@ TEST_F(StoreTest, PagesCopiedIntoTheDatabaseReachTheDiskBesideTheCallsWhileARead
     ASSERT_TRUE(waiting) << "the system cannot tell which pages it has written back";
     EXPECT_GT(fs::file_size(file), 2u << 20);
     EXPECT_EQ(*waiting, 0u);
+}
+
+TEST_F(StoreTest, AWaitForAFileThatIsNotThereHasNothingToWaitForButOneThatCannotOpenItFails) {
+    Create();
+    const fs::path later = file.parent_path() / "later";
+    HeldFile held(later);
+    EXPECT_EQ(held.Sync(), 0);
+    std::ofstream(later) << "bytes";
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &usual), 0);
+    const rlimit none{0, usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    const int error = held.Sync();
+    setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_EQ(error, EMFILE);
+    EXPECT_EQ(held.Sync(), 0);
 }
 
 TEST_F(StoreTest, AFailureToCopyTheLogIsToldByTheNextWriteOnce) {
