@@ -62,13 +62,15 @@ int LockFile::Descriptor() {
     // Open file description locks, each description's own, so that the byte stands for this
     // holder and not for whichever of the program's descriptors of the file closes first.
     descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) {
-        throw StoreFailure(kErrSystemFailure, "The network's lock file " + path.string() +
-                                                  " cannot be opened: " +
-                                                  std::generic_category().message(errno) + ".");
-    }
+    if (descriptor < 0) FailToOpen();
     openedIn = now;
     return descriptor;
+}
+
+void LockFile::FailToOpen() const {
+    throw StoreFailure(kErrSystemFailure, "The network's lock file " + path.string() +
+                                              " cannot be opened: " +
+                                              std::generic_category().message(errno) + ".");
 }
 
 bool LockFile::SystemLock(short type, off_t byte) const {
@@ -119,9 +121,11 @@ bool LockFile::AnyHeld(off_t first, off_t count) {
         }
         return OthersHold(descriptor, first, count);
     }
-    // Nothing of this program's is held: another's, if the file is there at all.
+    // Nothing of this program's is held: another's, if the file is there at all. One that is
+    // there but cannot be asked is not an answer that nothing is open.
     const int probe = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (probe < 0) return false;
+    if (probe < 0 && errno == ENOENT) return false;
+    if (probe < 0) FailToOpen();
     const ScopeGuard closeProbe([&] { close(probe); });
     return OthersHold(probe, first, count);
 }

@@ -33,7 +33,8 @@ public:
     /// This process among those that forks make from the program: a child's differs from its
     /// parent's.
     static unsigned Process();
-    /// Whether any holder, of this program or another, holds a byte of the range.
+    /// Whether any holder, of this program or another, holds a byte of the range. Throws a
+    /// StoreFailure when the file is there but cannot be opened.
     bool AnyHeld(off_t first, off_t count);
 
 private:
@@ -45,6 +46,7 @@ private:
     /// The descriptor, opened for this process: a child that a fork made opens one of its own, as
     /// its parent's locks are not its own to take or give back.
     int Descriptor();
+    [[noreturn]] void FailToOpen() const;
     bool SystemLock(short type, off_t byte) const;
 
     const std::filesystem::path path;

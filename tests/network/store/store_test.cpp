@@ -20,6 +20,7 @@
 #include "network/store/faults.h"
 #include "network/volumes/file_lock.h"
 #include "platform/system/files.h"
+#include "platform/system/scope_guard.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/temporary_home.h"
 
@@ -559,6 +560,16 @@ int DescriptorsOf(const fs::path& file) {
     return count;
 }
 
+/// What `work` answers while this process may open no file.
+auto NoFileOpens(const auto& work) {
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    const ScopeGuard restore([&] { setrlimit(RLIMIT_NOFILE, &usual); });
+    return work();
+}
+
 TEST_F(StoreTest, AnOpenForkRefusesOthersOfTheProgramAsItRefusesOtherPrograms) {
     using enum FileLock::Kind;
     Create();
@@ -613,6 +624,23 @@ TEST_F(StoreTest, AForkOpenedSharedStaysOpenUntilItsLastOpenerClosesItAndTheLock
     readers.clear();
     EXPECT_FALSE(FileLock::IsOpen(other, 1));
     EXPECT_EQ(DescriptorsOf(mine.Beside("-locks")), 2) << "one for each store";
+}
+
+TEST_F(StoreTest, WhetherAFileIsOpenFailsWhereTheLockFileIsThereButCannotBeOpened) {
+    Create();
+    const Store holder(file);
+    const FileLock held(holder, 7, Fork::kData, FileLock::Kind::kShared);
+    const Store asking(file);
+    const std::optional<int> failure = NoFileOpens([&]() -> std::optional<int> {
+        try {
+            FileLock::IsOpen(asking, 7);
+            return std::nullopt;
+        } catch (const StoreFailure& failed) {
+            return failed.Code();
+        }
+    });
+    EXPECT_EQ(failure, kErrSystemFailure) << "not an answer that the file is closed";
+    EXPECT_TRUE(FileLock::IsOpen(asking, 7));
 }
 
 TEST_F(StoreTest, AChildOfAForkHoldsLocksOfItsOwnAndLeavesItsParentsAlone) {
@@ -737,12 +765,7 @@ TEST_F(StoreTest, AWaitForAFileThatIsNotThereHasNothingToWaitForButOneThatCannot
     HeldFile held(later);
     EXPECT_EQ(held.Sync(), 0);
     std::ofstream(later) << "bytes";
-    rlimit usual{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &usual), 0);
-    const rlimit none{0, usual.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &none);
-    const int error = held.Sync();
-    setrlimit(RLIMIT_NOFILE, &usual);
+    const int error = NoFileOpens([&] { return held.Sync(); });
     EXPECT_EQ(error, EMFILE);
     EXPECT_EQ(held.Sync(), 0);
 }
