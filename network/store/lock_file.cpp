@@ -68,9 +68,9 @@ int LockFile::Descriptor() {
 }
 
 void LockFile::FailToOpen() const {
-    throw StoreFailure(kErrSystemFailure, "The network's lock file " + path.string() +
-                                              " cannot be opened: " +
-                                              std::generic_category().message(errno) + ".");
+    throw StoreFailure(kErrSystemFailure,
+                       "The network's lock file " + path.string() +
+                           " cannot be opened: " + std::generic_category().message(errno) + ".");
 }
 
 bool LockFile::SystemLock(short type, off_t byte) const {
