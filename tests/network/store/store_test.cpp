@@ -631,16 +631,17 @@ TEST_F(StoreTest, WhetherAFileIsOpenFailsWhereTheLockFileIsThereButCannotBeOpene
     const Store holder(file);
     const FileLock held(holder, 7, Fork::kData, FileLock::Kind::kShared);
     const Store asking(file);
-    const std::optional<int> failure = NoFileOpens([&]() -> std::optional<int> {
-        try {
-            FileLock::IsOpen(asking, 7);
-            return std::nullopt;
-        } catch (const StoreFailure& failed) {
-            return failed.Code();
-        }
-    });
+    // In place of the file, a link that leads to itself.
+    const fs::path locks = asking.Beside("-locks");
+    fs::remove(locks);
+    fs::create_symlink(locks.filename(), locks);
+    std::optional<int> failure;
+    try {
+        FileLock::IsOpen(asking, 7);
+    } catch (const StoreFailure& failed) {
+        failure = failed.Code();
+    }
     EXPECT_EQ(failure, kErrSystemFailure) << "not an answer that the file is closed";
-    EXPECT_TRUE(FileLock::IsOpen(asking, 7));
 }
 
 TEST_F(StoreTest, AChildOfAForkHoldsLocksOfItsOwnAndLeavesItsParentsAlone) {
