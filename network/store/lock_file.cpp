@@ -21,12 +21,6 @@ void CountFork() {
     forks.fetch_add(1, std::memory_order_relaxed);
 }
 
-unsigned Forks() {
-    // As the first lock file opens, before any fork that could inherit its descriptor.
-    [[maybe_unused]] static const int counting = pthread_atfork(nullptr, nullptr, CountFork);
-    return forks.load(std::memory_order_relaxed);
-}
-
 struct flock Range(short type, off_t first, off_t count) {
     struct flock range {};
     range.l_type = type;
@@ -44,6 +38,12 @@ bool OthersHold(int descriptor, off_t first, off_t count) {
 
 }  // namespace
 
+unsigned LockFile::Process() {
+    // As the first lock file opens, before any fork that could inherit its descriptor.
+    [[maybe_unused]] static const int counting = pthread_atfork(nullptr, nullptr, CountFork);
+    return forks.load(std::memory_order_relaxed);
+}
+
 LockFile::LockFile(std::filesystem::path path) : path(std::move(path)) {}
 
 LockFile::~LockFile() {
@@ -51,8 +51,8 @@ LockFile::~LockFile() {
 }
 
 int LockFile::Descriptor() {
-    const unsigned now = Forks();
-    if (descriptor >= 0 && forkedAt == now) return descriptor;
+    const unsigned now = Process();
+    if (descriptor >= 0 && openedIn == now) return descriptor;
     if (descriptor >= 0) {
         // The parent's description: closing this copy of it leaves the parent's locks alone.
         close(descriptor);
@@ -62,13 +62,15 @@ int LockFile::Descriptor() {
     // Open file description locks, each description's own, so that the byte stands for this
     // holder and not for whichever of the program's descriptors of the file closes first.
     descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) {
-        throw StoreFailure(kErrSystemFailure, "The network's lock file " + path.string() +
-                                                  " cannot be opened: " +
-                                                  std::generic_category().message(errno) + ".");
-    }
-    forkedAt = now;
+    if (descriptor < 0) FailToOpen();
+    openedIn = now;
     return descriptor;
+}
+
+void LockFile::FailToOpen() const {
+    throw StoreFailure(kErrSystemFailure,
+                       "The network's lock file " + path.string() +
+                           " cannot be opened: " + std::generic_category().message(errno) + ".");
 }
 
 bool LockFile::SystemLock(short type, off_t byte) const {
@@ -94,10 +96,10 @@ bool LockFile::Lock(off_t byte, Kind kind) {
     return false;
 }
 
-void LockFile::Unlock(off_t byte, Kind kind) {
+void LockFile::Unlock(off_t byte, Kind kind, unsigned process) {
     const std::scoped_lock lock(mutex);
-    // A child of a fork holds nothing that its parent locked.
-    if (forkedAt != Forks()) return;
+    // A child of a fork holds nothing that its parent locked, though it may hold the same byte.
+    if (process != Process() || openedIn != process) return;
     const auto found = held.find(byte);
     if (found == held.end()) return;
     Holders& holders = found->second;
@@ -113,15 +115,17 @@ void LockFile::Unlock(off_t byte, Kind kind) {
 
 bool LockFile::AnyHeld(off_t first, off_t count) {
     const std::scoped_lock lock(mutex);
-    if (descriptor >= 0 && forkedAt == Forks()) {
+    if (descriptor >= 0 && openedIn == Process()) {
         for (off_t byte = first; byte < first + count; ++byte) {
             if (held.contains(byte)) return true;
         }
         return OthersHold(descriptor, first, count);
     }
-    // Nothing of this program's is held: another's, if the file is there at all.
+    // Nothing of this program's is held: another's, if the file is there at all. One that is
+    // there but cannot be asked is not an answer that nothing is open.
     const int probe = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (probe < 0) return false;
+    if (probe < 0 && errno == ENOENT) return false;
+    if (probe < 0) FailToOpen();
     const ScopeGuard closeProbe([&] { close(probe); });
     return OthersHold(probe, first, count);
 }

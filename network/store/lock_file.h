@@ -27,8 +27,14 @@ public:
     /// Answers whether the byte is now held for the caller: not where another holder stands in the
     /// way. Throws a StoreFailure when the file cannot be opened.
     bool Lock(off_t byte, Kind kind);
-    void Unlock(off_t byte, Kind kind);
-    /// Whether any holder, of this program or another, holds a byte of the range.
+    /// Gives back a hold that Lock took in `process`: a child of a fork inherits its parent's
+    /// holders with its memory, but their bytes are not its own to give back.
+    void Unlock(off_t byte, Kind kind, unsigned process);
+    /// This process among those that forks make from the program: a child's differs from its
+    /// parent's.
+    static unsigned Process();
+    /// Whether any holder, of this program or another, holds a byte of the range. Throws a
+    /// StoreFailure when the file is there but cannot be opened.
     bool AnyHeld(off_t first, off_t count);
 
 private:
@@ -40,13 +46,14 @@ private:
     /// The descriptor, opened for this process: a child that a fork made opens one of its own, as
     /// its parent's locks are not its own to take or give back.
     int Descriptor();
+    [[noreturn]] void FailToOpen() const;
     bool SystemLock(short type, off_t byte) const;
 
     const std::filesystem::path path;
     std::mutex mutex;
     int descriptor = -1;
-    /// Of the process that opened the descriptor, as the forks counted it.
-    unsigned forkedAt = 0;
+    /// The Process() that opened the descriptor.
+    unsigned openedIn = 0;
     std::unordered_map<off_t, Holders> held;
 };
 

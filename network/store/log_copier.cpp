@@ -49,7 +49,7 @@ std::filesystem::path HeldFile::LogOf(const std::filesystem::path& database) {
 
 int HeldFile::Sync() {
     if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return 0;
+    if (descriptor < 0) return errno == ENOENT ? 0 : errno;
     return fdatasync(descriptor) == 0 ? 0 : errno;
 }
 

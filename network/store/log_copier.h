@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/system/export.h"
+
 struct sqlite3;
 
 namespace network {
@@ -16,7 +18,7 @@ namespace network {
 /// A file of the network, the database or its log, held open so that waiting for its bytes is told
 /// of every failure to write them back since: the system tells each open file of such a failure
 /// once, and a file opened after another has been told, not at all.
-class HeldFile {
+class QX_API HeldFile {
 public:
     /// Opens the file if it is there.
     explicit HeldFile(std::filesystem::path path);
@@ -28,7 +30,8 @@ public:
     static std::filesystem::path LogOf(const std::filesystem::path& database);
 
     /// Waits until the file's bytes reach the disk: 0, or the error number. A file that is not
-    /// there has nothing waiting: the last program has put it all in place.
+    /// there has nothing waiting: the last program has put it all in place. One that is there but
+    /// cannot be opened is a failure, as nothing of it could be waited for.
     int Sync();
 
 private:

@@ -14,12 +14,12 @@ off_t ByteOf(EntryNumber file, Fork fork) {
 }  // namespace
 
 FileLock::FileLock(const Store& store, EntryNumber file, Fork fork, Kind kind)
-    : locks(store.Locks()), byte(ByteOf(file, fork)), kind(kind) {
+    : locks(store.Locks()), byte(ByteOf(file, fork)), kind(kind), process(LockFile::Process()) {
     if (!locks->Lock(byte, kind)) Refuse(kErrFileInUse);
 }
 
 FileLock::~FileLock() {
-    if (locks) locks->Unlock(byte, kind);
+    if (locks) locks->Unlock(byte, kind, process);
 }
 
 bool FileLock::IsOpen(const Store& store, EntryNumber file) {

@@ -25,6 +25,7 @@ private:
     std::shared_ptr<LockFile> locks;
     off_t byte;
     Kind kind;
+    unsigned process;
 };
 
 }  // namespace network

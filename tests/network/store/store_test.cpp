@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "network/store/faults.h"
 #include "network/volumes/file_lock.h"
 #include "platform/system/files.h"
+#include "platform/system/scope_guard.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/temporary_home.h"
 
@@ -558,6 +560,16 @@ int DescriptorsOf(const fs::path& file) {
     return count;
 }
 
+/// What `work` answers while this process may open no file.
+auto NoFileOpens(const auto& work) {
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    const ScopeGuard restore([&] { setrlimit(RLIMIT_NOFILE, &usual); });
+    return work();
+}
+
 TEST_F(StoreTest, AnOpenForkRefusesOthersOfTheProgramAsItRefusesOtherPrograms) {
     using enum FileLock::Kind;
     Create();
@@ -614,6 +626,24 @@ TEST_F(StoreTest, AForkOpenedSharedStaysOpenUntilItsLastOpenerClosesItAndTheLock
     EXPECT_EQ(DescriptorsOf(mine.Beside("-locks")), 2) << "one for each store";
 }
 
+TEST_F(StoreTest, WhetherAFileIsOpenFailsWhereTheLockFileIsThereButCannotBeOpened) {
+    Create();
+    const Store holder(file);
+    const FileLock held(holder, 7, Fork::kData, FileLock::Kind::kShared);
+    const Store asking(file);
+    // In place of the file, a link that leads to itself.
+    const fs::path locks = asking.Beside("-locks");
+    fs::remove(locks);
+    fs::create_symlink(locks.filename(), locks);
+    std::optional<int> failure;
+    try {
+        FileLock::IsOpen(asking, 7);
+    } catch (const StoreFailure& failed) {
+        failure = failed.Code();
+    }
+    EXPECT_EQ(failure, kErrSystemFailure) << "not an answer that the file is closed";
+}
+
 TEST_F(StoreTest, AChildOfAForkHoldsLocksOfItsOwnAndLeavesItsParentsAlone) {
     Create();
     const Store mine(file);
@@ -623,7 +653,9 @@ TEST_F(StoreTest, AChildOfAForkHoldsLocksOfItsOwnAndLeavesItsParentsAlone) {
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     if (child == 0) {
-        // The parent's lock is not the child's to give back, and the child's is its own.
+        // The parent's lock is not the child's to give back, even where the child holds the
+        // same byte, and the child's is its own.
+        const FileLock besideParents(mine, 7, Fork::kData, FileLock::Kind::kShared);
         parents.reset();
         const FileLock childs(mine, 8, Fork::kData, FileLock::Kind::kExclusive);
         const bool sound = !Takes(mine, FileLock::Kind::kExclusive);
@@ -637,11 +669,12 @@ TEST_F(StoreTest, AChildOfAForkHoldsLocksOfItsOwnAndLeavesItsParentsAlone) {
     EXPECT_FALSE(Takes(other, FileLock::Kind::kExclusive));
     EXPECT_TRUE(FileLock::IsOpen(mine, 8));
     EXPECT_THROW(FileLock(mine, 8, Fork::kData, FileLock::Kind::kShared), Refusal);
+    parents.reset();
+    EXPECT_FALSE(Takes(other, FileLock::Kind::kExclusive)) << "the child's, beside the parent's";
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_FALSE(FileLock::IsOpen(mine, 8));
     EXPECT_NO_THROW(FileLock(mine, 8, Fork::kData, FileLock::Kind::kExclusive));
-    parents.reset();
     EXPECT_TRUE(Takes(other, FileLock::Kind::kExclusive));
 }
 
@@ -725,6 +758,17 @@ TEST_F(StoreTest, PagesCopiedIntoTheDatabaseReachTheDiskBesideTheCallsWhileARead
     ASSERT_TRUE(waiting) << "the system cannot tell which pages it has written back";
     EXPECT_GT(fs::file_size(file), 2u << 20);
     EXPECT_EQ(*waiting, 0u);
+}
+
+TEST_F(StoreTest, AWaitForAFileThatIsNotThereHasNothingToWaitForButOneThatCannotOpenItFails) {
+    Create();
+    const fs::path later = file.parent_path() / "later";
+    HeldFile held(later);
+    EXPECT_EQ(held.Sync(), 0);
+    std::ofstream(later) << "bytes";
+    const int error = NoFileOpens([&] { return held.Sync(); });
+    EXPECT_EQ(error, EMFILE);
+    EXPECT_EQ(held.Sync(), 0);
 }
 
 TEST_F(StoreTest, AFailureToCopyTheLogIsToldByTheNextWriteOnce) {
