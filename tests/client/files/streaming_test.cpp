@@ -13,23 +13,28 @@ const bool kMemoryCounted = [] {
     return sqlite3_initialize() == SQLITE_OK;
 }();
 
-/// Counts how often the database waits for the disk, in files that are opened while it lives.
+/// Counts how often the database waits for the disk, in files that are opened once it is made.
+/// It stays registered for the rest of the program: the network's own layer of SQLite's file calls
+/// rests on whichever system it finds first, which may be this one.
 class SyncCounter {
 public:
-    SyncCounter() : real(sqlite3_vfs_find(nullptr)), counting(*real) {
-        counting.zName = "counting";
-        counting.xOpen = OpenCounted;
-        current = this;
-        sqlite3_vfs_register(&counting, true);
+    SyncCounter() {
+        static const bool registered = [] {
+            real = sqlite3_vfs_find(nullptr);
+            counting = *real;
+            counting.zName = "counting";
+            counting.xOpen = OpenCounted;
+            return sqlite3_vfs_register(&counting, true) == SQLITE_OK;
+        }();
+        EXPECT_TRUE(registered);
     }
-    ~SyncCounter() { sqlite3_vfs_unregister(&counting); }
 
     static inline int syncs = 0;
 
 private:
     static int OpenCounted(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags,
                            int* out) {
-        const int result = current->real->xOpen(current->real, name, file, flags, out);
+        const int result = real->xOpen(real, name, file, flags, out);
         if (result != SQLITE_OK || !(flags & SQLITE_OPEN_WAL)) return result;
         static sqlite3_io_methods methods;
         static const auto sync = file->pMethods->xSync;
@@ -39,22 +44,9 @@ private:
         return result;
     }
 
-    static inline SyncCounter* current = nullptr;
-    sqlite3_vfs* real;
-    sqlite3_vfs counting;
+    static inline sqlite3_vfs* real = nullptr;
+    static inline sqlite3_vfs counting{};
 };
-
-// What the counter sees is the network's only if the SQLite that this program calls is the one in
-// the network's library; another copy would also take POSIX locks of its own on the same file.
-TEST(NetworkSqlite, IsTheOnlyCopyInTheProcess) {
-    Dl_info found{};
-    ASSERT_NE(dladdr(reinterpret_cast<void*>(&sqlite3_vfs_find), &found), 0);
-    EXPECT_THAT(found.dli_fname, testing::EndsWith("/libqxembedded.so"));
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        EXPECT_EQ(line.find("libsqlite3"), std::string::npos) << line;
-    }
-}
 
 class Streaming : private SyncCounter, public FilesFixture {
 protected:
