@@ -84,7 +84,9 @@ void AwaitCopies(const Store& store, std::int64_t copies) {
 /// Copies the whole log through `store`, once no copier of another connection is copying it: a
 /// copying that finds another under way copies nothing, and the log then cannot begin again.
 void CopyWholeLog(Store& store) {
-    while (store.SelectOne<int>("PRAGMA wal_checkpoint").value_or(0) != 0) {
+    // Only a copying that waits for every reader leaves nothing of the log to copy, however late
+    // the copier comes to it.
+    while (store.SelectOne<int>("PRAGMA wal_checkpoint(RESTART)").value_or(0) != 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
@@ -915,6 +917,8 @@ TEST_F(StoreTest, ACopyingThatFindsTheDiskFullRefusesTheNextWriteAsAFullVolumeAn
         EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM blobs"), 0);
         Fill(mine, 12);
     }
+    // The copying asked for as the log grew is over before the copyings are counted.
+    AwaitCopies(mine, 1);
     CopyWholeLog(mine);
     const std::int64_t copies = mine.LogCopies();
     disk.FillBut(0);
