@@ -89,9 +89,9 @@ public:
     ~SortKeysAsTheyCome();
 
     void Add(std::string_view text);
-    /// Hands `key` the key of each text added, in the order that they came, each batch as it is
-    /// made; the next text starts anew.
-    void Take(const std::function<void(std::string&&)>& key);
+    /// Hands `take` the key of each text added, in the order that they came, each batch as soon
+    /// as it is made; the next text added starts anew.
+    void Take(const std::function<void(std::string&&)>& take);
 
 private:
     static constexpr std::size_t kBatch = 128;

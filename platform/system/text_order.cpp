@@ -250,16 +250,16 @@ void SortKeysAsTheyCome::Send() {
     }
 }
 
-void SortKeysAsTheyCome::Take(const std::function<void(std::string&&)>& key) {
+void SortKeysAsTheyCome::Take(const std::function<void(std::string&&)>& take) {
     // The last batch, and those that no thread has begun, are keyed here while the threads finish
     // theirs.
     std::vector<std::string> last = std::exchange(batch, {});
     for (std::string& text : last) text = SortKey(text);
     while (std::optional<Workers::Work> work = workers->Untaken()) (*work)();
     for (auto& part : std::exchange(made, {})) {
-        for (std::string& some : part.get()) key(std::move(some));
+        for (std::string& key : part.get()) take(std::move(key));
     }
-    for (std::string& text : last) key(std::move(text));
+    for (std::string& key : last) take(std::move(key));
 }
 
 bool InOrderIgnoringCase(std::size_t count,

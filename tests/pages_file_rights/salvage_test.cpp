@@ -504,6 +504,52 @@ TEST_F(Salvage, WhatStaysListedAfterAPurgeOfAllKeepsItsOrder) {
     EXPECT_THAT(Column(3), ElementsAre("34", "35"));
 }
 
+TEST_F(Salvage, WhatAPurgeOfManyFilesLeavesIsListedAndSortedWhole) {
+    // F000.TXT to F299.TXT, deleted out of their order, each of a size of its number modulo 3.
+    network.files.Do(kSales, [&](const network::VolumeSession& system, network::Node&) {
+        const network::VolumeSession session{
+            system.store, system.volume, network::FileUser::System(network.IdOf("Ann.Sales.Acme"))};
+        for (int file = 0; file < 300; ++file) {
+            const int number = file * 7 % 300;
+            network::EraseFile(session,
+                               network::PutFile(session, Format("SALES\\MANY\\F%03d.TXT", number),
+                                                std::string(number % 3, 'x')));
+        }
+    });
+    const auto files = [](std::vector<int> numbers, bool bySize) {
+        if (bySize) std::ranges::stable_sort(numbers, {}, [](int number) { return number % 3; });
+        Texts texts;
+        for (const int number : numbers)
+            texts.push_back(Format("F%03d.TXT %d", number, number % 3));
+        return texts;
+    };
+    const auto rows = [this] {
+        Texts shown;
+        for (int row = 0; row < Grid().CountRows(); ++row) {
+            shown.push_back(Grid().GetString(row, 0).value_or("") + " " +
+                            Grid().GetString(row, 3).value_or(""));
+        }
+        return shown;
+    };
+    std::vector<int> left(100);
+    std::iota(left.begin(), left.end(), 200);
+    console.Select("MAIN_DATA.Acme:SALES\\MANY").Menu("Tools", "Salvage...").Click("List");
+    // The purge goes in the order shown, and stops at F200.TXT: what is left lay on both sides of
+    // where the dialog's first block of files ends.
+    network.Fail("QXPurgeSalvageableFile", kErrNoDeleteRights, {.after = 200});
+    console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
+    console.Answer("An error occurred during an attempt to purge files.");
+    network.StopFailing();
+    EXPECT_EQ(rows(), files(left, false));
+    EXPECT_EQ(console.Text(salvage::kFound), "100");
+    console.Choose(kSortKey, "Sort by File Size");
+    EXPECT_EQ(rows(), files(left, true));
+    console.Choose(kSortKey, "Sort by File Name");
+    EXPECT_EQ(rows(), files(left, false));
+    console.Click("List");
+    EXPECT_EQ(rows(), files(left, false));
+}
+
 TEST_F(Salvage, ASupervisorSalvagesTheFilesOfDeletedDirectoriesIntoTheirShelter) {
     Open();
     EXPECT_TRUE(console.IsEnabled(kSource));
