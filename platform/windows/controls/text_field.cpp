@@ -65,11 +65,13 @@ public:
     void SetFocused(bool hasFocus) override {
         focused = hasFocus;
         Colour();
-        // Nor does it keep a caret. The toolkit hides it only where it saw the focus go, which it
-        // does not while its window is inactive; the selection stays, as the field's own.
-        if (!hasFocus) {
-            QFocusEvent gone(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-            QCoreApplication::sendEvent(&widget, &gone);
+        // Nor does it keep a caret. The toolkit shows and hides it only where it saw the focus come
+        // and go, which it does not while its window is inactive; the selection stays either way,
+        // as the field's own.
+        if (!hasFocus || widget.hasFocus()) {
+            QFocusEvent event(hasFocus ? QEvent::FocusIn : QEvent::FocusOut,
+                              Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(&widget, &event);
         }
     }
 
