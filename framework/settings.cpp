@@ -6,13 +6,14 @@ Profile ConsoleSettings() {
     return Profile("QXSHELL.INI");
 }
 
-bool RetrySaving() {
-    return ShowMessage(str::kCannotSaveSettings, MB_ICONEXCLAMATION | MB_RETRYCANCEL) == IDRETRY;
+bool RetrySaving(int refusal) {
+    return ShowMessage(refusal, MB_ICONEXCLAMATION | MB_RETRYCANCEL) == IDRETRY;
 }
 
-bool SaveSetting(std::string_view section, std::string_view key, std::string_view value) {
+bool SaveSetting(std::string_view section, std::string_view key, std::string_view value,
+                 int refusal) {
     while (!ConsoleSettings().Write(section, key, value)) {
-        if (!RetrySaving()) return false;
+        if (!RetrySaving(refusal)) return false;
     }
     return true;
 }

@@ -80,7 +80,7 @@ private:
         const WaitCursor wait;
         NBrowserSortList shown;
         shown.classes = list.Classes();
-        shown.SaveToIniFile(kDefaultBrowser);
+        shown.SaveToIniFile(kDefaultBrowser, str::kCannotSaveSortDefault);
     }
 
     /// The classes that the default names come first, in its order; the others keep theirs. Without

@@ -50,10 +50,10 @@ bool NBrowserSortList::RestoreFromIniFile(unsigned browser) {
     return BuildClassList();
 }
 
-bool NBrowserSortList::SaveToIniFile(unsigned browser) const {
+bool NBrowserSortList::SaveToIniFile(unsigned browser, int refusal) const {
     std::string value;
     for (const std::string& name : classes) value.append(value.empty() ? "" : ",").append(name);
-    return SaveSetting(kSection, BrowserKey(browser), value);
+    return SaveSetting(kSection, BrowserKey(browser), value, refusal);
 }
 
 bool NBrowserSortList::BuildClassList() {

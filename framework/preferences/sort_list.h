@@ -8,6 +8,7 @@
 #include "client/common/results.h"
 #include "framework/preferences/browser_key.h"
 #include "framework/snapins/snapin_init.h"
+#include "resources/shared_strings.h"
 
 /// The order in which a browser groups the classes. It does not show a class that is not here.
 struct QX_API NBrowserSortList {
@@ -17,8 +18,9 @@ struct QX_API NBrowserSortList {
 
     /// The stored order, completed by BuildClassList, whose answer this is.
     bool RestoreFromIniFile(unsigned browser);
-    /// False when it could not be written and the user gave up.
-    bool SaveToIniFile(unsigned browser) const;
+    /// False when it could not be written and the user gave up; `refusal` is the string that tells
+    /// them.
+    bool SaveToIniFile(unsigned browser, int refusal = str::kCannotSaveSettings) const;
     /// Appends every class of the schema that is missing, except "Alias" and those without objects.
     /// False when the schema could not be read to its end.
     bool BuildClassList();

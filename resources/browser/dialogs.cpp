@@ -11,6 +11,7 @@ const Strings kStrings{
     {str::kParentContextCaption, "Parent Context"},
     {str::kSelectedObjectsLabel, "Selected Objects:"},
     {str::kCannotGetClassList, "Unable to get class name list."},
+    {str::kCannotSaveSortDefault, "Unable to save Browser filter preferences in QXSHELL.INI."},
     {str::kSpoolerOutOfDisk,
      "Not enough disk space is currently available for spooling, terminating print"},
     {str::kSpoolerOutOfMemory, "Not enough memory is available for spooling, terminating print"},

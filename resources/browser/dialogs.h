@@ -7,6 +7,7 @@ namespace str {
 inline constexpr int kParentContextCaption = 393;
 inline constexpr int kSelectedObjectsLabel = 810;
 inline constexpr int kCannotGetClassList = 814;
+inline constexpr int kCannotSaveSortDefault = 817;
 inline constexpr int kSpoolerOutOfDisk = 933;
 inline constexpr int kSpoolerOutOfMemory = 934;
 inline constexpr int kPrintingPage = 935;

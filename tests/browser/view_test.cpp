@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "dircore/names.h"
 #include "framework/settings.h"
 #include "resources/browser/commands.h"
@@ -128,6 +130,22 @@ TEST_F(View, RestoringASortThatWasNeverSavedGivesTheOrderOfANewBrowser) {
     console.Click("Restore Default");
     EXPECT_EQ(console.Items(sort_dialog::kClasses), fresh);
     console.Click("Cancel");
+}
+
+TEST_F(View, ASortOrderThatCannotBeSavedAsDefaultIsOfferedAgain) {
+    namespace fs = std::filesystem;
+    const fs::path settings = network.Home() / "QXSHELL.INI";
+    console.Menu("View", "Sort by Object Class...").Choose(sort_dialog::kClasses, "User");
+    console.Click(sort_dialog::kUp);
+    ASSERT_THAT(console.Items(sort_dialog::kClasses), Contains("Unknown"));
+    fs::remove(settings);
+    fs::create_directory(settings);
+    console.Click("Save as Default")
+        .Answer("Unable to save Browser filter preferences in QXSHELL.INI.", "Retry");
+    fs::remove(settings);
+    console.Answer("Unable to save Browser filter preferences in QXSHELL.INI.", "Retry");
+    console.Click("Cancel");
+    EXPECT_THAT(ConsoleSettings().GetString("BrowserSort", "Default"), HasSubstr(",User,Unknown,"));
 }
 
 TEST_F(View, RestoresTheDefaultOrderBeforeTheOtherClasses) {

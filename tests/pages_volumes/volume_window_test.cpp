@@ -276,6 +276,9 @@ TEST_F(VolumeWindow, DatesOwnerAndArchiverAreWrittenAndLast) {
     // The first fields are the month and the hour.
     console.Click(kArchivedOn, Point{6, 8}).Press("Up").Click(kArchivedAt, Point{6, 8}).Press("Up");
     console.Fill(kOwner, "Bob.Sales.Acme").Fill(kArchiver, "Ann.Sales.Acme");
+    // Left behind, the stepped fields look as they do in a page that they never had the focus in.
+    const std::vector<std::uint32_t> dateLeft = console.Picture(kArchivedOn);
+    const std::vector<std::uint32_t> timeLeft = console.Picture(kArchivedAt);
     console.Screenshot("volume_dates").Click("OK");
 
     const QXENTRY_INFO root = network.files.Info("MAIN/DATA:");
@@ -288,6 +291,8 @@ TEST_F(VolumeWindow, DatesOwnerAndArchiverAreWrittenAndLast) {
     Open(kData).Page("Dates and Times");
     EXPECT_EQ(console.Text(kOwner), "Bob.Sales.Acme");
     EXPECT_EQ(console.Text(kArchiver), "Ann.Sales.Acme");
+    EXPECT_EQ(console.Picture(kArchivedOn), dateLeft) << "shows a selection or a caret";
+    EXPECT_EQ(console.Picture(kArchivedAt), timeLeft) << "shows a selection or a caret";
     console.Press("Esc");
 }
 

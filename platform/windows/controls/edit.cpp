@@ -47,8 +47,14 @@ public:
         case WM_COPY:
         case WM_PASTE: Operate([&] { field->UseClipboard(message); }); return 0;
         case WM_GETDLGCODE: return DialogCode(FromParam<const MSG>(lParam));
-        case WM_SETFOCUS: NotifyParent(EN_SETFOCUS); return 0;
-        case WM_KILLFOCUS: NotifyParent(EN_KILLFOCUS); return 0;
+        case WM_SETFOCUS:
+            field->SetFocused(true);
+            NotifyParent(EN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            field->SetFocused(false);
+            NotifyParent(EN_KILLFOCUS);
+            return 0;
         case WM_CHAR: Type(wParam, lParam); return 0;
         }
         if (!IsKeyOrMouseMessage(message) && !(area && message == WM_MOUSEWHEEL)) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -57,7 +58,22 @@ template <typename Widget>
 class FieldOn : public TextField {
 public:
     FieldOn(Widget& widget, std::function<void()> edited)
-        : TextField(std::move(edited)), widget(widget) {}
+        : TextField(std::move(edited)), widget(widget) {
+        Colour();
+    }
+
+    void SetFocused(bool hasFocus) override {
+        focused = hasFocus;
+        Colour();
+        // Nor does it keep a caret. The toolkit shows and hides it only where it saw the focus come
+        // and go, which it does not while its window is inactive; the selection stays either way,
+        // as the field's own.
+        if (!hasFocus || widget.hasFocus()) {
+            QFocusEvent event(hasFocus ? QEvent::FocusIn : QEvent::FocusOut,
+                              Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(&widget, &event);
+        }
+    }
 
     void UseClipboard(unsigned message) override {
         if (message != WM_PASTE) widget.copy();
@@ -68,9 +84,7 @@ public:
 
     void SetReadOnly(bool readOnly) override {
         widget.setReadOnly(readOnly);
-        QPalette palette;
-        if (readOnly) palette.setColor(QPalette::Base, Qt::transparent);
-        widget.setPalette(palette);
+        Colour();
         if (readOnly) {
             widget.setStyle(ReadOnlyFieldStyle());
         } else if (widget.style() == ReadOnlyFieldStyle()) {
@@ -82,6 +96,21 @@ protected:
     Widget& widget;
     /// Ends the widget's signals with this object.
     QObject receiver;
+
+private:
+    /// A field that cannot be typed in shows the ground beneath it; one without the focus shows no
+    /// selection, though it keeps it.
+    void Colour() {
+        QPalette palette;
+        if (widget.isReadOnly()) palette.setColor(QPalette::Base, Qt::transparent);
+        if (!focused) {
+            palette.setColor(QPalette::Highlight, Qt::transparent);
+            palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+        }
+        widget.setPalette(palette);
+    }
+
+    bool focused = false;
 };
 
 class LineField : public FieldOn<QLineEdit> {

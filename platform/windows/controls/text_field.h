@@ -41,6 +41,8 @@ public:
     /// WM_CUT, WM_COPY or WM_PASTE.
     virtual void UseClipboard(unsigned message) = 0;
     virtual void SetReadOnly(bool readOnly) = 0;
+    /// As the window's focus comes and goes: only the field that has it shows its selection.
+    virtual void SetFocused(bool focused) = 0;
 
 protected:
     explicit TextField(std::function<void()> edited) : edited(std::move(edited)) {}

@@ -127,6 +127,29 @@ TEST_F(Edits, AReadOnlyEditWithTheFocusDoesNotLookTypedIn) {
     EXPECT_EQ(ui.PixelAt(kSecond, kFrame), typingFrame);
 }
 
+/// Of all the fields of a window, only the one that has the focus shows what is selected in it.
+TEST_F(Edits, OnlyTheFocusedEditShowsItsSelection) {
+    for (const WindowStyle style : {WindowStyle{0}, ES_MULTILINE}) {
+        SCOPED_TRACE(style);
+        const int id = kFirst + 10 + 2 * static_cast<int>(style);
+        TEdit& typed = AddEdit(style, 0, id);
+        TEdit& marked = AddEdit(style, 0, id + 1);
+        Enter(typed);
+        ui.Start([&] { marked.SetText("11"); });
+        const std::vector<std::uint32_t> plain = ui.Picture(id + 1);
+        ui.Start([&] { marked.SelectAll(); });
+        EXPECT_EQ(marked.Selection(), (TextRange{0, 2}));
+        EXPECT_EQ(ui.Picture(id + 1), plain) << "the selection shows without the focus";
+        Enter(marked);
+        ui.Start([&] { marked.SetSelection({0, 0}); });
+        const std::vector<std::uint32_t> focused = ui.Picture(id + 1);
+        ui.Start([&] { marked.SelectAll(); });
+        EXPECT_NE(ui.Picture(id + 1), focused) << "the selection does not show with the focus";
+        Enter(typed);
+        EXPECT_EQ(ui.Picture(id + 1), plain) << "the selection still shows without the focus";
+    }
+}
+
 TEST_F(Edits, BoundToAStaticOnlyTheTextCallsWorkAndTextReadsBackUnchanged) {
     TEdit& label = host.Add<TEdit>(kStaticClass, kFirst, SS_LEFT, kField, 3);
     std::string text = "R&D\n\r<b>Sales</b>";
