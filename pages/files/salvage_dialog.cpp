@@ -594,7 +594,8 @@ bool NSalvage::Salvage(int row, Listed& file) {
                         str::kSalvageTitle);
             return false;
         }
-        name = std::move(*other);
+        // The server keeps the name in capitals, and the browser is to show it so.
+        name = ToUpper(*other);
     }
     Forget(row);
     Announce(name);

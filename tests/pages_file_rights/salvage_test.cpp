@@ -399,6 +399,7 @@ TEST_F(Salvage, ADeletorThatIsGoneOrCannotBeFoundIsToldOnceForTheSortAndOnceForT
 }
 
 TEST_F(Salvage, ARestoredFileWhoseNameIsTakenAsksForAnotherUntilOneIsFree) {
+    console.Expand("MAIN_DATA.Acme:SALES");
     Open().Click("List");
     SelectRow(1).Click("Salvage");
     EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS", "OFFER.TXT"));
@@ -415,15 +416,18 @@ TEST_F(Salvage, ARestoredFileWhoseNameIsTakenAsksForAnotherUntilOneIsFree) {
     EXPECT_EQ(console.TakeHelp(), help::kSalvageName.number);
     console.Fill(salvage_name::kName, "PRICES.CSV").Click("OK");
     EXPECT_EQ(console.Title(), "File PRICES.CSV Already Exists");
-    console.Fill(salvage_name::kName, "OFFER1.TXT").Click("OK");
+    console.Fill(salvage_name::kName, "offer1.txt").Click("OK");
     EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS"));
     EXPECT_EQ(network.files.Read("MAIN/DATA:SALES\\OFFER1.TXT"),
               "An offer to Globex, first draft.\r\n");
     EXPECT_THAT(network.files.Deleted(kSales), ElementsAre("FORECAST.XLS"));
 
-    // The browser shows what came back.
-    console.Click("Close").Expand("MAIN_DATA.Acme:SALES");
-    EXPECT_THAT(console.Rows(), testing::Contains(testing::HasSubstr("OFFER1.TXT")));
+    // The browser shows what came back, by the names that the server gave it.
+    console.Click("Close");
+    const Texts rows = console.Rows();
+    EXPECT_EQ(std::ranges::count(rows, "      OFFER.TXT"), 1);
+    EXPECT_EQ(std::ranges::count(rows, "      OFFER1.TXT"), 1);
+    EXPECT_THAT(rows, testing::Not(testing::Contains(testing::HasSubstr("offer1"))));
 }
 
 TEST_F(Salvage, ShiftAndCtrlClicksSalvageAndPurgeSeveralFilesAtOnce) {
