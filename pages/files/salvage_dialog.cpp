@@ -18,6 +18,7 @@
 #include "framework/spinning_cursor.h"
 #include "framework/who_am_i.h"
 #include "pagectl/files/same_tree.h"
+#include "pages/files/entry_holder.h"
 #include "pages/files/file_rights.h"
 #include "pages/files/salvage_name_dialog.h"
 #include "platform/classes/combo_box.h"
@@ -555,7 +556,7 @@ void NSalvage::ClearGrid() {
 
 void NSalvage::Announce(std::string_view name) {
     if (source == Source::kCurrentDirectory) {
-        return directory->NotifyDependents(
+        return HolderOfEntries(*directory)->NotifyDependents(
             NUPDATE_MODIFIED, ChildName(directory->ObjectName(), name), classes::kFile);
     }
     const std::string& path = directory->ObjectName();

@@ -11,6 +11,7 @@
 #include "platform/windows/control_messages.h"
 #include "tests/support/console/console_test.h"
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -456,6 +457,20 @@ TEST_F(Salvage, ShiftAndCtrlClicksSalvageAndPurgeSeveralFilesAtOnce) {
     console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
     EXPECT_THAT(network.files.Deleted(shared), IsEmpty());
     EXPECT_THAT(Names(), IsEmpty());
+}
+
+TEST_F(Salvage, AFileRestoredInAVolumesRootComesBackBelowTheVolume) {
+    network.files.Write("MAIN/DATA:ROOT.TXT", "At the top");
+    const ObjectId admin = network.IdOf("Admin.Acme");
+    network.files.Change("MAIN/DATA:ROOT.TXT", kChangeModifier | kChangeOwner,
+                         {.ownerID = admin, .modifierID = admin});
+    console.Expand("MAIN_DATA.Acme");
+    console.Select("MAIN_DATA.Acme:ROOT.TXT").Press("Delete").Answer("", "Yes");
+    Open("MAIN_DATA.Acme").Click("List");
+    ASSERT_THAT(Names(), ElementsAre("ROOT.TXT"));
+    SelectRow(0).Click("Salvage").Click("Close");
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:ROOT.TXT"));
+    EXPECT_THAT(console.Rows(), Contains("    ROOT.TXT"));
 }
 
 TEST_F(Salvage, CancellingTheNewNameLeavesTheFileDeleted) {
