@@ -190,8 +190,8 @@ void NCopyFSEntryDlg::Finish(NMarkedNode& node, NModelFSDirectory& destination, 
     handledAny = true;
     if (entry->madeNewEntry) {
         holder.NotifyDependents(NUPDATE_MODIFIED,
-                                   OemToAnsi(ChildPath(destination.ObjectName(), entry->OwnName())),
-                                   entry->BaseClass());
+                                OemToAnsi(ChildPath(destination.ObjectName(), entry->OwnName())),
+                                entry->BaseClass());
     }
     entry->madeNewEntry = true;
     const int row = sources.FindExactHiddenString(entry->ObjectName());

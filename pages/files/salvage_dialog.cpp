@@ -556,8 +556,9 @@ void NSalvage::ClearGrid() {
 
 void NSalvage::Announce(std::string_view name) {
     if (source == Source::kCurrentDirectory) {
-        return HolderOfEntries(*directory)->NotifyDependents(
-            NUPDATE_MODIFIED, ChildName(directory->ObjectName(), name), classes::kFile);
+        return HolderOfEntries(*directory)
+            ->NotifyDependents(NUPDATE_MODIFIED, ChildName(directory->ObjectName(), name),
+                               classes::kFile);
     }
     const std::string& path = directory->ObjectName();
     const std::string shelter =
