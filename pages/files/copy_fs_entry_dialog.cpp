@@ -11,6 +11,7 @@
 #include "framework/vis_icon.h"
 #include "fsmodel/directory_model.h"
 #include "pagectl/files/fs_flat_browser.h"
+#include "pages/files/entry_holder.h"
 #include "pages/files/file_paths.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
@@ -171,33 +172,26 @@ bool NCopyFSEntryDlg::CanClose() {
     const CopyFailure failure =
         IsItemChecked(kMove) ? destination->Move(work) : destination->Copy(work);
 
-    // What appears in a volume's root is shown below the volume's object.
-    Use<NModel> volumeObject;
-    if (destination->BaseClass() == classes::kFSVolume && !destination->DSVolumeName().empty()) {
-        volumeObject = NSnapin::CallSnapinFunc(
-            kNewModel, NZRTInit(destination->DSVolumeName(), classes::kVolume));
-    }
+    const Use<NModel> holder = HolderOfEntries(*destination);
     for (NMarkedNode& node : work) {
         if (node.marked) {
             ShowFailure(*node.model, failure.message, failure.error);
             sources.SetSel(-1);
             return false;
         }
-        Finish(node, *destination, volumeObject.Get());
+        Finish(node, *destination, *holder);
     }
     return true;
 }
 
-void NCopyFSEntryDlg::Finish(NMarkedNode& node, NModelFSDirectory& destination,
-                             NModel* volumeObject) {
+void NCopyFSEntryDlg::Finish(NMarkedNode& node, NModelFSDirectory& destination, NModel& holder) {
     auto* const entry = dynamic_cast<NModelFSEntry*>(node.model.Get());
     if (!entry) return;
     handledAny = true;
     if (entry->madeNewEntry) {
-        NModel& announcer = volumeObject ? *volumeObject : destination;
-        announcer.NotifyDependents(NUPDATE_MODIFIED,
-                                   OemToAnsi(ChildPath(destination.ObjectName(), entry->OwnName())),
-                                   entry->BaseClass());
+        holder.NotifyDependents(NUPDATE_MODIFIED,
+                                OemToAnsi(ChildPath(destination.ObjectName(), entry->OwnName())),
+                                entry->BaseClass());
     }
     entry->madeNewEntry = true;
     const int row = sources.FindExactHiddenString(entry->ObjectName());

@@ -39,8 +39,9 @@ private:
     NModelFSDirectory* ChooseDestination();
     /// The selected entries that still exist, in the order shown.
     std::vector<NMarkedNode> WorkList();
-    /// Takes a handled entry out of the list, and tells the browsers of its new place.
-    void Finish(NMarkedNode& node, NModelFSDirectory& destination, NModel* volumeObject);
+    /// Takes a handled entry out of the list, and tells the holder of the destination's entries
+    /// of its new place.
+    void Finish(NMarkedNode& node, NModelFSDirectory& destination, NModel& holder);
     void ShowFailure(const NModel& entry, int message, ServerResult error) const;
 
     /// An entry of the list has its index here as item data.

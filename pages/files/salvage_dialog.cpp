@@ -18,6 +18,7 @@
 #include "framework/spinning_cursor.h"
 #include "framework/who_am_i.h"
 #include "pagectl/files/same_tree.h"
+#include "pages/files/entry_holder.h"
 #include "pages/files/file_rights.h"
 #include "pages/files/salvage_name_dialog.h"
 #include "platform/classes/combo_box.h"
@@ -555,8 +556,9 @@ void NSalvage::ClearGrid() {
 
 void NSalvage::Announce(std::string_view name) {
     if (source == Source::kCurrentDirectory) {
-        return directory->NotifyDependents(
-            NUPDATE_MODIFIED, ChildName(directory->ObjectName(), name), classes::kFile);
+        return HolderOfEntries(*directory)
+            ->NotifyDependents(NUPDATE_MODIFIED, ChildName(directory->ObjectName(), name),
+                               classes::kFile);
     }
     const std::string& path = directory->ObjectName();
     const std::string shelter =
@@ -594,7 +596,8 @@ bool NSalvage::Salvage(int row, Listed& file) {
                         str::kSalvageTitle);
             return false;
         }
-        name = std::move(*other);
+        // The server keeps the name in capitals, and the browser is to show it so.
+        name = ToUpper(*other);
     }
     Forget(row);
     Announce(name);

@@ -69,6 +69,22 @@ constexpr std::string_view kTemplateValues[] = {
 
 constexpr std::string_view kScripts[] = {"Login Script", "Print Job Configuration"};
 
+/// Tells whoever shows the directory that holds a new home directory of it, so that an open
+/// browser lists it at once, by the name that the server made it with. What appears in a volume's
+/// root is shown below the volume's object.
+void AnnounceHomeDirectory(NModelDSVolume& volume, std::string_view path) {
+    const std::string made = ToUpper(path);
+    const NModelFS::Parts parts = NModelFS::PathParts(made);
+    if (NModelFS::GetDirPath(parts.parent).empty()) {
+        return volume.NotifyDependents(NUPDATE_MODIFIED, made, classes::kDirectory);
+    }
+    const Use<NModel> holder = NSnapin::CallSnapinFunc(
+        kNewModel, NMFSEntryInfoInit(parts.parent, classes::kDirectory,
+                                     {.volumeObject = volume.ObjectName(),
+                                      .titleOffset = parts.parent.rfind('\\') + 1}));
+    if (holder) holder->NotifyDependents(NUPDATE_MODIFIED, made, classes::kDirectory);
+}
+
 }  // namespace
 
 Use<ModelDSUSER> ModelDSUSER::AddObject(std::string_view container, std::string_view name,
@@ -113,6 +129,7 @@ bool ModelDSUSER::CreateHomeDirectory(const Path_T& home) {
         ShowMessage(NModelFSDirectory::RetrieveDirErrorText(error, home), MB_ICONINFORMATION);
         return false;
     }
+    AnnounceHomeDirectory(*volume, path);
 
     const NConnectionID server(volume->List("Host Server")[0]);
     if (!server.IsValid()) return false;

@@ -11,6 +11,7 @@
 #include "platform/windows/control_messages.h"
 #include "tests/support/console/console_test.h"
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -399,6 +400,7 @@ TEST_F(Salvage, ADeletorThatIsGoneOrCannotBeFoundIsToldOnceForTheSortAndOnceForT
 }
 
 TEST_F(Salvage, ARestoredFileWhoseNameIsTakenAsksForAnotherUntilOneIsFree) {
+    console.Expand("MAIN_DATA.Acme:SALES");
     Open().Click("List");
     SelectRow(1).Click("Salvage");
     EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS", "OFFER.TXT"));
@@ -415,15 +417,18 @@ TEST_F(Salvage, ARestoredFileWhoseNameIsTakenAsksForAnotherUntilOneIsFree) {
     EXPECT_EQ(console.TakeHelp(), help::kSalvageName.number);
     console.Fill(salvage_name::kName, "PRICES.CSV").Click("OK");
     EXPECT_EQ(console.Title(), "File PRICES.CSV Already Exists");
-    console.Fill(salvage_name::kName, "OFFER1.TXT").Click("OK");
+    console.Fill(salvage_name::kName, "offer1.txt").Click("OK");
     EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS"));
     EXPECT_EQ(network.files.Read("MAIN/DATA:SALES\\OFFER1.TXT"),
               "An offer to Globex, first draft.\r\n");
     EXPECT_THAT(network.files.Deleted(kSales), ElementsAre("FORECAST.XLS"));
 
-    // The browser shows what came back.
-    console.Click("Close").Expand("MAIN_DATA.Acme:SALES");
-    EXPECT_THAT(console.Rows(), testing::Contains(testing::HasSubstr("OFFER1.TXT")));
+    // The browser shows what came back, by the names that the server gave it.
+    console.Click("Close");
+    const Texts rows = console.Rows();
+    EXPECT_EQ(std::ranges::count(rows, "      OFFER.TXT"), 1);
+    EXPECT_EQ(std::ranges::count(rows, "      OFFER1.TXT"), 1);
+    EXPECT_THAT(rows, testing::Not(testing::Contains(testing::HasSubstr("offer1"))));
 }
 
 TEST_F(Salvage, ShiftAndCtrlClicksSalvageAndPurgeSeveralFilesAtOnce) {
@@ -452,6 +457,20 @@ TEST_F(Salvage, ShiftAndCtrlClicksSalvageAndPurgeSeveralFilesAtOnce) {
     console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
     EXPECT_THAT(network.files.Deleted(shared), IsEmpty());
     EXPECT_THAT(Names(), IsEmpty());
+}
+
+TEST_F(Salvage, AFileRestoredInAVolumesRootComesBackBelowTheVolume) {
+    network.files.Write("MAIN/DATA:ROOT.TXT", "At the top");
+    const ObjectId admin = network.IdOf("Admin.Acme");
+    network.files.Change("MAIN/DATA:ROOT.TXT", kChangeModifier | kChangeOwner,
+                         {.ownerID = admin, .modifierID = admin});
+    console.Expand("MAIN_DATA.Acme");
+    console.Select("MAIN_DATA.Acme:ROOT.TXT").Press("Delete").Answer("", "Yes");
+    Open("MAIN_DATA.Acme").Click("List");
+    ASSERT_THAT(Names(), ElementsAre("ROOT.TXT"));
+    SelectRow(0).Click("Salvage").Click("Close");
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:ROOT.TXT"));
+    EXPECT_THAT(console.Rows(), Contains("    ROOT.TXT"));
 }
 
 TEST_F(Salvage, CancellingTheNewNameLeavesTheFileDeleted) {

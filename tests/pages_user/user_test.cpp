@@ -41,6 +41,8 @@ TEST_F(UserPages, InsertCreatesAUserFromTheTemplateWithAHomeDirectory) {
     network.Add("USER_TEMPLATE.Sales.Acme", "User",
                 {{"Home Directory", {Path_T{0, "MAIN_SYS.Acme", "PUBLIC"}}},
                  {"Title", {std::string("Clerk")}}});
+    // An open browser shows each new home directory in its place.
+    console.Expand("MAIN_SYS.Acme:PUBLIC");
     console.Expand("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "User").Click("OK");
     EXPECT_EQ(console.Title(), "Create User");
     EXPECT_TRUE(console.IsChecked(user_create::kUseTemplate));
@@ -58,7 +60,7 @@ TEST_F(UserPages, InsertCreatesAUserFromTheTemplateWithAHomeDirectory) {
     EXPECT_EQ(network.Value("Zed.Sales.Acme", "Title"), "Clerk");
     EXPECT_EQ(network.Value("Zed.Sales.Acme", "Home Directory"), "MAIN_SYS.Acme:PUBLIC\\Zed");
     EXPECT_EQ(network.Value("Yan.Sales.Acme", "Home Directory"), "MAIN_SYS.Acme:PUBLIC\\Yan");
-    EXPECT_THAT(console.Rows(), IsSupersetOf({"    Zed", "    Yan"}));
+    EXPECT_THAT(console.Rows(), IsSupersetOf({"    Zed", "    Yan", "      ZED", "      YAN"}));
 }
 
 TEST_F(UserPages, AHomeDirectoryNameMustStayInsideItsDirectory) {
