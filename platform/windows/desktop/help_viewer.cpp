@@ -158,11 +158,15 @@ void HelpViewer::Display(int topic) {
     TidyTables(*text->document(), palette(), fontMetrics().height() / 2);
     text->moveCursor(QTextCursor::Start);
     back->setEnabled(history.size() > 1);
+    MarkShown();
+}
 
+void HelpViewer::MarkShown() {
     const QSignalBlocker quiet(list);
     const QAbstractItemModel& rows = *list->model();
+    const QVariant shown = history.empty() ? QVariant() : history.back();
     list->setCurrentIndex(
-        rows.match(rows.index(0, 0), kTopicRole, topic, 1, Qt::MatchExactly).value(0));
+        rows.match(rows.index(0, 0), kTopicRole, shown, 1, Qt::MatchExactly).value(0));
 }
 
 void HelpViewer::ListTopics() {
@@ -179,6 +183,7 @@ void HelpViewer::ListTopics() {
         ++index;
     }
     list->sortItems();
+    MarkShown();
 }
 
 }  // namespace windows

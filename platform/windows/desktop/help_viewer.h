@@ -30,6 +30,8 @@ private:
     void GoBack();
     void Display(int topic);
     void ListTopics();
+    /// In the list, where the search has left it there.
+    void MarkShown();
 
     QPushButton* back;
     QLineEdit* search;
