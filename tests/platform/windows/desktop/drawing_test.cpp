@@ -401,6 +401,12 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     press("Esc");
     EXPECT_FALSE(ShownHelp());
     ui.Start([&] { EXPECT_FALSE(ShowHelp(folder / "absent")); }).Answer("cannot be read");
+
+    // The console's own topics have long titles, which the list shows whole.
+    ui.Start([&] { EXPECT_TRUE(ShowHelp("qxshell.hlp", 23000)); });
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+    EXPECT_LT(list->width(), viewer.width() / 2);
+    press("Esc");
 }
 
 class HelpAtScaleTwo : private Scale, public Canvas {
