@@ -52,6 +52,12 @@ public:
     const std::string& Password() const { return password; }
 
 private:
+    // A name given again leaves only the password to type.
+    void SetupWindow() override {
+        NDialog::SetupWindow();
+        if (!lastUser.empty()) FocusItem(server_login::kPassword);
+    }
+
     std::string serverName;
     std::string password;
     TStatic server{this, server_login::kServer};

@@ -241,10 +241,13 @@ TEST_F(Connections, ToAnOlderServerAskForALoginOnce) {
 
     Connect("LEDGER").Screenshot("server_login");
     EXPECT_EQ(console.Text(server_login::kServer), "LEDGER");
+    EXPECT_TRUE(console.HasFocus(server_login::kUser));
     EXPECT_EQ(console.Click("Help").TakeHelp(), 13009);
     LogIn("fay", "wrong").Answer("correctly entered your username", "Retry");
     EXPECT_EQ(console.Text(server_login::kUser), "FAY");
     EXPECT_EQ(console.Text(server_login::kPassword), "");
+    // The name is given again, so only the password is left to type.
+    EXPECT_TRUE(console.HasFocus(server_login::kPassword));
     LogIn("fay", "secret");
     ASSERT_TRUE(connection && connection->IsValid());
 

@@ -48,10 +48,13 @@ TEST(Help, EveryContextOfTheSourcesHasATopic) {
     EXPECT_GT(count, 0);
 }
 
+constexpr const char* kHelpFiles[] = {kConsoleHelpFile, kGlossaryHelpFile, kErrorHelpFile,
+                                      "VKTR.HLP"};
+
 TEST(Help, EveryLinkLeadsToOneTopic) {
     const std::regex number(R"(#(\d+))");
     const std::regex link(R"(\]\(#(\d+)\))");
-    for (const char* name : {kConsoleHelpFile, kGlossaryHelpFile, kErrorHelpFile, "VKTR.HLP"}) {
+    for (const char* name : kHelpFiles) {
         const fs::path file = InstallationFolder() / name;
         std::set<std::string> topics;
         ForEachMatch(file, "{#", number, [&](const std::smatch& match) {
@@ -61,6 +64,18 @@ TEST(Help, EveryLinkLeadsToOneTopic) {
         ForEachMatch(file, "](#", link, [&](const std::smatch& match) {
             EXPECT_TRUE(topics.contains(match[1])) << name << " lacks topic " << match[1];
         });
+    }
+}
+
+// The viewer lists the topics by their titles, so two of one title could not be told apart.
+TEST(Help, EveryTopicHasATitleOfItsOwn) {
+    const std::regex heading(R"(^# (.+) \{#\d+\}$)");
+    for (const char* name : kHelpFiles) {
+        std::set<std::string> titles;
+        ForEachMatch(InstallationFolder() / name, "{#", heading, [&](const std::smatch& match) {
+            EXPECT_TRUE(titles.insert(match[1]).second) << name << " has two topics " << match[1];
+        });
+        EXPECT_FALSE(titles.empty()) << name;
     }
 }
 

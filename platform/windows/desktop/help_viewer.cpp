@@ -1,10 +1,13 @@
 #include "platform/windows/desktop/help_viewer.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
@@ -14,8 +17,10 @@
 namespace windows {
 namespace {
 
-constexpr QSize kSizeInLines(54, 34);
+constexpr QSize kSizeInLines(60, 34);
 constexpr int kListWidthInLines = 15;
+/// Of the window, at most, for a list of long titles.
+constexpr qreal kWidestList = 0.45;
 constexpr qreal kMostOfTheScreen = 0.9;
 constexpr int kTopicRole = Qt::UserRole;
 
@@ -76,7 +81,8 @@ HelpViewer::HelpViewer()
     : back(new QPushButton("&Back")),
       search(new QLineEdit),
       list(new QListWidget),
-      text(new QTextBrowser) {
+      text(new QTextBrowser),
+      panes(new QSplitter) {
     const int line = fontMetrics().height();
     auto* home = new QPushButton("&Contents");
     search->setPlaceholderText("Search");
@@ -89,7 +95,6 @@ HelpViewer::HelpViewer()
     tools->addWidget(search, 1);
     tools->addWidget(home);
     tools->addWidget(back);
-    auto* panes = new QSplitter;
     panes->addWidget(list);
     panes->addWidget(text);
     panes->setStretchFactor(1, 1);
@@ -124,6 +129,16 @@ void HelpViewer::Open(HelpFile newFile) {
     setWindowTitle(title.endsWith("Help") ? title : title + " - Help");
     search->clear();
     ListTopics();
+    FitList();
+}
+
+void HelpViewer::FitList() {
+    const int whole = list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                      list->verticalScrollBar()->sizeHint().width();
+    const int room = panes->sizes().value(0) + panes->sizes().value(1);
+    const int width = std::clamp(whole, kListWidthInLines * fontMetrics().height(),
+                                 static_cast<int>(room * kWidestList));
+    panes->setSizes({width, room - width});
 }
 
 bool HelpViewer::Show(std::optional<int> context) {
@@ -158,11 +173,15 @@ void HelpViewer::Display(int topic) {
     TidyTables(*text->document(), palette(), fontMetrics().height() / 2);
     text->moveCursor(QTextCursor::Start);
     back->setEnabled(history.size() > 1);
+    MarkShown();
+}
 
+void HelpViewer::MarkShown() {
     const QSignalBlocker quiet(list);
     const QAbstractItemModel& rows = *list->model();
+    const QVariant shown = history.empty() ? QVariant() : history.back();
     list->setCurrentIndex(
-        rows.match(rows.index(0, 0), kTopicRole, topic, 1, Qt::MatchExactly).value(0));
+        rows.match(rows.index(0, 0), kTopicRole, shown, 1, Qt::MatchExactly).value(0));
 }
 
 void HelpViewer::ListTopics() {
@@ -179,6 +198,7 @@ void HelpViewer::ListTopics() {
         ++index;
     }
     list->sortItems();
+    MarkShown();
 }
 
 }  // namespace windows

@@ -10,6 +10,7 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 class QTextBrowser;
 
 namespace windows {
@@ -30,11 +31,16 @@ private:
     void GoBack();
     void Display(int topic);
     void ListTopics();
+    /// In the list, where the search has left it there.
+    void MarkShown();
+    /// Wide enough for the file's longest title, unless that would crowd out the topic.
+    void FitList();
 
     QPushButton* back;
     QLineEdit* search;
     QListWidget* list;
     QTextBrowser* text;
+    QSplitter* panes;
 
     HelpFile file;
     int contents = 0;

@@ -1,6 +1,7 @@
 #include "platform/windows/menus/mdi_client.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -84,9 +85,9 @@ LRESULT MdiClient::DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) {
     case WM_MDIGETACTIVE: return active;
     case WM_MDIACTIVATE: Activate(static_cast<HWND>(wParam)); return 0;
     case WM_MDINEXT: ActivateNext(lParam != 0); return 0;
-    case WM_MDITILE: area->tileSubWindows(); return 0;
+    case WM_MDITILE: Tile(); return 0;
     case WM_MDICASCADE: Cascade(); return 0;
-    case WM_MDIICONARRANGE: ArrangeIcons(); return 0;
+    case WM_MDIICONARRANGE: LineUpIcons(true); return 0;
     case WM_MDISETMENU: InstallMenus(LoWord(lParam), HiWord(lParam)); return 0;
     case WM_PARENTNOTIFY:
         if (wParam == WM_DESTROY) Withdraw(LoWord(lParam));
@@ -140,12 +141,19 @@ void MdiClient::ActivateNext(bool backwards) {
     Activate(ring[(present + 1) % ring.size()]);
 }
 
-// The toolkit's own would shrink each child to its title bar.
-void MdiClient::Cascade() {
+/// The children that cascading and tiling place: those neither hidden nor minimized, in stacking
+/// order, the one in front last.
+QList<QMdiSubWindow*> MdiClient::Arrangeable() const {
     QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::StackingOrder);
     frames.removeIf([](const QWidget* frame) { return frame->isHidden() || frame->isMinimized(); });
+    return frames;
+}
+
+// The toolkit's own would shrink each child to its title bar.
+void MdiClient::Cascade() {
+    const QList<QMdiSubWindow*> frames = Arrangeable();
     const int step = GetSystemMetrics(SM_CYCAPTION);
-    const QSize room = Client()->size();
+    const QSize room(Client()->width(), LineUpIcons(false));
     const int stairs = std::clamp<int>(frames.size(), 1, room.height() / 2 / step + 1);
     for (int index = 0; QMdiSubWindow * frame : frames) {
         const int offset = index++ % stairs * step;
@@ -154,17 +162,42 @@ void MdiClient::Cascade() {
     }
 }
 
-void MdiClient::ArrangeIcons() {
+// The toolkit's own would cover the icons. In as many columns as the square root of their number,
+// rounded up; the first columns hold one fewer where the children do not fill every row. The child
+// in front comes first.
+void MdiClient::Tile() {
+    QList<QMdiSubWindow*> frames = Arrangeable();
+    std::ranges::reverse(frames);
+    const int count = static_cast<int>(frames.size());
+    const QSize room(Client()->width(), LineUpIcons(false));
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+    for (int column = 0, index = 0; column < columns; ++column) {
+        const int rows = count / columns + (column >= columns - count % columns ? 1 : 0);
+        const int left = room.width() * column / columns;
+        const int right = room.width() * (column + 1) / columns;
+        for (int row = 0; row < rows; ++row) {
+            QMdiSubWindow* frame = frames[index++];
+            if (frame->isMaximized()) frame->showNormal();
+            const int top = room.height() * row / rows;
+            frame->setGeometry(left, top, right - left, room.height() * (row + 1) / rows - top);
+        }
+    }
+}
+
+int MdiClient::LineUpIcons(bool move) const {
     const QSize room = Client()->size();
     QPoint corner(0, room.height());
+    int top = room.height();
     for (QMdiSubWindow* frame : area->subWindowList()) {
-        if (!frame->isMinimized()) continue;
+        if (frame->isHidden() || !frame->isMinimized()) continue;
         if (corner.x() > 0 && corner.x() + frame->width() > room.width()) {
             corner = {0, corner.y() - frame->height()};
         }
-        frame->move(corner.x(), corner.y() - frame->height());
+        top = std::min(top, corner.y() - frame->height());
+        if (move) frame->move(corner.x(), top);
         corner.rx() += frame->width();
     }
+    return top;
 }
 
 void MdiClient::InstallMenus(HMENU bar, HMENU windowList) {

@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include <QList>
+
 #include "platform/windows/core/window.h"
 #include "platform/windows/mdi.h"
 
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace windows {
 
@@ -29,8 +32,12 @@ private:
     void ShowActive();
     void FocusActive();
     void ActivateNext(bool backwards);
+    QList<QMdiSubWindow*> Arrangeable() const;
     void Cascade();
-    void ArrangeIcons();
+    void Tile();
+    /// Lines the minimized children up in rows from the lower left corner, or only finds where they
+    /// would go, and answers the top of their rows: the client's bottom when there are none.
+    int LineUpIcons(bool move) const;
     void InstallMenus(HMENU bar, HMENU windowList);
 
     QMdiArea* area = nullptr;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDropEvent>
+#include <QListWidget>
 #include <QMimeData>
 #include <QProxyStyle>
 #include <QRegularExpression>
@@ -383,6 +384,15 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     EXPECT_EQ(ShownHelp()->context, 20);
     press("Ctrl+F, M, B, Return");
     EXPECT_EQ(ShownHelp()->context, 30);
+    // The list that a search narrows still marks the topic on show.
+    const auto* list = viewer.findChild<QListWidget*>();
+    const auto marked = [&] {
+        return list->currentItem() ? list->currentItem()->text().toStdString() : "";
+    };
+    press("Backspace");
+    EXPECT_EQ(marked(), "Groups");
+    press("Backspace");
+    EXPECT_EQ(marked(), "Groups");
 
     ui.Start([&] { EXPECT_FALSE(ShowHelp(file, 99)); });
     EXPECT_THAT(text->toPlainText().toStdString(), HasSubstr("Start."));
@@ -391,6 +401,12 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     press("Esc");
     EXPECT_FALSE(ShownHelp());
     ui.Start([&] { EXPECT_FALSE(ShowHelp(folder / "absent")); }).Answer("cannot be read");
+
+    // The console's own topics have long titles, which the list shows whole.
+    ui.Start([&] { EXPECT_TRUE(ShowHelp("qxshell.hlp", 23000)); });
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+    EXPECT_LT(list->width(), viewer.width() / 2);
+    press("Esc");
 }
 
 class HelpAtScaleTwo : private Scale, public Canvas {

@@ -289,7 +289,7 @@ TEST_F(Mdi, TilingFillsTheClientAndMaximizingIsHandedOn) {
     EXPECT_EQ(GetFocus(), b);
 }
 
-TEST_F(Mdi, CascadingKeepsTheActiveChildInFrontAndIconsLineUpBelow) {
+TEST_F(Mdi, CascadingKeepsTheActiveChildInFrontAndNoArrangementCoversTheIcons) {
     const HWND children[] = {AddChild("A"), AddChild("B"), AddChild("C"), AddChild("D")};
     const auto [a, b, c, d] = children;
     ui.Start([&] {
@@ -306,6 +306,20 @@ TEST_F(Mdi, CascadingKeepsTheActiveChildInFrontAndIconsLineUpBelow) {
     EXPECT_TRUE(IsIconic(c));
     EXPECT_EQ(GetWindowBounds(c).bottom, GetClientRect(client).bottom);
     EXPECT_EQ(GetWindowBounds(d).left, GetWindowBounds(c).right);
+
+    // Neither arrangement covers the icons, whose row the windows above end on.
+    for (const unsigned arrangement : {WM_MDICASCADE, WM_MDITILE}) {
+        ui.Start([&] {
+            SendMessage(client, arrangement);
+            SendMessage(client, WM_MDIICONARRANGE);
+        });
+        for (const HWND open : {a, b}) {
+            EXPECT_LE(GetWindowBounds(open).bottom, GetWindowBounds(c).top) << arrangement;
+        }
+        EXPECT_EQ(std::max(GetWindowBounds(a).bottom, GetWindowBounds(b).bottom),
+                  GetWindowBounds(c).top)
+            << arrangement;
+    }
 }
 
 TEST_F(Mdi, ChildrenWithoutBoundsStepDownInsideTheClient) {
