@@ -21,14 +21,24 @@
 namespace network {
 namespace {
 
-/// Before each block lies its size, in as much room as keeps the block aligned as the system's
-/// allocator aligns its own.
-constexpr std::size_t kHeaderSize = 16;
-/// Blocks up to kLargestKept are made in sizes of this many bytes; larger ones, SQLite's pages and
-/// long values, are asked for less often and never kept.
-constexpr std::size_t kStep = 64;
+/// Before each block lies its size, as SQLite's own use of the system's allocator keeps it: SQLite
+/// asks for no more than 8 bytes' alignment.
+constexpr std::size_t kHeaderSize = 8;
+/// Blocks up to kLargestKept are made in sizes of these steps, finer for the small ones, which
+/// SQLite also keeps for as long as a statement is prepared; larger ones, SQLite's pages and long
+/// values, are asked for less often and never kept.
+constexpr std::size_t kSmallStep = 16;
+constexpr std::size_t kLargestSmall = 512;
+constexpr std::size_t kStep = 128;
 constexpr std::size_t kLargestKept = 4096;
-constexpr std::size_t kSizes = kLargestKept / kStep;
+constexpr std::size_t kSmallSizes = kLargestSmall / kSmallStep;
+constexpr std::size_t kSizes = kSmallSizes + (kLargestKept - kLargestSmall) / kStep;
+
+/// Of a kept size.
+std::size_t ListOf(std::size_t size) {
+    if (size <= kLargestSmall) return size / kSmallStep - 1;
+    return kSmallSizes + (size - kLargestSmall) / kStep - 1;
+}
 
 /// A kept block, as the system's allocator made it: the link to the next kept block of its size
 /// lies where its size did.
@@ -48,7 +58,9 @@ std::size_t SizeOf(void* block) {
 
 /// What a block of `wanted` bytes is made as.
 std::size_t Rounded(std::size_t wanted) {
-    const std::size_t step = wanted <= kLargestKept ? kStep : 8;
+    const std::size_t step = wanted <= kLargestSmall  ? kSmallStep
+                             : wanted <= kLargestKept ? kStep
+                                                      : 8;
     return std::max((wanted + step - 1) / step * step, step);
 }
 
@@ -83,7 +95,7 @@ struct Kept {
 
     /// A block of `size`, a kept size, if one is kept.
     void* Take(std::size_t size) {
-        KeptBlock*& list = lists[size / kStep - 1];
+        KeptBlock*& list = lists[ListOf(size)];
         KeptBlock* block = list;
         if (!block) return nullptr;
         list = block->next;
@@ -128,7 +140,7 @@ bool Kept::Keep(void* block, std::size_t size) {
         threadEnd.Watch();
     }
     auto* keptBlock = reinterpret_cast<KeptBlock*>(Raw(block));
-    KeptBlock*& list = lists[size / kStep - 1];
+    KeptBlock*& list = lists[ListOf(size)];
     keptBlock->next = list;
     list = keptBlock;
     bytes += size;

@@ -21,6 +21,6 @@ void UseSqliteBlocks();
 QX_API std::size_t SqliteBlocksKept();
 
 /// What a thread keeps at most: the blocks of a few statements.
-inline constexpr std::size_t kSqliteBlocksKeptAtMost = 256 << 10;
+inline constexpr std::size_t kSqliteBlocksKeptAtMost = 64 << 10;
 
 }  // namespace network

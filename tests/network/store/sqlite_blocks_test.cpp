@@ -62,7 +62,7 @@ TEST_F(SqliteBlocksTest, AFreedBlockServesTheNextOfItsSizeUpToTheBoundOfBytes) {
     const sqlite3_uint64 size = sqlite3_msize(block);
     sqlite3_free(block);
     EXPECT_EQ(SqliteBlocksKept(), before + size);
-    void* again = sqlite3_malloc(200);
+    void* again = sqlite3_malloc(245);
     EXPECT_EQ(again, block);
     EXPECT_EQ(SqliteBlocksKept(), before);
     sqlite3_free(again);
