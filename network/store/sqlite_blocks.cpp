@@ -64,22 +64,19 @@ std::size_t Rounded(std::size_t wanted) {
     return std::max((wanted + step - 1) / step * step, step);
 }
 
-/// The bytes of a block that is kept may be touched by nobody, as those of a freed block.
-void Hide(char* bytes, std::size_t size) {
+/// The bytes of a block that is kept may be touched by nobody, as those of a freed block, until it
+/// is taken again.
+void MarkKept(char* bytes, std::size_t size, bool kept) {
 #ifdef QX_CHECKS_ADDRESSES
-    ASAN_POISON_MEMORY_REGION(bytes, size);
+    if (kept) {
+        ASAN_POISON_MEMORY_REGION(bytes, size);
+    } else {
+        ASAN_UNPOISON_MEMORY_REGION(bytes, size);
+    }
 #else
     static_cast<void>(bytes);
     static_cast<void>(size);
-#endif
-}
-
-void Show(char* bytes, std::size_t size) {
-#ifdef QX_CHECKS_ADDRESSES
-    ASAN_UNPOISON_MEMORY_REGION(bytes, size);
-#else
-    static_cast<void>(bytes);
-    static_cast<void>(size);
+    static_cast<void>(kept);
 #endif
 }
 
@@ -101,7 +98,7 @@ struct Kept {
         list = block->next;
         bytes -= size;
         char* raw = reinterpret_cast<char*>(block);
-        Show(raw + kHeaderSize, size);
+        MarkKept(raw + kHeaderSize, size, false);
         std::memcpy(raw, &size, sizeof size);
         return raw + kHeaderSize;
     }
@@ -144,7 +141,7 @@ bool Kept::Keep(void* block, std::size_t size) {
     keptBlock->next = list;
     list = keptBlock;
     bytes += size;
-    Hide(static_cast<char*>(block), size);
+    MarkKept(static_cast<char*>(block), size, true);
     return true;
 }
 
