@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include "network/store/sqlite_blocks.h"
+
 namespace network {
 namespace {
 
@@ -305,8 +307,10 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 
 sqlite3_vfs* Register() {
     // Before SQLite's first use: otherwise it counts each allocation, under a mutex of its own,
-    // for figures that the network never asks for. A program that asked for them first keeps them.
+    // for figures that the network never asks for, and makes each from the system's heap. A
+    // program that used SQLite first keeps both.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    UseSqliteBlocks();
     systemVfs = sqlite3_vfs_find(nullptr);
     static sqlite3_vfs vfs = *systemVfs;
     vfs.zName = "tessark-frames";
