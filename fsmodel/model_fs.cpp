@@ -5,7 +5,6 @@
 #include "client/qxnet/objects.h"
 #include "dircore/lookup.h"
 #include "dircore/model_ds.h"
-#include "framework/containers/string.h"
 #include "fsmodel/paths.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
@@ -21,8 +20,18 @@ std::size_t ServerSeparator(std::string_view path) {
 
 /// The server, the volume and each name in capitals, each followed by "\".
 std::string Normalized(std::string_view path) {
+    // Capitals leave the separators where they are.
+    const std::string upper = ToUpper(path);
     std::string normal;
-    for (const std::string_view name : QXLSTRTOK(path, "\\/:")) normal += ToUpper(name) + '\\';
+    normal.reserve(upper.size() + 1);
+    const auto separates = [](char character) {
+        return character == '\\' || character == '/' || character == ':';
+    };
+    for (auto name = upper.begin(); name != upper.end();) {
+        const auto end = std::find_if(name, upper.end(), separates);
+        if (end != name) normal.append(name, end) += '\\';
+        name = end == upper.end() ? end : end + 1;
+    }
     return normal;
 }
 

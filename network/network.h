@@ -92,7 +92,7 @@ QX_API int BeginKeptCall(std::string_view name);
 /// Call does.
 template <typename Kept, typename Answer, typename Work>
 int KeptOrCall(std::string_view name, Kept&& kept, Answer&& answer, Work&& work) {
-    decltype(kept(std::declval<Network&>())) found;
+    decltype(kept(std::declval<Network&>())) found{};
     try {
         found = kept(Network::Current());
     } catch (const Refusal&) {

@@ -80,8 +80,8 @@ DsResult QXDSGetConnectionInfo(ConnectionHandle handle, std::uint8_t& flags) {
 
 DsResult QXDSAuthenticate(ConnectionHandle connection) {
     const auto authenticated = [&](Network& network) {
-        std::optional<network::Connection> kept = network.Topic<Connections>().Kept(connection);
-        return kept && kept->authenticated ? kept : std::nullopt;
+        const network::Connection* const kept = network.Topic<Connections>().Kept(connection);
+        return kept && kept->authenticated ? kept : nullptr;
     };
     return ToDsResult(network::KeptOrCall(
         __func__, authenticated, [](const network::Connection&) {},

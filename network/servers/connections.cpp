@@ -96,11 +96,10 @@ ConnectionHandle Connections::Preferred() {
     return handle;
 }
 
-std::optional<Connection> Connections::Kept(ConnectionHandle handle) {
+const Connection* Connections::Kept(ConnectionHandle handle) {
     const Answers& answers = KeptAt(Now());
     const auto found = answers.connections.find(handle);
-    if (found == answers.connections.end()) return std::nullopt;
-    return found->second;
+    return found == answers.connections.end() ? nullptr : &found->second;
 }
 
 std::optional<ConnectionHandle> Connections::KeptAttachment(std::string_view serverName) {

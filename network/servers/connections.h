@@ -60,8 +60,8 @@ public:
     // this program, nor anything by another: the servers, the tree and the logins. Outside a
     // transaction, and empty where the call has to be made.
 
-    /// What Get gave.
-    std::optional<Connection> Kept(ConnectionHandle handle);
+    /// What Get gave, until the next call of this class.
+    const Connection* Kept(ConnectionHandle handle);
     /// What Attach gave for the same name.
     std::optional<ConnectionHandle> KeptAttachment(std::string_view serverName);
     /// What Preferred gave, to the same caller.

@@ -1,35 +1,44 @@
 #include "network/volumes/server_path.h"
 
+#include <algorithm>
+
 #include "platform/system/text.h"
 
 namespace network {
 namespace {
 
-constexpr std::string_view kSeparators = "\\/";
+// Separators are found by comparing each character with both, where the library's search for
+// any of a set searches the set again for each character.
+constexpr auto IsSeparator = [](char character) { return character == '\\' || character == '/'; };
 
-bool IsSeparator(char character) {
-    return kSeparators.find(character) != std::string_view::npos;
+/// Where the first separator lies; the text's end if none does.
+std::size_t FindSeparator(std::string_view text) {
+    return std::find_if(text.begin(), text.end(), IsSeparator) - text.begin();
 }
 
 /// The names between the separators. Only the last can be empty.
 std::vector<std::string> SplitNames(std::string_view text, bool withEscapes) {
     std::vector<std::string> names(1);
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (withEscapes && text[at] == '\\' && at + 1 < text.size() && IsSeparator(text[at + 1])) {
-            names.back() += text[++at];
-        } else if (!IsSeparator(text[at])) {
-            names.back() += text[at];
-        } else if (!names.back().empty()) {
-            names.emplace_back();
+    while (!text.empty()) {
+        const std::size_t separator = FindSeparator(text);
+        names.back().append(text.substr(0, separator));
+        text.remove_prefix(separator);
+        if (text.empty()) break;
+        if (withEscapes && text[0] == '\\' && text.size() > 1 && IsSeparator(text[1])) {
+            names.back() += text[1];
+            text.remove_prefix(2);
+            continue;
         }
+        if (!names.back().empty()) names.emplace_back();
+        text.remove_prefix(1);
     }
     return names;
 }
 
 /// Removes the text's first name and gives it in capitals.
 std::string TakeFirst(std::string_view& text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kSeparators), text.size()));
-    const std::string_view first = text.substr(0, text.find_first_of(kSeparators));
+    text.remove_prefix(std::find_if_not(text.begin(), text.end(), IsSeparator) - text.begin());
+    const std::string_view first = text.substr(0, FindSeparator(text));
     text.remove_prefix(first.size());
     return ToUpper(first);
 }
@@ -45,7 +54,7 @@ ServerPath::ServerPath(std::string_view text, NameSpace space) {
     } else if (colon != std::string_view::npos && colon > 0) {
         std::string_view head = text.substr(0, colon);
         text.remove_prefix(colon + 1);
-        if (const std::size_t separator = head.find_first_of(kSeparators); separator != head.npos) {
+        if (const std::size_t separator = FindSeparator(head); separator < head.size()) {
             server = ToUpper(head.substr(0, separator));
             head.remove_prefix(separator + 1);
         }

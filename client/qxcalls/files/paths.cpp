@@ -14,8 +14,10 @@ constexpr unsigned kLastDrive = 26;
 
 ServerResult Parse(std::string_view call, std::string_view text, ParsedPath& parts) {
     if (const int fault = network::Fault::For(call)) return ToServerResult(fault);
-    const ServerPath path(text);
-    parts = {.server = path.server, .volume = path.volume, .directory = path.Joined()};
+    ServerPath path(text);
+    parts = {.server = std::move(path.server),
+             .volume = std::move(path.volume),
+             .directory = path.Joined()};
     if (!parts.server.empty()) return QXGetConnectionHandle(parts.server, parts.connection);
     if (QXGetDefaultConnectionID(parts.connection) != kSuccess) parts.connection = kNoConnection;
     return kSuccess;

@@ -14,8 +14,8 @@ using network::Require;
 /// The connection as this workstation keeps it (Connections::Kept), or as the server gives it.
 inline Connection ConnectionOf(Network& network, ConnectionHandle handle) {
     auto& connections = network.Topic<network::Connections>();
-    std::optional<Connection> kept = connections.Kept(handle);
-    return kept ? *std::move(kept) : connections.Get(handle);
+    const Connection* const kept = connections.Kept(handle);
+    return kept ? *kept : connections.Get(handle);
 }
 
 /// Runs `work(network, connection)` as one transaction on the connection's server.

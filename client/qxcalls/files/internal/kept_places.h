@@ -139,12 +139,13 @@ ServerResult KeptPlaceCall(std::string_view name, const KeptPlaces::Key& key, Fi
     Network* current = nullptr;
     const auto kept = [&](Network& network) -> std::optional<std::pair<Connection, HandleTarget>> {
         current = &network;
-        std::optional<Connection> connection =
-            network.Topic<network::Connections>().Kept(key.connection);
-        if (!connection) return std::nullopt;
+        const Connection* const kept = network.Topic<network::Connections>().Kept(key.connection);
+        if (!kept) return std::nullopt;
+        // Taken before the look-up, which may ask the connections again.
+        Connection connection = *kept;
         const std::optional<HandleTarget> directory = network.Topic<KeptPlaces>().Find(key);
         if (!directory) return std::nullopt;
-        return std::pair(std::move(*connection), *directory);
+        return std::pair(std::move(connection), *directory);
     };
     const auto answer = [&](const std::pair<Connection, HandleTarget>& found) {
         use(FileServer(*current, found.first), found.second);
