@@ -34,13 +34,24 @@ function(tessark_library name)
         add_library(${name} STATIC ${sources})
     else()
         add_library(${name} SHARED ${sources})
-        # Libraries export equal names; a library's call to its own export must stay at home.
-        target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions LINKER:--no-undefined
+        # Libraries export equal names; a library's use of its own export must stay at home. That
+        # binds its data as well as its functions at link time, which a program's copy of that
+        # data would split in two: programs never take one (tessark_program_options).
+        target_link_options(${name} PRIVATE LINKER:-Bsymbolic LINKER:--no-undefined
                             ${TESSARK_LIBRARY_LINK_OPTIONS})
         _tessark_install(${name})
     endif()
     _tessark_publish_headers(${name})
     target_link_libraries(${name} PUBLIC ${arg_LINKS} PRIVATE ${arg_USES})
+endfunction()
+
+# A program reaches the data that a library exports through the library's own address of it, as
+# libraries do, never through a copy of its own: a library binds its uses of its own data to
+# itself, and would go on using the original while the program used the copy. The linker refuses
+# a program whose code would need a copy.
+function(tessark_program_options name)
+    target_compile_options(${name} PRIVATE -mno-direct-extern-access)
+    target_link_options(${name} PRIVATE LINKER:-z,nocopyreloc LINKER:-z,text)
 endfunction()
 
 # tessark_program(name [LINKS target...] [SOURCES pattern...])
@@ -49,6 +60,7 @@ function(tessark_program name)
     _tessark_sources(sources ${arg_SOURCES})
     add_executable(${name} ${sources})
     set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+    tessark_program_options(${name})
     _tessark_publish_headers(${name})
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
     _tessark_install(${name})
@@ -62,6 +74,7 @@ function(tessark_tests name)
     _tessark_sources(sources ${arg_SOURCES})
     add_executable(${name} ${sources})
     set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+    tessark_program_options(${name})
     _tessark_publish_headers(${name})
     target_link_libraries(${name} PRIVATE ${arg_LINKS} test_support GTest::gmock_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

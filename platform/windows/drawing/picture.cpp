@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 
 #include "platform/resources/catalog.h"
+#include "platform/windows/drawing/drawn_pictures.h"
 #include "platform/windows/drawing/qt_drawing.h"
 
 namespace {
@@ -100,13 +101,23 @@ QImage Bitmap::Data::Pixels(qreal scale, bool enabled) {
     const Color ink = GetSysColor(COLOR_WINDOWTEXT);
     QImage& image = rendered[{scale, windows::ToQColor(ink).rgb(), enabled}];
     if (image.isNull()) {
-        image = TransparentImage(size, scale);
-        QPainter painter(&image);
-        Render(painter, QRectF(0, 0, size.width, size.height), ink);
-        painter.end();
+        image = windows::FindDrawnPicture(DrawingKey(scale, ink), size, scale);
+        if (image.isNull()) image = Draw(scale, ink);
         if (!enabled) image = Grayed(std::move(image));
     }
     return image;
+}
+
+QImage Bitmap::Data::Draw(qreal scale, Color ink) const {
+    QImage image = TransparentImage(size, scale);
+    QPainter painter(&image);
+    Render(painter, QRectF(0, 0, size.width, size.height), ink);
+    painter.end();
+    return image;
+}
+
+std::uint64_t Bitmap::Data::DrawingKey(qreal scale, Color ink) const {
+    return windows::DrawingKey(layers, windows::ToQColor(ink).rgb(), scale, size);
 }
 
 Bitmap::Bitmap(Size size) : data(std::make_shared<Data>()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -16,8 +17,13 @@ class QSvgRenderer;
 struct Bitmap::Data {
     /// Paints it as lines and curves, with `ink` for the drawings' "currentColor".
     void Render(QPainter& painter, const QRectF& area, Color ink) const;
-    /// In the palette's text colour.
+    /// In the palette's text colour: drawn when the program was built, where it was at that
+    /// scale and in that colour, or else drawn now.
     QImage Pixels(qreal scale, bool enabled = true);
+    /// Drawn from its drawings, whether or not it was drawn as the program was built.
+    QImage Draw(qreal scale, Color ink) const;
+    /// What Pixels finds the pixels drawn as the program was built by.
+    std::uint64_t DrawingKey(qreal scale, Color ink) const;
 
     Size size;
     std::vector<std::string_view> layers;

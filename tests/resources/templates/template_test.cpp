@@ -14,6 +14,8 @@
 #include "platform/classes/window.h"
 #include "platform/windows/core/window.h"
 #include "platform/windows/dialog.h"
+#include "platform/windows/drawing/drawn_pictures.h"
+#include "platform/windows/drawing/picture.h"
 #include "platform/windows/input.h"
 #include "tests/support/driver/driver.h"
 
@@ -232,6 +234,40 @@ TEST_P(Templates, FitTheirTextsAndAreReachedByTab) {
         TModule module{std::string(name), library.Handle()};
         for (const auto& [dialog, unused] : catalog->dialogs) Check(module, dialog);
     }
+}
+
+/// The console shows its pictures at the screen's plain scale, and its icons at each of theirs,
+/// from pixels drawn as it was built: the very pixels that their drawings give.
+TEST(Pictures, DrawnAsTheConsoleWasBuiltAreWhatTheirDrawingsGive) {
+    const Driver ui;
+    const Color ink = GetSysColor(COLOR_WINDOWTEXT);
+    constexpr qreal kBitmapScales[] = {1};
+    constexpr qreal kIconScales[] = {0.5, 1, 2, 4};
+    int compared = 0;
+    for (const std::string_view name : Split(RESOURCE_LIBRARIES, ',')) {
+        const Library library(name);
+        const ResourceCatalog* catalog = FindResources(library.Handle());
+        ASSERT_TRUE(catalog) << name;
+        for (const auto& [place, unused] : catalog->pictures) {
+            const auto& [kind, picture] = place;
+            if (kind == PictureKind::kCursor) continue;
+            SCOPED_TRACE(std::string(name) + ' ' + picture.Text());
+            const bool icon = kind == PictureKind::kIcon;
+            const Bitmap bitmap =
+                icon ? LoadIcon(library.Handle(), picture) : LoadBitmap(library.Handle(), picture);
+            ASSERT_TRUE(bitmap);
+            for (const qreal scale : icon ? std::span<const qreal>(kIconScales)
+                                          : std::span<const qreal>(kBitmapScales)) {
+                const QImage drawn = windows::FindDrawnPicture(bitmap.Get()->DrawingKey(scale, ink),
+                                                               bitmap.Extent(), scale);
+                ASSERT_FALSE(drawn.isNull()) << "at " << scale;
+                EXPECT_EQ(drawn, bitmap.Get()->Draw(scale, ink)) << "at " << scale;
+                EXPECT_EQ(bitmap.Get()->Pixels(scale), drawn) << "at " << scale;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_NE(compared, 0);
 }
 
 }  // namespace
