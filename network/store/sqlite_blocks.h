@@ -14,8 +14,10 @@ namespace network {
 /// be freed by another. What a thread keeps goes back to the system as the thread ends.
 ///
 /// Becomes SQLite's allocator before SQLite's first use; where the program used SQLite first,
-/// SQLite keeps the system's and this does nothing.
-void UseSqliteBlocks();
+/// SQLite keeps the system's and this does nothing. The network calls it as it first opens a
+/// database; a program that configures SQLite itself before that, as one that asks for SQLite's
+/// figures of its memory does, calls it first, so that the network runs on these blocks there too.
+QX_API void UseSqliteBlocks();
 
 /// The bytes that the calling thread keeps for SQLite's next blocks.
 QX_API std::size_t SqliteBlocksKept();

@@ -49,6 +49,9 @@ TEST_F(KilledWithFiles, ACopiedTreeReportedDoneIsThereWithItsBytes) {
             copied.push_back(Rest(line));
             EXPECT_EQ(Contents(copied.back() + "\\TREE"), Tree()) << line;
         }
+        // The kill came only once this many copies were reported, so that however fast or slow
+        // the machine, most rounds check copies reported done.
+        EXPECT_GE(change, awaited);
         EXPECT_EQ(Contents(kill_plan::kCopiedTree), Tree()) << "a copy leaves its source as it was";
         // The copy that was cut short holds only what it had copied whole: the file that it was
         // writing is taken back.
@@ -62,7 +65,6 @@ TEST_F(KilledWithFiles, ACopiedTreeReportedDoneIsThereWithItsBytes) {
     for (const std::string& destination : copied) {
         EXPECT_EQ(Contents(destination + "\\TREE"), Tree()) << destination;
     }
-    EXPECT_GT(copied.size(), static_cast<std::size_t>(kRounds / 2));
 }
 
 TEST_F(KilledWithFiles, AMovedTreeIsAtItsNewPlaceWholeAndNeverLostFromBoth) {

@@ -2,6 +2,7 @@
 
 // Runs fault_writer and kills it: what the tests that kill a writer share.
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -31,9 +32,11 @@ inline unsigned Seed() {
 
 /// Runs fault_writer and kills it at a random moment: during its start, or while it writes, up to
 /// `longest` after a change that it reported: as long as one of its changes takes. Answers the
-/// lines that it printed.
+/// lines that it printed; `awaited`, where given, is told how many changes the kill waited to be
+/// reported, which the writer reported however fast or slow the machine is.
 inline Texts RunAndKill(const Texts& arguments, std::mt19937& random,
-                        std::chrono::microseconds longest = std::chrono::milliseconds(20)) {
+                        std::chrono::microseconds longest = std::chrono::milliseconds(20),
+                        int* awaited = nullptr) {
     int output[2];
     if (pipe(output) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
     posix_spawn_file_actions_t actions;
@@ -70,6 +73,8 @@ inline Texts RunAndKill(const Texts& arguments, std::mt19937& random,
     const auto delay = std::chrono::microseconds(std::uniform_int_distribution<std::int64_t>(
         0, whileStarting ? 150'000 : longest.count())(random));
     for (int line = 0; line < reports; ++line) readLine();
+    // The first line the writer prints is "ready".
+    if (awaited) *awaited = std::max(reports - 1, 0);
     std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     int status = 0;
@@ -92,7 +97,7 @@ protected:
     Texts Kill(const std::string& mode, int round,
                std::chrono::microseconds longest = std::chrono::milliseconds(20)) {
         network.Restart();
-        const Texts printed = RunAndKill({mode, std::to_string(round)}, random, longest);
+        const Texts printed = RunAndKill({mode, std::to_string(round)}, random, longest, &awaited);
         EXPECT_THAT(network::Network::Current().GetStore().Problems(), testing::IsEmpty());
         // Beside it lie the bytes of each large stream, and nothing else.
         EXPECT_EQ(TestNetwork::BodiesLying(), TestNetwork::BodiesNamed());
@@ -110,4 +115,6 @@ protected:
 
     TestNetwork network;
     std::mt19937 random{Seed()};
+    /// How many changes the last Kill waited for its writer to report before it killed it.
+    int awaited = 0;
 };

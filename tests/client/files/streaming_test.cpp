@@ -3,13 +3,16 @@
 
 #include <sqlite3.h>
 
+#include "network/store/sqlite_blocks.h"
 #include "tests/client/files/files_fixture.h"
 
 namespace {
 
-// SQLite counts the memory that it takes only where it is asked to before the network starts it.
+// SQLite counts the memory that it takes only where it is asked to before the network starts it,
+// and then of the blocks that the network gives it.
 const bool kMemoryCounted = [] {
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1);
+    network::UseSqliteBlocks();
     return sqlite3_initialize() == SQLITE_OK;
 }();
 

@@ -26,6 +26,12 @@ void* Filled(int size, char seed) {
     return block;
 }
 
+/// Runs `work` on a thread of its own, which keeps no blocks yet whatever ran before it.
+template <typename Work>
+void OnANewThread(const Work& work) {
+    std::thread(work).join();
+}
+
 bool HoldsPattern(const void* block, int size, char seed) {
     const auto* bytes = static_cast<const char*>(block);
     for (int at = 0; at < size; ++at) {
@@ -57,22 +63,23 @@ TEST_F(SqliteBlocksTest, AResizedBlockKeepsItsBytesAndHasRoomForWhatWasAsked) {
 }
 
 TEST_F(SqliteBlocksTest, AFreedBlockServesTheNextOfItsSizeUpToTheBoundOfBytes) {
-    const std::size_t before = SqliteBlocksKept();
-    void* block = sqlite3_malloc(250);
-    const sqlite3_uint64 size = sqlite3_msize(block);
-    sqlite3_free(block);
-    EXPECT_EQ(SqliteBlocksKept(), before + size);
-    void* again = sqlite3_malloc(245);
-    EXPECT_EQ(again, block);
-    EXPECT_EQ(SqliteBlocksKept(), before);
-    sqlite3_free(again);
+    OnANewThread([] {
+        void* block = sqlite3_malloc(250);
+        const sqlite3_uint64 size = sqlite3_msize(block);
+        sqlite3_free(block);
+        EXPECT_EQ(SqliteBlocksKept(), size);
+        void* again = sqlite3_malloc(245);
+        EXPECT_EQ(again, block);
+        EXPECT_EQ(SqliteBlocksKept(), 0U);
+        sqlite3_free(again);
 
-    // Far more than the bound, each freed: the rest goes back to the system.
-    std::vector<void*> blocks;
-    for (int made = 0; made < 400; ++made) blocks.push_back(sqlite3_malloc(4000));
-    for (void* each : blocks) sqlite3_free(each);
-    EXPECT_LE(SqliteBlocksKept(), kSqliteBlocksKeptAtMost);
-    EXPECT_GT(SqliteBlocksKept(), kSqliteBlocksKeptAtMost - 4096);
+        // Far more than the bound, each freed: the rest goes back to the system.
+        std::vector<void*> blocks;
+        for (int made = 0; made < 400; ++made) blocks.push_back(sqlite3_malloc(4000));
+        for (void* each : blocks) sqlite3_free(each);
+        EXPECT_LE(SqliteBlocksKept(), kSqliteBlocksKeptAtMost);
+        EXPECT_GT(SqliteBlocksKept(), kSqliteBlocksKeptAtMost - 4096);
+    });
 }
 
 TEST_F(SqliteBlocksTest, ABlockMayBeFreedByAnotherThreadAndAnEndingThreadGivesBackWhatItKeeps) {
@@ -93,17 +100,19 @@ TEST_F(SqliteBlocksTest, ABlockMayBeFreedByAnotherThreadAndAnEndingThreadGivesBa
 }
 
 TEST_F(SqliteBlocksTest, IsWhatSqliteMakesItsBlocksFrom) {
-    sqlite3* connection = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, LogFramesVfs()),
-              SQLITE_OK);
-    const std::size_t before = SqliteBlocksKept();
-    ASSERT_EQ(sqlite3_exec(connection,
-                           "CREATE TABLE t (a TEXT); INSERT INTO t VALUES (hex(randomblob(900)));"
-                           "SELECT count(*) FROM t WHERE a LIKE '%00%'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(connection);
-    EXPECT_GT(SqliteBlocksKept(), before);
+    OnANewThread([] {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, LogFramesVfs()),
+                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(connection,
+                         "CREATE TABLE t (a TEXT); INSERT INTO t VALUES (hex(randomblob(900)));"
+                         "SELECT count(*) FROM t WHERE a LIKE '%00%'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(connection);
+        EXPECT_GT(SqliteBlocksKept(), 0U);
+    });
 }
 
 }  // namespace
