@@ -201,8 +201,16 @@ std::unique_ptr<LayoutQueue> NewQueue(const std::string& name, std::uint16_t pri
     auto queue = std::make_unique<LayoutQueue>();
     queue->name = name;
     queue->priority = priority;
+    return queue;
+}
+
+}  // namespace
+
+void LayoutQueue::Describe() {
+    if (described) return;
+    described = true;
     // A queue of its own has a host server; one that stands for an older server's has its
-    // "SERVER\QUEUE" instead. Both of its own are read at once, as a layout has many queues.
+    // "SERVER\QUEUE" instead. Both of its own are read at once.
     AttributeValues read;
     const std::string_view own[] = {"Host Server", "Volume"};
     const bool readable = ReadAttributeValues(NModelDS::context, name, own, read) == kSuccess;
@@ -214,29 +222,27 @@ std::unique_ptr<LayoutQueue> NewQueue(const std::string& name, std::uint16_t pri
                                       PrintQueueAttribute::kServerAndQueue, reference);
         const std::size_t slash = reference.find('\\');
         if (slash == std::string::npos) {
-            queue->corrupt = true;
-            queue->binderyQueue = kCorruptMarker;
-            queue->binderyServer = " ";
+            corrupt = true;
+            binderyQueue = kCorruptMarker;
+            binderyServer = " ";
         } else {
-            queue->binderyServer = reference.substr(0, slash);
-            queue->binderyQueue = reference.substr(slash + 1);
+            binderyServer = reference.substr(0, slash);
+            binderyQueue = reference.substr(slash + 1);
         }
     }
-    if (queue->IsReference()) {
-        queue->volume = queue->binderyServer + "\\" + queue->binderyQueue;
-        return queue;
+    if (IsReference()) {
+        volume = binderyServer + "\\" + binderyQueue;
+        return;
     }
-    queue->volume = FirstText(Of(read, "Volume"));
-    if (queue->volume.empty()) queue->volume = ResourceString(str::kUnknown);
-    queue->hostServer = DSRemoveNameFromFullName(host).value;
-    return queue;
+    volume = FirstText(Of(read, "Volume"));
+    if (volume.empty()) volume = ResourceString(str::kUnknown);
+    hostServer = DSRemoveNameFromFullName(host).value;
 }
-
-}  // namespace
 
 void LayoutQueue::Locate() {
     if (located) return;
     located = true;
+    Describe();
     if (IsReference()) {
         if (!corrupt && QXGetConnectionHandle(binderyServer, connection) == kSuccess) {
             QXGetObjectID(connection, binderyQueue, BinderyType::kQueue, id);
@@ -255,7 +261,11 @@ LayoutPrintServer::~LayoutPrintServer() {
 
 bool LayoutPrintServer::GetStatus(ContextHandle context, std::string* text) {
     std::string scratch;
-    std::string& shown = text ? *text : scratch;
+    up = ReadStatus(context, text ? *text : scratch);
+    return up;
+}
+
+bool LayoutPrintServer::ReadStatus(ContextHandle context, std::string& shown) {
     std::uint32_t status = 0;
     if (QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name, PrintServerAttribute::kStatus,
                                        status) != kSuccess) {
@@ -286,6 +296,43 @@ bool LayoutPrintServer::GetStatus(ContextHandle context, std::string* text) {
     }
     shown = ResourceString(str::kRunningOnServer);
     return true;
+}
+
+void LayoutPrintServer::Describe(ContextHandle context) {
+    if (described) return;
+    described = true;
+    const std::string host = [&] {
+        std::string text;
+        QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
+                                       PrintServerAttribute::kHostServer, text);
+        return DSRemoveNameFromFullName(text).value;
+    }();
+    serverText = ServerAt(context, name);
+    QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
+                                   PrintServerAttribute::kAdvertisingName, sapName);
+    PrintServerConnection attached = connection;
+    const bool attachedHere = attached == kNoPrintServer &&
+                              QXPSComAttachToPrintServer(kConfigMode, context, kAttachTimeout, name,
+                                                         attached) == kSuccess;
+    // One that cannot be reached tells neither its version nor where it keeps its log.
+    if (attached == kNoPrintServer) {
+        version = ResourceString(str::kLayoutUnknown);
+        directory = version;
+        return;
+    }
+    PrintServerInfoRecord info;
+    version = QXPSComGetPrintServerInfo(attached, info) == kSuccess
+                  ? Format("%d.%d", info.majorVersion, info.minorVersion)
+                  : ResourceString(str::kLayoutUnknown);
+    if (attachedHere) QXPSComDetachFromPrintServer(attached);
+    ConnectionHandle hostConnection = kNoConnection;
+    ObjectId id = 0;
+    if (!host.empty() && QXGetConnectionHandle(host, hostConnection) == kSuccess &&
+        QXDSMapNameToID(context, hostConnection, name, id) == kSuccess) {
+        directory = Format("%s/SYS:SYSTEM\\%08X", host, QXLongSwap(id));
+    } else if (!host.empty()) {
+        directory = ResourceString(str::kUnknown);
+    }
 }
 
 bool LayoutPrinter::GetStatus(std::string* text) const {
@@ -433,7 +480,6 @@ std::unique_ptr<LayoutPrintServer> PsLayoutDlg::NewPrintServer(const std::string
             const auto& assigned = std::get<Typed_Name_T>(queue);
             printer->queues.push_back(NewQueue(assigned.objectName, std::uint16_t(assigned.level)));
         }
-        if (server->connection != kNoPrintServer) printer->GetCurrentQueues(context);
         const std::vector<DsValue>& configuration = Of(read, "Printer Configuration");
         const auto* bytes =
             configuration.empty() ? nullptr : std::get_if<Octet_String_T>(&configuration.front());
@@ -448,38 +494,6 @@ std::unique_ptr<LayoutPrintServer> PsLayoutDlg::NewPrintServer(const std::string
             printer->typeText = ResourceString(str::kPrinterTypeUnknown);
         }
         server->printers.push_back(std::move(printer));
-    }
-    const std::string host = [&] {
-        std::string text;
-        QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
-                                       PrintServerAttribute::kHostServer, text);
-        return DSRemoveNameFromFullName(text).value;
-    }();
-    server->serverText = ServerAt(context, name);
-    QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
-                                   PrintServerAttribute::kAdvertisingName, server->sapName);
-    PrintServerConnection connection = server->connection;
-    const bool attachedHere = connection == kNoPrintServer &&
-                              QXPSComAttachToPrintServer(kConfigMode, context, kAttachTimeout, name,
-                                                         connection) == kSuccess;
-    // One that cannot be reached tells neither its version nor where it keeps its log.
-    if (connection == kNoPrintServer) {
-        server->version = ResourceString(str::kLayoutUnknown);
-        server->directory = server->version;
-        return server;
-    }
-    PrintServerInfoRecord info;
-    server->version = QXPSComGetPrintServerInfo(connection, info) == kSuccess
-                          ? Format("%d.%d", info.majorVersion, info.minorVersion)
-                          : ResourceString(str::kLayoutUnknown);
-    if (attachedHere) QXPSComDetachFromPrintServer(connection);
-    ConnectionHandle hostConnection = kNoConnection;
-    ObjectId id = 0;
-    if (!host.empty() && QXGetConnectionHandle(host, hostConnection) == kSuccess &&
-        QXDSMapNameToID(context, hostConnection, name, id) == kSuccess) {
-        server->directory = Format("%s/SYS:SYSTEM\\%08X", host, QXLongSwap(id));
-    } else if (!host.empty()) {
-        server->directory = ResourceString(str::kUnknown);
     }
     return server;
 }
@@ -548,7 +562,8 @@ void PsLayoutDlg::UpdateWindow() {
         tree.AddString(text, icons, reinterpret_cast<LPARAM>(&node));
     };
     for (const auto& server : servers) {
-        const bool up = server->GetStatus(context, nullptr);
+        // As the page is set up, each print server's status was read as its node was made.
+        const bool up = settingUp ? server->up : server->GetStatus(context, nullptr);
         Icons serverIcons{up ? blank : picture(kRedPrintServer), picture(kPrintServer)};
         bool serverMarked = !up;
         const auto markServer = [&](const char* name) {
