@@ -133,6 +133,9 @@ TEST_F(PrintLayout, StatusShowsTheSelectedRowAndUpdateAsksAgain) {
     EXPECT_EQ(console.Title(), kPrintHost);
     EXPECT_EQ(console.Text(layout_peek::kStatus), "Running on Tessark Server: MAIN");
     EXPECT_EQ(console.Text(layout_peek::kVersion), "4.1");
+    EXPECT_EQ(console.Text(layout_peek::kAdvertisingName), "PRINTHOST");
+    EXPECT_TRUE(console.Text(layout_peek::kDirectory).starts_with("MAIN/SYS:SYSTEM\\"))
+        << console.Text(layout_peek::kDirectory);
     console.Screenshot("print_layout_server_peek").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kPrintServerPeek.number);
     console.Click("Close");
@@ -322,6 +325,23 @@ TEST_F(PrintLayout, AQueueWhoseServerMayNotBeReadIsNoCorruptReference) {
     EXPECT_EQ(console.Title(), kQueue);
     EXPECT_EQ(console.Text(layout_peek::kVolume), "MAIN_SYS.Acme");
     console.Click("Close").Press("Esc");
+}
+
+TEST_F(PrintLayout, AQueueThatStandsForAnOlderServersIsToldByItsPeek) {
+    // Without a host server, a queue stands for one of an older server, which it names.
+    network.Set(kQueue, "Host Server", {});
+    network.Set(kQueue, "Host Resource Name", {std::string("OLDSERVER\\PRINTQ")});
+    console.Select(kPrintHost).Press("Enter").Page("Print Layout");
+    console.Choose(kTree, kQueue).Click(kStatusButton);
+    EXPECT_EQ(console.Text(layout_peek::kVolumeLabel), "Server\\Queue:");
+    EXPECT_EQ(console.Text(layout_peek::kVolume), "OLDSERVER\\PRINTQ");
+    console.Screenshot("print_layout_reference_peek").Click("Close").Press("Esc");
+
+    // One that names none is corrupt: its row shows, and its peek refuses.
+    network.Set(kQueue, "Host Resource Name", {});
+    console.Select(kPrintHost).Press("Enter").Page("Print Layout");
+    console.Choose(kTree, kQueue).Click(kStatusButton).Answer("The queue selected is corrupted.");
+    console.Press("Esc");
 }
 
 TEST_F(PrintLayout, APrintServerShowsItsOwnLayout) {
