@@ -60,21 +60,14 @@ private:
     Icons icons;
 };
 
-std::vector<DsValue> Values(std::string_view object, std::string_view attribute) {
-    std::vector<DsValue> values;
-    if (ReadAttributeValues(NModelDS::context, object, attribute, values) != kSuccess) return {};
-    return values;
-}
-
-/// The values of several attributes, read together: none when they cannot be read.
-AttributeValues Values(std::string_view object,
-                       std::initializer_list<std::string_view> attributes) {
-    AttributeValues values;
-    if (ReadAttributeValues(NModelDS::context, object,
-                            std::span(attributes.begin(), attributes.size()), values) != kSuccess) {
-        return {};
-    }
-    return values;
+/// The values of several attributes of each of the objects, read together: none for one that
+/// cannot be read.
+std::vector<ObjectValues> Values(std::span<const std::string> objects,
+                                 std::initializer_list<std::string_view> attributes) {
+    std::vector<ObjectValues> read;
+    ReadAttributeValues(NModelDS::context, objects,
+                        std::span(attributes.begin(), attributes.size()), read);
+    return read;
 }
 
 const std::vector<DsValue>& Of(const AttributeValues& values, std::string_view attribute) {
@@ -165,6 +158,22 @@ std::string PrinterTypeText(std::string_view configuration) {
 }
 
 namespace {
+
+/// The fields of its configuration that the printer's peek shows.
+void Configure(LayoutPrinter& printer, const std::vector<DsValue>& configuration) {
+    const auto* bytes =
+        configuration.empty() ? nullptr : std::get_if<Octet_String_T>(&configuration.front());
+    if (!bytes) {
+        printer.typeText = ResourceString(str::kPrinterTypeUnknown);
+        return;
+    }
+    printer.configured = true;
+    printer.typeText = PrinterTypeText(bytes->bytes);
+    printer.startingForm = Word(bytes->bytes, 2);
+    printer.bufferSize = Word(bytes->bytes, 4);
+    printer.serviceMode = Word(bytes->bytes, 6);
+    printer.bannerType = Word(bytes->bytes, 10);
+}
 
 /// The file server that listens at the print server's address, as the bindery of the server the
 /// directory is asked on knows them; "Not currently running." when there is none.
@@ -464,48 +473,50 @@ void PsLayoutDlg::SetupWindow() {
     settingUp = false;
 }
 
-std::unique_ptr<LayoutPrintServer> PsLayoutDlg::NewPrintServer(const std::string& name) {
-    auto server = std::make_unique<LayoutPrintServer>();
-    server->name = name;
-    server->GetStatus(context, nullptr);
-    const WaitCursor wait;
-    for (const DsValue& value : Values(name, "Printer")) {
-        const auto& named = std::get<Typed_Name_T>(value);
-        auto printer = std::make_unique<LayoutPrinter>();
-        printer->name = named.objectName;
-        printer->number = std::uint8_t(named.level);
-        printer->server = server.get();
-        const AttributeValues read = Values(named.objectName, {"Queue", "Printer Configuration"});
-        for (const DsValue& queue : Of(read, "Queue")) {
-            const auto& assigned = std::get<Typed_Name_T>(queue);
-            printer->queues.push_back(NewQueue(assigned.objectName, std::uint16_t(assigned.level)));
-        }
-        const std::vector<DsValue>& configuration = Of(read, "Printer Configuration");
-        const auto* bytes =
-            configuration.empty() ? nullptr : std::get_if<Octet_String_T>(&configuration.front());
-        if (bytes) {
-            printer->configured = true;
-            printer->typeText = PrinterTypeText(bytes->bytes);
-            printer->startingForm = Word(bytes->bytes, 2);
-            printer->bufferSize = Word(bytes->bytes, 4);
-            printer->serviceMode = Word(bytes->bytes, 6);
-            printer->bannerType = Word(bytes->bytes, 10);
-        } else {
-            printer->typeText = ResourceString(str::kPrinterTypeUnknown);
-        }
-        server->printers.push_back(std::move(printer));
-    }
-    return server;
-}
-
 void PsLayoutDlg::BuildThatList() {
+    std::vector<std::string> names;
     if (mode == Mode::kPrintServer) {
-        servers.push_back(NewPrintServer(model.ObjectName()));
+        names.push_back(model.ObjectName());
+    } else if (QXPSCfgGetPrintServers(kConfigMode, context, model.ObjectName(), names) !=
+               kSuccess) {
         return;
     }
-    std::vector<std::string> names;
-    if (QXPSCfgGetPrintServers(kConfigMode, context, model.ObjectName(), names) != kSuccess) return;
-    for (const std::string& name : names) servers.push_back(NewPrintServer(name));
+    for (const std::string& name : names) {
+        auto server = std::make_unique<LayoutPrintServer>();
+        server->name = name;
+        server->GetStatus(context, nullptr);
+        servers.push_back(std::move(server));
+    }
+    const WaitCursor wait;
+    // The printers of every print server are read at once, and then their queues and their
+    // configurations at once: a layout has many of each.
+    std::vector<std::string> printerNames;
+    const std::vector<ObjectValues> printersOf = Values(names, {"Printer"});
+    for (std::size_t i = 0; i < servers.size(); ++i) {
+        for (const DsValue& value : Of(printersOf[i].values, "Printer")) {
+            const auto& named = std::get<Typed_Name_T>(value);
+            auto printer = std::make_unique<LayoutPrinter>();
+            printer->name = named.objectName;
+            printer->number = std::uint8_t(named.level);
+            printer->server = servers[i].get();
+            printerNames.push_back(named.objectName);
+            servers[i]->printers.push_back(std::move(printer));
+        }
+    }
+    const std::vector<ObjectValues> printersRead =
+        Values(printerNames, {"Queue", "Printer Configuration"});
+    std::size_t next = 0;
+    for (const auto& server : servers) {
+        for (const auto& printer : server->printers) {
+            const AttributeValues& read = printersRead[next++].values;
+            for (const DsValue& queue : Of(read, "Queue")) {
+                const auto& assigned = std::get<Typed_Name_T>(queue);
+                printer->queues.push_back(
+                    NewQueue(assigned.objectName, std::uint16_t(assigned.level)));
+            }
+            Configure(*printer, Of(read, "Printer Configuration"));
+        }
+    }
 }
 
 ServerResult ReadJobNumbers(const JobListReader& read, std::vector<std::uint32_t>& numbers) {

@@ -166,7 +166,6 @@ protected:
 
 private:
     void BuildThatList();
-    std::unique_ptr<LayoutPrintServer> NewPrintServer(const std::string& name);
     void UpdateWindow();
     void ToggleSelected();
     /// False when the selected row is already so, or is a job.

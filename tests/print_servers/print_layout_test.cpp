@@ -344,6 +344,40 @@ TEST_F(PrintLayout, AQueueThatStandsForAnOlderServersIsToldByItsPeek) {
     console.Press("Esc");
 }
 
+TEST_F(PrintLayout, EachPrinterKeepsItsOwnQueuesAndConfigurationBesideOthers) {
+    constexpr char kAnnex[] = "Annex Host.Services.Acme";
+    constexpr char kAtticQueue[] = "Attic Queue.Services.Acme";
+    std::string zuz(1072, '\0');
+    zuz[0] = 3;
+    network.Add(kAtticQueue, "Queue",
+                {{"Queue Directory", {std::string("QUEUES\\ANNEX.QDR")}},
+                 {"Host Server", {std::string("MAIN.Acme")}},
+                 {"Volume", {std::string("MAIN_SYS.Acme")}},
+                 {"Server", {std::string(kAnnex)}}});
+    network.Add("Attic Printer.Services.Acme", "Printer",
+                {{"Queue", {Typed_Name_T{.objectName = kAtticQueue, .level = 1}}},
+                 {"Printer Configuration", {Octet_String_T{zuz}}}});
+    network.Add("Attic Spare.Services.Acme", "Printer");
+    network.AddValue(kAnnex, "Printer", Typed_Name_T{"Attic Printer.Services.Acme", 0});
+    network.AddValue(kAnnex, "Printer", Typed_Name_T{"Attic Spare.Services.Acme", 1});
+
+    console.Select("Services.Acme").Press("Enter").Page("Print Layout");
+    EXPECT_THAT(console.Items(kTree), ElementsAre(kAnnex, "Attic Printer.Services.Acme",
+                                                  kAtticQueue, "Attic Spare.Services.Acme",
+                                                  kPrintHost, "Laser.Services.Acme", kQueue));
+    const std::pair<const char*, const char*> types[] = {
+        {"Attic Printer.Services.Acme", "ZUZ"},
+        {"Attic Spare.Services.Acme", "Type unknown"},
+        {"Laser.Services.Acme", "Auto Load (Local) using IRQ7 on LPT1"},
+    };
+    for (const auto& [printer, type] : types) {
+        console.Choose(kTree, printer).Click(kStatusButton);
+        EXPECT_EQ(console.Text(layout_peek::kType), type) << printer;
+        console.Click("Close");
+    }
+    console.Press("Esc");
+}
+
 TEST_F(PrintLayout, APrintServerShowsItsOwnLayout) {
     console.Select(kPrintHost).Press("Enter").Page("Print Layout");
     EXPECT_THAT(console.Items(kTree), ElementsAre(kPrintHost, "Laser.Services.Acme", kQueue));
