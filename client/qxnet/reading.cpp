@@ -64,6 +64,15 @@ std::pair<Entry, network::Rights> Visible(const Directory& directory, const Cont
     return {std::move(entry), std::move(rights)};
 }
 
+/// A read's request for the attributes.
+DsResult AskFor(ContextHandle context, std::span<const std::string_view> attributes, Buf_T& names) {
+    if (const DsResult result = QXDSInitBuf(context, DsOperation::kRead, names)) return result;
+    for (const std::string_view attribute : attributes) {
+        if (const DsResult result = QXDSPutAttrName(context, names, attribute)) return result;
+    }
+    return kSuccess;
+}
+
 /// The values that the report holds, by attribute.
 AttributeValues TakeAll(AttributeReport& report) {
     Message message(std::numeric_limits<std::size_t>::max() / 2);
@@ -122,8 +131,7 @@ DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
     values.clear();
     Buf_T names;
     Buf_T reply(kLargestBufferSize);
-    if (const DsResult result = QXDSInitBuf(context, DsOperation::kRead, names)) return result;
-    if (const DsResult result = QXDSPutAttrName(context, names, attribute)) return result;
+    if (const DsResult result = AskFor(context, std::span(&attribute, 1), names)) return result;
 
     DsIteration iteration(context, DsOperation::kRead);
     DsResult result = kSuccess;
@@ -141,10 +149,7 @@ DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
     values.clear();
     Buf_T names;
     Buf_T reply(kLargestBufferSize);
-    if (const DsResult result = QXDSInitBuf(context, DsOperation::kRead, names)) return result;
-    for (const std::string_view attribute : attributes) {
-        if (const DsResult result = QXDSPutAttrName(context, names, attribute)) return result;
-    }
+    if (const DsResult result = AskFor(context, attributes, names)) return result;
     DsIteration iteration(context, DsOperation::kRead);
     DsResult result = kSuccess;
     do {
@@ -173,10 +178,7 @@ DsResult ReadAttributeValues(ContextHandle context, std::span<const std::string>
     read.assign(objects.size(), {});
     if (objects.empty()) return kSuccess;
     Buf_T names;
-    if (const DsResult result = QXDSInitBuf(context, DsOperation::kRead, names)) return result;
-    for (const std::string_view attribute : attributes) {
-        if (const DsResult result = QXDSPutAttrName(context, names, attribute)) return result;
-    }
+    if (const DsResult result = AskFor(context, attributes, names)) return result;
     SettlePartitions();
     const auto readAll = [&](const Directory& directory, const ContextState& state) {
         const AttributeRequest request{InfoType::kValues, false,
