@@ -33,6 +33,16 @@ using AttributeValues = std::map<std::string, std::vector<DsValue>, std::less<>>
 QX_API DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
                                     std::span<const std::string_view> attributes,
                                     AttributeValues& values);
+/// What one object of a read of several gave: its result, and its values where it is kSuccess.
+struct ObjectValues {
+    DsResult result = kSuccess;
+    AttributeValues values;
+};
+/// The same of each of the objects, in one read: `read` gets theirs in the order of `objects`. One
+/// that cannot be read fails alone, in its result; where the call itself fails, so does each.
+QX_API DsResult ReadAttributeValues(ContextHandle context, std::span<const std::string> objects,
+                                    std::span<const std::string_view> attributes,
+                                    std::vector<ObjectValues>& read);
 /// The name as it is stored and what kind of object it is. Either output may be null.
 QX_API DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object,
                                    std::string* storedName, DsObjectInfo* info);

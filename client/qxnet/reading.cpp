@@ -1,5 +1,7 @@
 // The calls of objects.h that read and list.
 
+#include <limits>
+
 #include "client/qxnet/internal/answer.h"
 #include "client/qxnet/internal/object_report.h"
 #include "client/qxnet/objects.h"
@@ -62,6 +64,30 @@ std::pair<Entry, network::Rights> Visible(const Directory& directory, const Cont
     return {std::move(entry), std::move(rights)};
 }
 
+/// A read's request for the attributes.
+DsResult AskFor(ContextHandle context, std::span<const std::string_view> attributes, Buf_T& names) {
+    if (const DsResult result = QXDSInitBuf(context, DsOperation::kRead, names)) return result;
+    for (const std::string_view attribute : attributes) {
+        if (const DsResult result = QXDSPutAttrName(context, names, attribute)) return result;
+    }
+    return kSuccess;
+}
+
+/// The values that the report holds, by attribute.
+AttributeValues TakeAll(AttributeReport& report) {
+    Message message(std::numeric_limits<std::size_t>::max() / 2);
+    report.MoveInto(message);
+    AttributeValues values;
+    std::vector<DsValue>* attribute = nullptr;
+    for (const Item& item : message.Items()) {
+        if (const auto* head = std::get_if<AttributeItem>(&item)) attribute = &values[head->name];
+        if (const auto* value = std::get_if<ValueItem>(&item); value && attribute) {
+            attribute->push_back(value->value);
+        }
+    }
+    return values;
+}
+
 DsResult TakeValues(ContextHandle context, Buf_T& reply, std::vector<DsValue>& values) {
     std::string attribute;
     std::uint32_t count = 0;
@@ -105,8 +131,7 @@ DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
     values.clear();
     Buf_T names;
     Buf_T reply(kLargestBufferSize);
-    if (const DsResult result = QXDSInitBuf(context, DsOperation::kRead, names)) return result;
-    if (const DsResult result = QXDSPutAttrName(context, names, attribute)) return result;
+    if (const DsResult result = AskFor(context, std::span(&attribute, 1), names)) return result;
 
     DsIteration iteration(context, DsOperation::kRead);
     DsResult result = kSuccess;
@@ -124,10 +149,7 @@ DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
     values.clear();
     Buf_T names;
     Buf_T reply(kLargestBufferSize);
-    if (const DsResult result = QXDSInitBuf(context, DsOperation::kRead, names)) return result;
-    for (const std::string_view attribute : attributes) {
-        if (const DsResult result = QXDSPutAttrName(context, names, attribute)) return result;
-    }
+    if (const DsResult result = AskFor(context, attributes, names)) return result;
     DsIteration iteration(context, DsOperation::kRead);
     DsResult result = kSuccess;
     do {
@@ -147,6 +169,33 @@ DsResult ReadAttributeValues(ContextHandle context, std::string_view object,
     } while (result == kSuccess && iteration.HasMore());
     if (result == kErrNoSuchAttribute) result = kSuccess;
     if (result != kSuccess) values.clear();
+    return result;
+}
+
+DsResult ReadAttributeValues(ContextHandle context, std::span<const std::string> objects,
+                             std::span<const std::string_view> attributes,
+                             std::vector<ObjectValues>& read) {
+    read.assign(objects.size(), {});
+    if (objects.empty()) return kSuccess;
+    Buf_T names;
+    if (const DsResult result = AskFor(context, attributes, names)) return result;
+    SettlePartitions();
+    const auto readAll = [&](const Directory& directory, const ContextState& state) {
+        const AttributeRequest request{InfoType::kValues, false,
+                                       RequestedNames(&names, DsOperation::kRead)};
+        for (std::size_t index = 0; index < objects.size(); ++index) {
+            try {
+                const auto [entry, rights] = Visible(directory, state, objects[index]);
+                AttributeReport report(directory, state, entry, request, &rights);
+                read[index].values = TakeAll(report);
+            } catch (const network::Refusal& refusal) {
+                read[index].result = ToDsResult(refusal.Code());
+            }
+        }
+    };
+    const DsResult result = DirectoryCall(__func__, context, Access::kRead, readAll);
+    if (result == kSuccess) return kSuccess;
+    for (ObjectValues& object : read) object = {result, {}};
     return result;
 }
 

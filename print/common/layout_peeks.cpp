@@ -27,6 +27,7 @@ protected:
         NDialog::SetupWindow();
         std::string status;
         node.GetStatus(NModelDS::context, &status);
+        node.Describe(NModelDS::context);
         if (status == ResourceString(str::kRunningOnServer)) status += node.serverText;
         SetItemText(kVersion, node.version.empty() ? ResourceString(str::kUnknown) : node.version);
         SetItemText(kStatus, status);
@@ -124,6 +125,7 @@ void PsLayoutDlg::OpenPeek() {
         break;
     case LayoutKind::kQueue: {
         auto& queue = static_cast<LayoutQueue&>(*node);
+        queue.Describe();
         if (queue.corrupt) {
             ShowMessage(str::kCorruptQueue, MB_OK | MB_ICONEXCLAMATION, str::kErrorCaption);
             break;

@@ -60,21 +60,14 @@ private:
     Icons icons;
 };
 
-std::vector<DsValue> Values(std::string_view object, std::string_view attribute) {
-    std::vector<DsValue> values;
-    if (ReadAttributeValues(NModelDS::context, object, attribute, values) != kSuccess) return {};
-    return values;
-}
-
-/// The values of several attributes, read together: none when they cannot be read.
-AttributeValues Values(std::string_view object,
-                       std::initializer_list<std::string_view> attributes) {
-    AttributeValues values;
-    if (ReadAttributeValues(NModelDS::context, object,
-                            std::span(attributes.begin(), attributes.size()), values) != kSuccess) {
-        return {};
-    }
-    return values;
+/// The values of several attributes of each of the objects, read together: none for one that
+/// cannot be read.
+std::vector<ObjectValues> Values(std::span<const std::string> objects,
+                                 std::initializer_list<std::string_view> attributes) {
+    std::vector<ObjectValues> read;
+    ReadAttributeValues(NModelDS::context, objects,
+                        std::span(attributes.begin(), attributes.size()), read);
+    return read;
 }
 
 const std::vector<DsValue>& Of(const AttributeValues& values, std::string_view attribute) {
@@ -166,6 +159,22 @@ std::string PrinterTypeText(std::string_view configuration) {
 
 namespace {
 
+/// The fields of its configuration that the printer's peek shows.
+void Configure(LayoutPrinter& printer, const std::vector<DsValue>& configuration) {
+    const auto* bytes =
+        configuration.empty() ? nullptr : std::get_if<Octet_String_T>(&configuration.front());
+    if (!bytes) {
+        printer.typeText = ResourceString(str::kPrinterTypeUnknown);
+        return;
+    }
+    printer.configured = true;
+    printer.typeText = PrinterTypeText(bytes->bytes);
+    printer.startingForm = Word(bytes->bytes, 2);
+    printer.bufferSize = Word(bytes->bytes, 4);
+    printer.serviceMode = Word(bytes->bytes, 6);
+    printer.bannerType = Word(bytes->bytes, 10);
+}
+
 /// The file server that listens at the print server's address, as the bindery of the server the
 /// directory is asked on knows them; "Not currently running." when there is none.
 std::string ServerAt(ContextHandle context, const std::string& printServer) {
@@ -201,8 +210,16 @@ std::unique_ptr<LayoutQueue> NewQueue(const std::string& name, std::uint16_t pri
     auto queue = std::make_unique<LayoutQueue>();
     queue->name = name;
     queue->priority = priority;
+    return queue;
+}
+
+}  // namespace
+
+void LayoutQueue::Describe() {
+    if (described) return;
+    described = true;
     // A queue of its own has a host server; one that stands for an older server's has its
-    // "SERVER\QUEUE" instead. Both of its own are read at once, as a layout has many queues.
+    // "SERVER\QUEUE" instead. Both of its own are read at once.
     AttributeValues read;
     const std::string_view own[] = {"Host Server", "Volume"};
     const bool readable = ReadAttributeValues(NModelDS::context, name, own, read) == kSuccess;
@@ -214,29 +231,27 @@ std::unique_ptr<LayoutQueue> NewQueue(const std::string& name, std::uint16_t pri
                                       PrintQueueAttribute::kServerAndQueue, reference);
         const std::size_t slash = reference.find('\\');
         if (slash == std::string::npos) {
-            queue->corrupt = true;
-            queue->binderyQueue = kCorruptMarker;
-            queue->binderyServer = " ";
+            corrupt = true;
+            binderyQueue = kCorruptMarker;
+            binderyServer = " ";
         } else {
-            queue->binderyServer = reference.substr(0, slash);
-            queue->binderyQueue = reference.substr(slash + 1);
+            binderyServer = reference.substr(0, slash);
+            binderyQueue = reference.substr(slash + 1);
         }
     }
-    if (queue->IsReference()) {
-        queue->volume = queue->binderyServer + "\\" + queue->binderyQueue;
-        return queue;
+    if (IsReference()) {
+        volume = binderyServer + "\\" + binderyQueue;
+        return;
     }
-    queue->volume = FirstText(Of(read, "Volume"));
-    if (queue->volume.empty()) queue->volume = ResourceString(str::kUnknown);
-    queue->hostServer = DSRemoveNameFromFullName(host).value;
-    return queue;
+    volume = FirstText(Of(read, "Volume"));
+    if (volume.empty()) volume = ResourceString(str::kUnknown);
+    hostServer = DSRemoveNameFromFullName(host).value;
 }
-
-}  // namespace
 
 void LayoutQueue::Locate() {
     if (located) return;
     located = true;
+    Describe();
     if (IsReference()) {
         if (!corrupt && QXGetConnectionHandle(binderyServer, connection) == kSuccess) {
             QXGetObjectID(connection, binderyQueue, BinderyType::kQueue, id);
@@ -255,7 +270,11 @@ LayoutPrintServer::~LayoutPrintServer() {
 
 bool LayoutPrintServer::GetStatus(ContextHandle context, std::string* text) {
     std::string scratch;
-    std::string& shown = text ? *text : scratch;
+    up = ReadStatus(context, text ? *text : scratch);
+    return up;
+}
+
+bool LayoutPrintServer::ReadStatus(ContextHandle context, std::string& shown) {
     std::uint32_t status = 0;
     if (QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name, PrintServerAttribute::kStatus,
                                        status) != kSuccess) {
@@ -286,6 +305,43 @@ bool LayoutPrintServer::GetStatus(ContextHandle context, std::string* text) {
     }
     shown = ResourceString(str::kRunningOnServer);
     return true;
+}
+
+void LayoutPrintServer::Describe(ContextHandle context) {
+    if (described) return;
+    described = true;
+    const std::string host = [&] {
+        std::string text;
+        QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
+                                       PrintServerAttribute::kHostServer, text);
+        return DSRemoveNameFromFullName(text).value;
+    }();
+    serverText = ServerAt(context, name);
+    QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
+                                   PrintServerAttribute::kAdvertisingName, sapName);
+    PrintServerConnection attached = connection;
+    const bool attachedHere = attached == kNoPrintServer &&
+                              QXPSComAttachToPrintServer(kConfigMode, context, kAttachTimeout, name,
+                                                         attached) == kSuccess;
+    // One that cannot be reached tells neither its version nor where it keeps its log.
+    if (attached == kNoPrintServer) {
+        version = ResourceString(str::kLayoutUnknown);
+        directory = version;
+        return;
+    }
+    PrintServerInfoRecord info;
+    version = QXPSComGetPrintServerInfo(attached, info) == kSuccess
+                  ? Format("%d.%d", info.majorVersion, info.minorVersion)
+                  : ResourceString(str::kLayoutUnknown);
+    if (attachedHere) QXPSComDetachFromPrintServer(attached);
+    ConnectionHandle hostConnection = kNoConnection;
+    ObjectId id = 0;
+    if (!host.empty() && QXGetConnectionHandle(host, hostConnection) == kSuccess &&
+        QXDSMapNameToID(context, hostConnection, name, id) == kSuccess) {
+        directory = Format("%s/SYS:SYSTEM\\%08X", host, QXLongSwap(id));
+    } else if (!host.empty()) {
+        directory = ResourceString(str::kUnknown);
+    }
 }
 
 bool LayoutPrinter::GetStatus(std::string* text) const {
@@ -417,81 +473,50 @@ void PsLayoutDlg::SetupWindow() {
     settingUp = false;
 }
 
-std::unique_ptr<LayoutPrintServer> PsLayoutDlg::NewPrintServer(const std::string& name) {
-    auto server = std::make_unique<LayoutPrintServer>();
-    server->name = name;
-    server->GetStatus(context, nullptr);
-    const WaitCursor wait;
-    for (const DsValue& value : Values(name, "Printer")) {
-        const auto& named = std::get<Typed_Name_T>(value);
-        auto printer = std::make_unique<LayoutPrinter>();
-        printer->name = named.objectName;
-        printer->number = std::uint8_t(named.level);
-        printer->server = server.get();
-        const AttributeValues read = Values(named.objectName, {"Queue", "Printer Configuration"});
-        for (const DsValue& queue : Of(read, "Queue")) {
-            const auto& assigned = std::get<Typed_Name_T>(queue);
-            printer->queues.push_back(NewQueue(assigned.objectName, std::uint16_t(assigned.level)));
-        }
-        if (server->connection != kNoPrintServer) printer->GetCurrentQueues(context);
-        const std::vector<DsValue>& configuration = Of(read, "Printer Configuration");
-        const auto* bytes =
-            configuration.empty() ? nullptr : std::get_if<Octet_String_T>(&configuration.front());
-        if (bytes) {
-            printer->configured = true;
-            printer->typeText = PrinterTypeText(bytes->bytes);
-            printer->startingForm = Word(bytes->bytes, 2);
-            printer->bufferSize = Word(bytes->bytes, 4);
-            printer->serviceMode = Word(bytes->bytes, 6);
-            printer->bannerType = Word(bytes->bytes, 10);
-        } else {
-            printer->typeText = ResourceString(str::kPrinterTypeUnknown);
-        }
-        server->printers.push_back(std::move(printer));
-    }
-    const std::string host = [&] {
-        std::string text;
-        QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
-                                       PrintServerAttribute::kHostServer, text);
-        return DSRemoveNameFromFullName(text).value;
-    }();
-    server->serverText = ServerAt(context, name);
-    QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
-                                   PrintServerAttribute::kAdvertisingName, server->sapName);
-    PrintServerConnection connection = server->connection;
-    const bool attachedHere = connection == kNoPrintServer &&
-                              QXPSComAttachToPrintServer(kConfigMode, context, kAttachTimeout, name,
-                                                         connection) == kSuccess;
-    // One that cannot be reached tells neither its version nor where it keeps its log.
-    if (connection == kNoPrintServer) {
-        server->version = ResourceString(str::kLayoutUnknown);
-        server->directory = server->version;
-        return server;
-    }
-    PrintServerInfoRecord info;
-    server->version = QXPSComGetPrintServerInfo(connection, info) == kSuccess
-                          ? Format("%d.%d", info.majorVersion, info.minorVersion)
-                          : ResourceString(str::kLayoutUnknown);
-    if (attachedHere) QXPSComDetachFromPrintServer(connection);
-    ConnectionHandle hostConnection = kNoConnection;
-    ObjectId id = 0;
-    if (!host.empty() && QXGetConnectionHandle(host, hostConnection) == kSuccess &&
-        QXDSMapNameToID(context, hostConnection, name, id) == kSuccess) {
-        server->directory = Format("%s/SYS:SYSTEM\\%08X", host, QXLongSwap(id));
-    } else if (!host.empty()) {
-        server->directory = ResourceString(str::kUnknown);
-    }
-    return server;
-}
-
 void PsLayoutDlg::BuildThatList() {
+    std::vector<std::string> names;
     if (mode == Mode::kPrintServer) {
-        servers.push_back(NewPrintServer(model.ObjectName()));
+        names.push_back(model.ObjectName());
+    } else if (QXPSCfgGetPrintServers(kConfigMode, context, model.ObjectName(), names) !=
+               kSuccess) {
         return;
     }
-    std::vector<std::string> names;
-    if (QXPSCfgGetPrintServers(kConfigMode, context, model.ObjectName(), names) != kSuccess) return;
-    for (const std::string& name : names) servers.push_back(NewPrintServer(name));
+    for (const std::string& name : names) {
+        auto server = std::make_unique<LayoutPrintServer>();
+        server->name = name;
+        server->GetStatus(context, nullptr);
+        servers.push_back(std::move(server));
+    }
+    const WaitCursor wait;
+    // The printers of every print server are read at once, and then their queues and their
+    // configurations at once: a layout has many of each.
+    std::vector<std::string> printerNames;
+    const std::vector<ObjectValues> printersOf = Values(names, {"Printer"});
+    for (std::size_t i = 0; i < servers.size(); ++i) {
+        for (const DsValue& value : Of(printersOf[i].values, "Printer")) {
+            const auto& named = std::get<Typed_Name_T>(value);
+            auto printer = std::make_unique<LayoutPrinter>();
+            printer->name = named.objectName;
+            printer->number = std::uint8_t(named.level);
+            printer->server = servers[i].get();
+            printerNames.push_back(named.objectName);
+            servers[i]->printers.push_back(std::move(printer));
+        }
+    }
+    const std::vector<ObjectValues> printersRead =
+        Values(printerNames, {"Queue", "Printer Configuration"});
+    std::size_t next = 0;
+    for (const auto& server : servers) {
+        for (const auto& printer : server->printers) {
+            const AttributeValues& read = printersRead[next++].values;
+            for (const DsValue& queue : Of(read, "Queue")) {
+                const auto& assigned = std::get<Typed_Name_T>(queue);
+                printer->queues.push_back(
+                    NewQueue(assigned.objectName, std::uint16_t(assigned.level)));
+            }
+            Configure(*printer, Of(read, "Printer Configuration"));
+        }
+    }
 }
 
 ServerResult ReadJobNumbers(const JobListReader& read, std::vector<std::uint32_t>& numbers) {
@@ -548,7 +573,8 @@ void PsLayoutDlg::UpdateWindow() {
         tree.AddString(text, icons, reinterpret_cast<LPARAM>(&node));
     };
     for (const auto& server : servers) {
-        const bool up = server->GetStatus(context, nullptr);
+        // As the page is set up, each print server's status was read as its node was made.
+        const bool up = settingUp ? server->up : server->GetStatus(context, nullptr);
         Icons serverIcons{up ? blank : picture(kRedPrintServer), picture(kPrintServer)};
         bool serverMarked = !up;
         const auto markServer = [&](const char* name) {

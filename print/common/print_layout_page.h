@@ -40,9 +40,12 @@ struct LayoutQueue : LayoutNode {
     enum State : std::uint8_t { kAssigned = 1, kServiced = 2, kServicedOnly = 3 };
 
     std::string name;
-    std::string volume;
     std::uint16_t priority = 1;
     State state = kAssigned;
+    std::vector<LayoutJob> jobs;
+
+    // What only its peek and its jobs need, known once Describe has run.
+    std::string volume;
     /// Of a queue that stands for one of an older server.
     std::string binderyServer;
     std::string binderyQueue;
@@ -51,14 +54,17 @@ struct LayoutQueue : LayoutNode {
     std::string hostServer;
     ConnectionHandle connection = kNoConnection;
     ObjectId id = 0;
-    std::vector<LayoutJob> jobs;
 
     bool IsReference() const { return !binderyQueue.empty() || corrupt; }
+    /// Reads where it lies, the first time that its peek or its jobs ask: a layout shows many
+    /// queues, and most of them are never looked into.
+    void Describe();
     /// Finds its server's connection and its id there, the first time that its jobs are asked
-    /// for: a layout shows many queues, and most of them stay closed.
+    /// for.
     void Locate();
 
 private:
+    bool described = false;
     bool located = false;
 };
 
@@ -94,14 +100,26 @@ struct LayoutPrintServer : LayoutNode {
 
     std::string name;
     PrintServerConnection connection = kNoPrintServer;
+    /// As the last status read found it.
+    bool up = false;
+    std::vector<std::unique_ptr<LayoutPrinter>> printers;
+
+    // What only its peek shows, known once Describe has run.
     std::string serverText;
     std::string sapName;
     std::string version;
     std::string directory;
-    std::vector<std::unique_ptr<LayoutPrinter>> printers;
 
     /// Whether it counts as up; may attach to it, or forget an attachment.
     bool GetStatus(ContextHandle context, std::string* text);
+    /// Reads where it runs, what it advertises and its version, the first time that its peek
+    /// asks.
+    void Describe(ContextHandle context);
+
+private:
+    bool ReadStatus(ContextHandle context, std::string& shown);
+
+    bool described = false;
 };
 
 using JobListReader = std::function<ServerResult(std::uint32_t start, QueueJobList& list)>;
@@ -148,7 +166,6 @@ protected:
 
 private:
     void BuildThatList();
-    std::unique_ptr<LayoutPrintServer> NewPrintServer(const std::string& name);
     void UpdateWindow();
     void ToggleSelected();
     /// False when the selected row is already so, or is a job.

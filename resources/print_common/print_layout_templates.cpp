@@ -49,7 +49,9 @@ const Dialog kQueuePeek{
     kQueueTemplate, "Print Queue", [] {
         return Peek(Form{{"Status:", Value{kStatus}.Chars(48)},
                          {"Number of Jobs:", Value{kJobCount}.Chars(48)},
-                         {Label{kVolumeLabel, "Volume:"}, Value{kVolume}.Chars(48)},
+                         // Room too for the label of a queue that stands for an older
+                         // server's, which the peek puts in its place.
+                         {Label{kVolumeLabel, "Volume:"}.Chars(15), Value{kVolume}.Chars(48)},
                          {"Priority:", Value{kPriority}.Chars(48)},
                          {"ID:", Value{kId}.Chars(48)}});
     }};

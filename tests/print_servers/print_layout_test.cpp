@@ -133,6 +133,9 @@ TEST_F(PrintLayout, StatusShowsTheSelectedRowAndUpdateAsksAgain) {
     EXPECT_EQ(console.Title(), kPrintHost);
     EXPECT_EQ(console.Text(layout_peek::kStatus), "Running on Tessark Server: MAIN");
     EXPECT_EQ(console.Text(layout_peek::kVersion), "4.1");
+    EXPECT_EQ(console.Text(layout_peek::kAdvertisingName), "PRINTHOST");
+    EXPECT_TRUE(console.Text(layout_peek::kDirectory).starts_with("MAIN/SYS:SYSTEM\\"))
+        << console.Text(layout_peek::kDirectory);
     console.Screenshot("print_layout_server_peek").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kPrintServerPeek.number);
     console.Click("Close");
@@ -322,6 +325,57 @@ TEST_F(PrintLayout, AQueueWhoseServerMayNotBeReadIsNoCorruptReference) {
     EXPECT_EQ(console.Title(), kQueue);
     EXPECT_EQ(console.Text(layout_peek::kVolume), "MAIN_SYS.Acme");
     console.Click("Close").Press("Esc");
+}
+
+TEST_F(PrintLayout, AQueueThatStandsForAnOlderServersIsToldByItsPeek) {
+    // Without a host server, a queue stands for one of an older server, which it names.
+    network.Set(kQueue, "Host Server", {});
+    network.Set(kQueue, "Host Resource Name", {std::string("OLDSERVER\\PRINTQ")});
+    console.Select(kPrintHost).Press("Enter").Page("Print Layout");
+    console.Choose(kTree, kQueue).Click(kStatusButton);
+    EXPECT_EQ(console.Text(layout_peek::kVolumeLabel), "Server\\Queue:");
+    EXPECT_EQ(console.Text(layout_peek::kVolume), "OLDSERVER\\PRINTQ");
+    console.Screenshot("print_layout_reference_peek").Click("Close").Press("Esc");
+
+    // One that names none is corrupt: its row shows, and its peek refuses.
+    network.Set(kQueue, "Host Resource Name", {});
+    console.Select(kPrintHost).Press("Enter").Page("Print Layout");
+    console.Choose(kTree, kQueue).Click(kStatusButton).Answer("The queue selected is corrupted.");
+    console.Press("Esc");
+}
+
+TEST_F(PrintLayout, EachPrinterKeepsItsOwnQueuesAndConfigurationBesideOthers) {
+    constexpr char kAnnex[] = "Annex Host.Services.Acme";
+    constexpr char kAtticQueue[] = "Attic Queue.Services.Acme";
+    std::string zuz(1072, '\0');
+    zuz[0] = 3;
+    network.Add(kAtticQueue, "Queue",
+                {{"Queue Directory", {std::string("QUEUES\\ANNEX.QDR")}},
+                 {"Host Server", {std::string("MAIN.Acme")}},
+                 {"Volume", {std::string("MAIN_SYS.Acme")}},
+                 {"Server", {std::string(kAnnex)}}});
+    network.Add("Attic Printer.Services.Acme", "Printer",
+                {{"Queue", {Typed_Name_T{.objectName = kAtticQueue, .level = 1}}},
+                 {"Printer Configuration", {Octet_String_T{zuz}}}});
+    network.Add("Attic Spare.Services.Acme", "Printer");
+    network.AddValue(kAnnex, "Printer", Typed_Name_T{"Attic Printer.Services.Acme", 0});
+    network.AddValue(kAnnex, "Printer", Typed_Name_T{"Attic Spare.Services.Acme", 1});
+
+    console.Select("Services.Acme").Press("Enter").Page("Print Layout");
+    EXPECT_THAT(console.Items(kTree), ElementsAre(kAnnex, "Attic Printer.Services.Acme",
+                                                  kAtticQueue, "Attic Spare.Services.Acme",
+                                                  kPrintHost, "Laser.Services.Acme", kQueue));
+    const std::pair<const char*, const char*> types[] = {
+        {"Attic Printer.Services.Acme", "ZUZ"},
+        {"Attic Spare.Services.Acme", "Type unknown"},
+        {"Laser.Services.Acme", "Auto Load (Local) using IRQ7 on LPT1"},
+    };
+    for (const auto& [printer, type] : types) {
+        console.Choose(kTree, printer).Click(kStatusButton);
+        EXPECT_EQ(console.Text(layout_peek::kType), type) << printer;
+        console.Click("Close");
+    }
+    console.Press("Esc");
 }
 
 TEST_F(PrintLayout, APrintServerShowsItsOwnLayout) {

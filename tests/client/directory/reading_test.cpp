@@ -253,6 +253,28 @@ TEST_F(Reading, ValuesContinueAcrossRepliesAndRightsCoverEmptyAttributes) {
     ASSERT_EQ(ReadAttributeValues(context, "Annie.Acme", none, together), kSuccess);
     EXPECT_TRUE(together.empty());
     EXPECT_EQ(ReadAttributeValues(context, "Nobody.Acme", asked, together), kErrNoSuchEntry);
+
+    // Several objects read together: each as it would be read alone, and one that cannot be read
+    // fails alone.
+    ASSERT_EQ(ReadAttributeValues(context, "Annie.Acme", asked, together), kSuccess);
+    AttributeValues container;
+    ASSERT_EQ(ReadAttributeValues(context, "Acme", asked, container), kSuccess);
+    const std::string objects[] = {"Annie.Acme", "Nobody.Acme", "Acme"};
+    std::vector<ObjectValues> read;
+    ASSERT_EQ(ReadAttributeValues(context, objects, asked, read), kSuccess);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].result, kSuccess);
+    EXPECT_TRUE(read[0].values == together);
+    EXPECT_EQ(read[1].result, kErrNoSuchEntry);
+    EXPECT_TRUE(read[1].values.empty());
+    EXPECT_EQ(read[2].result, kSuccess);
+    EXPECT_TRUE(read[2].values == container);
+
+    const network::Fault lost("ReadAttributeValues", kErrSystemFailure);
+    EXPECT_EQ(ReadAttributeValues(context, objects, asked, read), kErrSystemFailure);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].result, kErrSystemFailure);
+    EXPECT_TRUE(read[0].values.empty());
 }
 
 class Searching : public TreeFixture {
