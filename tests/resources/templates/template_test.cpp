@@ -238,7 +238,9 @@ protected:
 
         const std::vector<HWND> order = TabThrough(dialog, windows.size(), "Tab");
         const std::set<HWND> visited(order.begin(), order.end());
-        const auto boundsOf = [&](HWND window) { return ControlOf(layout, windows, window).bounds; };
+        const auto boundsOf = [&](HWND window) {
+            return ControlOf(layout, windows, window).bounds;
+        };
         for (std::size_t i = 1; i < order.size(); ++i) {
             EXPECT_FALSE(GoesBack(boundsOf(order[i - 1]), boundsOf(order[i])))
                 << "Tab goes back from " << Describe(ControlOf(layout, windows, order[i - 1]))
@@ -288,9 +290,8 @@ protected:
                 SetFocus(GetNextDlgTabItem(GetParent(windows[named]), windows[named], false));
             });
             ui.Press(std::string("Alt+") + *letter);
-            EXPECT_EQ(GetFocus(), windows[named])
-                << "the letter of " << Describe(label) << " misses "
-                << Describe(layout.controls[named]);
+            EXPECT_EQ(GetFocus(), windows[named]) << "the letter of " << Describe(label)
+                                                  << " misses " << Describe(layout.controls[named]);
         }
     }
 
