@@ -230,6 +230,12 @@ protected:
         ASSERT_EQ(windows.size(), layout.controls.size());
         ui.Screenshot(module.Name() + '-' + name.Text());
 
+        EXPECT_LE(std::ranges::count_if(layout.controls,
+                                        [](const PlacedControl& control) {
+                                            return IsButton(control, {BS_DEFPUSHBUTTON});
+                                        }),
+                  1)
+            << "Enter has more than one default button to press";
         if (kLettersLeadingNowhere.contains(name.Text())) {
             EXPECT_THAT(LettersLeadingNowhere(layout), Not(IsEmpty())) << "needs no exception";
         } else {
