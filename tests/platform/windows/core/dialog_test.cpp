@@ -204,12 +204,15 @@ TEST_F(Dialogs, ABoxAtFocusLossSwallowsTheClickAndDoesNotLoop) {
     EXPECT_EQ(GetFocus(), name);
 }
 
-TEST_F(Dialogs, AfterTheBoxThatRefusesSaveTheFocusIsWhereItWas) {
+TEST_F(Dialogs, AfterABoxThatItShowsTheFocusIsWhereItWas) {
     onSave = [](HWND dialog) {
         MessageBox(dialog, "Give a city.", "Order", MB_ICONSTOP);
         return false;
     };
-    Open().Press("Tab Enter").Answer("Give a city.");
+    onInit = [](HWND dialog) { MessageBox(dialog, "Opened.", "Order", MB_ICONINFORMATION); };
+    Open().Answer("Opened.").Type("Ann");
+    EXPECT_EQ(ui.Text(kName), "Ann");
+    ui.Press("Tab Enter").Answer("Give a city.");
     ui.Type("Oslo");
     EXPECT_EQ(ui.Text(kCity), "Oslo");
 
