@@ -37,10 +37,15 @@ bool NFlatBrowserChangeContext::CanClose() {
 
     if (result == kSuccess) {
         context = name;
-    } else if (result == kErrNoSuchEntry || result == kErrIllegalName) {
+        return true;
+    }
+    if (result == kErrNoSuchEntry || result == kErrIllegalName) {
         ShowError(str::kInvalidContext, str::kConsoleCaption);
     } else {
         ReportDirectoryError(kPlaceCheckContext, result, str::kDirectoryError);
     }
-    return result == kSuccess;
+    // What is typed next replaces the context that was refused.
+    field.Focus();
+    field.SelectAll();
+    return false;
 }

@@ -122,7 +122,12 @@ bool NModelAddDlg::CanClose() {
     }
     const WaitCursor waiting;
     const std::string name = ToUpper(Trim(ItemText(ctl::kDirectoryName)));
-    if (name.empty() || !ValidDirectoryName(name) || !Create(name)) return false;
+    if (name.empty()) return false;
+    if (!ValidDirectoryName(name) || !Create(name)) {
+        // What is typed next replaces the name that was refused.
+        Send(WM_NEXTDLGCTL, Item(ctl::kDirectoryName), true);
+        return false;
+    }
     FocusItem(ctl::kDirectoryName);
     if (!IsItemChecked(ctl::kCreateAnother)) return true;
     EnableItem(IDOK, false);

@@ -90,6 +90,16 @@ TEST_F(Selecting, EnterInAFilterAppliesItAndClosesNothing) {
     EXPECT_THAT(chosen.names, ElementsAre("Sales.Acme"));
 }
 
+TEST_F(Selecting, ACorrectedContextReplacesTheOneRefused) {
+    Browse({.classes = {"User"}}, false).Press("Alt+C").Type("Nowhere.Acme");
+    const char* const refusal = "The context entered was invalid.  Please try again or Cancel.";
+    console.Press("Enter").Answer(refusal).Click("OK").Answer(refusal);
+    EXPECT_EQ(console.Title(), "Change Context");
+    console.Type("Sales.Acme").Press("Enter");
+    EXPECT_EQ(Context(), "Sales.Acme");
+    console.Click("Cancel");
+}
+
 TEST_F(Selecting, ReturnsUsableNamesThroughAnAliasAndForAwkwardOnes) {
     Browse({}, false).Open(kNavigation, "Labs").Open(kObjects, "Dan");
     EXPECT_EQ(NModelDS::Open(chosen.names.at(0))->ObjectName(), "Dan.Engineering.Acme");

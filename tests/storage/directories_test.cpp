@@ -43,9 +43,9 @@ TEST_F(StorageDirectories, AreCreatedAtTheVolumesRootWithTheNameRules) {
     console.Fill(ctl::kDirectoryName, "DATA.TEXT")
         .Click("Create")
         .Answer("not a valid directory name");
-    console.Fill(ctl::kDirectoryName, "drawings")
-        .Click("Create")
-        .Answer("in use already: VAULT_OPTICAL:");
+    // What is typed after a refusal replaces the name refused.
+    console.Type("drawings").Press("Enter").Answer("in use already: VAULT_OPTICAL:");
+    EXPECT_EQ(console.Text(ctl::kDirectoryName), "drawings");
 
     // With "create another", the dialog stays for the next name.
     console.Click(ctl::kCreateAnother).Fill(ctl::kDirectoryName, "plans").Click("Create");

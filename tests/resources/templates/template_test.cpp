@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include <QAbstractButton>
@@ -141,6 +142,59 @@ std::vector<std::string> LettersUsedTwice(const DialogLayout& layout) {
     return repeated;
 }
 
+/// Whether Tab, going from one control to the next, goes back against the reading order: to a
+/// control above that is not in a later column, or to one before it on the same line.
+bool GoesBack(const Rect& from, const Rect& to) {
+    const bool above = to.bottom <= from.top;
+    const bool sameLine = to.top < from.bottom && from.top < to.bottom;
+    return (above && to.left < from.right) || (sameLine && to.right <= from.left);
+}
+
+/// Whether a label's letter, which leads to the control after it, finds one that takes the focus.
+bool TakesTheFocus(const PlacedControl& control) {
+    return IsRadio(control) || (control.style & WS_TABSTOP);
+}
+
+bool IsLabel(const PlacedControl& control) {
+    return control.className == kStaticClass || IsButton(control, {BS_GROUPBOX});
+}
+
+/// The control that a label names: the first after it that is not a label itself, as "Days:" is
+/// in a row of several fields.
+std::size_t NamedBy(const std::vector<PlacedControl>& controls, std::size_t label) {
+    std::size_t named = label + 1;
+    while (named < controls.size() && controls[named].className == kStaticClass &&
+           MnemonicOf(controls[named]) == std::nullopt && !(controls[named].style & SS_NOPREFIX))
+        ++named;
+    return named;
+}
+
+/// These labels are given as they stand, each with its letter, for what takes no focus.
+const std::map<std::string, std::string, std::less<>> kLettersLeadingNowhere{
+    {"GETADDRESSNAME", "\"&Type:\" names the address's type, which is shown and not chosen"},
+};
+
+/// The labels whose letters lead to no control that can take the focus.
+std::vector<std::string> LettersLeadingNowhere(const DialogLayout& layout) {
+    std::vector<std::string> nowhere;
+    const auto& controls = layout.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!IsLabel(controls[i]) || !MnemonicOf(controls[i])) continue;
+        const std::size_t named = NamedBy(controls, i);
+        if (named == controls.size()) {
+            nowhere.push_back(Describe(controls[i]) + " ends the dialog");
+        } else if (!TakesTheFocus(controls[named])) {
+            nowhere.push_back(Describe(controls[i]) + " names " + Describe(controls[named]));
+        }
+    }
+    return nowhere;
+}
+
+const PlacedControl& ControlOf(const DialogLayout& layout, const std::vector<HWND>& windows,
+                               HWND window) {
+    return layout.controls[std::ranges::find(windows, window) - windows.begin()];
+}
+
 /// The toolkit reads the scale as it starts, which the driver makes it do.
 class Scale {
 public:
@@ -178,7 +232,35 @@ protected:
         ASSERT_EQ(windows.size(), layout.controls.size());
         ui.Screenshot(module.Name() + '-' + name.Text());
 
-        const std::set<HWND> visited = TabThrough(dialog, windows.size());
+        EXPECT_LE(std::ranges::count_if(layout.controls,
+                                        [](const PlacedControl& control) {
+                                            return IsButton(control, {BS_DEFPUSHBUTTON});
+                                        }),
+                  1)
+            << "Enter has more than one default button to press";
+        if (kLettersLeadingNowhere.contains(name.Text())) {
+            EXPECT_THAT(LettersLeadingNowhere(layout), Not(IsEmpty())) << "needs no exception";
+        } else {
+            EXPECT_THAT(LettersLeadingNowhere(layout), IsEmpty()) << "a letter leads to nothing";
+        }
+
+        const std::vector<HWND> order = TabThrough(dialog, windows.size(), "Tab");
+        const std::set<HWND> visited(order.begin(), order.end());
+        const auto boundsOf = [&](HWND window) {
+            return ControlOf(layout, windows, window).bounds;
+        };
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            EXPECT_FALSE(GoesBack(boundsOf(order[i - 1]), boundsOf(order[i])))
+                << "Tab goes back from " << Describe(ControlOf(layout, windows, order[i - 1]))
+                << " to " << Describe(ControlOf(layout, windows, order[i]));
+        }
+        if (!order.empty()) {
+            std::vector<HWND> backwards = TabThrough(dialog, windows.size(), "Shift+Tab");
+            std::ranges::rotate(backwards, backwards.begin() + 1);
+            EXPECT_TRUE(std::ranges::equal(order, backwards | std::views::reverse))
+                << "Shift+Tab does not retrace Tab";
+        }
+        CheckLettersOfLabels(layout, windows);
         for (std::size_t i = 0; i < windows.size(); ++i) {
             const PlacedControl& control = layout.controls[i];
             const Size needed = NeededBy(control, windows[i]);
@@ -191,11 +273,34 @@ protected:
         }
     }
 
-    std::set<HWND> TabThrough(const TDialog& dialog, std::size_t presses) {
+    /// The controls that the key passes, in order, from the first until it comes round again.
+    std::vector<HWND> TabThrough(const TDialog& dialog, std::size_t presses, const char* key) {
         ui.Start([&] { SetFocus(GetNextDlgTabItem(dialog.Handle(), 0, false)); });
-        std::set<HWND> visited;
-        while (presses-- > 0 && visited.insert(GetFocus()).second) ui.Press("Tab");
+        std::vector<HWND> visited;
+        while (presses-- > 0 && std::ranges::count(visited, GetFocus()) == 0) {
+            visited.push_back(GetFocus());
+            ui.Press(key);
+        }
         return visited;
+    }
+
+    /// Alt and a label's letter put the focus in the control that the label names.
+    void CheckLettersOfLabels(const DialogLayout& layout, const std::vector<HWND>& windows) {
+        if (!LettersUsedTwice(layout).empty()) return;
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            const PlacedControl& label = layout.controls[i];
+            const auto letter = MnemonicOf(label);
+            if (!IsLabel(label) || !letter || !(label.style & WS_VISIBLE)) continue;
+            const std::size_t named = NamedBy(layout.controls, i);
+            if (named == windows.size() || !NeedsTab(layout.controls[named])) continue;
+            if (IsRadio(layout.controls[named])) continue;
+            ui.Start([&] {
+                SetFocus(GetNextDlgTabItem(GetParent(windows[named]), windows[named], false));
+            });
+            ui.Press(std::string("Alt+") + *letter);
+            EXPECT_EQ(GetFocus(), windows[named]) << "the letter of " << Describe(label)
+                                                  << " misses " << Describe(layout.controls[named]);
+        }
     }
 
     /// The caption and the text of a box that the test opens, whole.

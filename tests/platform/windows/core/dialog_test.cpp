@@ -64,6 +64,7 @@ protected:
         if (message == WM_COMMAND && HiWord(lParam) == EN_KILLFOCUS && onLeave) onLeave(id);
         if (message == WM_COMMAND && HiWord(lParam) == BN_CLICKED) {
             if (id == kMore) Run();
+            if (id == kSave && onSave && !onSave(window)) return 0;
             if (id == kSave || id == IDCANCEL) EndDialog(window, id);
         }
         return message == WM_INITDIALOG;
@@ -71,6 +72,8 @@ protected:
 
     std::function<void(HWND)> onInit;
     std::function<void(int)> onLeave;
+    /// Whether Save may close the dialog.
+    std::function<bool(HWND)> onSave;
     std::vector<int> results;
     int shows = 0;
     Driver ui;
@@ -199,6 +202,28 @@ TEST_F(Dialogs, ABoxAtFocusLossSwallowsTheClickAndDoesNotLoop) {
     onLeave = nullptr;
     EXPECT_THAT(results, IsEmpty());
     EXPECT_EQ(GetFocus(), name);
+}
+
+TEST_F(Dialogs, AfterABoxThatItShowsTheFocusIsWhereItWas) {
+    onSave = [](HWND dialog) {
+        MessageBox(dialog, "Give a city.", "Order", MB_ICONSTOP);
+        return false;
+    };
+    onInit = [](HWND dialog) { MessageBox(dialog, "Opened.", "Order", MB_ICONINFORMATION); };
+    Open().Answer("Opened.").Type("Ann");
+    EXPECT_EQ(ui.Text(kName), "Ann");
+    ui.Press("Tab Enter").Answer("Give a city.");
+    ui.Type("Oslo");
+    EXPECT_EQ(ui.Text(kCity), "Oslo");
+
+    ui.Press("Shift+Tab").Click("Save").Answer("Give a city.");
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), kSave);
+    ui.Press("Alt+C").Type("Rome");
+    EXPECT_EQ(ui.Text(kCity), "Rome");
+    EXPECT_THAT(results, IsEmpty());
+    onSave = nullptr;
+    ui.Press("Enter");
+    EXPECT_THAT(results, ElementsAre(kSave));
 }
 
 TEST_F(Dialogs, ADialogMadeEarlierButShownAboveAModalOneTakesInput) {
