@@ -322,6 +322,39 @@ TEST_F(Mdi, CascadingKeepsTheActiveChildInFrontAndNoArrangementCoversTheIcons) {
     }
 }
 
+// Windows tiled or cascaded over a maximized one come back to their own size; where the icons fill
+// a small client, the windows are still placed inside it, and large enough to be seen.
+TEST_F(Mdi, ArrangingRestoresAMaximizedChildAndFitsASmallClient) {
+    const HWND a = AddChild("A");
+    const HWND b = AddChild("B");
+    const HWND c = AddChild("C");
+    ui.Start([&] {
+        ShowWindow(b, SW_SHOWMAXIMIZED);
+        SendMessage(client, WM_MDITILE);
+    });
+    for (const HWND open : {a, b, c}) EXPECT_FALSE(IsZoomed(open));
+    EXPECT_TRUE(GetWindowRect(a).Intersection(GetWindowRect(b)).IsEmpty());
+    EXPECT_TRUE(GetWindowRect(b).Intersection(GetWindowRect(c)).IsEmpty());
+
+    std::vector<HWND> icons;
+    for (const char* title : {"D", "E", "F", "G", "H", "I", "J", "K", "L", "M"}) {
+        icons.push_back(AddChild(title));
+    }
+    ui.Start([&] {
+        MoveWindow(client, {0, 0, 220, 110});
+        for (const HWND icon : icons) ShowWindow(icon, SW_MINIMIZE);
+    });
+    const Rect room = GetClientRect(client);
+    for (const unsigned arrangement : {WM_MDICASCADE, WM_MDITILE}) {
+        ui.Start([&] { SendMessage(client, arrangement); });
+        for (const HWND open : {a, b, c}) {
+            const Rect bounds = GetWindowBounds(open);
+            EXPECT_EQ(bounds.Intersection(room), bounds) << arrangement;
+            EXPECT_GE(bounds.Height(), GetSystemMetrics(SM_CYCAPTION)) << arrangement;
+        }
+    }
+}
+
 TEST_F(Mdi, ChildrenWithoutBoundsStepDownInsideTheClient) {
     const Rect room = GetClientRect(client);
     std::vector<Rect> placed;
