@@ -429,6 +429,13 @@ TEST_F(HelpAtScaleTwo, FitsTheScreenAndShowsTablesWithoutTitlesUnderTheFilesOwnT
     }
     EXPECT_THAT(rows, ElementsAre(1, 2));
     ui.Start([&] { CloseHelp(file); });
+
+    // On a screen too small for the whole window, the list of long titles still leaves the topic
+    // most of it.
+    ui.Start([&] { EXPECT_TRUE(ShowHelp("qxshell.hlp", 23000)); });
+    QWidget& shown = *QApplication::activeWindow();
+    EXPECT_LT(shown.findChild<QListWidget*>()->width(), shown.width() / 2);
+    ui.Start([&] { CloseHelp("qxshell.hlp"); });
 }
 
 TEST(HelpFiles, GiveEachContextOnceAndLinkOnlyToTheirTopics) {
