@@ -128,9 +128,14 @@ TEST_F(Menus, WorkByKeyboardAndGiveTheKeysBack) {
                 ElementsAre("enter", "open 1", "open 0", "leave", "enter", "open 0", "key 11"));
     ui.Press("Alt+O Esc").Menu("Window", "Tile");
     EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "open 1", "leave", "command 13"));
-    ui.Press("F10 Down Enter");
-    EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "leave", "command 10"));
-    EXPECT_EQ(GetFocus(), child);
+    // Alt pressed and let go alone opens the bar as F10 does; not when it went with a click.
+    for (const char* opener : {"F10", "Alt"}) {
+        ui.Press(opener).Press("Down Enter");
+        EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "leave", "command 10")) << opener;
+        EXPECT_EQ(GetFocus(), child);
+    }
+    ui.Hold("Alt").Click(child, {10, 10}).Release("Alt");
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(Menus, AnAcceleratorIsDroppedWhenOpeningGraysItsItem) {
