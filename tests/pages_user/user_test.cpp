@@ -63,6 +63,19 @@ TEST_F(UserPages, InsertCreatesAUserFromTheTemplateWithAHomeDirectory) {
     EXPECT_THAT(console.Rows(), IsSupersetOf({"    Zed", "    Yan", "      ZED", "      YAN"}));
 }
 
+// What appears in a volume's root is listed below the volume's object, in the capitals that the
+// server made it with, whatever the spelling typed.
+TEST_F(UserPages, AHomeDirectoryInAVolumesRootIsShownBelowTheVolume) {
+    network.Add("USER_TEMPLATE.Sales.Acme", "User",
+                {{"Home Directory", {Path_T{0, "MAIN_DATA.Acme", ""}}}});
+    console.Expand("MAIN_DATA.Acme");
+    console.Expand("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "User").Click("OK");
+    console.Fill(create_object::kName, "Zed").Fill(user_create::kLastName, "Zulu");
+    console.Fill(user_create::kHome, "zhome").Click("Create");
+    EXPECT_TRUE(network.files.Exists("MAIN/DATA:ZHOME"));
+    EXPECT_EQ(std::ranges::count(console.Rows(), "    ZHOME"), 1);
+}
+
 TEST_F(UserPages, AHomeDirectoryNameMustStayInsideItsDirectory) {
     network.Add("USER_TEMPLATE.Sales.Acme", "User",
                 {{"Home Directory", {Path_T{0, "MAIN_SYS.Acme", "PUBLIC"}}}});

@@ -7,6 +7,7 @@
 
 #include "platform/windows/control_messages.h"
 #include "platform/windows/core/focus.h"
+#include "platform/windows/core/input_queue.h"
 #include "platform/windows/core/window.h"
 #include "platform/windows/dialogs/navigation.h"
 #include "platform/windows/drawing/qt_drawing.h"
@@ -105,6 +106,9 @@ LRESULT Window::DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4) PostMessage(Root().handle, WM_SYSCOMMAND, SC_CLOSE);
+        break;
+    case WM_SYSKEYUP:
+        if (wParam == VK_MENU && AltWasAlone()) OpenMenu(Root(), 0);
         break;
     case WM_SYSCHAR: OpenMenu(Root(), static_cast<char32_t>(wParam)); break;
     case WM_VKEYTOITEM:

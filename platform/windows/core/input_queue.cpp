@@ -21,6 +21,8 @@ std::deque<MSG> queue;
 Qt::KeyboardModifiers modifiers;
 Qt::MouseButtons buttons;
 std::bitset<kOtherKey + 1> keysDown;
+/// Alt is down, and neither a key nor a button has been pressed since it went down.
+bool altAlone = false;
 
 bool IsKeyPress(const MSG& message) {
     return message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
@@ -70,6 +72,11 @@ void NoteState(const MSG& message) {
     modifiers = message.input->modifiers;
     buttons = message.input->buttons;
     if (IsKeyMessage(message.message)) keysDown[message.wParam] = IsKeyPress(message);
+    if (IsKeyPress(message)) {
+        altAlone = message.wParam == VK_MENU && (altAlone || !(message.lParam & kKeyWasDown));
+    } else if (IsButtonPress(message.message)) {
+        altAlone = false;
+    }
     message.input->cancellations = MouseCancellations();
 }
 
@@ -138,6 +145,10 @@ std::optional<MSG> TakeInput(const MessageFilter& filter) {
     return std::nullopt;
 }
 
+bool AltWasAlone() {
+    return altAlone;
+}
+
 Qt::KeyboardModifiers CurrentModifiers() {
     return modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
@@ -147,6 +158,7 @@ void ResetInputQueue() {
     modifiers = {};
     buttons = {};
     keysDown.reset();
+    altAlone = false;
 }
 
 }  // namespace windows

@@ -13,6 +13,9 @@ namespace windows {
 void QueueInput(MSG message);
 bool HasInput();
 std::optional<MSG> TakeInput(const MessageFilter& filter);
+/// Whether the Alt key last taken went down with no other key or button pressed since, so that
+/// its release, taken just now, opens the menu bar.
+bool AltWasAlone();
 /// The modifiers as IsKeyDown knows them.
 Qt::KeyboardModifiers CurrentModifiers();
 void ResetInputQueue();

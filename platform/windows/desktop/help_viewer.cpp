@@ -135,10 +135,12 @@ void HelpViewer::Open(HelpFile newFile) {
 void HelpViewer::FitList() {
     const int whole = list->sizeHintForColumn(0) + 2 * list->frameWidth() +
                       list->verticalScrollBar()->sizeHint().width();
-    const int room = panes->sizes().value(0) + panes->sizes().value(1);
-    const int width = std::clamp(whole, kListWidthInLines * fontMetrics().height(),
-                                 static_cast<int>(room * kWidestList));
-    panes->setSizes({width, room - width});
+    // The window's own width, which a small screen may have cut, and not what the panes were given.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right() - panes->handleWidth();
+    const int listWidth = std::min(std::max(whole, kListWidthInLines * fontMetrics().height()),
+                                   static_cast<int>(room * kWidestList));
+    panes->setSizes({listWidth, room - listWidth});
 }
 
 bool HelpViewer::Show(std::optional<int> context) {

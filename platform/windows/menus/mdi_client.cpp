@@ -149,11 +149,17 @@ QList<QMdiSubWindow*> MdiClient::Arrangeable() const {
     return frames;
 }
 
+/// Above the icons; where their rows fill more than half of a small client, the windows are placed
+/// over the lower ones rather than squeezed to nothing.
+QSize MdiClient::Room() const {
+    return {Client()->width(), std::max(LineUpIcons(false), Client()->height() / 2)};
+}
+
 // The toolkit's own would shrink each child to its title bar.
 void MdiClient::Cascade() {
     const QList<QMdiSubWindow*> frames = Arrangeable();
     const int step = GetSystemMetrics(SM_CYCAPTION);
-    const QSize room(Client()->width(), LineUpIcons(false));
+    const QSize room = Room();
     const int stairs = std::clamp<int>(frames.size(), 1, room.height() / 2 / step + 1);
     for (int index = 0; QMdiSubWindow * frame : frames) {
         const int offset = index++ % stairs * step;
@@ -169,7 +175,7 @@ void MdiClient::Tile() {
     QList<QMdiSubWindow*> frames = Arrangeable();
     std::ranges::reverse(frames);
     const int count = static_cast<int>(frames.size());
-    const QSize room(Client()->width(), LineUpIcons(false));
+    const QSize room = Room();
     const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
     for (int column = 0, index = 0; column < columns; ++column) {
         const int rows = count / columns + (column >= columns - count % columns ? 1 : 0);

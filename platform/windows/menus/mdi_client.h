@@ -33,6 +33,7 @@ private:
     void FocusActive();
     void ActivateNext(bool backwards);
     QList<QMdiSubWindow*> Arrangeable() const;
+    QSize Room() const;
     void Cascade();
     void Tile();
     /// Lines the minimized children up in rows from the lower left corner, or only finds where they

@@ -428,7 +428,23 @@ TEST_F(HelpAtScaleTwo, FitsTheScreenAndShowsTablesWithoutTitlesUnderTheFilesOwnT
         if (const auto* table = qobject_cast<QTextTable*>(frame)) rows.push_back(table->rows());
     }
     EXPECT_THAT(rows, ElementsAre(1, 2));
-    ui.Start([&] { CloseHelp(file); });
+
+    // On a screen too small for the whole window, a list of long titles still leaves the topic
+    // most of it.
+    const fs::path wordy = Write("WORDY.HLP",
+                                 "# Contents {#1}\nStart.\n# A topic whose title runs on for "
+                                 "longer than any list beside its text could show {#2}\nMore.\n");
+    // Both when the window opens and when it turns to another file, also once the user has made it
+    // narrow.
+    const std::pair<const fs::path&, int> turns[] = {{wordy, 0}, {file, 0}, {wordy, 300}};
+    for (const auto& [opened, narrow] : turns) {
+        ui.Start([&] {
+            if (narrow) viewer.resize(narrow, viewer.height());
+            EXPECT_TRUE(ShowHelp(opened, 1));
+        });
+        EXPECT_LT(viewer.findChild<QListWidget*>()->width(), viewer.width() / 2) << opened;
+    }
+    ui.Start([&] { CloseHelp(wordy); });
 }
 
 TEST(HelpFiles, GiveEachContextOnceAndLinkOnlyToTheirTopics) {

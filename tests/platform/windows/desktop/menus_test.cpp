@@ -128,9 +128,14 @@ TEST_F(Menus, WorkByKeyboardAndGiveTheKeysBack) {
                 ElementsAre("enter", "open 1", "open 0", "leave", "enter", "open 0", "key 11"));
     ui.Press("Alt+O Esc").Menu("Window", "Tile");
     EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "open 1", "leave", "command 13"));
-    ui.Press("F10 Down Enter");
-    EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "leave", "command 10"));
-    EXPECT_EQ(GetFocus(), child);
+    // Alt pressed and let go alone opens the bar as F10 does; not when it went with a click.
+    for (const char* opener : {"F10", "Alt"}) {
+        ui.Press(opener).Press("Down Enter");
+        EXPECT_THAT(TakeLog(), ElementsAre("enter", "open 0", "leave", "command 10")) << opener;
+        EXPECT_EQ(GetFocus(), child);
+    }
+    ui.Hold("Alt").Click(child, {10, 10}).Release("Alt");
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(Menus, AnAcceleratorIsDroppedWhenOpeningGraysItsItem) {
@@ -319,6 +324,39 @@ TEST_F(Mdi, CascadingKeepsTheActiveChildInFrontAndNoArrangementCoversTheIcons) {
         EXPECT_EQ(std::max(GetWindowBounds(a).bottom, GetWindowBounds(b).bottom),
                   GetWindowBounds(c).top)
             << arrangement;
+    }
+}
+
+// Windows tiled or cascaded over a maximized one come back to their own size; where the icons fill
+// a small client, the windows are still placed inside it, and large enough to be seen.
+TEST_F(Mdi, ArrangingRestoresAMaximizedChildAndFitsASmallClient) {
+    const HWND a = AddChild("A");
+    const HWND b = AddChild("B");
+    const HWND c = AddChild("C");
+    ui.Start([&] {
+        ShowWindow(b, SW_SHOWMAXIMIZED);
+        SendMessage(client, WM_MDITILE);
+    });
+    for (const HWND open : {a, b, c}) EXPECT_FALSE(IsZoomed(open));
+    EXPECT_TRUE(GetWindowRect(a).Intersection(GetWindowRect(b)).IsEmpty());
+    EXPECT_TRUE(GetWindowRect(b).Intersection(GetWindowRect(c)).IsEmpty());
+
+    std::vector<HWND> icons;
+    for (const char* title : {"D", "E", "F", "G", "H", "I", "J", "K", "L", "M"}) {
+        icons.push_back(AddChild(title));
+    }
+    ui.Start([&] {
+        MoveWindow(client, {0, 0, 220, 110});
+        for (const HWND icon : icons) ShowWindow(icon, SW_MINIMIZE);
+    });
+    const Rect room = GetClientRect(client);
+    for (const unsigned arrangement : {WM_MDICASCADE, WM_MDITILE}) {
+        ui.Start([&] { SendMessage(client, arrangement); });
+        for (const HWND open : {a, b, c}) {
+            const Rect bounds = GetWindowBounds(open);
+            EXPECT_EQ(bounds.Intersection(room), bounds) << arrangement;
+            EXPECT_GE(bounds.Height(), GetSystemMetrics(SM_CYCAPTION)) << arrangement;
+        }
     }
 }
 
