@@ -60,7 +60,8 @@ public:
     // this program, nor anything by another: the servers, the tree and the logins. Outside a
     // transaction, and empty where the call has to be made.
 
-    /// What Get gave, until the next call of this class.
+    /// What Get gave, where it is kept; null where it is not. It lasts until this class is next
+    /// called, which may drop what is kept.
     const Connection* Kept(ConnectionHandle handle);
     /// What Attach gave for the same name.
     std::optional<ConnectionHandle> KeptAttachment(std::string_view serverName);

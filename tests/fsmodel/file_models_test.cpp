@@ -492,6 +492,10 @@ TEST_F(FileModels, APlaceIsTheSameHoweverItIsSpelled) {
     EXPECT_EQ(CopyInto("MAIN/SYS:app", {"MAIN/SYS:\\APP\\TOOL.EXE"}, true).message,
               str::kCopyOntoItself);
     EXPECT_EQ(files.Read("MAIN/SYS:APP/TOOL.EXE"), "tool") << "nothing is replaced by itself";
+    files.Write("MAIN/SYS:ÄRGER/TOOL.EXE", "ärger");
+    EXPECT_EQ(CopyInto("MAIN/SYS:ärger", {"MAIN/SYS:ÄRGER\\TOOL.EXE"}, true).message,
+              str::kCopyOntoItself);
+    EXPECT_EQ(files.Read("MAIN/SYS:ÄRGER/TOOL.EXE"), "ärger");
 
     EXPECT_EQ(CopyInto("MAIN/SYS:APP\\sub", {"MAIN/SYS:\\APP"}).message, str::kCopyCannotCreate);
     EXPECT_EQ(CopyInto("MAIN/SYS:\\", {"MAIN/SYS:app"}).message, str::kCopyOntoItself);

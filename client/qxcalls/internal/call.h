@@ -28,7 +28,9 @@ ServerResult ServerCall(std::string_view name, ConnectionHandle handle, Access a
 }
 
 /// The same for a call whose `work` only reads: while this workstation keeps the connection as
-/// the server last gave it (Connections::Kept), without a transaction.
+/// the server last gave it (Connections::Kept), without a transaction. The connection that `work`
+/// is then given is the one kept, which lasts until the connections are asked again: a `work`
+/// that asks them, or makes a call, copies it first.
 template <typename Work>
 ServerResult KeptServerCall(std::string_view name, ConnectionHandle handle, Work&& work) {
     Network* current = nullptr;

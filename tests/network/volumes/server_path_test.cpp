@@ -35,6 +35,10 @@ TEST(ServerPaths, SplitIntoServerVolumeAndNames) {
         {R"(data:a\/)", NameSpace::kMacintosh, "", "DATA", {"a/"}, false},
         {R"(data:a\)", NameSpace::kMacintosh, "", "DATA", {"a"}, true},
         {R"(data:a\/\/b)", NameSpace::kDos, "", "DATA", {"a", "b"}, false},
+        {R"(data:\/a\/\/b)", NameSpace::kMacintosh, "", "DATA", {"/a//b"}, false},
+        {R"(\\orion\data\a)", NameSpace::kMacintosh, "", "", {R"(\orion)", "data", "a"}, false},
+        // The server and the volume in capitals of their own script, the names as they stand.
+        {"орион/данные:Отчёт\\表", NameSpace::kDos, "ОРИОН", "ДАННЫЕ", {"Отчёт", "表"}, false},
     };
     for (const Split& split : cases) {
         const ServerPath path(split.text, split.space);

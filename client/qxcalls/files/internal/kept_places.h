@@ -139,10 +139,10 @@ ServerResult KeptPlaceCall(std::string_view name, const KeptPlaces::Key& key, Fi
     Network* current = nullptr;
     const auto kept = [&](Network& network) -> std::optional<std::pair<Connection, HandleTarget>> {
         current = &network;
-        const Connection* const kept = network.Topic<network::Connections>().Kept(key.connection);
-        if (!kept) return std::nullopt;
-        // Taken before the look-up, which may ask the connections again.
-        Connection connection = *kept;
+        const Connection* const known = network.Topic<network::Connections>().Kept(key.connection);
+        if (!known) return std::nullopt;
+        // Copied at once: what is kept lasts only until the connections are next asked.
+        Connection connection = *known;
         const std::optional<HandleTarget> directory = network.Topic<KeptPlaces>().Find(key);
         if (!directory) return std::nullopt;
         return std::pair(std::move(connection), *directory);
