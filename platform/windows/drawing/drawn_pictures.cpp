@@ -40,8 +40,42 @@ struct Header {
     std::uint64_t count;
 };
 
-/// The identity of the build of the library that holds this code, which draws the pictures; all
-/// zeros where the linker gave it none.
+using ProgramHeader = ElfW(Phdr);
+using NoteHeader = ElfW(Nhdr);
+
+/// Whether `library` has `code` in one of its loaded segments.
+bool Holds(const dl_phdr_info& library, ElfW(Addr) code) {
+    return std::ranges::any_of(
+        std::span(library.dlpi_phdr, library.dlpi_phnum), [&](const ProgramHeader& header) {
+            const ElfW(Addr) start = library.dlpi_addr + header.p_vaddr;
+            return header.p_type == PT_LOAD && code >= start && code < start + header.p_memsz;
+        });
+}
+
+/// The build identity that the linker noted in `library`; all zeros where it noted none.
+BuildIdentity NotedBuild(const dl_phdr_info& library) {
+    BuildIdentity build{};
+    for (const ProgramHeader& header : std::span(library.dlpi_phdr, library.dlpi_phnum)) {
+        if (header.p_type != PT_NOTE) continue;
+        auto* note = reinterpret_cast<const unsigned char*>(library.dlpi_addr + header.p_vaddr);
+        const unsigned char* const end = note + header.p_memsz;
+        while (note + sizeof(NoteHeader) <= end) {
+            NoteHeader head;
+            std::memcpy(&head, note, sizeof head);
+            const unsigned char* const name = note + sizeof head;
+            const unsigned char* const text = name + ((head.n_namesz + 3) & ~3u);
+            if (head.n_type == NT_GNU_BUILD_ID && head.n_namesz == 4 &&
+                std::memcmp(name, "GNU", 4) == 0 && text + head.n_descsz <= end) {
+                std::memcpy(build.data(), text, std::min<size_t>(head.n_descsz, build.size()));
+                return build;
+            }
+            note = text + ((head.n_descsz + 3) & ~3u);
+        }
+    }
+    return build;
+}
+
+/// The build identity of the library that holds this code, which draws the pictures.
 const BuildIdentity& DrawingBuild() {
     static const BuildIdentity build = [] {
         struct Search {
@@ -51,32 +85,8 @@ const BuildIdentity& DrawingBuild() {
         dl_iterate_phdr(
             [](dl_phdr_info* library, size_t, void* data) {
                 auto& search = *static_cast<Search*>(data);
-                const std::span headers(library->dlpi_phdr, library->dlpi_phnum);
-                const bool holds = std::ranges::any_of(headers, [&](const ElfW(Phdr)& header) {
-                    const ElfW(Addr) start = library->dlpi_addr + header.p_vaddr;
-                    return header.p_type == PT_LOAD && search.code >= start &&
-                           search.code < start + header.p_memsz;
-                });
-                if (!holds) return 0;
-                for (const ElfW(Phdr)& header : headers) {
-                    if (header.p_type != PT_NOTE) continue;
-                    auto* note = reinterpret_cast<const unsigned char*>(library->dlpi_addr +
-                                                                        header.p_vaddr);
-                    const unsigned char* const end = note + header.p_memsz;
-                    while (note + sizeof(ElfW(Nhdr)) <= end) {
-                        ElfW(Nhdr) head;
-                        std::memcpy(&head, note, sizeof head);
-                        const unsigned char* const name = note + sizeof head;
-                        const unsigned char* const text = name + ((head.n_namesz + 3) & ~3u);
-                        if (head.n_type == NT_GNU_BUILD_ID && head.n_namesz == 4 &&
-                            std::memcmp(name, "GNU", 4) == 0 && text + head.n_descsz <= end) {
-                            std::memcpy(search.found.data(), text,
-                                        std::min<size_t>(head.n_descsz, search.found.size()));
-                            return 1;
-                        }
-                        note = text + ((head.n_descsz + 3) & ~3u);
-                    }
-                }
+                if (!Holds(*library, search.code)) return 0;
+                search.found = NotedBuild(*library);
                 return 1;
             },
             &search);
