@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/resources/catalog.h"
 #include "platform/system/folders.h"
 
 namespace windows {
@@ -127,6 +128,26 @@ std::uint64_t DrawingKey(std::span<const std::string_view> layers, QRgb ink, qre
     MixValue(hash, size.width);
     MixValue(hash, size.height);
     return hash;
+}
+
+bool ForEachPictureToDraw(HINSTANCE library,
+                          const std::function<void(const Bitmap&, qreal scale)>& draw) {
+    constexpr qreal kBitmapScales[] = {1};
+    constexpr qreal kIconScales[] = {0.5, 1, 2, 4};
+    const ResourceCatalog* catalog = FindResources(library);
+    if (!catalog) return false;
+    for (const auto& [place, unused] : catalog->pictures) {
+        const auto& [kind, name] = place;
+        if (kind == PictureKind::kCursor) continue;
+        const bool icon = kind == PictureKind::kIcon;
+        const Bitmap bitmap = icon ? LoadIcon(library, name) : LoadBitmap(library, name);
+        if (!bitmap) continue;
+        for (const qreal scale :
+             icon ? std::span<const qreal>(kIconScales) : std::span<const qreal>(kBitmapScales)) {
+            draw(bitmap, scale);
+        }
+    }
+    return true;
 }
 
 bool WriteDrawnPictures(const std::filesystem::path& file, std::span<const DrawnPicture> pictures) {

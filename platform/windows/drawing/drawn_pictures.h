@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,12 @@ struct DrawnPicture {
     /// Premultiplied ARGB, at the scale that the key holds.
     QImage pixels;
 };
+
+/// Calls `draw` for each bitmap of `library` at the screen's plain scale, and each icon at each of
+/// the scales that a window's icon is given in: the pictures that the file is drawn with. False
+/// where the library holds no resources.
+QX_API bool ForEachPictureToDraw(HINSTANCE library,
+                                 const std::function<void(const Bitmap&, qreal scale)>& draw);
 
 /// Writes them all, or nothing, marked as drawn by this build of the drawing code; false if the
 /// file could not be written whole.

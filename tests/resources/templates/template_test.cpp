@@ -241,31 +241,19 @@ TEST_P(Templates, FitTheirTextsAndAreReachedByTab) {
 TEST(Pictures, DrawnAsTheConsoleWasBuiltAreWhatTheirDrawingsGive) {
     const Driver ui;
     const Color ink = GetSysColor(COLOR_WINDOWTEXT);
-    constexpr qreal kBitmapScales[] = {1};
-    constexpr qreal kIconScales[] = {0.5, 1, 2, 4};
     int compared = 0;
     for (const std::string_view name : Split(RESOURCE_LIBRARIES, ',')) {
         const Library library(name);
-        const ResourceCatalog* catalog = FindResources(library.Handle());
-        ASSERT_TRUE(catalog) << name;
-        for (const auto& [place, unused] : catalog->pictures) {
-            const auto& [kind, picture] = place;
-            if (kind == PictureKind::kCursor) continue;
-            SCOPED_TRACE(std::string(name) + ' ' + picture.Text());
-            const bool icon = kind == PictureKind::kIcon;
-            const Bitmap bitmap =
-                icon ? LoadIcon(library.Handle(), picture) : LoadBitmap(library.Handle(), picture);
-            ASSERT_TRUE(bitmap);
-            for (const qreal scale : icon ? std::span<const qreal>(kIconScales)
-                                          : std::span<const qreal>(kBitmapScales)) {
+        const bool found =
+            windows::ForEachPictureToDraw(library.Handle(), [&](const Bitmap& bitmap, qreal scale) {
                 const QImage drawn = windows::FindDrawnPicture(bitmap.Get()->DrawingKey(scale, ink),
                                                                bitmap.Extent(), scale);
-                ASSERT_FALSE(drawn.isNull()) << "at " << scale;
-                EXPECT_EQ(drawn, bitmap.Get()->Draw(scale, ink)) << "at " << scale;
-                EXPECT_EQ(bitmap.Get()->Pixels(scale), drawn) << "at " << scale;
+                ASSERT_FALSE(drawn.isNull()) << name << " at " << scale;
+                EXPECT_EQ(drawn, bitmap.Get()->Draw(scale, ink)) << name << " at " << scale;
+                EXPECT_EQ(bitmap.Get()->Pixels(scale), drawn) << name << " at " << scale;
                 ++compared;
-            }
-        }
+            });
+        EXPECT_TRUE(found) << name;
     }
     EXPECT_NE(compared, 0);
 }
