@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPalette>
 #include <QPushButton>
 #include <gmock/gmock.h>
 
@@ -256,6 +257,31 @@ TEST(Pictures, DrawnAsTheConsoleWasBuiltAreWhatTheirDrawingsGive) {
         EXPECT_TRUE(found) << name;
     }
     EXPECT_NE(compared, 0);
+}
+
+/// In a palette whose text is of another colour, as a dark or high-contrast one, no picture is
+/// shown from the pixels drawn in the plain palette's ink: each is drawn in the palette's own.
+TEST(Pictures, InAnotherPalettesInkAreDrawnInThatInk) {
+    const Driver ui;
+    const Color plain = GetSysColor(COLOR_WINDOWTEXT);
+    const QPalette kept = QApplication::palette();
+    QPalette dark = kept;
+    dark.setColor(QPalette::Text, QColor(240, 240, 200));
+    QApplication::setPalette(dark);
+    const Color ink = GetSysColor(COLOR_WINDOWTEXT);
+    int inked = 0;
+    for (const std::string_view name : Split(RESOURCE_LIBRARIES, ',')) {
+        const Library library(name);
+        windows::ForEachPictureToDraw(library.Handle(), [&](const Bitmap& bitmap, qreal scale) {
+            Bitmap::Data& picture = *bitmap.Get();
+            const QImage drawn = picture.Draw(scale, ink);
+            if (drawn == picture.Draw(scale, plain)) return;
+            EXPECT_EQ(picture.Pixels(scale), drawn) << name << " at " << scale;
+            ++inked;
+        });
+    }
+    QApplication::setPalette(kept);
+    EXPECT_NE(inked, 0) << "no picture is drawn in the palette's ink";
 }
 
 }  // namespace
