@@ -48,10 +48,15 @@ endfunction()
 # A program reaches the data that a library exports through the library's own address of it, as
 # libraries do, never through a copy of its own: a library binds its uses of its own data to
 # itself, and would go on using the original while the program used the copy. The linker refuses
-# a program whose code would need a copy.
+# a program whose code would need a copy, and the build one that holds an instance of its own of a
+# library's inline or static variable (cmake/refuse_copied_data.cmake).
 function(tessark_program_options name)
     target_compile_options(${name} PRIVATE -mno-direct-extern-access)
     target_link_options(${name} PRIVATE LINKER:-z,nocopyreloc LINKER:-z,text)
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DPROGRAM=$<TARGET_FILE:${name}>
+                -P ${PROJECT_SOURCE_DIR}/cmake/refuse_copied_data.cmake
+        VERBATIM)
 endfunction()
 
 # tessark_program(name [LINKS target...] [SOURCES pattern...])

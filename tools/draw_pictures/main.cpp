@@ -4,11 +4,9 @@
 //   draw_pictures FILE LIBRARY...
 
 #include <cstdio>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "platform/resources/catalog.h"
 #include "platform/system/library.h"
 #include "platform/windows/drawing/drawn_pictures.h"
 #include "platform/windows/drawing/picture.h"
@@ -21,31 +19,20 @@ int main(int argc, char** argv) {
         std::fputs("usage: draw_pictures FILE LIBRARY...\n", stderr);
         return 2;
     }
-    constexpr qreal kBitmapScales[] = {1};
-    constexpr qreal kIconScales[] = {0.5, 1, 2, 4};
     const Color ink = GetSysColor(COLOR_WINDOWTEXT);
     std::vector<Library> libraries;
     std::vector<windows::DrawnPicture> pictures;
     for (auto name = arguments.begin() + 1; name != arguments.end(); ++name) {
-        Library& library = libraries.emplace_back(*name);
-        const ResourceCatalog* catalog = FindResources(library.Handle());
-        if (!catalog) {
+        const Library& library = libraries.emplace_back(*name);
+        const bool found =
+            windows::ForEachPictureToDraw(library.Handle(), [&](const Bitmap& bitmap, qreal scale) {
+                pictures.push_back({.key = bitmap.Get()->DrawingKey(scale, ink),
+                                    .pixels = bitmap.Get()->Draw(scale, ink)});
+            });
+        if (!found) {
             std::fprintf(stderr, "draw_pictures: %s is not a library of resources\n",
                          name->c_str());
             return 1;
-        }
-        for (const auto& [place, unused] : catalog->pictures) {
-            const auto& [kind, picture] = place;
-            if (kind == PictureKind::kCursor) continue;
-            const bool icon = kind == PictureKind::kIcon;
-            const Bitmap bitmap =
-                icon ? LoadIcon(library.Handle(), picture) : LoadBitmap(library.Handle(), picture);
-            if (!bitmap) continue;
-            for (const qreal scale : icon ? std::span<const qreal>(kIconScales)
-                                          : std::span<const qreal>(kBitmapScales)) {
-                pictures.push_back({.key = bitmap.Get()->DrawingKey(scale, ink),
-                                    .pixels = bitmap.Get()->Draw(scale, ink)});
-            }
         }
     }
     if (!windows::WriteDrawnPictures(arguments[0], pictures)) {

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPalette>
 #include <QPushButton>
 #include <gmock/gmock.h>
 
@@ -346,33 +347,46 @@ TEST_P(Templates, FitTheirTextsAndAreReachedByTab) {
 TEST(Pictures, DrawnAsTheConsoleWasBuiltAreWhatTheirDrawingsGive) {
     const Driver ui;
     const Color ink = GetSysColor(COLOR_WINDOWTEXT);
-    constexpr qreal kBitmapScales[] = {1};
-    constexpr qreal kIconScales[] = {0.5, 1, 2, 4};
     int compared = 0;
     for (const std::string_view name : Split(RESOURCE_LIBRARIES, ',')) {
         const Library library(name);
-        const ResourceCatalog* catalog = FindResources(library.Handle());
-        ASSERT_TRUE(catalog) << name;
-        for (const auto& [place, unused] : catalog->pictures) {
-            const auto& [kind, picture] = place;
-            if (kind == PictureKind::kCursor) continue;
-            SCOPED_TRACE(std::string(name) + ' ' + picture.Text());
-            const bool icon = kind == PictureKind::kIcon;
-            const Bitmap bitmap =
-                icon ? LoadIcon(library.Handle(), picture) : LoadBitmap(library.Handle(), picture);
-            ASSERT_TRUE(bitmap);
-            for (const qreal scale : icon ? std::span<const qreal>(kIconScales)
-                                          : std::span<const qreal>(kBitmapScales)) {
+        const bool found =
+            windows::ForEachPictureToDraw(library.Handle(), [&](const Bitmap& bitmap, qreal scale) {
                 const QImage drawn = windows::FindDrawnPicture(bitmap.Get()->DrawingKey(scale, ink),
                                                                bitmap.Extent(), scale);
-                ASSERT_FALSE(drawn.isNull()) << "at " << scale;
-                EXPECT_EQ(drawn, bitmap.Get()->Draw(scale, ink)) << "at " << scale;
-                EXPECT_EQ(bitmap.Get()->Pixels(scale), drawn) << "at " << scale;
+                ASSERT_FALSE(drawn.isNull()) << name << " at " << scale;
+                EXPECT_EQ(drawn, bitmap.Get()->Draw(scale, ink)) << name << " at " << scale;
+                EXPECT_EQ(bitmap.Get()->Pixels(scale), drawn) << name << " at " << scale;
                 ++compared;
-            }
-        }
+            });
+        EXPECT_TRUE(found) << name;
     }
     EXPECT_NE(compared, 0);
+}
+
+/// In a palette whose text is of another colour, as a dark or high-contrast one, no picture is
+/// shown from the pixels drawn in the plain palette's ink: each is drawn in the palette's own.
+TEST(Pictures, InAnotherPalettesInkAreDrawnInThatInk) {
+    const Driver ui;
+    const Color plain = GetSysColor(COLOR_WINDOWTEXT);
+    const QPalette kept = QApplication::palette();
+    QPalette dark = kept;
+    dark.setColor(QPalette::Text, QColor(240, 240, 200));
+    QApplication::setPalette(dark);
+    const Color ink = GetSysColor(COLOR_WINDOWTEXT);
+    int inked = 0;
+    for (const std::string_view name : Split(RESOURCE_LIBRARIES, ',')) {
+        const Library library(name);
+        windows::ForEachPictureToDraw(library.Handle(), [&](const Bitmap& bitmap, qreal scale) {
+            Bitmap::Data& picture = *bitmap.Get();
+            const QImage drawn = picture.Draw(scale, ink);
+            if (drawn == picture.Draw(scale, plain)) return;
+            EXPECT_EQ(picture.Pixels(scale), drawn) << name << " at " << scale;
+            ++inked;
+        });
+    }
+    QApplication::setPalette(kept);
+    EXPECT_NE(inked, 0) << "no picture is drawn in the palette's ink";
 }
 
 }  // namespace

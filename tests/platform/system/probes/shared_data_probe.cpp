@@ -1,0 +1,5 @@
+#include "tests/platform/system/probes/shared_data_probe.h"
+
+int* SharedCounter::Counted() {
+    return &count;
+}
