@@ -373,6 +373,25 @@ TEST_F(PrintLayout, AQueueThatStandsForAnOlderServersIsToldByItsPeek) {
     console.Press("Esc");
 }
 
+TEST_F(PrintLayout, AQueuesPeekTellsWhereItLiesAsItFirstOpens) {
+    console.Select(kPrintHost).Press("Enter").Page("Print Layout");
+    // Moved by another workstation after the page opened: the peek reads it as it opens.
+    network.Set(kQueue, "Volume", {std::string("MAIN_DATA.Acme")});
+    console.Choose(kTree, kQueue).Click(kStatusButton);
+    EXPECT_EQ(console.Text(layout_peek::kVolume), "MAIN_DATA.Acme");
+    console.Click("Close").Press("Esc");
+
+    // Removed since: it is no corrupt one, and where it lay and its jobs are unknown.
+    console.Select(kPrintHost).Press("Enter").Page("Print Layout");
+    network.Remove(kQueue);
+    console.Choose(kTree, kQueue).Click(kStatusButton);
+    EXPECT_EQ(console.Text(layout_peek::kVolumeLabel), "Volume:");
+    EXPECT_EQ(console.Text(layout_peek::kVolume), "Unknown");
+    EXPECT_EQ(console.Text(layout_peek::kPriority), "1");
+    EXPECT_EQ(console.Text(layout_peek::kId), console.Text(layout_peek::kJobCount));
+    console.Screenshot("print_layout_removed_queue_peek").Click("Close").Press("Esc");
+}
+
 TEST_F(PrintLayout, EachPrinterKeepsItsOwnQueuesAndConfigurationBesideOthers) {
     constexpr char kAnnex[] = "Annex Host.Services.Acme";
     constexpr char kAtticQueue[] = "Attic Queue.Services.Acme";
