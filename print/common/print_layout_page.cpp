@@ -308,17 +308,18 @@ bool LayoutPrintServer::ReadStatus(ContextHandle context, std::string& shown) {
 }
 
 void LayoutPrintServer::Describe(ContextHandle context) {
-    if (described) return;
-    described = true;
-    const std::string host = [&] {
+    if (!described) {
+        described = true;
         std::string text;
         QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
                                        PrintServerAttribute::kHostServer, text);
-        return DSRemoveNameFromFullName(text).value;
-    }();
-    serverText = ServerAt(context, name);
-    QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
-                                   PrintServerAttribute::kAdvertisingName, sapName);
+        host = DSRemoveNameFromFullName(text).value;
+        serverText = ServerAt(context, name);
+        QXPSCfgGetFirstPrintServerAttr(kConfigMode, context, name,
+                                       PrintServerAttribute::kAdvertisingName, sapName);
+    }
+    // Its version and log are asked again at each peek until it has once been reached.
+    if (reached) return;
     PrintServerConnection attached = connection;
     const bool attachedHere = attached == kNoPrintServer &&
                               QXPSComAttachToPrintServer(kConfigMode, context, kAttachTimeout, name,
@@ -329,19 +330,21 @@ void LayoutPrintServer::Describe(ContextHandle context) {
         directory = version;
         return;
     }
+    reached = true;
     PrintServerInfoRecord info;
     version = QXPSComGetPrintServerInfo(attached, info) == kSuccess
                   ? Format("%d.%d", info.majorVersion, info.minorVersion)
                   : ResourceString(str::kLayoutUnknown);
     if (attachedHere) QXPSComDetachFromPrintServer(attached);
+    // Without a host server it has no directory to tell.
+    directory.clear();
+    if (host.empty()) return;
     ConnectionHandle hostConnection = kNoConnection;
     ObjectId id = 0;
-    if (!host.empty() && QXGetConnectionHandle(host, hostConnection) == kSuccess &&
-        QXDSMapNameToID(context, hostConnection, name, id) == kSuccess) {
-        directory = Format("%s/SYS:SYSTEM\\%08X", host, QXLongSwap(id));
-    } else if (!host.empty()) {
-        directory = ResourceString(str::kUnknown);
-    }
+    directory = QXGetConnectionHandle(host, hostConnection) == kSuccess &&
+                        QXDSMapNameToID(context, hostConnection, name, id) == kSuccess
+                    ? Format("%s/SYS:SYSTEM\\%08X", host, QXLongSwap(id))
+                    : ResourceString(str::kUnknown);
 }
 
 bool LayoutPrinter::GetStatus(std::string* text) const {

@@ -112,14 +112,17 @@ struct LayoutPrintServer : LayoutNode {
 
     /// Whether it counts as up; may attach to it, or forget an attachment.
     bool GetStatus(ContextHandle context, std::string* text);
-    /// Reads where it runs, what it advertises and its version, the first time that its peek
-    /// asks.
+    /// Reads where it runs and what it advertises the first time that its peek asks, and its
+    /// version and log directory the first time that the peek finds it reachable.
     void Describe(ContextHandle context);
 
 private:
     bool ReadStatus(ContextHandle context, std::string& shown);
 
+    /// The file server that hosts it, by its leaf's name.
+    std::string host;
     bool described = false;
+    bool reached = false;
 };
 
 using JobListReader = std::function<ServerResult(std::uint32_t start, QueueJobList& list)>;

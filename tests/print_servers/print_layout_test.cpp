@@ -166,6 +166,35 @@ TEST_F(PrintLayout, StatusShowsTheSelectedRowAndUpdateAsksAgain) {
     console.Screenshot("print_layout_down").Press("Esc");
 }
 
+TEST_F(PrintLayout, APrintServersPeekTellsItsVersionOnceItCanBeReached) {
+    Unload(true);
+    console.Select("Services.Acme").Press("Enter").Page("Print Layout");
+    console.Choose(kTree, kPrintHost).Click(kStatusButton);
+    EXPECT_EQ(console.Text(layout_peek::kStatus), "Down");
+    EXPECT_EQ(console.Text(layout_peek::kVersion), "Unknown");
+    EXPECT_EQ(console.Text(layout_peek::kDirectory), "Unknown");
+    EXPECT_EQ(console.Text(layout_peek::kAdvertisingName), "PRINTHOST");
+    console.Click("Close");
+
+    // It comes up while the page is open: its next peek reaches it.
+    network.Do([&](network::Network& open) {
+        network::print::PrintServers(open).Load(network.IdOf(kPrintHost));
+    });
+    console.Choose(kTree, kPrintHost).Click(kStatusButton);
+    EXPECT_EQ(console.Text(layout_peek::kStatus), "Running on Tessark Server: MAIN");
+    EXPECT_EQ(console.Text(layout_peek::kVersion), "4.1");
+    EXPECT_TRUE(console.Text(layout_peek::kDirectory).starts_with("MAIN/SYS:SYSTEM\\"))
+        << console.Text(layout_peek::kDirectory);
+    console.Click("Close");
+
+    // What it told once it keeps, as it goes down again.
+    Unload(true);
+    console.Choose(kTree, kPrintHost).Click(kStatusButton);
+    EXPECT_EQ(console.Text(layout_peek::kStatus), "Down");
+    EXPECT_EQ(console.Text(layout_peek::kVersion), "4.1");
+    console.Click("Close").Press("Esc");
+}
+
 TEST_F(PrintLayout, RowsTurnRedWhereAPrintServerIsDownAPrinterInTroubleOrAQueueNotServed) {
     // The queue stays the printer's, but the print server no longer serves it.
     network.Set(kQueue, "Server", {});
@@ -342,6 +371,25 @@ TEST_F(PrintLayout, AQueueThatStandsForAnOlderServersIsToldByItsPeek) {
     console.Select(kPrintHost).Press("Enter").Page("Print Layout");
     console.Choose(kTree, kQueue).Click(kStatusButton).Answer("The queue selected is corrupted.");
     console.Press("Esc");
+}
+
+TEST_F(PrintLayout, AQueuesPeekTellsWhereItLiesAsItFirstOpens) {
+    console.Select(kPrintHost).Press("Enter").Page("Print Layout");
+    // Moved by another workstation after the page opened: the peek reads it as it opens.
+    network.Set(kQueue, "Volume", {std::string("MAIN_DATA.Acme")});
+    console.Choose(kTree, kQueue).Click(kStatusButton);
+    EXPECT_EQ(console.Text(layout_peek::kVolume), "MAIN_DATA.Acme");
+    console.Click("Close").Press("Esc");
+
+    // Removed since: it is no corrupt one, and where it lay and its jobs are unknown.
+    console.Select(kPrintHost).Press("Enter").Page("Print Layout");
+    network.Remove(kQueue);
+    console.Choose(kTree, kQueue).Click(kStatusButton);
+    EXPECT_EQ(console.Text(layout_peek::kVolumeLabel), "Volume:");
+    EXPECT_EQ(console.Text(layout_peek::kVolume), "Unknown");
+    EXPECT_EQ(console.Text(layout_peek::kPriority), "1");
+    EXPECT_EQ(console.Text(layout_peek::kId), console.Text(layout_peek::kJobCount));
+    console.Screenshot("print_layout_removed_queue_peek").Click("Close").Press("Esc");
 }
 
 TEST_F(PrintLayout, EachPrinterKeepsItsOwnQueuesAndConfigurationBesideOthers) {
