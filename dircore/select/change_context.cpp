@@ -45,7 +45,6 @@ bool NFlatBrowserChangeContext::CanClose() {
         ReportDirectoryError(kPlaceCheckContext, result, str::kDirectoryError);
     }
     // What is typed next replaces the context that was refused.
-    field.Focus();
-    field.SelectAll();
+    FocusItem(change_context::kContext);
     return false;
 }

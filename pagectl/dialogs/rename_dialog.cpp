@@ -69,7 +69,7 @@ bool NRenDialog::CanClose() {
     const std::string name = nameEdit.Text();
     if (!IsValidName(name)) {
         ShowError(str::kInvalidName);
-        nameEdit.Focus();
+        FocusItem(kName);
         return false;
     }
     const std::string oldName = object->ObjectName();

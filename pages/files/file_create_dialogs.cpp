@@ -57,14 +57,12 @@ bool NAddFSEntryDlg::CanClose() {
 
     // What the parent's rights were checked for is where the entry has to go.
     const std::string name = ToUpper(Trim(Name()));
-    if (!IsOneEntryName(name)) {
-        Tell(kind.failure);
-        nameEdit.Focus();
-        return false;
-    }
     const std::string path = ChildPath(parent->ObjectName(), name);
-    if (Conceive(AnsiToOem(path)) != kSuccess) {
+    if (!IsOneEntryName(name) || Conceive(AnsiToOem(path)) != kSuccess) {
         Tell(kind.failure);
+        // What is typed next replaces the name refused.
+        nameEdit.Focus();
+        nameEdit.SelectAll();
         return false;
     }
 

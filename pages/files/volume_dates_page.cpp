@@ -107,6 +107,8 @@ bool MyVolumeDatesDialog::CanClose() {
     const bool ownerFound = StoreName(names, owner, &NModelFSEntry::SetOwnerID);
     const bool archiverFound = StoreName(names, archiver, &NModelFSEntry::SetLastArchiverID);
     const bool found = ownerFound && archiverFound;
+    // What is typed next replaces the first name refused.
+    if (!found) FocusItem(ownerFound ? kArchiver : kOwner);
     // A name that the directory lacks keeps the window open, but the rest is written; one that
     // the bindery lacks holds everything back.
     if (!found && !names.ThroughDirectory()) return false;

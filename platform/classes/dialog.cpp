@@ -70,7 +70,8 @@ void TDialog::ShowItem(int id, bool show) const {
 }
 
 void TDialog::FocusItem(int id) const {
-    if (const HWND item = Item(id)) SetFocus(item);
+    // As Tab and a label's letter do, so that what is typed next replaces an edit's text.
+    if (const HWND item = Item(id)) Send(WM_NEXTDLGCTL, item, true);
 }
 
 void TDialog::GetWindowClass(WindowClass& windowClass) const {

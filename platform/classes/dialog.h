@@ -31,6 +31,7 @@ public:
     void EnableItem(int id, bool enable = true) const { EnableWindow(Item(id), enable); }
     void EnableItems(std::initializer_list<int> ids, bool enable = true) const;
     void ShowItem(int id, bool show = true) const;
+    /// Moves the focus as Tab does, selecting the whole text of an edit.
     void FocusItem(int id) const;
     bool IsItemChecked(int id) const { return IsDlgButtonChecked(Handle(), id) == 1; }
     void CheckItem(int id, bool checked = true) const { CheckDlgButton(Handle(), id, checked); }

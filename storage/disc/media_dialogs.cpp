@@ -271,18 +271,24 @@ bool NModelFormatDlg::CanClose() {
     const WaitCursor waiting;
     const std::string label1 = ToUpper(Trim(ItemText(ctl::kSide1)));
     const std::string label2 = ToUpper(Trim(ItemText(ctl::kSide2)));
-    for (const std::string& label : {label1, label2}) {
+    // What is typed after a refusal replaces the label refused.
+    const std::pair<int, const std::string&> sides[] = {{ctl::kSide1, label1},
+                                                        {ctl::kSide2, label2}};
+    for (const auto& [side, label] : sides) {
         if (IsValidLabel(label)) continue;
         VKTRERROR(Handle(), str::kBadLabelBefore, label, str::kBadLabelAfter);
+        FocusItem(side);
         return false;
     }
-    for (const std::string& label : {label1, label2}) {
+    for (const auto& [side, label] : sides) {
         if (!CheckLabelInUse(info.target.server, info.target.path.volume, label)) continue;
         VKTRERROR(Handle(), str::kNameInUse, label);
+        FocusItem(side);
         return false;
     }
     if (label1 == label2) {
         VKTRERROR(Handle(), str::kLabelsEqual);
+        FocusItem(ctl::kSide2);
         return false;
     }
     if (Format(label1, label2)) return true;

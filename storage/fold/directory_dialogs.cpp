@@ -123,12 +123,10 @@ bool NModelAddDlg::CanClose() {
     const WaitCursor waiting;
     const std::string name = ToUpper(Trim(ItemText(ctl::kDirectoryName)));
     if (name.empty()) return false;
-    if (!ValidDirectoryName(name) || !Create(name)) {
-        // What is typed next replaces the name that was refused.
-        Send(WM_NEXTDLGCTL, Item(ctl::kDirectoryName), true);
-        return false;
-    }
+    const bool made = ValidDirectoryName(name) && Create(name);
+    // What is typed next replaces the name, refused or made.
     FocusItem(ctl::kDirectoryName);
+    if (!made) return false;
     if (!IsItemChecked(ctl::kCreateAnother)) return true;
     EnableItem(IDOK, false);
     return false;

@@ -99,8 +99,10 @@ TEST_F(Renaming, ChecksTheNameAndCanKeepTheOldOne) {
     console.Fill(rename_object::kName, std::string(70, 'x'));
     EXPECT_EQ(console.Text(rename_object::kName), std::string(64, 'x'));
     console.Fill(rename_object::kName, "Front.Desk").Click("OK").Answer("An invalid name");
-    EXPECT_EQ(console.Text(rename_object::kName), "Front.Desk");
-    console.Fill(rename_object::kName, "Front Desk").Click("Save Old Name").Click("OK");
+    // What is typed next replaces the name refused.
+    console.Type("Front Desk");
+    EXPECT_EQ(console.Text(rename_object::kName), "Front Desk");
+    console.Click("Save Old Name").Click("OK");
     EXPECT_EQ(outcome, IDOK);
     EXPECT_FALSE(network.Exists(kComputer));
     EXPECT_THAT(network.Values("Front Desk.Acme", "CN"),

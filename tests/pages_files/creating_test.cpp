@@ -27,7 +27,11 @@ TEST_F(Creating, MakesDirectoriesInCapitalsInAVolumeAndADirectory) {
     EXPECT_FALSE(console.IsEnabled("Define Additional Properties"));
     console.Type("plans").Click("Create");
     console.Type("reports").Click("Create").Answer("Could not create new directory.");
+    // What is typed next replaces the name refused.
+    console.Type("drafts");
+    EXPECT_EQ(console.Text(create_object::kName), "DRAFTS");
     console.Click("Cancel");
+    EXPECT_FALSE(network.files.Exists("MAIN/DATA:DRAFTS"));
 
     EXPECT_TRUE(network.files.Exists("MAIN/DATA:REPORTS"));
     EXPECT_TRUE(network.files.Exists("MAIN/DATA:PLANS"));

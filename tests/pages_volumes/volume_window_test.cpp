@@ -303,9 +303,10 @@ TEST_F(VolumeWindow, AnUnknownOwnerOrARefusedWriteKeepsTheWindowOpenButTheRestIs
     console.Answer("Nobody.Acme is not a valid object name.", "OK");
     EXPECT_EQ(network.files.Info("MAIN/DATA:").archiverID, network.IdOf(kAnn));
     network.Fail("QXModifyEntryInfo", kErrNoModifyRights, {.times = 1});
-    console.Fill(kOwner, "Bob.Sales.Acme")
-        .Click("OK")
-        .Answer("An error occurred during an attempt to write a property value.", "OK");
+    console.Type("Bob.Sales.Acme");
+    EXPECT_EQ(console.Text(kOwner), "Bob.Sales.Acme");
+    console.Click("OK").Answer("An error occurred during an attempt to write a property value.",
+                               "OK");
     EXPECT_NE(network.files.Info("MAIN/DATA:").ownerID, network.IdOf("Bob.Sales.Acme"));
     console.Click("OK");
     EXPECT_EQ(network.files.Info("MAIN/DATA:").ownerID, network.IdOf("Bob.Sales.Acme"));
@@ -318,7 +319,9 @@ TEST_F(VolumeWindow, InABinderyAGroupCanOwnTheRootAndAnUnknownNameWritesNothing)
     console.Fill(kOwner, "ACCOUNTS").Fill(kArchiver, "NOBODY").Click("OK");
     console.Answer("NOBODY is not a valid object name.", "OK");
     EXPECT_TRUE(network.Snapshot() == before) << "nothing is written";
-    console.Fill(kArchiver, "FAY").Click("OK");
+    console.Type("FAY");
+    EXPECT_EQ(console.Text(kArchiver), "FAY");
+    console.Click("OK");
 
     const QXENTRY_INFO root = network.files.Info("LEDGER/SYS:");
     EXPECT_EQ(root.ownerID, BinderyId("LEDGER", "ACCOUNTS", BinderyType::kGroup));

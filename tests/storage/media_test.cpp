@@ -48,9 +48,14 @@ TEST_F(Media, ABlankMediumIsLoadedFormattedAndAssignedAndItsSidesAppearAtOnce) {
     EXPECT_EQ(console.Title(), "Format Medium");
     console.Screenshot("storage_format").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kFormat.number);
+    // What is typed after a refusal replaces the label refused.
     Format("ARC96A", "arc96a").Answer("The two sides need different labels.");
+    EXPECT_TRUE(console.HasFocus(ctl::kSide2));
     Format("ARC96A", "ARC95B").Answer("That name is in use already: ARC95B");
+    console.Type("ARC96B");
+    EXPECT_EQ(console.Text(ctl::kSide2), "ARC96B");
     Format("ARC-96", "ARC96B").Answer("The label \"ARC-96\" is not valid.");
+    EXPECT_TRUE(console.HasFocus(ctl::kSide1));
     // Labels that begin like the server's name are labels all the same.
     Format("VAULTA", "VAULT_B");
     EXPECT_EQ(console.Title(), "Assign Medium");

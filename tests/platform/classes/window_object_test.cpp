@@ -120,6 +120,19 @@ TEST_F(WindowObjects, SetupMayPlaceTheFocus) {
     ui.Press("Esc");
 }
 
+TEST_F(WindowObjects, AnEditGivenTheFocusIsWhollySelectedForRetyping) {
+    PersonDialog dialog(module, log);
+    dialog.onCanClose = [](PersonDialog& self) {
+        MessageBox(self.Handle(), "No such city", "");
+        self.FocusItem(kCity);
+        return false;
+    };
+    Execute(dialog).Fill("City", "Atlantis").Click("OK").Answer("No such city");
+    ui.Type("Oslo");
+    EXPECT_EQ(ui.Text("City"), "Oslo");
+    ui.Press("Esc");
+}
+
 TEST_F(WindowObjects, ClosingInsideAHandlerDeletesWhenTheHandlerHasReturned) {
     PersonDialog* dialog = TModule::MakeWindow(std::make_unique<PersonDialog>(module, log));
     dialog->onMore = [](PersonDialog& self) {

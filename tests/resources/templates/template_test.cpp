@@ -128,11 +128,16 @@ const std::map<std::string, std::string, std::less<>> kLettersGivenTwice{
 };
 
 /// Each letter, with the controls that show it when more than one does.
-std::vector<std::string> LettersUsedTwice(const DialogLayout& layout) {
+std::map<char, std::vector<std::string>> UsersOfLetters(const DialogLayout& layout) {
     std::map<char, std::vector<std::string>> users;
     for (const PlacedControl& control : layout.controls) {
         if (const auto letter = MnemonicOf(control)) users[*letter].push_back(Describe(control));
     }
+    return users;
+}
+
+std::vector<std::string> LettersUsedTwice(const DialogLayout& layout) {
+    const auto users = UsersOfLetters(layout);
     std::vector<std::string> repeated;
     for (const auto& [letter, controls] : users) {
         if (controls.size() < 2) continue;
@@ -286,12 +291,14 @@ protected:
     }
 
     /// Alt and a label's letter put the focus in the control that the label names.
+    /// A letter that several controls show goes from one to the next instead.
     void CheckLettersOfLabels(const DialogLayout& layout, const std::vector<HWND>& windows) {
-        if (!LettersUsedTwice(layout).empty()) return;
+        const auto users = UsersOfLetters(layout);
         for (std::size_t i = 0; i < windows.size(); ++i) {
             const PlacedControl& label = layout.controls[i];
             const auto letter = MnemonicOf(label);
             if (!IsLabel(label) || !letter || !(label.style & WS_VISIBLE)) continue;
+            if (users.at(*letter).size() > 1) continue;
             const std::size_t named = NamedBy(layout.controls, i);
             if (named == windows.size() || !NeedsTab(layout.controls[named])) continue;
             if (IsRadio(layout.controls[named])) continue;
