@@ -22,10 +22,7 @@ TEST(PagesToWrite, ComeAtOnceAndKeepWhatTheRoomHolds) {
     auto* bytes = static_cast<unsigned char*>(mapped);
     std::memset(bytes + 100, 0x5A, kPages / 2 * page - 100);
 
-    if (!PreparePagesToWrite(bytes + 100, kPages * page - 200)) {
-        munmap(mapped, kPages * page);
-        GTEST_SKIP() << "the system gives pages only as they are touched";
-    }
+    ASSERT_TRUE(PreparePagesToWrite(bytes + 100, kPages * page - 200));
 
     std::vector<unsigned char> resident(kPages);
     ASSERT_EQ(mincore(mapped, kPages * page, resident.data()), 0);
