@@ -23,6 +23,7 @@
 #include "pages/files/salvage_name_dialog.h"
 #include "platform/classes/combo_box.h"
 #include "platform/classes/edit.h"
+#include "platform/system/memory.h"
 #include "platform/system/text.h"
 #include "platform/system/time.h"
 #include "platform/windows/control_messages.h"
@@ -221,7 +222,10 @@ NSalvage::Listed* NSalvage::FileOfRow(int row) const {
 template <typename From>
 NSalvage::Listed& NSalvage::Keep(From&& file) {
     if (files.empty() || files.back().size() == kFilesPerBlock) {
-        files.emplace_back().reserve(kFilesPerBlock);
+        std::vector<Listed>& block = files.emplace_back();
+        block.reserve(kFilesPerBlock);
+        // Fresh pages, given at once rather than one at a time as the records are made.
+        PreparePagesToWrite(block.data(), kFilesPerBlock * sizeof(Listed));
     }
     return files.back().emplace_back(std::forward<From>(file));
 }
