@@ -22,12 +22,17 @@ TEST(PagesToWrite, ComeAtOnceAndKeepWhatTheRoomHolds) {
     auto* bytes = static_cast<unsigned char*>(mapped);
     std::memset(bytes + 100, 0x5A, kPages / 2 * page - 100);
 
-    ASSERT_TRUE(PreparePagesToWrite(bytes + 100, kPages * page - 200));
+    // A kernel without the advice refuses it, and the pages then come as they are touched.
+    const bool atOnce = PreparePagesToWrite(bytes + 100, kPages * page - 200);
 
     std::vector<unsigned char> resident(kPages);
     ASSERT_EQ(mincore(mapped, kPages * page, resident.data()), 0);
-    EXPECT_TRUE(std::all_of(resident.begin(), resident.end() - 1, [](auto in) { return in & 1; }));
-    EXPECT_FALSE(resident.back() & 1);
+    const auto in = [](unsigned char state) { return (state & 1) != 0; };
+    if (atOnce) {
+        EXPECT_TRUE(std::all_of(resident.begin(), resident.end() - 1, in));
+    }
+    EXPECT_TRUE(std::all_of(resident.begin(), resident.begin() + kPages / 2, in));
+    EXPECT_FALSE(in(resident.back()));
     EXPECT_TRUE(std::all_of(bytes, bytes + 100, [](auto b) { return b == 0; }));
     EXPECT_TRUE(
         std::all_of(bytes + 100, bytes + kPages / 2 * page, [](auto b) { return b == 0x5A; }));
