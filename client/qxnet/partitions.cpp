@@ -12,8 +12,11 @@ using network::Partitions;
 void qxnet::SettlePartitions(Access access) {
     bool due = false;
     try {
-        // Outside the call: whatever goes wrong here, the read that follows meets too.
-        due = Partitions(network::Network::Current()).IsAnyDue();
+        // Not a call of its own: whatever goes wrong here, the call that follows meets too.
+        network::Network& network = network::Network::Current();
+        network::Transaction look(network.GetStore(), Access::kRead);
+        due = Partitions(network).IsAnyDue();
+        look.Commit();
     } catch (const network::Refusal&) {
         return;
     }
