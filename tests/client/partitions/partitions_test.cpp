@@ -145,8 +145,7 @@ TEST_F(Partitions, EveryReadSettlesWhatIsDue) {
             network.StopFailing();
         }
         EXPECT_EQ(read.read(context), kSuccess) << read.name;
-        EXPECT_THAT(Ring("Sales.Acme"),
-                    ElementsAre("MAIN.Acme 0 0", "LAB.Engineering.Acme 1 0"))
+        EXPECT_THAT(Ring("Sales.Acme"), ElementsAre("MAIN.Acme 0 0", "LAB.Engineering.Acme 1 0"))
             << read.name;
         ASSERT_EQ(QXDSJoinPartitions(context, "Sales.Acme", 0), kSuccess) << read.name;
         LetTimePass("MAIN");
