@@ -56,10 +56,15 @@ protected:
     }
 
     /// Moves the clock of the server that holds the root's master replica past the pending time.
-    void LetTimePass(std::string_view masterServer) {
+    void MoveClockOn(std::string_view masterServer) {
         network.ChangeServer(masterServer, [](network::Server& server) {
             server.clockOffset += network::Partitions::kPendingSeconds + 1;
         });
+    }
+
+    /// The same, and reads, which finishes what is due.
+    void LetTimePass(std::string_view masterServer) {
+        MoveClockOn(masterServer);
         IterationHandle iteration = kNoIteration;
         QXDSRead(context, "[Root]", InfoType::kNames, true, nullptr, iteration, nullptr);
     }
@@ -133,9 +138,7 @@ TEST_F(Partitions, AReadWithNothingDueTakesNoWriteLock) {
 TEST_F(Partitions, EveryReadSettlesWhatIsDue) {
     for (const Read& read : kReads) {
         ASSERT_EQ(QXDSSplitPartition(context, "Sales.Acme", 0), kSuccess) << read.name;
-        network.ChangeServer("MAIN", [](network::Server& server) {
-            server.clockOffset += network::Partitions::kPendingSeconds + 1;
-        });
+        MoveClockOn("MAIN");
         {
             // A fault armed for the settling meets it where it runs, and the read goes on.
             const network::Fault& settling = network.Fail("SettlePartitions", kErrDatabaseLocked);
