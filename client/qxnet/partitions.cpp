@@ -1,6 +1,7 @@
 #include "client/qxnet/partitions.h"
 
 #include "client/qxnet/internal/answer.h"
+#include "client/qxnet/internal/settling.h"
 #include "network/directory/directory.h"
 #include "network/partitions/partitions.h"
 
@@ -8,20 +9,31 @@ using namespace qxnet;
 using network::Directory;
 using network::Partitions;
 
-namespace {
-
-/// Finishes what is due, in a transaction of its own, so that it stays even when the call that
-/// follows is refused.
-void Settle() {
-    network::Call("SettlePartitions", Access::kWrite,
-                  [](network::Network& network) { Partitions(network).Settle(); });
+void qxnet::SettlePartitions(Access access) {
+    bool due = false;
+    try {
+        // Not a call of its own: whatever goes wrong here, the call that follows meets too.
+        network::Network& network = network::Network::Current();
+        network::Transaction look(network.GetStore(), Access::kRead);
+        due = Partitions(network).IsAnyDue();
+        look.Commit();
+    } catch (const network::Refusal&) {
+        return;
+    }
+    // Another workstation may have settled it meanwhile, so the write settles what is due then.
+    if (due) {
+        network::Call("SettlePartitions", access,
+                      [](network::Network& network) { Partitions(network).Settle(); });
+    }
 }
+
+namespace {
 
 /// Runs `work(partitions, resolve)` as one transaction, once what is due has been finished;
 /// `resolve` turns a name into the ID of its object.
 template <typename Work>
 DsResult PartitionCall(std::string_view name, ContextHandle context, Work&& work) {
-    Settle();
+    SettlePartitions(Access::kWrite);
     return ToDsResult(network::Call(name, Access::kWrite, [&](network::Network& network) {
         Partitions partitions(network);
         const ContextState& state = ContextState::Of(context);
@@ -88,7 +100,7 @@ DsResult QXDSAbortPartitionOperation(ContextHandle context, std::string_view roo
 
 DsResult QXDSListPartitions(ContextHandle context, IterationHandle& iteration,
                             std::string_view server, Buf_T& reply) {
-    if (iteration == kNoIteration) Settle();
+    if (iteration == kNoIteration) SettlePartitions(Access::kWriteUnsynced);
     const auto start = [&](const Directory& directory, const ContextState& state) -> Answer {
         const network::EntryId object = state.Resolve(directory, server).id;
         std::vector<PartitionItem> held;

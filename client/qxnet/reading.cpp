@@ -4,10 +4,10 @@
 
 #include "client/qxnet/internal/answer.h"
 #include "client/qxnet/internal/object_report.h"
+#include "client/qxnet/internal/settling.h"
 #include "client/qxnet/objects.h"
 #include "network/directory/listing.h"
 #include "network/directory/rights.h"
-#include "network/partitions/partitions.h"
 
 using namespace qxnet;
 using network::Directory;
@@ -22,13 +22,6 @@ constexpr std::size_t kLargestBufferSize = 64512;
 Listing ListingOf(const Directory& directory, const ContextState& state, std::string_view container,
                   std::string_view className, std::string_view pattern) {
     return Listing(directory.Get(state.Parse(container)).id, className, pattern);
-}
-
-/// What partitions show depends on the operations that have finished since they were asked. The
-/// step has a name of its own, so that a fault armed for the call meets the call itself.
-void SettlePartitions() {
-    network::Call("SettlePartitions", Access::kWriteUnsynced,
-                  [](network::Network& network) { network::Partitions(network).Settle(); });
 }
 
 Answer AnswerWithObjects(Listing listing) {
@@ -104,7 +97,7 @@ DsResult TakeValues(ContextHandle context, Buf_T& reply, std::vector<DsValue>& v
 DsResult QXDSRead(ContextHandle context, std::string_view object, InfoType infoType,
                   bool allAttributes, const Buf_T* names, IterationHandle& iteration,
                   Buf_T* reply) {
-    SettlePartitions();
+    SettlePartitions(Access::kWriteUnsynced);
     if (!reply) {
         const auto test = [&](const Directory& directory, const ContextState& state) {
             Visible(directory, state, object);
@@ -179,7 +172,7 @@ DsResult ReadAttributeValues(ContextHandle context, std::span<const std::string>
     if (objects.empty()) return kSuccess;
     Buf_T names;
     if (const DsResult result = AskFor(context, attributes, names)) return result;
-    SettlePartitions();
+    SettlePartitions(Access::kWriteUnsynced);
     const auto readAll = [&](const Directory& directory, const ContextState& state) {
         const AttributeRequest request{InfoType::kValues, false,
                                        RequestedNames(&names, DsOperation::kRead)};
@@ -211,7 +204,7 @@ DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object, std:
 
 DsResult QXDSList(ContextHandle context, std::string_view container, IterationHandle& iteration,
                   Buf_T& reply) {
-    if (iteration == kNoIteration) SettlePartitions();
+    if (iteration == kNoIteration) SettlePartitions(Access::kWriteUnsynced);
     return List(__func__, context, container, {}, {}, iteration, reply);
 }
 

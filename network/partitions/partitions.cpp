@@ -248,7 +248,7 @@ bool IsPartitionBusy(Store& store, EntryId root) {
     return store.Exists("SELECT 1 FROM partition_operations WHERE root = ?1 OR parent = ?1", root);
 }
 
-void Partitions::Settle() {
+std::vector<Partitions::Operation> Partitions::Due() const {
     std::vector<Operation> due;
     for (Query row = network.GetStore().Select(
              "SELECT root, kind, server, old_type, old_master, done_at FROM partition_operations");
@@ -258,7 +258,15 @@ void Partitions::Settle() {
         due.push_back({root, static_cast<Kind>(row.Get<int>(1)), row.Get<std::string>(2),
                        row.Get<std::int64_t>(3), row.Get<std::string>(4)});
     }
-    for (const Operation& operation : due) {
+    return due;
+}
+
+bool Partitions::IsAnyDue() const {
+    return !Due().empty();
+}
+
+void Partitions::Settle() {
+    for (const Operation& operation : Due()) {
         network.GetStore().Execute("DELETE FROM partition_operations WHERE root = ?",
                                    operation.root);
         Finish(operation);

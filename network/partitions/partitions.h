@@ -61,11 +61,15 @@ public:
     /// Undoes the pending operation; kErrCannotAbort when there is none.
     void Abort(EntryId root);
 
+    /// Whether an operation's time has come, so that Settle has something to finish. Only reads.
+    bool IsAnyDue() const;
     /// Finishes the operations whose time has come.
     void Settle();
 
 private:
     struct Operation;
+
+    std::vector<Operation> Due() const;
 
     void RequireIdle(EntryId root) const;
     void RequireRight(EntryId root) const;

@@ -9,6 +9,7 @@
 #include "fsmodel/directory_model.h"
 #include "fsmodel/plain_file_model.h"
 #include "network/network.h"
+#include "network/volumes/entries.h"
 #include "platform/system/files.h"
 #include "platform/system/format.h"
 #include "resources/fsmodel/strings.h"
@@ -504,6 +505,27 @@ TEST_F(FileModels, APlaceIsTheSameHoweverItIsSpelled) {
     EXPECT_EQ(CopyInto("MAIN/SYS:APPS", {"MAIN/SYS:\\APP"}), CopyFailure())
         << "a name that only begins like the source is another place";
     EXPECT_EQ(files.Tree("MAIN/SYS:APPS/APP"), (Texts{"SUB/", "TOOL.EXE"}));
+}
+
+TEST_F(FileModels, NfsNamesThatDifferOnlyInCaseAreTwoPlaces) {
+    auto& files = network.files;
+    files.MakeDirectory("MAIN/DATA:WORK");
+    files.Do("MAIN/DATA:WORK", [](const network::VolumeSession& session, network::Node& work) {
+        for (const char* name : {"Reports", "reports"})
+            network::CreateEntry(session, work, NameSpace::kNfs, name, kFileAttrDirectory);
+    });
+    // Each has a DOS name of its own, by which the copy knows the place.
+    ASSERT_EQ(files.List("MAIN/DATA:WORK"), (Texts{"REPORTS/", "REPORTS1/"}));
+    ASSERT_EQ(files.Name("MAIN/DATA:WORK/REPORTS1", NameSpace::kNfs), "reports");
+    files.Write("MAIN/DATA:WORK/REPORTS/Q1.TXT", "q1");
+
+    EXPECT_EQ(CopyInto("MAIN/DATA:WORK\\REPORTS1", {"MAIN/DATA:WORK\\REPORTS"}), CopyFailure());
+    EXPECT_EQ(files.Tree("MAIN/DATA:WORK/REPORTS1"), (Texts{"REPORTS/", "REPORTS/Q1.TXT"}));
+    EXPECT_EQ(CopyInto("MAIN/DATA:WORK\\REPORTS", {"MAIN/DATA:WORK\\REPORTS1"}), CopyFailure());
+    EXPECT_EQ(CopyInto("MAIN/DATA:work", {"MAIN/DATA:WORK\\Reports"}).message,
+              str::kCopyOntoItself);
+    EXPECT_EQ(CopyInto("MAIN/DATA:work\\reports", {"MAIN/DATA:WORK\\REPORTS"}).message,
+              str::kCopyCannotCreate);
 }
 
 TEST_F(FileModels, AFailedListingStopsTheCopy) {

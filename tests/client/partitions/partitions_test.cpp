@@ -8,7 +8,9 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -54,10 +56,15 @@ protected:
     }
 
     /// Moves the clock of the server that holds the root's master replica past the pending time.
-    void LetTimePass(std::string_view masterServer) {
+    void MoveClockOn(std::string_view masterServer) {
         network.ChangeServer(masterServer, [](network::Server& server) {
             server.clockOffset += network::Partitions::kPendingSeconds + 1;
         });
+    }
+
+    /// The same, and reads, which finishes what is due.
+    void LetTimePass(std::string_view masterServer) {
+        MoveClockOn(masterServer);
         IterationHandle iteration = kNoIteration;
         QXDSRead(context, "[Root]", InfoType::kNames, true, nullptr, iteration, nullptr);
     }
@@ -81,6 +88,71 @@ TEST_F(Partitions, ASplitIsPendingUntilTheMastersClockHasMoved) {
     ASSERT_EQ(QXDSGetPartitionRoot(context, "Ann.Sales.Acme", root), kSuccess);
     EXPECT_EQ(root, "[Root]");
     EXPECT_THAT(Ring("Sales.Acme"), IsEmpty());
+}
+
+/// The reads that show what has finished; each must settle what is due before it answers.
+struct Read {
+    const char* name;
+    DsResult (*read)(ContextHandle context);
+};
+const Read kReads[] = {
+    {"QXDSRead",
+     [](ContextHandle context) {
+         IterationHandle iteration = kNoIteration;
+         return QXDSRead(context, "Sales.Acme", InfoType::kNames, true, nullptr, iteration,
+                         nullptr);
+     }},
+    {"QXDSList",
+     [](ContextHandle context) {
+         Buf_T reply;
+         EXPECT_EQ(QXDSAllocBuf(4096, reply), kSuccess);
+         DsIteration iteration(context, DsOperation::kList);
+         return QXDSList(context, "Acme", iteration, reply);
+     }},
+    {"ReadAttributeValues",
+     [](ContextHandle context) {
+         const std::string objects[] = {"Sales.Acme"};
+         const std::string_view attributes[] = {"Replica"};
+         std::vector<ObjectValues> read;
+         return ReadAttributeValues(context, objects, attributes, read);
+     }},
+    {"QXDSListPartitions",
+     [](ContextHandle context) {
+         Buf_T reply;
+         EXPECT_EQ(QXDSAllocBuf(4096, reply), kSuccess);
+         DsIteration iteration(context, DsOperation::kListPartitions);
+         return QXDSListPartitions(context, iteration, "MAIN.Acme", reply);
+     }},
+};
+
+TEST_F(Partitions, AReadWithNothingDueTakesNoWriteLock) {
+    ASSERT_EQ(QXDSSplitPartition(context, "Sales.Acme", 0), kSuccess);
+    const auto lock = network.LockAsAnotherProgram();
+    // Where a read still took the write lock, it would be kept waiting behind the lock.
+    const network::Fault& settling = network.Fail("SettlePartitions", kErrDatabaseLocked);
+    for (const Read& read : kReads) EXPECT_EQ(read.read(context), kSuccess) << read.name;
+    EXPECT_EQ(settling.Hits(), 0);
+    EXPECT_THAT(Ring("Sales.Acme"), ElementsAre("MAIN.Acme 0 48", "LAB.Engineering.Acme 1 48"));
+}
+
+TEST_F(Partitions, EveryReadSettlesWhatIsDue) {
+    for (const Read& read : kReads) {
+        ASSERT_EQ(QXDSSplitPartition(context, "Sales.Acme", 0), kSuccess) << read.name;
+        MoveClockOn("MAIN");
+        {
+            // A fault armed for the settling meets it where it runs, and the read goes on.
+            const network::Fault& settling = network.Fail("SettlePartitions", kErrDatabaseLocked);
+            EXPECT_EQ(read.read(context), kSuccess) << read.name;
+            EXPECT_EQ(settling.Hits(), 1) << read.name;
+            EXPECT_THAT(Ring("Sales.Acme"), Contains(HasSubstr(" 48"))) << read.name;
+            network.StopFailing();
+        }
+        EXPECT_EQ(read.read(context), kSuccess) << read.name;
+        EXPECT_THAT(Ring("Sales.Acme"), ElementsAre("MAIN.Acme 0 0", "LAB.Engineering.Acme 1 0"))
+            << read.name;
+        ASSERT_EQ(QXDSJoinPartitions(context, "Sales.Acme", 0), kSuccess) << read.name;
+        LetTimePass("MAIN");
+    }
 }
 
 TEST_F(Partitions, AnAbortUndoesThePendingOperationOnly) {
