@@ -25,20 +25,25 @@ const Strings kStrings{
 };
 
 // clang-format off
-const Element kNameplate = Row{
-    Image{icons::kConsole}.Pixels(64, 64),
-    Column{
-        Label{"Tessark Administrator"}.With(SS_BOLD),
-        Value{about_dialog::kVersion, "Version %s"},
-        Label{"Directory, file, print and storage services"},
-    }};
+Element Nameplate(WindowStyle nameStyle) {
+    return Row{
+        Image{icons::kConsole}.Pixels(64, 64),
+        Column{
+            Label{"Tessark Administrator"}.With(nameStyle),
+            Value{about_dialog::kVersion, "Version %s"},
+            Label{"Directory, file, print and storage services"},
+        }};
+}
 
+// The banner is up while the console starts, before anything else is on the screen: in the
+// desktop's font alone, which the frame uses too, it spares the start a bold face's match,
+// loading and shaping that nothing else there needs.
 const Dialog kBanner{about_dialog::kBannerTemplate, "Tessark Administrator",
-    [] { return kNameplate; }, WS_POPUP | WS_BORDER};
+    [] { return Nameplate(0); }, WS_POPUP | WS_BORDER};
 
 const Dialog kAbout{about_dialog::kTemplate, "About Tessark Administrator",
     [] { return Column{
-        kNameplate,
+        Nameplate(SS_BOLD),
         Group{"Network", Form{
             {"Directory tree:", Value{about_dialog::kTree}},
             {"Requester version:", Value{about_dialog::kRequesterVersion}},

@@ -308,6 +308,22 @@ MapsItsLibrariesInOneWalk() {
     [[ -z $apart ]] || fail "the start maps these apart from libqxstart.so: $apart"
 }
 
+# The toolkit's and the C and C++ runtimes' symbols, nine of every ten that the start binds, are
+# looked for in their own libraries before any of ours, which export none of them.
+LooksForTheSystemsSymbolsFirst() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=scopes "$bin/qxshell" \
+        2>"$work/errors" || true
+    local scope library first_ours
+    scope=$(grep -m1 -A1 'object=.*/qxshell \[0\]' "$work/errors" | sed -n 's/.*scope 0: //p')
+    [[ -n $scope ]] || fail "the dynamic linker told no scope"
+    first_ours=$(tr ' ' '\n' <<<"$scope" | grep -n "^$(realpath "$bin")/lib" | head -1 | cut -d: -f1)
+    for library in libQt6Core.so libQt6Gui.so libQt6Widgets.so libstdc++.so libc.so; do
+        local at
+        at=$(tr ' ' '\n' <<<"$scope" | grep -n "/$library" | head -1 | cut -d: -f1)
+        [[ -n $at ]] && ((at < first_ours)) || fail "$library comes after our libraries: $scope"
+    done
+}
+
 SaysHowToGetADisplay() {
     local code=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/qxshell" 2>"$work/errors" || code=$?

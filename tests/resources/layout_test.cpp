@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/resources/catalog.h"
 #include "platform/resources/define.h"
+#include "resources/framework/console.h"
 
 namespace {
 
@@ -66,6 +68,33 @@ TEST(Layout, MeasuresItsTextsAnewInAnotherFont) {
     EXPECT_EQ(largeMeasures, smallMeasures);
     EXPECT_GE(large.controls.front().bounds.Width(), 20 * 7);
     EXPECT_GT(large.size.width, small.size.width);
+}
+
+/// Which texts of the console's dialog are measured bold.
+std::map<std::string, bool> MeasuredWeights(const char* name) {
+    const Library library("QXSHELLR.DLL");
+    const DialogTemplate* dialog = FindDialogTemplate(library.Handle(), name);
+    if (!dialog) return {};
+    std::map<std::string, bool> weights;
+    LayOut(*dialog, {.charWidth = 7,
+                     .lineHeight = 15,
+                     .fieldHeight = 22,
+                     .indicatorWidth = 16,
+                     .scrollBarWidth = 16,
+                     .measure = [&](std::string_view text, bool bold, int) {
+                         weights[std::string(text)] = bold;
+                         return Size{static_cast<int>(text.size()) * 7, 15};
+                     }});
+    return weights;
+}
+
+// The banner is on the screen while the console starts, and a face that nothing else there uses
+// would cost the start its loading; the About box names the program in bold.
+TEST(Layout, ShowsTheBannerInTheDesktopsFontAloneAndTheAboutBoxsNameInBold) {
+    const auto banner = MeasuredWeights(about_dialog::kBannerTemplate);
+    ASSERT_TRUE(banner.contains("Tessark Administrator"));
+    for (const auto& [text, bold] : banner) EXPECT_FALSE(bold) << text;
+    EXPECT_TRUE(MeasuredWeights(about_dialog::kTemplate).at("Tessark Administrator"));
 }
 
 }  // namespace
