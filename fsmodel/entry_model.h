@@ -45,6 +45,10 @@ public:
     ServerResult SetLastArchivedTime(std::uint16_t time);
     ServerResult SetLastArchiverID(ObjectId archiver);
 
+    /// Gives the bits that `bits` names the values in `values`, and keeps the others as the server
+    /// has them now: another workstation may have changed them since the entry was read.
+    ServerResult ChangeStoredAttributes(std::uint32_t bits, std::uint32_t values);
+
     /// Sends the changes, then clears. After a failure they are kept for another try.
     ServerResult Write();
     /// Forgets the changes and what has been read.
@@ -115,6 +119,8 @@ protected:
         return error;
     }
     ServerResult ChangeAttributeBits(std::uint32_t bits, std::uint32_t values);
+    /// Takes the record as the server has it now, where the entry is still found there.
+    void ReadAgain();
 
     /// Only the fields that the mask names mean anything.
     QXENTRY_INFO pending;

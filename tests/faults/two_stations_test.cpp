@@ -74,6 +74,24 @@ TEST_F(TwoStations, AnObjectDeletedWhileItIsOpenIsToldAndNotMadeAgain) {
     EXPECT_FALSE(network.Exists(kAnn));
 }
 
+TEST_F(TwoStations, KeepTheAttributesThatBothChangeOnOneFileOrDirectory) {
+    const std::pair<const char*, const char*> entries[] = {
+        {"MAIN_DATA.Acme:SALES\\PRICES.CSV", "MAIN/DATA:SALES\\PRICES.CSV"},
+        {"MAIN_DATA.Acme:SALES", "MAIN/DATA:SALES"},
+    };
+    for (const auto& [object, path] : entries) {
+        SCOPED_TRACE(path);
+        const std::uint32_t before = network.files.Info(path).attributes;
+        ASSERT_FALSE(before & (kFileAttrHidden | kFileAttrSystem));
+        console.Select(object).Press("Enter").Page("Attributes").Click("Hidden");
+        // They flag it System, which this window still shows unchecked.
+        network.files.Change(path, kChangeAttributes,
+                             QXENTRY_INFO{.attributes = before | kFileAttrSystem});
+        console.Click("OK");
+        EXPECT_EQ(network.files.Info(path).attributes, before | kFileAttrHidden | kFileAttrSystem);
+    }
+}
+
 TEST_F(TwoStations, KeepTheChangesOfBothToOneDevice) {
     console.Select(kServices).Press("Enter").Page("Print Devices");
     console.Choose(print_devices::kList, kLaser).Click("Modify...");
