@@ -80,11 +80,6 @@ ServerResult NModelFSEntry::ChangeAttributeBits(std::uint32_t bits, std::uint32_
     return error ? error : SetAttributes((before & ~bits) | (values & bits));
 }
 
-ServerResult NModelFSEntry::ChangeStoredAttributes(std::uint32_t bits, std::uint32_t values) {
-    if (!(changeMask & kChangeAttributes)) ReadAgain();
-    return ChangeAttributeBits(bits, values);
-}
-
 void NModelFSEntry::ReadAgain() {
     ServerResult error = kSuccess;
     const EntryNumber sequence = Info(&error).sequence;
