@@ -80,6 +80,18 @@ ServerResult NModelFSEntry::ChangeAttributeBits(std::uint32_t bits, std::uint32_
     return error ? error : SetAttributes((before & ~bits) | (values & bits));
 }
 
+void NModelFSEntry::ReadAgain() {
+    ServerResult error = kSuccess;
+    const EntryNumber sequence = Info(&error).sequence;
+    if (error) return;
+    QXENTRY_INFO now;
+    const NDirectoryHandle handle(*this);
+    // One that is no longer found under its name, or is another entry now, keeps what was read:
+    // the write goes to the entry that was read, or says why it cannot.
+    if (handle.Error() || ReadInfo(handle, now) != kSuccess || now.sequence != sequence) return;
+    record.Hold(now);
+}
+
 ServerResult NModelFSEntry::Write() {
     if (changeMask != 0) {
         ServerResult error = kSuccess;

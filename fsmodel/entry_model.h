@@ -45,6 +45,17 @@ public:
     ServerResult SetLastArchivedTime(std::uint16_t time);
     ServerResult SetLastArchiverID(ObjectId archiver);
 
+    // These give the bits that `bits` names the values in `values`, and keep the others as the
+    // server has them now: another workstation may have changed them since the entry was read.
+
+    ServerResult ChangeStoredAttributes(std::uint32_t bits, std::uint32_t values) {
+        return ChangeStoredBits(kChangeAttributes, &QXENTRY_INFO::attributes, bits, values);
+    }
+    ServerResult ChangeStoredInheritedRights(FileRights bits, FileRights values) {
+        return ChangeStoredBits(kChangeInheritedRights, &QXENTRY_INFO::inheritedRightsMask, bits,
+                                values);
+    }
+
     /// Sends the changes, then clears. After a failure they are kept for another try.
     ServerResult Write();
     /// Forgets the changes and what has been read.
@@ -115,6 +126,18 @@ protected:
         return error;
     }
     ServerResult ChangeAttributeBits(std::uint32_t bits, std::uint32_t values);
+    template <typename Bits>
+    ServerResult ChangeStoredBits(std::uint32_t changeBit, Bits QXENTRY_INFO::*field, Bits bits,
+                                  Bits values) {
+        if (!(changeMask & changeBit)) ReadAgain();
+        ServerResult error = kSuccess;
+        const Bits before = changeMask & changeBit ? pending.*field : Info(&error).*field;
+        if (error) return error;
+        return Change(changeBit, pending.*field,
+                      static_cast<Bits>((before & ~bits) | (values & bits)));
+    }
+    /// Takes the record as the server has it now, where the entry is still found there.
+    void ReadAgain();
 
     /// Only the fields that the mask names mean anything.
     QXENTRY_INFO pending;

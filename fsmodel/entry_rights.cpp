@@ -1,5 +1,7 @@
 // An entry's trustees, and the rights that follow from them.
 
+#include <algorithm>
+
 #include "client/qxcalls/files/trustees.h"
 #include "fsmodel/directory_handle.h"
 #include "fsmodel/entry_model.h"
@@ -53,9 +55,23 @@ ServerResult NModelFSEntry::GetTrustees(NFSTrusteeInfo& copy, bool reload) {
 ServerResult NModelFSEntry::PutTrustees(const NFSTrusteeInfo& changes) {
     const NConnectionID connection = Connect();
     if (!connection.IsValid()) return connection.Error();
+    // Of a trustee whose rights were changed, only those rights are sent: another workstation may
+    // have changed the others since the list was read.
+    NFSTrusteeInfo stored;
+    const auto isChanged = [](const NFSTrusteeInfo::Entry& trustee) {
+        return trustee.mark == NFSTrusteeInfo::Mark::kChanged;
+    };
+    if (std::ranges::any_of(changes.Entries(), isChanged)) {
+        if (const ServerResult result = LoadTrustees(stored)) return result;
+    }
     trustees.Drop();
     const std::string path = PathWithoutServer();
-    for (const NFSTrusteeInfo::Entry& trustee : changes.Entries()) {
+    for (NFSTrusteeInfo::Entry trustee : changes.Entries()) {
+        const NFSTrusteeInfo::Entry* now = stored.GetEntry(trustee.objectID);
+        if (isChanged(trustee) && now) {
+            const FileRights changed = trustee.originalRights ^ trustee.rights;
+            trustee.rights = (now->rights & ~changed) | (trustee.rights & changed);
+        }
         if (const ServerResult result = SendTrustee(connection, path, trustee)) return result;
     }
     return kSuccess;

@@ -13,8 +13,11 @@ void NFSTrusteeInfo::AddEntry(ObjectId objectID, FileRights rights, bool mark) {
         entries.push_back({objectID, rights, rights, mark ? Mark::kAdded : Mark::kUnchanged});
         return;
     }
+    if (mark) {
+        SetRights(objectID, rights);
+        return;
+    }
     entry->originalRights = entry->rights = rights;
-    if (mark) SetRights(objectID, rights);
 }
 
 bool NFSTrusteeInfo::DeleteTrustee(ObjectId objectID) {

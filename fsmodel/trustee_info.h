@@ -13,7 +13,7 @@ public:
 
     struct Entry {
         ObjectId objectID = 0;
-        /// As they were read, or last given to AddEntry.
+        /// As they were read, or last given to AddEntry without a mark.
         FileRights originalRights = 0;
         FileRights rights = 0;
         Mark mark = Mark::kUnchanged;

@@ -75,6 +75,8 @@ std::optional<ServerResult> TryLogin(ConnectionHandle connection, std::string_vi
 
 /// Says why the login was refused, and answers whether to try again.
 bool OfferRetry(ServerResult result) {
+    // Neither the name nor the password is at fault: the login is offered again as it was.
+    if (ShowDatabaseFailure(result)) return true;
     if (result == kErrLoginsDisabled) {
         ShowWarning(str::kLoginsDisabled);
         return false;

@@ -42,7 +42,7 @@ void NTrusteePathsInfo::Read(std::string_view trustee) {
         return fail(Stage::kTrusteeID, result);
     }
     if (const NFSTrusteeInfo::Entry* found = trustees.GetEntry(trusteeID)) {
-        rights = found->rights;
+        rights = readRights = found->rights;
     } else {
         status = Status::kNew;
     }
@@ -71,8 +71,12 @@ ServerResult NTrusteePathsInfo::PutTrustees() const {
     if (status == Status::kDeleted) {
         changes.AddEntry(trusteeID, rights, /*mark=*/false);
         changes.DeleteTrustee(trusteeID);
-    } else {
+    } else if (status == Status::kNew) {
         changes.AddEntry(trusteeID, rights);
+    } else {
+        // Only the rights changed here are sent: another workstation may have changed the others.
+        changes.AddEntry(trusteeID, readRights, /*mark=*/false);
+        changes.SetRights(trusteeID, rights);
     }
     return entry->PutTrustees(changes);
 }

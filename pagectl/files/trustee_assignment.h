@@ -47,6 +47,8 @@ private:
     ObjectId trusteeID = 0;
     FileRights userRights = 0;
     FileRights rights = 0;
+    /// As the server had them when they were read.
+    FileRights readRights = 0;
     bool supervisor = false;
     Stage stage = Stage::kRead;
     ServerResult error = kSuccess;

@@ -79,6 +79,7 @@ void NFSDlgAttrs::SetupWindow() {
         PostMessage(Handle(), WM_CLOSE);
         return;
     }
+    shown = attributes & OwnBits();
     for (const Box& box : boxes) {
         CheckItem(box.control, attributes & box.bit);
         if (box.status) EnableItem(box.control, false);
@@ -114,9 +115,9 @@ std::uint32_t NFSDlgAttrs::CheckedBits() const {
 bool NFSDlgAttrs::CanClose() {
     if (!GetChanged()) return true;
     const WaitCursor wait;
-    const std::uint32_t kept = model.Attributes() & ~OwnBits();
-    model.SetAttributes(kept | CheckedBits());
-    const ServerResult result = model.Write();
+    const std::uint32_t checked = CheckedBits();
+    ServerResult result = model.ChangeStoredAttributes(shown ^ checked, checked);
+    if (result == kSuccess) result = model.Write();
     if (result == kSuccess) return true;
     rights = ReportFailedWrite(model, result, messages.write, rights);
     EnableControls();

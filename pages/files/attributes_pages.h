@@ -15,8 +15,9 @@ class NModelFSPlainFile;
 
 namespace qxpagesc {
 
-/// What both pages do. OK changes only the attributes that have a box here, and keeps the others,
-/// such as a file's search mode, as the server has them.
+/// What both pages do. OK changes only the attributes whose boxes were changed here, and keeps the
+/// others, such as a file's search mode or what another workstation has changed meanwhile, as the
+/// server has them.
 class NFSDlgAttrs : public MpewDialog {
 public:
     bool CanClose() override;
@@ -55,6 +56,8 @@ private:
     std::vector<entry_attributes::Box> boxes;
     const Messages& messages;
     FileRights rights = 0;
+    /// The bits of the boxes as they were filled.
+    std::uint32_t shown = 0;
     bool ready = false;
 };
 

@@ -592,6 +592,8 @@ bool NSalvage::Salvage(int row, Listed& file) {
         }
         if (result != kErrSalvageNameTaken) {
             ReportFileError(kPlaceSalvage, str::kCannotSalvage, result);
+            // Purged or salvaged elsewhere meanwhile: no try again can have it.
+            if (result == kErrNotFound) Forget(row);
             return false;
         }
         std::optional<std::string> other = NSalvageName::Ask(this, name);
@@ -629,9 +631,14 @@ void NSalvage::SalvageButtonProc() {
     EnableControls();
 }
 
+// A file that the server no longer keeps among the deleted ones has been purged or salvaged at
+// another workstation meanwhile: there is nothing left to purge, and it leaves the list as a purged
+// one does.
 ServerResult NSalvage::Purge(Listed& file) {
     NMFSDeletedFile* model = ModelOf(file);
-    return model ? model->PurgeDeletedFile() : kErrFailed;
+    if (!model) return kErrFailed;
+    const ServerResult result = model->PurgeDeletedFile();
+    return result == kErrNotFound ? kSuccess : result;
 }
 
 void NSalvage::PurgeButtonProc() {

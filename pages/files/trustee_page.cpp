@@ -135,7 +135,7 @@ void NDlgTrustee::SetupWindow() {
     EnableItem(kFilterSupervisor, false);
 
     ServerResult error = kSuccess;
-    filter = entry->InheritedRightsMask(&error);
+    filter = readFilter = entry->InheritedRightsMask(&error);
     if (!error) error = entry->GetEffectiveRights(userRights);
     if (error) {
         const int place = kind == EntryKind::kDirectory ? kPlaceOwnRightsOfDirectory
@@ -504,7 +504,8 @@ bool NDlgTrustee::CanClose() {
     entry->GetTrustees(written, /*reload=*/true);
     trustees = std::move(written);
     if (filterChanged) {
-        if (const ServerResult result = entry->SetInheritedRightsMask(filter)) {
+        if (const ServerResult result =
+                entry->ChangeStoredInheritedRights(readFilter ^ filter, filter)) {
             ReportFileError(kPlaceFilter, str::kCannotSaveFileTrustees, result);
             return false;
         }

@@ -69,6 +69,8 @@ private:
     NFSTrusteeInfo trustees;
     FileRights userRights = 0;
     FileRights filter = 0;
+    /// As it was read: only the rights changed here are written.
+    FileRights readFilter = 0;
     ServerGeneration generation;
     bool filterChanged = false;
     bool directoryRoute = false;

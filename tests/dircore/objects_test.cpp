@@ -256,6 +256,20 @@ TEST_F(Connections, ToAnOlderServerAskForALoginOnce) {
     EXPECT_EQ(connection->ConnectionType(), LoginState::kLoggedIn);
 }
 
+TEST_F(Connections, ALoginThatTheNetworkCannotRecordSaysWhyAndIsOfferedAgain) {
+    network.SetBinderyPassword("LEDGER", "FAY", "secret");
+    Connect("LEDGER");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        LogIn("fay", "secret").Answer("is locked by another program");
+    }
+    EXPECT_EQ(console.Title(), "Server Login");
+    EXPECT_EQ(console.Text(server_login::kUser), "FAY");
+    LogIn("fay", "secret");
+    ASSERT_TRUE(connection && connection->IsValid());
+    EXPECT_EQ(connection->ConnectionType(), LoginState::kLoggedIn);
+}
+
 TEST_F(Connections, ExplainEachRefusedLogin) {
     network.SetBinderyValues("LEDGER", "GUS", "Login Disabled", {true});
     Connect("LEDGER");

@@ -5,6 +5,7 @@
 #include "resources/framework/fatal_message.h"
 #include "resources/pages_accounts/print_definitions.h"
 #include "resources/pages_accounts/user_resources.h"
+#include "resources/pages_files/trustees.h"
 #include "resources/print_printers/printers.h"
 #include "resources/print_servers/print_servers.h"
 #include "tests/support/console/console_test.h"
@@ -72,6 +73,48 @@ TEST_F(TwoStations, AnObjectDeletedWhileItIsOpenIsToldAndNotMadeAgain) {
     EXPECT_FALSE(IsWindow(details));
     EXPECT_EQ(network.Snapshot(), theirs);
     EXPECT_FALSE(network.Exists(kAnn));
+}
+
+TEST_F(TwoStations, KeepTheAttributesThatBothChangeOnOneFileOrDirectory) {
+    const std::pair<const char*, const char*> entries[] = {
+        {"MAIN_DATA.Acme:SALES\\PRICES.CSV", "MAIN/DATA:SALES\\PRICES.CSV"},
+        {"MAIN_DATA.Acme:SALES", "MAIN/DATA:SALES"},
+    };
+    for (const auto& [object, path] : entries) {
+        SCOPED_TRACE(path);
+        const std::uint32_t before = network.files.Info(path).attributes;
+        ASSERT_FALSE(before & (kFileAttrHidden | kFileAttrSystem));
+        console.Select(object).Press("Enter").Page("Attributes").Click("Hidden");
+        // They flag it System, which this window still shows unchecked.
+        network.files.Change(path, kChangeAttributes,
+                             QXENTRY_INFO{.attributes = before | kFileAttrSystem});
+        console.Click("OK");
+        EXPECT_EQ(network.files.Info(path).attributes, before | kFileAttrHidden | kFileAttrSystem);
+    }
+}
+
+TEST_F(TwoStations, KeepTheRightsAndTheFilterThatBothChangeOnOneDirectory) {
+    constexpr char kSales[] = "MAIN/DATA:SALES";
+    const ObjectId team = network.IdOf("Sales Team.Sales.Acme");
+    const FileRights rights = network.files.Trustees(kSales).at(team);
+    const FileRights filter = network.files.Info(kSales).inheritedRightsMask;
+    ASSERT_TRUE(rights & filter & kFileRightWrite);
+    ASSERT_FALSE(rights & kFileRightAccessControl);
+    ASSERT_TRUE(filter & kFileRightModify);
+    console.Select("MAIN_DATA.Acme:SALES").Press("Enter").Page("Trustees of this Directory");
+    console.Choose(fs_trustees::kTrustees, "Sales Team.Sales.Acme");
+    // This one takes Write away from the trustee and from the filter; they grant the trustee
+    // Access Control and take Modify out of the filter.
+    console.Click(fs_trustees::kRights[2].control).Click(fs_trustees::kFilter[0].control);
+    network.files.Grant(kSales, team, rights | kFileRightAccessControl);
+    network.files.Change(
+        kSales, kChangeInheritedRights,
+        QXENTRY_INFO{.inheritedRightsMask = static_cast<FileRights>(filter & ~kFileRightModify)});
+    console.Click("OK");
+    EXPECT_EQ(network.files.Trustees(kSales).at(team),
+              (rights | kFileRightAccessControl) & ~kFileRightWrite);
+    EXPECT_EQ(network.files.Info(kSales).inheritedRightsMask,
+              filter & ~(kFileRightWrite | kFileRightModify));
 }
 
 TEST_F(TwoStations, KeepTheChangesOfBothToOneDevice) {

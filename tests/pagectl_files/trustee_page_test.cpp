@@ -112,6 +112,18 @@ TEST_F(FilePages, ShowListsAVolumesAssignmentsAndOkWritesTheChangedRights) {
     EXPECT_EQ(RightsOf(kBobsHome, kBob), before & ~kFileRightWrite);
 }
 
+TEST_F(FilePages, ARightThatAnotherStationChangesMeanwhileIsKept) {
+    const FileRights before = RightsOf(kBobsHome, kBob);
+    ASSERT_TRUE(before & kFileRightWrite);
+    ASSERT_FALSE(before & kFileRightSupervisor);
+    OpenPage(kBob);
+    ShowVolumes({"MAIN_DATA"});
+    SelectRow(0).Click(kWriteBox);
+    network.files.Grant(kBobsHome, network.IdOf(kBob), before | kFileRightSupervisor);
+    console.Click("OK");
+    EXPECT_EQ(RightsOf(kBobsHome, kBob), (before | kFileRightSupervisor) & ~kFileRightWrite);
+}
+
 TEST_F(FilePages, ShowingAVolumeTwiceListsItOnce) {
     OpenPage(kBob);
     ShowVolumes({"MAIN_DATA"});

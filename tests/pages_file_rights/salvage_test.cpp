@@ -5,6 +5,7 @@
 #include "controls/grid/club.h"
 #include "network/volumes/entries.h"
 #include "network/volumes/provisioning.h"
+#include "network/volumes/salvage.h"
 #include "pages/files/salvage_sort.h"
 #include "platform/system/format.h"
 #include "platform/system/text.h"
@@ -567,6 +568,40 @@ TEST_F(Salvage, WhatAPurgeOfManyFilesLeavesIsListedAndSortedWhole) {
     EXPECT_EQ(rows(), files(left, false));
     console.Click("List");
     EXPECT_EQ(rows(), files(left, false));
+}
+
+TEST_F(Salvage, AFileThatAnotherStationHasPurgedLeavesTheListAndThePurgeGoesOn) {
+    const std::string shared = "MAIN/DATA:SHARED/";
+    for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.TXT", "E.TXT"}) {
+        network.files.Write(shared + name, name);
+        network.files.Remove(shared + name);
+    }
+    // As the other workstation's Salvage does.
+    const auto purgedThere = [this, &shared](std::string_view name) {
+        network.files.Do(shared, [name](const network::VolumeSession& session, network::Node& at) {
+            for (auto file = network::NextDeletedFile(session, at.Id(), 0); file;
+                 file = network::NextDeletedFile(session, at.Id(), file->Id())) {
+                if (file->name == name) return network::PurgeFile(session, file->Id());
+            }
+        });
+    };
+    Open("MAIN_DATA.Acme:SHARED").Click("List").Answer("The object assigned as the deletor");
+
+    purgedThere("A.TXT");
+    SelectRow(0).Click("Salvage").Answer("An error occurred during an attempt to salvage files.");
+    EXPECT_THAT(Names(), ElementsAre("B.TXT", "C.TXT", "D.TXT", "E.TXT"));
+
+    purgedThere("C.TXT");
+    SelectRow(0);
+    SelectRow(1, {.shift = true}).Click("Purge");
+    console.Answer("Purge selected files from this directory?", "Yes");
+    EXPECT_THAT(Names(), ElementsAre("D.TXT", "E.TXT"));
+    EXPECT_THAT(network.files.Deleted(shared), ElementsAre("D.TXT", "E.TXT"));
+
+    purgedThere("D.TXT");
+    console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
+    EXPECT_THAT(Names(), IsEmpty());
+    EXPECT_THAT(network.files.Deleted(shared), IsEmpty());
 }
 
 TEST_F(Salvage, ASupervisorSalvagesTheFilesOfDeletedDirectoriesIntoTheirShelter) {

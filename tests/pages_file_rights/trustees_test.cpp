@@ -146,6 +146,15 @@ TEST_F(FileTrustees, AddedAndDeletedTrusteesAndTheFilterAreWrittenOnOk) {
     EXPECT_FALSE(network.files.Info(kSales).inheritedRightsMask & kFileRightWrite);
 }
 
+TEST_F(FileTrustees, ATrusteeDeletedAndAddedAgainHasTheRightsOfANewOne) {
+    ASSERT_NE(On(kSales).at(Id(kTeam)), kFileRightRead | kFileRightFileScan);
+    OpenPage("SALES");
+    console.Choose(kList, kTeam).Click("Delete Trustee").Answer("Delete selected trustee?", "Yes");
+    console.Click("Add Trustee...").Open(kNavigation, "Sales").Choose(kObjects, "Sales Team");
+    console.Click("OK").Click("OK");
+    EXPECT_EQ(On(kSales).at(Id(kTeam)), kFileRightRead | kFileRightFileScan);
+}
+
 TEST_F(FileTrustees, TheRightsThatAreWrittenDecideWhatTheUserMayDo) {
     const auto rightsOfAnn = [this] {
         network.LogInAs(kAnn);
