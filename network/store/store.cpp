@@ -22,7 +22,8 @@ constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 5: the troubles that printers report.
 // 6: the files that are being made, so that those of a writer who died can be taken back.
 // 7: the bytes of large streams in files of their own beside the database.
-constexpr int kFormatVersion = 7;
+// 8: the space below each directory in a table of its own, out of the directory's row.
+constexpr int kFormatVersion = 8;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 /// Counted over all files: a tree of small ones streams as much through as one large file.
 constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
@@ -50,6 +51,7 @@ constexpr std::size_t kLogHeadCommitsAt = 8;
 struct TopicTables {
     const char* sql;
     int sinceVersion;
+    const char* carryOver;
 };
 
 std::vector<TopicTables>& AllTables() {
@@ -82,8 +84,8 @@ void CountWrite(void* watchedWrites, sqlite3*, int, const char* database, const 
 
 }  // namespace
 
-Tables::Tables(const char* sql, int sinceVersion) {
-    AllTables().push_back({sql, sinceVersion});
+Tables::Tables(const char* sql, int sinceVersion, const char* carryOver) {
+    AllTables().push_back({sql, sinceVersion, carryOver});
 }
 
 WatchedTables::WatchedTables(std::initializer_list<const char*> tables)
@@ -192,7 +194,9 @@ void Store::Upgrade() {
     const int version = SelectOne<int>("PRAGMA user_version").value_or(0);
     if (version >= kFormatVersion) return;
     for (const TopicTables& tables : AllTables()) {
-        if (tables.sinceVersion > version) database->exec(tables.sql);
+        if (tables.sinceVersion <= version) continue;
+        database->exec(tables.sql);
+        if (tables.carryOver) database->exec(tables.carryOver);
     }
     database->exec("PRAGMA user_version = " + std::to_string(kFormatVersion));
     transaction.Commit();

@@ -21,10 +21,11 @@ namespace network {
 /// The tables of one topic, made in every new database. Define one at namespace scope:
 /// `const Tables kTables("CREATE TABLE ...; CREATE INDEX ...;");`. Foreign keys are enforced.
 /// Tables that came after the first format name the format version that brought them, and
-/// are added to an older database when it is opened.
+/// are added to an older database when it is opened; `carryOver` then moves what that database
+/// held in its earlier form into them, in the same transaction.
 class Tables {
 public:
-    explicit Tables(const char* sql, int sinceVersion = 1);
+    explicit Tables(const char* sql, int sinceVersion = 1, const char* carryOver = nullptr);
 };
 
 /// Tables whose writes a cache must notice: what it worked out from them holds until this program

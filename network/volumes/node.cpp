@@ -31,7 +31,6 @@ const Tables kTables(R"(
         resource_size INTEGER NOT NULL DEFAULT 0,
         image_size INTEGER NOT NULL DEFAULT 0,
         units INTEGER NOT NULL DEFAULT 0,
-        units_below INTEGER NOT NULL DEFAULT 0,
         finder_info BLOB NOT NULL DEFAULT x'',
         deleted_at INTEGER NOT NULL DEFAULT 0,
         deletor INTEGER NOT NULL DEFAULT 0,

@@ -412,6 +412,35 @@ TEST_F(Space, DeletedFilesGiveWayBeforeTheVolumeIsFull) {
     EXPECT_EQ(QXCreateFile(connection, work, "G"), kErrDirectoryFull);
 }
 
+TEST_F(Space, ANetworkOfTheFormerLayoutKeepsWhatEachDirectoryHoldsAndItsLimits) {
+    files.MakeDirectory(At("SUB/DEEP"));
+    ASSERT_EQ(Modify("SUB", kChangeMaximumSpace, {.maximumSpace = 20}), kSuccess);
+    ASSERT_EQ(Fill("SUB/DEEP/A", 6) | Fill("SUB/B", 3) | Fill("C", 2), kSuccess);
+    const auto spaceOf = [&](std::string_view path) {
+        DirSpaceInfo space;
+        EXPECT_EQ(QXGetDirSpaceInfo(connection, HandleOn(path), 0, space), kSuccess);
+        return std::tuple(space.totalBlocks, space.availableBlocks, space.purgeableBlocks);
+    };
+    const auto before = std::tuple(spaceOf(root), spaceOf(At("SUB")), spaceOf(At("SUB/DEEP")));
+    // As the former layout kept them: each directory's total in its own row of the files.
+    network.Do([](network::Network& program) {
+        network::Store& store = program.GetStore();
+        store.Execute("ALTER TABLE files ADD COLUMN units_below INTEGER NOT NULL DEFAULT 0");
+        store.Execute("UPDATE files SET units_below ="
+                      " ifnull((SELECT units FROM space_below WHERE directory = files.id), 0)");
+        store.Execute("DROP TABLE space_below");
+        store.Execute("PRAGMA user_version = 7");
+    });
+    network.Restart();
+
+    EXPECT_EQ(std::tuple(spaceOf(root), spaceOf(At("SUB")), spaceOf(At("SUB/DEEP"))), before);
+    EXPECT_EQ(Fill("SUB/D", 12), kErrOutOfDiskSpace);
+    EXPECT_EQ(Fill("SUB/D", 11), kSuccess);
+    network::Store& store = network::Network::Current().GetStore();
+    EXPECT_FALSE(store.Exists("SELECT 1 FROM pragma_table_info('files') WHERE name = 'units_below'"));
+    EXPECT_THAT(store.Problems(), IsEmpty());
+}
+
 TEST_F(Space, VolumesDescribeThemselvesAsTheirServerCan) {
     const ExtendedVolumeInfo data = Figures();
     EXPECT_EQ(data.compressedFiles, 1u);
