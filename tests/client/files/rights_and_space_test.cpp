@@ -412,31 +412,68 @@ TEST_F(Space, DeletedFilesGiveWayBeforeTheVolumeIsFull) {
     EXPECT_EQ(QXCreateFile(connection, work, "G"), kErrDirectoryFull);
 }
 
-TEST_F(Space, ANetworkOfTheFormerLayoutKeepsWhatEachDirectoryHoldsAndItsLimits) {
+TEST_F(Space, ANetworkOfTheFormerLayoutKeepsEveryFilesBytesAndWhatEachDirectoryHolds) {
     files.MakeDirectory(At("SUB/DEEP"));
     ASSERT_EQ(Modify("SUB", kChangeMaximumSpace, {.maximumSpace = 20}), kSuccess);
-    ASSERT_EQ(Fill("SUB/DEEP/A", 6) | Fill("SUB/B", 3) | Fill("C", 2), kSuccess);
+    ASSERT_EQ(Fill("SUB/DEEP/A", 6) | Fill("SUB/B", 3), kSuccess);
+    // Its second piece holds only zeros, and is not stored.
+    const std::string mixed = std::string(32'768, 'm') + std::string(32'768, '\0') + "end";
+    files.Write(At("MIXED"), mixed);
+    files.Write(At("GONE"), "gone");
     const auto spaceOf = [&](std::string_view path) {
         DirSpaceInfo space;
         EXPECT_EQ(QXGetDirSpaceInfo(connection, HandleOn(path), 0, space), kSuccess);
         return std::tuple(space.totalBlocks, space.availableBlocks, space.purgeableBlocks);
     };
     const auto before = std::tuple(spaceOf(root), spaceOf(At("SUB")), spaceOf(At("SUB/DEEP")));
-    // As the former layout kept them: each directory's total in its own row of the files.
+    // As the former layout kept them: a piece under its file, stream and number, and each
+    // directory's total in its own row of the files.
     network.Do([](network::Network& program) {
         network::Store& store = program.GetStore();
-        store.Execute("ALTER TABLE files ADD COLUMN units_below INTEGER NOT NULL DEFAULT 0");
-        store.Execute("UPDATE files SET units_below ="
-                      " ifnull((SELECT units FROM space_below WHERE directory = files.id), 0)");
-        store.Execute("DROP TABLE space_below");
-        store.Execute("PRAGMA user_version = 7");
+        for (const char* sql : {
+                 "CREATE TABLE file_pieces (file INTEGER NOT NULL REFERENCES files ON DELETE CASCADE,"
+                 " stream INTEGER NOT NULL, number INTEGER NOT NULL, bytes BLOB NOT NULL,"
+                 " PRIMARY KEY (file, stream, number))",
+                 "INSERT INTO file_pieces"
+                 " SELECT piece >> 19, (piece >> 17) & 3, piece & 131071, bytes FROM stream_pieces",
+                 "DROP TABLE stream_pieces",
+                 "DROP TRIGGER pieces_gone_with_file",
+                 "ALTER TABLE files ADD COLUMN units_below INTEGER NOT NULL DEFAULT 0",
+                 "UPDATE files SET units_below ="
+                 " ifnull((SELECT units FROM space_below WHERE directory = files.id), 0)",
+                 "DROP TABLE space_below",
+                 "PRAGMA user_version = 7",
+             }) {
+            store.Execute(sql);
+        }
     });
     network.Restart();
 
     EXPECT_EQ(std::tuple(spaceOf(root), spaceOf(At("SUB")), spaceOf(At("SUB/DEEP"))), before);
     EXPECT_EQ(Fill("SUB/D", 12), kErrOutOfDiskSpace);
     EXPECT_EQ(Fill("SUB/D", 11), kSuccess);
+    EXPECT_EQ(files.Read(At("MIXED")), mixed);
+    EXPECT_EQ(files.Read(At("SUB/DEEP/A")), std::string(6 * kSpaceUnitBytes, 'x'));
     network::Store& store = network::Network::Current().GetStore();
+    const auto piecesOf = [&](std::string_view path) {
+        return store.SelectOne<int>("SELECT count(*) FROM stream_pieces WHERE piece >> 19 = ?",
+                                    files.Info(path).sequence);
+    };
+    EXPECT_EQ(piecesOf(At("MIXED")), 2);
+
+    // A salvageable file keeps its bytes, and a purged one frees them.
+    const EntryNumber gone = files.Info(At("GONE")).sequence;
+    files.Remove(At("GONE"));
+    const auto piecesOfGone = [&] {
+        return store.SelectOne<int>("SELECT count(*) FROM stream_pieces WHERE piece >> 19 = ?",
+                                    gone);
+    };
+    EXPECT_EQ(piecesOfGone(), 1);
+    SalvageLocation location;
+    QXDELETED_INFO found;
+    ASSERT_EQ(QXScanSalvageableFiles(connection, HandleOn(root), location, found), kSuccess);
+    ASSERT_EQ(QXPurgeSalvageableFile(connection, location), kSuccess);
+    EXPECT_EQ(piecesOfGone(), 0);
     EXPECT_FALSE(store.Exists("SELECT 1 FROM pragma_table_info('files') WHERE name = 'units_below'"));
     EXPECT_THAT(store.Problems(), IsEmpty());
 }
