@@ -234,8 +234,8 @@ Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace crea
         "INSERT INTO files (volume, parent, kind, name_space, attributes, created, owner, modified,"
         " modifier, accessed, rights_mask, name)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9, ?10)",
-        session.volume.id, parent, node.Kind(), creator, attributes, ToNumber(now),
-        session.user.id, now.date, node.inheritedRightsMask, node.name));
+        session.volume.id, parent, node.Kind(), creator, attributes, ToNumber(now), session.user.id,
+        now.date, node.inheritedRightsMask, node.name));
     return node;
 }
 

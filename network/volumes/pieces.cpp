@@ -207,9 +207,7 @@ void Pieces::MoveIn(std::int64_t body) {
 // Copying files would otherwise fill the whole cache with their pages.
 std::string Pieces::Load(std::uint64_t number) const {
     std::string bytes =
-        store
-            .SelectOne<std::string>(
-                "SELECT bytes FROM stream_pieces WHERE piece = ?", Key(number))
+        store.SelectOne<std::string>("SELECT bytes FROM stream_pieces WHERE piece = ?", Key(number))
             .value_or("");
     store.Streamed(bytes.size());
     return bytes;

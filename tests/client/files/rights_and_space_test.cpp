@@ -431,7 +431,8 @@ TEST_F(Space, ANetworkOfTheFormerLayoutKeepsEveryFilesBytesAndWhatEachDirectoryH
     network.Do([](network::Network& program) {
         network::Store& store = program.GetStore();
         for (const char* sql : {
-                 "CREATE TABLE file_pieces (file INTEGER NOT NULL REFERENCES files ON DELETE CASCADE,"
+                 "CREATE TABLE file_pieces ("
+                 " file INTEGER NOT NULL REFERENCES files ON DELETE CASCADE,"
                  " stream INTEGER NOT NULL, number INTEGER NOT NULL, bytes BLOB NOT NULL,"
                  " PRIMARY KEY (file, stream, number))",
                  "INSERT INTO file_pieces"
@@ -474,7 +475,8 @@ TEST_F(Space, ANetworkOfTheFormerLayoutKeepsEveryFilesBytesAndWhatEachDirectoryH
     ASSERT_EQ(QXScanSalvageableFiles(connection, HandleOn(root), location, found), kSuccess);
     ASSERT_EQ(QXPurgeSalvageableFile(connection, location), kSuccess);
     EXPECT_EQ(piecesOfGone(), 0);
-    EXPECT_FALSE(store.Exists("SELECT 1 FROM pragma_table_info('files') WHERE name = 'units_below'"));
+    EXPECT_FALSE(
+        store.Exists("SELECT 1 FROM pragma_table_info('files') WHERE name = 'units_below'"));
     EXPECT_THAT(store.Problems(), IsEmpty());
 }
 

@@ -223,7 +223,8 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
               "DROP TABLE unfinished_files", "DROP TABLE stream_bodies", "DROP TABLE bodies",
               "DROP TABLE space_below", "DROP TABLE stream_pieces",
               "DROP TRIGGER pieces_gone_with_file",
-              "CREATE TABLE file_pieces (file, stream, number, bytes, PRIMARY KEY (file, stream, number))",
+              "CREATE TABLE file_pieces (file, stream, number, bytes,"
+              " PRIMARY KEY (file, stream, number))",
               "ALTER TABLE files ADD COLUMN units_below INTEGER NOT NULL DEFAULT 0",
               "PRAGMA user_version = 1"}) {
             older.Execute(sql);
