@@ -51,7 +51,7 @@ constexpr std::size_t kLogHeadCommitsAt = 8;
 struct TopicTables {
     const char* sql;
     int sinceVersion;
-    const char* carryOver;
+    FormerTables former;
 };
 
 std::vector<TopicTables>& AllTables() {
@@ -84,8 +84,8 @@ void CountWrite(void* watchedWrites, sqlite3*, int, const char* database, const 
 
 }  // namespace
 
-Tables::Tables(const char* sql, int sinceVersion, const char* carryOver) {
-    AllTables().push_back({sql, sinceVersion, carryOver});
+Tables::Tables(const char* sql, int sinceVersion, FormerTables former) {
+    AllTables().push_back({sql, sinceVersion, former});
 }
 
 WatchedTables::WatchedTables(std::initializer_list<const char*> tables)
@@ -117,6 +117,8 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
             "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA cache_size = -" +
             std::to_string(kPageCacheKiB) + "; PRAGMA temp_store = MEMORY");
+        // After the temporary schema's place is settled, which drops whatever it held.
+        if (IsReadOnly()) StandInForLaterTables();
         keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
         // Now, so that each wait for the disk is told of whatever failed to reach it since.
         if (keepsLog) log = std::make_unique<HeldFile>(HeldFile::LogOf(realFile));
@@ -196,10 +198,19 @@ void Store::Upgrade() {
     for (const TopicTables& tables : AllTables()) {
         if (tables.sinceVersion <= version) continue;
         database->exec(tables.sql);
-        if (tables.carryOver) database->exec(tables.carryOver);
+        if (tables.former.carryOver) database->exec(tables.former.carryOver);
     }
     database->exec("PRAGMA user_version = " + std::to_string(kFormatVersion));
     transaction.Commit();
+}
+
+void Store::StandInForLaterTables() {
+    const int version = SelectOne<int>("PRAGMA user_version").value_or(0);
+    for (const TopicTables& tables : AllTables()) {
+        if (tables.sinceVersion > version && tables.former.standIn) {
+            database->exec(tables.former.standIn);
+        }
+    }
 }
 
 void Store::CheckFormat() {

@@ -9,7 +9,8 @@ namespace {
 // A piece is keyed by its file, its stream and its number together, as Key makes them, so that
 // one tree holds it and finds it: a key of three columns took an index beside the rows, which each
 // piece's write and read went through too. The pieces go with their file.
-const Tables kTables(R"(
+const Tables kTables(
+    R"(
     CREATE TABLE stream_pieces (
         piece INTEGER PRIMARY KEY,
         bytes BLOB NOT NULL
@@ -19,10 +20,16 @@ const Tables kTables(R"(
         DELETE FROM stream_pieces WHERE piece BETWEEN old.id << 19 AND (old.id << 19) + 524287;
     END;
 )",
-                     8, R"(
+    8,
+    {.carryOver = R"(
     INSERT INTO stream_pieces SELECT (file << 19) + (stream << 17) + number, bytes FROM file_pieces;
     DROP TABLE file_pieces;
-)");
+)",
+     // Found by a scan for each piece: slow, but only until the file is carried over.
+     .standIn = R"(
+    CREATE TEMP VIEW stream_pieces AS
+        SELECT (file << 19) + (stream << 17) + number AS piece, bytes FROM main.file_pieces;
+)"});
 
 /// Of the bits of a piece's key below its file's id, as the statements above have them: the
 /// stream's and then the piece's number's. A stream holds at most 4 GiB, 131,072 pieces.

@@ -29,10 +29,15 @@ const Tables kSpaceBelowTables(R"(
         units INTEGER NOT NULL
     );
 )",
-                               8, R"(
+                               8,
+                               {.carryOver = R"(
     INSERT INTO space_below SELECT id, units_below FROM files WHERE units_below != 0;
     ALTER TABLE files DROP COLUMN units_below;
-)");
+)",
+                                .standIn = R"(
+    CREATE TEMP VIEW space_below AS
+        SELECT id AS directory, units_below AS units FROM main.files WHERE units_below != 0;
+)"});
 
 constexpr std::uint32_t kSectorsPerUnit = kSpaceUnitBytes / kSectorBytes;
 constexpr std::int64_t kTicksPerMinute = 1092;
