@@ -22,7 +22,8 @@ constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 5: the troubles that printers report.
 // 6: the files that are being made, so that those of a writer who died can be taken back.
 // 7: the bytes of large streams in files of their own beside the database.
-constexpr int kFormatVersion = 7;
+// 8: the space below each directory in a table of its own, out of the directory's row.
+constexpr int kFormatVersion = 8;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 /// Counted over all files: a tree of small ones streams as much through as one large file.
 constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
@@ -50,6 +51,7 @@ constexpr std::size_t kLogHeadCommitsAt = 8;
 struct TopicTables {
     const char* sql;
     int sinceVersion;
+    FormerTables former;
 };
 
 std::vector<TopicTables>& AllTables() {
@@ -82,8 +84,8 @@ void CountWrite(void* watchedWrites, sqlite3*, int, const char* database, const 
 
 }  // namespace
 
-Tables::Tables(const char* sql, int sinceVersion) {
-    AllTables().push_back({sql, sinceVersion});
+Tables::Tables(const char* sql, int sinceVersion, FormerTables former) {
+    AllTables().push_back({sql, sinceVersion, former});
 }
 
 WatchedTables::WatchedTables(std::initializer_list<const char*> tables)
@@ -115,6 +117,8 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
             "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
             "PRAGMA cache_size = -" +
             std::to_string(kPageCacheKiB) + "; PRAGMA temp_store = MEMORY");
+        // After the temporary schema's place is settled, which drops whatever it held.
+        if (IsReadOnly()) StandInForLaterTables();
         keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
         // Now, so that each wait for the disk is told of whatever failed to reach it since.
         if (keepsLog) log = std::make_unique<HeldFile>(HeldFile::LogOf(realFile));
@@ -192,10 +196,21 @@ void Store::Upgrade() {
     const int version = SelectOne<int>("PRAGMA user_version").value_or(0);
     if (version >= kFormatVersion) return;
     for (const TopicTables& tables : AllTables()) {
-        if (tables.sinceVersion > version) database->exec(tables.sql);
+        if (tables.sinceVersion <= version) continue;
+        database->exec(tables.sql);
+        if (tables.former.carryOver) database->exec(tables.former.carryOver);
     }
     database->exec("PRAGMA user_version = " + std::to_string(kFormatVersion));
     transaction.Commit();
+}
+
+void Store::StandInForLaterTables() {
+    const int version = SelectOne<int>("PRAGMA user_version").value_or(0);
+    for (const TopicTables& tables : AllTables()) {
+        if (tables.sinceVersion > version && tables.former.standIn) {
+            database->exec(tables.former.standIn);
+        }
+    }
 }
 
 void Store::CheckFormat() {

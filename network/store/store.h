@@ -18,13 +18,22 @@ struct sqlite3;
 
 namespace network {
 
+/// What a database of a format before some tables held in their place.
+struct FormerTables {
+    /// Moves it into the tables once they are made, in the same transaction.
+    const char* carryOver = nullptr;
+    /// Temporary views that read it as the tables would, in a database that cannot be carried over
+    /// as it may only be read.
+    const char* standIn = nullptr;
+};
+
 /// The tables of one topic, made in every new database. Define one at namespace scope:
 /// `const Tables kTables("CREATE TABLE ...; CREATE INDEX ...;");`. Foreign keys are enforced.
 /// Tables that came after the first format name the format version that brought them, and
 /// are added to an older database when it is opened.
 class Tables {
 public:
-    explicit Tables(const char* sql, int sinceVersion = 1);
+    explicit Tables(const char* sql, int sinceVersion = 1, FormerTables former = {});
 };
 
 /// Tables whose writes a cache must notice: what it worked out from them holds until this program
@@ -171,6 +180,9 @@ private:
     void CheckFormat();
     /// Adds the tables that came after the file's format version, and records the current one.
     void Upgrade();
+    /// In a file that may only be read, has views stand in for the tables that came after its
+    /// format version where they replace what it holds.
+    void StandInForLaterTables();
     void SetSyncing(bool wanted);
     /// After each commit, with the pages that the log holds.
     static int LogGrew(void* store, sqlite3*, const char*, int pages);

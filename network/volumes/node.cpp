@@ -31,7 +31,6 @@ const Tables kTables(R"(
         resource_size INTEGER NOT NULL DEFAULT 0,
         image_size INTEGER NOT NULL DEFAULT 0,
         units INTEGER NOT NULL DEFAULT 0,
-        units_below INTEGER NOT NULL DEFAULT 0,
         finder_info BLOB NOT NULL DEFAULT x'',
         deleted_at INTEGER NOT NULL DEFAULT 0,
         deletor INTEGER NOT NULL DEFAULT 0,
@@ -218,20 +217,26 @@ std::string PathOf(const VolumeSession& session, const Node& node) {
 
 Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace creator,
                 std::uint32_t attributes, std::string_view dosName) {
-    const NodeKind kind = attributes & kFileAttrDirectory ? NodeKind::kDirectory : NodeKind::kFile;
     const bool old = session.volume.serverType == kServerType2x;
     const PackedDateTime now = PackedNow();
-    // The new row as it is stored, with the columns that it is given by default.
-    static const std::string kSql =
+    // The other columns take their defaults, as a new Node has them. Given back by the insert, the
+    // row would cost as much again as the insert itself.
+    Node node;
+    node.parent = parent;
+    node.nameSpace = creator;
+    node.name = dosName;
+    node.attributes = attributes;
+    node.created = node.modified = now;
+    node.ownerID = node.modifierID = session.user.id;
+    node.lastAccessDate = now.date;
+    node.inheritedRightsMask = old ? kAllOldFileRights : kAllFileRights;
+    node.sequence = static_cast<EntryNumber>(session.store.Insert(
         "INSERT INTO files (volume, parent, kind, name_space, attributes, created, owner, modified,"
         " modifier, accessed, rights_mask, name)"
-        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9, ?10) RETURNING " +
-        NodeColumns() + ", id";
-    Query row = session.store.Select(kSql, session.volume.id, parent, kind, creator, attributes,
-                                     ToNumber(now), session.user.id, now.date,
-                                     old ? kAllOldFileRights : kAllFileRights, dosName);
-    row.Next();  // An insert that has not thrown gives its row.
-    return ReadNode(row, row.Get<EntryNumber>(20));
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9, ?10)",
+        session.volume.id, parent, node.Kind(), creator, attributes, ToNumber(now), session.user.id,
+        now.date, node.inheritedRightsMask, node.name));
+    return node;
 }
 
 void SaveNode(const VolumeSession& session, const Node& node, NodePlace place) {

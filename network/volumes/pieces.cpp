@@ -6,15 +6,38 @@
 namespace network {
 namespace {
 
-const Tables kTables(R"(
-    CREATE TABLE file_pieces (
-        file INTEGER NOT NULL REFERENCES files ON DELETE CASCADE,
-        stream INTEGER NOT NULL,
-        number INTEGER NOT NULL,
-        bytes BLOB NOT NULL,
-        PRIMARY KEY (file, stream, number)
+// A piece is keyed by its file, its stream and its number together, as Key makes them, so that
+// one tree holds it and finds it: a key of three columns took an index beside the rows, which each
+// piece's write and read went through too. The pieces go with their file.
+const Tables kTables(
+    R"(
+    CREATE TABLE stream_pieces (
+        piece INTEGER PRIMARY KEY,
+        bytes BLOB NOT NULL
     );
-)");
+    CREATE TRIGGER pieces_gone_with_file AFTER DELETE ON files
+    BEGIN
+        DELETE FROM stream_pieces WHERE piece BETWEEN old.id << 19 AND (old.id << 19) + 524287;
+    END;
+)",
+    8,
+    {.carryOver = R"(
+    INSERT INTO stream_pieces SELECT (file << 19) + (stream << 17) + number, bytes FROM file_pieces;
+    DROP TABLE file_pieces;
+)",
+     // Found by a scan for each piece: slow, but only until the file is carried over.
+     .standIn = R"(
+    CREATE TEMP VIEW stream_pieces AS
+        SELECT (file << 19) + (stream << 17) + number AS piece, bytes FROM main.file_pieces;
+)"});
+
+/// Of the bits of a piece's key below its file's id, as the statements above have them: the
+/// stream's and then the piece's number's. A stream holds at most 4 GiB, 131,072 pieces.
+constexpr int kNumberBits = 17;
+constexpr int kStreamBits = 2;
+static_assert(kNumberBits + kStreamBits == 19 && static_cast<int>(FileStream::kImage) < 4);
+constexpr std::int64_t kLastNumber = (std::int64_t{1} << kNumberBits) - 1;
+static_assert(std::numeric_limits<std::uint32_t>::max() / Pieces::kBytes <= kLastNumber);
 
 // A stream that lies in a body has no pieces.
 const Tables kBodyTables(R"(
@@ -101,14 +124,14 @@ void Pieces::CutAt(std::uint64_t offset) {
         MoveIn(*body);
     }
     const std::uint64_t last = offset / kBytes;
-    store.Execute("DELETE FROM file_pieces WHERE file = ? AND stream = ? AND number > ?", file,
-                  stream, last);
+    store.Execute("DELETE FROM stream_pieces WHERE piece BETWEEN ? AND ?", Key(last + 1),
+                  Key(kLastNumber));
     Save(last, Load(last).substr(0, offset % kBytes));
 }
 
 void Pieces::MoveTo(FileStream other) {
-    store.Execute("UPDATE file_pieces SET stream = ? WHERE file = ? AND stream = ?", other, file,
-                  stream);
+    store.Execute("UPDATE stream_pieces SET piece = piece - ? + ? WHERE piece BETWEEN ? AND ?",
+                  Key(0), Pieces(store, file, other).Key(0), Key(0), Key(kLastNumber));
     if (store.KeepsBodies()) {
         store.Execute("UPDATE stream_bodies SET stream = ? WHERE file = ? AND stream = ?", other,
                       file, stream);
@@ -151,8 +174,8 @@ std::uint64_t Pieces::StoredPieces(std::uint64_t atMost) const {
     return store
         .SelectOne<std::uint64_t>(
             "SELECT count(*) FROM"
-            " (SELECT 1 FROM file_pieces WHERE file = ? AND stream = ? LIMIT ?)",
-            file, stream, atMost)
+            " (SELECT 1 FROM stream_pieces WHERE piece BETWEEN ? AND ? LIMIT ?)",
+            Key(0), Key(kLastNumber), atMost)
         .value_or(0);
 }
 
@@ -160,15 +183,16 @@ std::int64_t Pieces::MoveOut() {
     const std::int64_t body = store.MakeBody();
     store.Execute("INSERT INTO stream_bodies VALUES (?, ?, ?)", file, stream, body);
     BodyFile bytes = store.OpenBody(body);
-    for (Query piece = store.Select("SELECT number, bytes FROM file_pieces"
-                                    " WHERE file = ? AND stream = ? ORDER BY number",
-                                    file, stream);
+    for (Query piece = store.Select("SELECT piece - ?1, bytes FROM stream_pieces"
+                                    " WHERE piece BETWEEN ?1 AND ?2 ORDER BY piece",
+                                    Key(0), Key(kLastNumber));
          piece.Next();) {
         const std::string stored = piece.Get<std::string>(1);
         bytes.Write(piece.Get<std::uint64_t>(0) * kBytes, stored);
         store.Streamed(stored.size());
     }
-    store.Execute("DELETE FROM file_pieces WHERE file = ? AND stream = ?", file, stream);
+    store.Execute("DELETE FROM stream_pieces WHERE piece BETWEEN ? AND ?", Key(0),
+                  Key(kLastNumber));
     return body;
 }
 
@@ -190,10 +214,7 @@ void Pieces::MoveIn(std::int64_t body) {
 // Copying files would otherwise fill the whole cache with their pages.
 std::string Pieces::Load(std::uint64_t number) const {
     std::string bytes =
-        store
-            .SelectOne<std::string>(
-                "SELECT bytes FROM file_pieces WHERE file = ? AND stream = ? AND number = ?", file,
-                stream, number)
+        store.SelectOne<std::string>("SELECT bytes FROM stream_pieces WHERE piece = ?", Key(number))
             .value_or("");
     store.Streamed(bytes.size());
     return bytes;
@@ -202,12 +223,15 @@ std::string Pieces::Load(std::uint64_t number) const {
 void Pieces::Save(std::uint64_t number, std::string_view bytes) {
     store.Streamed(bytes.size());
     if (IsAllZeros(bytes)) {
-        store.Execute("DELETE FROM file_pieces WHERE file = ? AND stream = ? AND number = ?", file,
-                      stream, number);
+        store.Execute("DELETE FROM stream_pieces WHERE piece = ?", Key(number));
         return;
     }
-    store.Execute("INSERT OR REPLACE INTO file_pieces VALUES (?, ?, ?, ?)", file, stream, number,
-                  Blob{bytes});
+    store.Execute("INSERT OR REPLACE INTO stream_pieces VALUES (?, ?)", Key(number), Blob{bytes});
+}
+
+std::int64_t Pieces::Key(std::uint64_t number) const {
+    return (std::int64_t{file} << kStreamBits | static_cast<std::int64_t>(stream)) << kNumberBits |
+           static_cast<std::int64_t>(number);
 }
 
 }  // namespace network

@@ -53,6 +53,8 @@ private:
     std::uint64_t StoredPieces(std::uint64_t atMost) const;
     std::int64_t MoveOut();
     void MoveIn(std::int64_t body);
+    /// Of the piece of that number.
+    std::int64_t Key(std::uint64_t number) const;
     std::string Load(std::uint64_t number) const;
     void Save(std::uint64_t number, std::string_view bytes);
 

@@ -19,6 +19,26 @@ const Tables kTables(R"(
     ) WITHOUT ROWID;
 )");
 
+// What each directory holds below it, with its subdirectories, in units: every file's booking adds
+// to each directory on its way up. Rows this small share a page among hundreds of directories, so
+// a booking rewrites one page or two where the directories' own rows would take a page each. A
+// directory that has never held anything has no row.
+const Tables kSpaceBelowTables(R"(
+    CREATE TABLE space_below (
+        directory INTEGER PRIMARY KEY REFERENCES files ON DELETE CASCADE,
+        units INTEGER NOT NULL
+    );
+)",
+                               8,
+                               {.carryOver = R"(
+    INSERT INTO space_below SELECT id, units_below FROM files WHERE units_below != 0;
+    ALTER TABLE files DROP COLUMN units_below;
+)",
+                                .standIn = R"(
+    CREATE TEMP VIEW space_below AS
+        SELECT id AS directory, units_below AS units FROM main.files WHERE units_below != 0;
+)"});
+
 constexpr std::uint32_t kSectorsPerUnit = kSpaceUnitBytes / kSectorBytes;
 constexpr std::int64_t kTicksPerMinute = 1092;
 
@@ -54,16 +74,21 @@ Totals TotalsOf(const VolumeSession& session, NodeKind kind, ObjectId owner) {
 }
 
 std::int64_t UnitsBelow(const VolumeSession& session, EntryNumber directory) {
-    return *session.store.SelectOne<std::int64_t>("SELECT units_below FROM files WHERE id = ?",
-                                                  directory);
+    return session.store
+        .SelectOne<std::int64_t>("SELECT units FROM space_below WHERE directory = ?", directory)
+        .value_or(0);
+}
+
+void AddUnitsBelow(const VolumeSession& session, EntryNumber directory, std::int64_t units) {
+    session.store.Execute(
+        "INSERT INTO space_below VALUES (?1, ?2)"
+        " ON CONFLICT DO UPDATE SET units = units + ?2",
+        directory, units);
 }
 
 void AddUnitsBelow(const VolumeSession& session, std::span<const Node> directories,
                    std::int64_t units) {
-    for (const Node& directory : directories) {
-        session.store.Execute("UPDATE files SET units_below = units_below + ? WHERE id = ?", units,
-                              directory.Id());
-    }
+    for (const Node& directory : directories) AddUnitsBelow(session, directory.Id(), units);
 }
 
 /// With what deleted files take up, since they give way.
@@ -157,7 +182,8 @@ void BookSpace(const VolumeSession& session, const Node& file, std::int64_t unit
     if (units == 0) return;
     // What a booking needs of each directory on the way up, read along with the way itself.
     static const std::string kSql =
-        "SELECT parent, deleted_at, space_limit, units_below FROM files"
+        "SELECT parent, deleted_at, space_limit,"
+        " ifnull((SELECT units FROM space_below WHERE directory = files.id), 0) FROM files"
         " WHERE id = ? AND volume = ?";
     std::vector<EntryNumber> directories;
     std::int64_t underLimits = std::numeric_limits<std::int64_t>::max();
@@ -175,8 +201,7 @@ void BookSpace(const VolumeSession& session, const Node& file, std::int64_t unit
     }
     const auto book = [&] {
         for (const EntryNumber directory : directories) {
-            session.store.Execute("UPDATE files SET units_below = units_below + ? WHERE id = ?",
-                                  units, directory);
+            AddUnitsBelow(session, directory, units);
         }
     };
     if (units < 0) return book();

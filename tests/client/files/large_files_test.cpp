@@ -110,9 +110,9 @@ TEST_F(LargeFiles, AreCarriedOutOfAnOlderNetworkWhenNextWritten) {
     ASSERT_FALSE(file->Write("new") || file->Close());
     EXPECT_TRUE(files.Read(At("OLD")) == "new" + bytes.substr(3));
     ExpectBodies(1);
-    EXPECT_EQ(Store().SelectOne<int>("SELECT count(*) FROM file_pieces"
-                                     " WHERE file NOT IN (SELECT file FROM stream_bodies)"),
-              Store().SelectOne<int>("SELECT count(*) FROM file_pieces"));
+    EXPECT_EQ(Store().SelectOne<int>("SELECT count(*) FROM stream_pieces"
+                                     " WHERE piece >> 19 NOT IN (SELECT file FROM stream_bodies)"),
+              Store().SelectOne<int>("SELECT count(*) FROM stream_pieces"));
 }
 
 TEST_F(LargeFiles, ThatNoRowNamesAreRemovedByTheNextProgram) {

@@ -412,6 +412,96 @@ TEST_F(Space, DeletedFilesGiveWayBeforeTheVolumeIsFull) {
     EXPECT_EQ(QXCreateFile(connection, work, "G"), kErrDirectoryFull);
 }
 
+/// A network as the version before laid it out, with its files' bytes and what each directory
+/// holds.
+class FormerLayout : public Space {
+protected:
+    // Its second piece holds only zeros, and is not stored.
+    const std::string mixed = std::string(32'768, 'm') + std::string(32'768, '\0') + "end";
+
+    void SetUp() override {
+        Space::SetUp();
+        files.MakeDirectory(At("SUB/DEEP"));
+        ASSERT_EQ(Modify("SUB", kChangeMaximumSpace, {.maximumSpace = 20}), kSuccess);
+        ASSERT_EQ(Fill("SUB/DEEP/A", 6) | Fill("SUB/B", 3), kSuccess);
+        files.Write(At("MIXED"), mixed);
+        files.Write(At("GONE"), "gone");
+        spaces = Spaces();
+        // A piece under its file, stream and number, and each directory's total in its own row.
+        network.Do([](network::Network& program) {
+            network::Store& store = program.GetStore();
+            for (const char* sql : {
+                     "CREATE TABLE file_pieces ("
+                     " file INTEGER NOT NULL REFERENCES files ON DELETE CASCADE,"
+                     " stream INTEGER NOT NULL, number INTEGER NOT NULL, bytes BLOB NOT NULL,"
+                     " PRIMARY KEY (file, stream, number))",
+                     "INSERT INTO file_pieces SELECT piece >> 19, (piece >> 17) & 3,"
+                     " piece & 131071, bytes FROM stream_pieces",
+                     "DROP TABLE stream_pieces",
+                     "DROP TRIGGER pieces_gone_with_file",
+                     "ALTER TABLE files ADD COLUMN units_below INTEGER NOT NULL DEFAULT 0",
+                     "UPDATE files SET units_below ="
+                     " ifnull((SELECT units FROM space_below WHERE directory = files.id), 0)",
+                     "DROP TABLE space_below",
+                     "PRAGMA user_version = 7",
+                 }) {
+                store.Execute(sql);
+            }
+        });
+        network.Restart();
+    }
+
+    using Blocks = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
+
+    /// Of the volume, a directory and one below it.
+    std::vector<Blocks> Spaces() const {
+        std::vector<Blocks> spaces;
+        for (const std::string& path : {root, At("SUB"), At("SUB/DEEP")}) {
+            DirSpaceInfo space;
+            EXPECT_EQ(QXGetDirSpaceInfo(connection, HandleOn(path), 0, space), kSuccess);
+            spaces.emplace_back(space.totalBlocks, space.availableBlocks, space.purgeableBlocks);
+        }
+        return spaces;
+    }
+
+    std::vector<Blocks> spaces;
+};
+
+TEST_F(FormerLayout, IsCarriedOverWithEveryFilesBytesAndWhatEachDirectoryHolds) {
+    EXPECT_EQ(Spaces(), spaces);
+    EXPECT_EQ(Fill("SUB/D", 12), kErrOutOfDiskSpace);
+    EXPECT_EQ(Fill("SUB/D", 11), kSuccess);
+    EXPECT_EQ(files.Read(At("MIXED")), mixed);
+    EXPECT_EQ(files.Read(At("SUB/DEEP/A")), std::string(6 * kSpaceUnitBytes, 'x'));
+    network::Store& store = network::Network::Current().GetStore();
+    const auto piecesOf = [&](EntryNumber file) {
+        return store.SelectOne<int>("SELECT count(*) FROM stream_pieces WHERE piece >> 19 = ?",
+                                    file);
+    };
+    EXPECT_EQ(piecesOf(files.Info(At("MIXED")).sequence), 2);
+
+    // A salvageable file keeps its bytes, and a purged one frees them.
+    const EntryNumber gone = files.Info(At("GONE")).sequence;
+    files.Remove(At("GONE"));
+    EXPECT_EQ(piecesOf(gone), 1);
+    SalvageLocation location;
+    QXDELETED_INFO found;
+    ASSERT_EQ(QXScanSalvageableFiles(connection, HandleOn(root), location, found), kSuccess);
+    ASSERT_EQ(QXPurgeSalvageableFile(connection, location), kSuccess);
+    EXPECT_EQ(piecesOf(gone), 0);
+    EXPECT_FALSE(
+        store.Exists("SELECT 1 FROM pragma_table_info('files') WHERE name = 'units_below'"));
+    EXPECT_THAT(store.Problems(), IsEmpty());
+}
+
+TEST_F(FormerLayout, ThatMayOnlyBeReadReadsAsBefore) {
+    network.MakeReadOnly();
+    EXPECT_EQ(Spaces(), spaces);
+    EXPECT_EQ(files.Read(At("MIXED")), mixed);
+    EXPECT_EQ(files.Read(At("SUB/DEEP/A")), std::string(6 * kSpaceUnitBytes, 'x'));
+    EXPECT_NE(Fill("SUB/D", 1), kSuccess);
+}
+
 TEST_F(Space, VolumesDescribeThemselvesAsTheirServerCan) {
     const ExtendedVolumeInfo data = Figures();
     EXPECT_EQ(data.compressedFiles, 1u);

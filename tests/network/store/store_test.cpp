@@ -221,13 +221,18 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
               "DROP TABLE storage_directories", "DROP TABLE storage_services",
               "DROP TABLE printer_controls", "DROP TABLE printer_troubles",
               "DROP TABLE unfinished_files", "DROP TABLE stream_bodies", "DROP TABLE bodies",
+              "DROP TABLE space_below", "DROP TABLE stream_pieces",
+              "DROP TRIGGER pieces_gone_with_file",
+              "CREATE TABLE file_pieces (file, stream, number, bytes,"
+              " PRIMARY KEY (file, stream, number))",
+              "ALTER TABLE files ADD COLUMN units_below INTEGER NOT NULL DEFAULT 0",
               "PRAGMA user_version = 1"}) {
             older.Execute(sql);
         }
     }
     EXPECT_EQ(Call("Any", Access::kRead, [](Network&) {}), kSuccess);
     Store store(file);
-    EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 7);
+    EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 8);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_jobs"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM print_servers"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM printer_controls"), 0);
@@ -237,6 +242,7 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM storage_media"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM unfinished_files"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM stream_bodies"), 0);
+    EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM space_below"), 0);
     EXPECT_TRUE(Has("Acme"));
     EXPECT_THAT(store.Problems(), testing::IsEmpty());
 }
