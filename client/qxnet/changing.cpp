@@ -2,6 +2,7 @@
 
 #include "client/qxnet/internal/call.h"
 #include "client/qxnet/internal/message.h"
+#include "client/qxnet/internal/settling.h"
 #include "client/qxnet/objects.h"
 #include "network/directory/stream.h"
 #include "platform/system/text.h"
@@ -82,6 +83,8 @@ DsResult QXDSModifyRDN(ContextHandle context, std::string_view object, std::stri
 
 DsResult QXDSMoveObject(ContextHandle context, std::string_view object, std::string_view container,
                         std::string_view newName) {
+    // Whether a partition may move, and whether it is one, depends on what has finished.
+    SettlePartitions(Access::kWriteUnsynced);
     const auto move = [&](Directory& directory, const ContextState& state) {
         directory.Move(ObjectItself(directory, state, object),
                        directory.Get(state.Parse(container)).id, FirstPartOf(newName));
@@ -90,6 +93,7 @@ DsResult QXDSMoveObject(ContextHandle context, std::string_view object, std::str
 }
 
 DsResult QXDSRemoveObject(ContextHandle context, std::string_view object) {
+    SettlePartitions(Access::kWriteUnsynced);
     const auto remove = [&](Directory& directory, const ContextState& state) {
         directory.Remove(ObjectItself(directory, state, object));
     };

@@ -211,6 +211,7 @@ DsResult QXDSList(ContextHandle context, std::string_view container, IterationHa
 DsResult QXDSListByClassAndName(ContextHandle context, std::string_view container,
                                 std::string_view className, std::string_view pattern,
                                 IterationHandle& iteration, Buf_T& reply) {
+    if (iteration == kNoIteration) SettlePartitions(Access::kWriteUnsynced);
     return List(__func__, context, container, className, pattern, iteration, reply);
 }
 
@@ -229,6 +230,7 @@ DsResult QXDSGetCountByClassAndName(ContextHandle context, std::string_view cont
 }
 
 DsResult QXDSGetPartitionRoot(ContextHandle context, std::string_view object, std::string& root) {
+    SettlePartitions(Access::kWriteUnsynced);
     const auto find = [&](const Directory& directory, const ContextState& state) {
         const Entry entry = state.Resolve(directory, object);
         root = state.Spell(directory.NameOf(directory.PartitionOf(entry.id)));

@@ -25,11 +25,12 @@ const Strings kStrings{
 };
 
 // clang-format off
-Element Nameplate(WindowStyle nameStyle) {
+/// The program's name above its version and services; `name` is how the name is shown.
+Element Nameplate(Element name) {
     return Row{
         Image{icons::kConsole}.Pixels(64, 64),
         Column{
-            Label{"Tessark Administrator"}.With(nameStyle),
+            std::move(name),
             Value{about_dialog::kVersion, "Version %s"},
             Label{"Directory, file, print and storage services"},
         }};
@@ -37,13 +38,14 @@ Element Nameplate(WindowStyle nameStyle) {
 
 // The banner is up while the console starts, before anything else is on the screen: in the
 // desktop's font alone, which the frame uses too, it spares the start a bold face's match,
-// loading and shaping that nothing else there needs.
+// loading and shaping that nothing else there needs. A rule sets the name apart instead.
 const Dialog kBanner{about_dialog::kBannerTemplate, "Tessark Administrator",
-    [] { return Nameplate(0); }, WS_POPUP | WS_BORDER};
+    [] { return Nameplate(Column{Label{"Tessark Administrator"}, Rule{}}); },
+    WS_POPUP | WS_BORDER};
 
 const Dialog kAbout{about_dialog::kTemplate, "About Tessark Administrator",
     [] { return Column{
-        Nameplate(SS_BOLD),
+        Nameplate(Label{"Tessark Administrator"}.With(SS_BOLD)),
         Group{"Network", Form{
             {"Directory tree:", Value{about_dialog::kTree}},
             {"Requester version:", Value{about_dialog::kRequesterVersion}},

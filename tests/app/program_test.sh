@@ -309,18 +309,28 @@ MapsItsLibrariesInOneWalk() {
 }
 
 # The toolkit's and the C and C++ runtimes' symbols, nine of every ten that the start binds, are
-# looked for in their own libraries before any of ours, which export none of them.
+# looked for in their own libraries before any of ours, which export none of them. The dynamic
+# linker's report is read by the files' names alone: another machine keeps the system's libraries
+# in folders of its own, and ours may be found through a library path rather than beside the
+# program.
 LooksForTheSystemsSymbolsFirst() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_DEBUG=scopes "$bin/qxshell" \
         2>"$work/errors" || true
-    local scope library first_ours
-    scope=$(grep -m1 -A1 'object=.*/qxshell \[0\]' "$work/errors" | sed -n 's/.*scope 0: //p')
-    [[ -n $scope ]] || fail "the dynamic linker told no scope"
-    first_ours=$(tr ' ' '\n' <<<"$scope" | grep -n "^$(realpath "$bin")/lib" | head -1 | cut -d: -f1)
-    for library in libQt6Core.so libQt6Gui.so libQt6Widgets.so libstdc++.so libc.so; do
-        local at
-        at=$(tr ' ' '\n' <<<"$scope" | grep -n "/$library" | head -1 | cut -d: -f1)
-        [[ -n $at ]] && ((at < first_ours)) || fail "$library comes after our libraries: $scope"
+    local -a scope
+    read -ra scope < <(sed -n '/object=.*qxshell \[0\]/{n;s/.*scope 0: //p;q}' "$work/errors")
+    ((${#scope[@]} > 1)) || fail "the dynamic linker told no scope"
+    local -a names=("${scope[@]##*/}")
+    local at first_ours=
+    for at in "${!names[@]}"; do
+        if ((at > 0)) && [[ -e $bin/${names[at]} ]]; then first_ours=$at && break; fi
+    done
+    [[ -n $first_ours ]] || fail "none of our libraries is in the scope: ${scope[*]}"
+    local library
+    for library in libQt6Core libQt6Gui libQt6Widgets 'libstdc++' libc; do
+        for ((at = 1; at < first_ours; ++at)); do
+            [[ ${names[at]} != "$library".so* ]] || continue 2
+        done
+        fail "$library comes after our libraries: ${scope[*]}"
     done
 }
 

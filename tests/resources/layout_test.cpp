@@ -1,5 +1,6 @@
 #include "platform/resources/layout.h"
 
+#include <algorithm>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -70,31 +71,51 @@ TEST(Layout, MeasuresItsTextsAnewInAnotherFont) {
     EXPECT_GT(large.size.width, small.size.width);
 }
 
-/// Which texts of the console's dialog are measured bold.
-std::map<std::string, bool> MeasuredWeights(const char* name) {
+/// The console's dialog laid out at plain metrics; `weights` gets whether each text is measured
+/// bold.
+DialogLayout LayOutConsoleDialog(const char* name, std::map<std::string, bool>& weights) {
     const Library library("QXSHELLR.DLL");
     const DialogTemplate* dialog = FindDialogTemplate(library.Handle(), name);
     if (!dialog) return {};
-    std::map<std::string, bool> weights;
-    LayOut(*dialog, {.charWidth = 7,
-                     .lineHeight = 15,
-                     .fieldHeight = 22,
-                     .indicatorWidth = 16,
-                     .scrollBarWidth = 16,
-                     .measure = [&](std::string_view text, bool bold, int) {
-                         weights[std::string(text)] = bold;
-                         return Size{static_cast<int>(text.size()) * 7, 15};
-                     }});
-    return weights;
+    return LayOut(*dialog, {.charWidth = 7,
+                            .lineHeight = 15,
+                            .fieldHeight = 22,
+                            .indicatorWidth = 16,
+                            .scrollBarWidth = 16,
+                            .measure = [&](std::string_view text, bool bold, int) {
+                                weights[std::string(text)] = bold;
+                                return Size{static_cast<int>(text.size()) * 7, 15};
+                            }});
+}
+
+const PlacedControl* Find(const DialogLayout& layout, auto&& matches) {
+    const auto found = std::ranges::find_if(layout.controls, matches);
+    return found == layout.controls.end() ? nullptr : &*found;
 }
 
 // The banner is on the screen while the console starts, and a face that nothing else there uses
-// would cost the start its loading; the About box names the program in bold.
-TEST(Layout, ShowsTheBannerInTheDesktopsFontAloneAndTheAboutBoxsNameInBold) {
-    const auto banner = MeasuredWeights(about_dialog::kBannerTemplate);
+// would cost the start its loading; so a rule, not a bold face, sets its name apart from the
+// version and services below it. The About box names the program in bold.
+TEST(Layout, SetsTheBannersNameApartInTheDesktopsFontAloneAndTheAboutBoxsInBold) {
+    std::map<std::string, bool> banner;
+    const DialogLayout layout = LayOutConsoleDialog(about_dialog::kBannerTemplate, banner);
     ASSERT_TRUE(banner.contains("Tessark Administrator"));
     for (const auto& [text, bold] : banner) EXPECT_FALSE(bold) << text;
-    EXPECT_TRUE(MeasuredWeights(about_dialog::kTemplate).at("Tessark Administrator"));
+    const PlacedControl* name = Find(layout, [](const PlacedControl& control) {
+        return control.text == "Tessark Administrator";
+    });
+    const PlacedControl* rule = Find(
+        layout, [](const PlacedControl& control) { return (control.style & SS_KIND) == SS_RULE; });
+    const PlacedControl* version = Find(
+        layout, [](const PlacedControl& control) { return control.id == about_dialog::kVersion; });
+    ASSERT_TRUE(name && rule && version);
+    EXPECT_GE(rule->bounds.top, name->bounds.bottom);
+    EXPECT_LE(rule->bounds.bottom, version->bounds.top);
+    EXPECT_GE(rule->bounds.Width(), name->bounds.Width());
+
+    std::map<std::string, bool> about;
+    LayOutConsoleDialog(about_dialog::kTemplate, about);
+    EXPECT_TRUE(about.at("Tessark Administrator"));
 }
 
 }  // namespace

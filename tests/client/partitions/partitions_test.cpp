@@ -109,6 +109,19 @@ const Read kReads[] = {
          DsIteration iteration(context, DsOperation::kList);
          return QXDSList(context, "Acme", iteration, reply);
      }},
+    {"QXDSListByClassAndName",
+     [](ContextHandle context) {
+         Buf_T reply;
+         EXPECT_EQ(QXDSAllocBuf(4096, reply), kSuccess);
+         DsIteration iteration(context, DsOperation::kList);
+         return QXDSListByClassAndName(context, "Acme", "Organizational Unit", "*", iteration,
+                                       reply);
+     }},
+    {"QXDSGetPartitionRoot",
+     [](ContextHandle context) {
+         std::string root;
+         return QXDSGetPartitionRoot(context, "Ann.Sales.Acme", root);
+     }},
     {"ReadAttributeValues",
      [](ContextHandle context) {
          const std::string objects[] = {"Sales.Acme"};
@@ -153,6 +166,30 @@ TEST_F(Partitions, EveryReadSettlesWhatIsDue) {
         ASSERT_EQ(QXDSJoinPartitions(context, "Sales.Acme", 0), kSuccess) << read.name;
         LetTimePass("MAIN");
     }
+}
+
+// A call that changes or reads what a finished operation changed sees it finished, though no read
+// has settled it since its time came.
+TEST_F(Partitions, CallsThatDependOnPartitionsSeeWhatHasFinished) {
+    network.Add("Empty.Acme", "Organizational Unit");
+    ASSERT_EQ(QXDSSplitPartition(context, "Empty.Acme", 0), kSuccess);
+    LetTimePass("MAIN");
+    ASSERT_EQ(QXDSJoinPartitions(context, "Empty.Acme", 0), kSuccess);
+    MoveClockOn("MAIN");
+    EXPECT_EQ(QXDSRemoveObject(context, "Empty.Acme"), kSuccess);
+
+    ASSERT_EQ(QXDSSplitPartition(context, "Sales.Acme", 0), kSuccess);
+    LetTimePass("MAIN");
+    ASSERT_EQ(QXDSJoinPartitions(context, "Sales.Acme", 0), kSuccess);
+    MoveClockOn("MAIN");
+    std::string root;
+    EXPECT_EQ(QXDSGetPartitionRoot(context, "Ann.Sales.Acme", root), kSuccess);
+    EXPECT_EQ(root, "[Root]");
+
+    ASSERT_EQ(QXDSSplitPartition(context, "Sales.Acme", 0), kSuccess);
+    MoveClockOn("MAIN");
+    EXPECT_EQ(QXDSMoveObject(context, "Sales.Acme", "Finance.Acme", "Sales"), kSuccess);
+    EXPECT_TRUE(network.Exists("Sales.Finance.Acme"));
 }
 
 TEST_F(Partitions, AnAbortUndoesThePendingOperationOnly) {
