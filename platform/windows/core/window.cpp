@@ -51,9 +51,12 @@ void RefuseToolkitFocus(QWidget& widget) {
 
 void SetUpTopLevel(QWidget& widget, const Window& window) {
     const bool isDialog = window.Owner() || window.Class().base == kDialogClass;
-    Qt::WindowFlags flags = isDialog ? kDialogFlags : Qt::Window;
-    if (!window.HasStyle(WS_CAPTION)) flags |= Qt::FramelessWindowHint;
-    widget.setWindowFlags(flags);
+    const Qt::WindowFlags framed = isDialog ? kDialogFlags : Qt::Window;
+    // Without a caption the window has no title or buttons to hint at: the toolkit would take a
+    // close button's hint for a frame and give the window a title bar after all.
+    widget.setWindowFlags(window.HasStyle(WS_CAPTION)
+                              ? framed
+                              : (framed & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
     widget.setAttribute(Qt::WA_KeyboardFocusChange);
 }
 

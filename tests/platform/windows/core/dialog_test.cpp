@@ -17,6 +17,7 @@
 #include "platform/resources/define.h"
 #include "platform/windows/clipboard.h"
 #include "platform/windows/control_messages.h"
+#include "platform/windows/core/window.h"
 #include "platform/windows/input.h"
 #include "tests/support/driver/driver.h"
 
@@ -39,6 +40,9 @@ const Dialog kOrder{
         Label{kNote, "Ready."},
         Buttons{Button{kMore, "&More"}, Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}},
     }};
+
+/// A window of its own without a caption, as a start-up banner is.
+const Dialog kPlate{"PLATE", "Plate", Column{Label{kNote, "Ready."}}, WS_POPUP | WS_BORDER};
 
 /// Opened by one test alone, which counts how often it is made.
 int noticesMade = 0;
@@ -380,6 +384,24 @@ TEST_F(Dialogs, DialogsAndMessageBoxesOfferToCloseOnly) {
     expectDialog(box);
     EXPECT_EQ(box->windowHandle()->transientParent(), dialog->windowHandle());
     ui.Press("Esc");
+}
+
+/// The desktop draws no title bar and no buttons on a window that has no caption, shown or not.
+TEST_F(Dialogs, AWindowWithoutACaptionHasNoFrameFromTheDesktop) {
+    const HWND plate = CreateDialog(
+        {ProgramInstance(), "plate", 0, [](HWND, unsigned message, WPARAM, LPARAM) -> LRESULT {
+             return message == WM_INITDIALOG;
+         }});
+    ASSERT_NE(plate, 0);
+    ShowWindow(plate, SW_SHOWNOACTIVATE);
+    const QWidget* widget = windows::WidgetOf(plate);
+    ASSERT_TRUE(widget);
+    const Qt::WindowFlags flags = widget->windowFlags();
+    EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+    EXPECT_FALSE(flags &
+                 (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(widget->windowHandle()->flags() & Qt::FramelessWindowHint);
+    DestroyWindow(plate);
 }
 
 }  // namespace
