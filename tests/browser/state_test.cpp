@@ -121,4 +121,13 @@ TEST_F(State, OnlyTheBrowsersUpToTheFirstGapComeBackAndAMinimizedOneStaysSo) {
     EXPECT_TRUE(IsIconic(BrowserWindow("[Root]")));
 }
 
+TEST_F(State, ABrowserSavedTooSmallToUseComesBackWhereANewOneWould) {
+    const Rect fresh = GetWindowPlacement(console.Browser().Handle()).normal;
+    console.Exit();
+    ASSERT_TRUE(
+        ConsoleSettings().Write("BrowserState", "Browser1", "Acme,0,1,0,0,-1,-1,10,10,20,20"));
+    console.Launch();
+    EXPECT_EQ(GetWindowPlacement(console.Browser().Handle()).normal, fresh);
+}
+
 }  // namespace
