@@ -133,7 +133,8 @@ TEST_F(State, ABrowserMinimizedOrMaximizedComesBackSoAndGoesBackToItsOwnPlace) {
         ShowWindow(first, SW_SHOWMINIMIZED);
         ShowWindow(second, SW_SHOWMAXIMIZED);
     });
-    console.Restart();
+    // Twice, so that what a browser comes back with is kept too.
+    console.Restart().Restart();
 
     const HWND minimized = BrowserWindow("Acme");
     const HWND maximized = BrowserWindow("Sales.Acme");
