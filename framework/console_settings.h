@@ -35,7 +35,8 @@ struct ConsoleState {
 ConsoleOptions ReadOptions();
 /// Whether a view was open at the last exit.
 bool WereViewsPresent();
-/// The stored one, or if that is missing or damaged one that nearly fills the screen.
+/// The stored one, or if that is missing, damaged or too small to use one that nearly fills the
+/// screen.
 WindowPlacement GetMainWindowPlacement();
 
 /// With saving turned off, only that fact is stored. False when the user gave up on a failed write.

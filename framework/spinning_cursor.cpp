@@ -1,5 +1,6 @@
 #include "framework/spinning_cursor.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/resources.h"
@@ -33,7 +34,11 @@ NSpinningCursor::NSpinningCursor(unsigned delaySeconds)
     : firstFrameTime(GetTickCount() + delaySeconds * kMillisecondsPerSecond) {}
 
 NSpinningCursor::~NSpinningCursor() {
-    if (savedCursor) SetCursor(*savedCursor);
+    // A cursor that another has shown since, such as a cancelled dialog giving back the one it
+    // replaced, is not taken back to the one that this replaced.
+    const bool isSpinning =
+        std::ranges::find(animation.frames, GetCursor()) != animation.frames.end();
+    if (savedCursor && isSpinning) SetCursor(*savedCursor);
 }
 
 void NSpinningCursor::Spin() {

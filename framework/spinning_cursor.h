@@ -5,7 +5,8 @@
 
 #include "platform/windows/drawing.h"
 
-/// Animates the pointer during long work, and gives it its shape back at the end of its life.
+/// Animates the pointer during long work, and gives it its shape back at the end of its life unless
+/// another shape has taken the animation's place meanwhile.
 class QX_API NSpinningCursor {
 public:
     /// Work that ends within the delay shows nothing.

@@ -26,6 +26,8 @@ QX_API void ClipCursor(std::optional<Rect> area);
 
 /// Shows at once, with no loop running, and lasts until the mouse next moves without a capture.
 QX_API Cursor SetCursor(const Cursor& cursor);
+/// The one that SetCursor would replace.
+QX_API Cursor GetCursor();
 
 /// Shows the wait cursor while it lives, except over a modal window that opens meanwhile.
 /// SetCursor may show another in its place.

@@ -75,8 +75,9 @@ TEST_F(Startup, WithoutAViewLibraryItFailsAndKeepsTheSavedViews) {
 }
 
 TEST_F(Startup, ADamagedPlacementGivesAVisibleWindow) {
-    for (const char* state : {"", "rubbish", "0,0,1,2", "0,2,0,0,0,0,50,50,10,10",
-                              "0,99,0,0,0,0,-99999999999,-99999999999,99999999999,99999999999"}) {
+    for (const char* state :
+         {"", "rubbish", "0,0,1,2", "0,2,0,0,0,0,50,50,10,10", "0,1,0,0,0,0,100,100,110,110",
+          "0,99,0,0,0,0,-99999999999,-99999999999,99999999999,99999999999"}) {
         SCOPED_TRACE(state);
         Set("ConsoleState", state);
         const HWND frame = console.Launch().Frame().Handle();

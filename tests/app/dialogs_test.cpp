@@ -166,6 +166,22 @@ TEST_F(Dialogs, TheCancelDialogTakesTheMouseUntilItIsCancelled) {
     EXPECT_EQ(console.Choose(kNames, "Bob").Title(), "Names");
 }
 
+TEST_F(Dialogs, ACancelledDialogLeavesTheCursorThatItFoundThoughTheWorkSpunIt) {
+    SetCursor({IDC_IBEAM});
+    bool cancelled = false;
+    {
+        NCancelOperationDialog progress(dialog, "Salvage", "Reading", cancelled);
+        NSpinningCursor spinning;
+        console.Start([&] {
+            progress.Create();
+            spinning.Spin();
+        });
+        ASSERT_TRUE(GetCursor().picture);
+        console.Click(progress.Item(IDCANCEL));
+    }
+    EXPECT_EQ(GetCursor(), Cursor{IDC_IBEAM});
+}
+
 TEST_F(Dialogs, ACancelDialogShownOnlyIfTheWorkIsSlowWaitsATenthOfASecond) {
     bool cancelled = false;
     NCancelOperationDialog progress(dialog, "Salvage", "Reading", cancelled);

@@ -121,4 +121,40 @@ TEST_F(State, OnlyTheBrowsersUpToTheFirstGapComeBackAndAMinimizedOneStaysSo) {
     EXPECT_TRUE(IsIconic(BrowserWindow("[Root]")));
 }
 
+TEST_F(State, ABrowserMinimizedOrMaximizedComesBackSoAndGoesBackToItsOwnPlace) {
+    console.Select("Sales.Acme").Menu("Tools", "Browse");
+    const HWND first = BrowserWindow("Acme");
+    const HWND second = BrowserWindow("Sales.Acme");
+    const Rect firstPlace{10, 20, 410, 320};
+    const Rect secondPlace{30, 40, 530, 400};
+    console.Start([&] {
+        MoveWindow(first, firstPlace);
+        MoveWindow(second, secondPlace);
+        ShowWindow(first, SW_SHOWMINIMIZED);
+        ShowWindow(second, SW_SHOWMAXIMIZED);
+    });
+    // Twice, so that what a browser comes back with is kept too.
+    console.Restart().Restart();
+
+    const HWND minimized = BrowserWindow("Acme");
+    const HWND maximized = BrowserWindow("Sales.Acme");
+    EXPECT_TRUE(IsIconic(minimized));
+    EXPECT_TRUE(IsZoomed(maximized));
+    console.Start([&] {
+        ShowWindow(minimized, SW_RESTORE);
+        ShowWindow(maximized, SW_RESTORE);
+    });
+    EXPECT_EQ(GetWindowPlacement(minimized).normal, firstPlace);
+    EXPECT_EQ(GetWindowPlacement(maximized).normal, secondPlace);
+}
+
+TEST_F(State, ABrowserSavedTooSmallToUseComesBackWhereANewOneWould) {
+    const Rect fresh = GetWindowPlacement(console.Browser().Handle()).normal;
+    console.Exit();
+    ASSERT_TRUE(
+        ConsoleSettings().Write("BrowserState", "Browser1", "Acme,0,1,0,0,-1,-1,10,10,20,20"));
+    console.Launch();
+    EXPECT_EQ(GetWindowPlacement(console.Browser().Handle()).normal, fresh);
+}
+
 }  // namespace

@@ -92,6 +92,11 @@ bool FilterClose(const QWidget& widget, QEvent& event) {
 void FollowGeometry(const QWidget& widget, QEvent::Type type) {
     Window* window = Window::Of(&widget);
     if (!window) return;
+    // The state changes before the place does.
+    const bool isNormalChild = &widget == window->Widget() && !widget.isWindow() &&
+                               !widget.isMaximized() && !widget.isMinimized();
+    if (isNormalChild && type != QEvent::WindowStateChange)
+        window->normalBounds = widget.geometry();
     if (type == QEvent::Move && &widget == window->Widget()) window->SettleFrame(0);
     if (&widget != (type == QEvent::Resize ? window->Client() : window->Widget())) return;
     window->ReportGeometry();

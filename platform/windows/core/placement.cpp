@@ -244,7 +244,11 @@ WindowPlacement GetWindowPlacement(HWND window) {
     WindowPlacement placement{.normal = FromQt(OuterBounds(*widget))};
     if (IsZoomed(window)) placement.show = SW_SHOWMAXIMIZED;
     if (IsIconic(window)) placement.show = SW_SHOWMINIMIZED;
-    if (placement.show != SW_SHOWNORMAL && widget->normalGeometry().isValid()) {
+    if (placement.show == SW_SHOWNORMAL) return placement;
+    if (!widget->isWindow()) {
+        const Window* child = Window::Find(window);
+        if (child && child->normalBounds.isValid()) placement.normal = FromQt(child->normalBounds);
+    } else if (widget->normalGeometry().isValid()) {
         placement.normal = FromQt(widget->normalGeometry().marginsAdded(FrameMargins(*widget)));
     }
     return placement;

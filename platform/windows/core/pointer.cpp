@@ -127,6 +127,10 @@ Cursor SetCursor(const Cursor& cursor) {
     return old;
 }
 
+Cursor GetCursor() {
+    return CurrentCursor();
+}
+
 WaitCursor::WaitCursor() {
     ++waitCursors;
     busy = {IDC_WAIT};

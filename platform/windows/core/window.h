@@ -133,6 +133,9 @@ public:
         bool isFrameSize = false;
     };
     std::optional<Unframed> unframed;
+    /// A child's place when it was last neither maximized nor minimized, to go back to: the
+    /// toolkit tells that of top-level windows only.
+    QRect normalBounds;
 
     /// The bar that the scroll calls work on, or null. See ReportingScrollBar.
     virtual QScrollBar* ScrollBar(ScrollBarKind) { return nullptr; }
