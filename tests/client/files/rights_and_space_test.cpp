@@ -502,6 +502,17 @@ TEST_F(FormerLayout, ThatMayOnlyBeReadReadsAsBefore) {
     EXPECT_NE(Fill("SUB/D", 1), kSuccess);
 }
 
+// What stands in for the later tables is not written through, whichever change comes to it first.
+TEST_F(FormerLayout, ThatMayOnlyBeReadRefusesChangesAsReadOnly) {
+    network.MakeReadOnly();
+    constexpr auto kReadOnly = static_cast<ServerResult>(kErrDatabaseReadOnly);
+    EXPECT_EQ(Fill("SUB/B", 4), kReadOnly);
+    EXPECT_EQ(Fill("MIXED", 1), kReadOnly);
+    EXPECT_EQ(Fill("SUB/B", 1), kReadOnly);
+    EXPECT_EQ(files.Read(At("MIXED")), mixed);
+    EXPECT_EQ(Spaces(), spaces);
+}
+
 TEST_F(Space, VolumesDescribeThemselvesAsTheirServerCan) {
     const ExtendedVolumeInfo data = Figures();
     EXPECT_EQ(data.compressedFiles, 1u);
