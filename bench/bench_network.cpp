@@ -10,15 +10,24 @@
 //   Laser Queue.Services.Acme   filled up to 300 jobs
 //   Parts.Acme    a partition with 20 replicas, above 500 partitions of their own
 //   Layout.Acme   50 print servers, each with 4 printers that serve a queue of their own
+//
+//   bench_network DATABASE --check-copy
+//
+// Once the copy script has run, tells whether LAB/MEDIA holds BIG.DAT and TREE as they are in
+// BENCH, every entry with its name, size and bytes, so that no figure comes from a copy cut short.
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "client/common/print_job_record.h"
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/print/queue_jobs.h"
 #include "network/servers/servers.h"
+#include "network/volumes/contents.h"
 #include "network/volumes/entries.h"
 #include "network/volumes/provisioning.h"
 #include "platform/system/format.h"
@@ -116,9 +125,81 @@ void AddPrintLayout(Network& network) {
     }
 }
 
+std::optional<std::string> Difference(const VolumeSession& from, const Node& source,
+                                      const VolumeSession& to, const Node& copy,
+                                      const std::string& path, int& files);
+
+/// The first difference between the entries below two directories, or nothing if they are alike.
+std::optional<std::string> DifferenceBelow(const VolumeSession& from, const Node& source,
+                                           const VolumeSession& to, const Node& copy,
+                                           const std::string& path, int& files) {
+    for (const NodeKind kind : {NodeKind::kDirectory, NodeKind::kFile}) {
+        const std::vector<Node> sources =
+            NextChildren(from, source.Id(), kind, kScanStart, 1 << 20);
+        const std::vector<Node> copies = NextChildren(to, copy.Id(), kind, kScanStart, 1 << 20);
+        if (copies.size() != sources.size()) {
+            return Format("%s has %zu of its %zu %s copied", path.c_str(), copies.size(),
+                          sources.size(), kind == NodeKind::kFile ? "files" : "directories");
+        }
+        for (const Node& entry : sources) {
+            const std::optional<Node> copied =
+                FindChild(to, copy.Id(), NameSpace::kDos, entry.name);
+            if (!copied || copied->Kind() != kind) return path + "\\" + entry.name + " is missing";
+            if (auto difference =
+                    Difference(from, entry, to, *copied, path + "\\" + entry.name, files)) {
+                return difference;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// Between an entry and its copy, counting the files compared.
+std::optional<std::string> Difference(const VolumeSession& from, const Node& source,
+                                      const VolumeSession& to, const Node& copy,
+                                      const std::string& path, int& files) {
+    if (source.IsDirectory()) return DifferenceBelow(from, source, to, copy, path, files);
+    ++files;
+    std::string bytes(source.size, '\0');
+    std::string copied(copy.size, '\0');
+    ReadContents(from, source, FileStream::kData, 0, bytes);
+    ReadContents(to, copy, FileStream::kData, 0, copied);
+    if (copied != bytes) return path + " holds other bytes";
+    return std::nullopt;
+}
+
+int CheckCopy(Network& network) {
+    const ObjectId admin = network.GetDirectory().IdOf("Admin.Acme");
+    Servers servers(network);
+    const VolumeSession from =
+        SystemSession(network, servers.Get(std::string_view("MAIN")), "DATA", admin);
+    const VolumeSession to =
+        SystemSession(network, servers.Get(std::string_view("LAB")), "MEDIA", admin);
+    const Node bench = *FindChild(from, from.volume.root, NameSpace::kDos, "BENCH");
+    int files = 0;
+    for (const char* name : {"BIG.DAT", "TREE"}) {
+        const std::optional<Node> copy = FindChild(to, to.volume.root, NameSpace::kDos, name);
+        const std::optional<std::string> difference =
+            copy ? Difference(from, *FindChild(from, bench.Id(), NameSpace::kDos, name), to, *copy,
+                              name, files)
+                 : std::string(name) + " is missing";
+        if (difference) {
+            std::fprintf(stderr, "The copy is not whole: %s.\n", difference->c_str());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "The copy is whole: %d files.\n", files);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[2]) == "--check-copy") {
+        Network network(argv[1]);
+        Transaction transaction(network.GetStore(), Access::kRead);
+        return CheckCopy(network);
+    }
     if (argc != 4) return 2;
     Network network(argv[1]);
     Transaction transaction(network.GetStore(), Access::kWriteUnsynced);

@@ -8,6 +8,7 @@
 // users.
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
@@ -259,7 +261,10 @@ public:
     void Idle() {
         if (waiting) return;
         if (!started) return Start();
-        if (sent) Finish();
+        if (sent) {
+            StopAtMessage();
+            Finish();
+        }
         if (next == steps.size()) {
             SetIdleHandler(nullptr);
             PostQuitMessage(0);
@@ -286,6 +291,19 @@ private:
             waiting = false;
             sent = true;
         });
+    }
+
+    /// A message box runs a loop of its own, which runs dry as the box waits for its answer: the
+    /// step is then not done but stopped, a copy part way through, and its time says nothing.
+    static void StopAtMessage() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            const auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible()) continue;
+            std::fprintf(stderr, "The console stopped at a message: %s\n",
+                         box->text().toLocal8Bit().constData());
+            // Not through the console's own loops, which would go on with what the box stopped.
+            std::_Exit(1);
+        }
     }
 
     void Finish() {

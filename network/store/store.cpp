@@ -209,8 +209,18 @@ void Store::StandInForLaterTables() {
     for (const TopicTables& tables : AllTables()) {
         if (tables.sinceVersion > version && tables.former.standIn) {
             database->exec(tables.former.standIn);
+            standsIn = true;
         }
     }
+}
+
+void Store::DropStandInsOnceCarriedOver() {
+    if (SelectOne<int>("PRAGMA user_version").value_or(0) < kFormatVersion) return;
+    for (const std::string& view :
+         SelectAll<std::string>("SELECT name FROM temp.sqlite_master WHERE type = 'view'")) {
+        Execute("DROP VIEW temp." + view);
+    }
+    standsIn = false;
 }
 
 void Store::CheckFormat() {
@@ -446,6 +456,14 @@ Transaction::Transaction(Store& store, Access access)
     // A writer takes the lock first, so that what it reads cannot change before it writes.
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
     store.Execute(nested ? "SAVEPOINT nested" : begin);
+    if (!nested && store.standsIn) {
+        try {
+            store.DropStandInsOnceCarriedOver();
+        } catch (...) {
+            store.database->tryExec("ROLLBACK");
+            throw;
+        }
+    }
     if (!nested) ++store.transactionsBegun;
     ++store.openTransactions;
 }

@@ -183,6 +183,9 @@ private:
     /// In a file that may only be read, has views stand in for the tables that came after its
     /// format version where they replace what it holds.
     void StandInForLaterTables();
+    /// Drops those views once another program has carried the file over, which removed what they
+    /// read. Within a transaction, which then reads the file as carried over.
+    void DropStandInsOnceCarriedOver();
     void SetSyncing(bool wanted);
     /// After each commit, with the pages that the log holds.
     static int LogGrew(void* store, sqlite3*, const char*, int pages);
@@ -255,6 +258,8 @@ private:
     std::int64_t transactionsBegun = 0;
     std::int64_t countedInTransaction = -1;
     bool keepsBodies = false;
+    /// Whether views stand in for tables of a later format.
+    bool standsIn = false;
     /// Of the outermost transaction that is open.
     std::vector<std::int64_t> madeBodies;
     std::vector<std::int64_t> droppedBodies;

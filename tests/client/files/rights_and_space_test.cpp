@@ -8,6 +8,7 @@
 #include "network/network.h"
 #include "network/volumes/nfs_info.h"
 #include "network/volumes/volume.h"
+#include "platform/system/folders.h"
 #include "tests/client/files/files_fixture.h"
 
 namespace {
@@ -500,6 +501,34 @@ TEST_F(FormerLayout, ThatMayOnlyBeReadReadsAsBefore) {
     EXPECT_EQ(files.Read(At("MIXED")), mixed);
     EXPECT_EQ(files.Read(At("SUB/DEEP/A")), std::string(6 * kSpaceUnitBytes, 'x'));
     EXPECT_NE(Fill("SUB/D", 1), kSuccess);
+}
+
+// Another workstation that may write carries it over meanwhile, and removes what was read before.
+TEST_F(FormerLayout, ThatMayOnlyBeReadIsReadOnAsAnotherCarriesItOver) {
+    network.MakeReadOnly();
+    EXPECT_EQ(files.Read(At("MIXED")), mixed);
+    // The log and its index are made with the database's mode.
+    const std::string database = network::Network::DefaultFile().string();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::permissions(database + suffix, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+    const std::string other = (InstallationFolder() / "qxnetwork").string() + " login Admin.Acme";
+    ASSERT_EQ(std::system((other + " >/dev/null").c_str()), 0);
+    EXPECT_EQ(Spaces(), spaces);
+    EXPECT_EQ(files.Read(At("MIXED")), mixed);
+    EXPECT_EQ(files.Read(At("SUB/DEEP/A")), std::string(6 * kSpaceUnitBytes, 'x'));
+}
+
+// What stands in for the later tables is not written through, whichever change comes to it first.
+TEST_F(FormerLayout, ThatMayOnlyBeReadRefusesChangesAsReadOnly) {
+    network.MakeReadOnly();
+    constexpr auto kReadOnly = static_cast<ServerResult>(kErrDatabaseReadOnly);
+    EXPECT_EQ(Fill("SUB/B", 4), kReadOnly);
+    EXPECT_EQ(Fill("MIXED", 1), kReadOnly);
+    EXPECT_EQ(Fill("SUB/B", 1), kReadOnly);
+    EXPECT_EQ(files.Read(At("MIXED")), mixed);
+    EXPECT_EQ(Spaces(), spaces);
 }
 
 TEST_F(Space, VolumesDescribeThemselvesAsTheirServerCan) {
