@@ -154,6 +154,28 @@ TEST_F(TwoStations, BoxesClickedTwiceLeaveWhatAnotherDidMeanwhile) {
     EXPECT_EQ(network.files.Info(kSales).inheritedRightsMask, filter);
 }
 
+// What one OK has written stands; a later OK of the window sends only what was changed since.
+TEST_F(TwoStations, AFilterBitSavedBeforeAnotherPageFailedIsNotWrittenAgain) {
+    constexpr char kSales[] = "MAIN/DATA:SALES";
+    const FileRights filter = network.files.Info(kSales).inheritedRightsMask;
+    ASSERT_TRUE(filter & kFileRightWrite);
+    ASSERT_TRUE(filter & kFileRightModify);
+    console.Select("MAIN_DATA.Acme:SALES").Press("Enter").Page("Trustees of this Directory");
+    console.Click(fs_trustees::kFilter[0].control);
+    console.Page("Attributes").Click("Hidden");
+    // The filter is written first, and then the attributes fail.
+    network.Fail("QXModifyEntryInfo", kErrSystemFailure, {.after = 1, .times = 1});
+    console.Click("OK").Answer("save changes to the directory attributes");
+    network.StopFailing();
+    ASSERT_EQ(network.files.Info(kSales).inheritedRightsMask, filter & ~kFileRightWrite);
+    // They let Write through the filter again; this one then holds Modify back.
+    network.files.Change(kSales, kChangeInheritedRights,
+                         QXENTRY_INFO{.inheritedRightsMask = filter});
+    console.Page("Trustees of this Directory").Click(fs_trustees::kFilter[4].control).Click("OK");
+    EXPECT_EQ(network.files.Info(kSales).inheritedRightsMask, filter & ~kFileRightModify);
+    EXPECT_TRUE(network.files.Info(kSales).attributes & kFileAttrHidden);
+}
+
 TEST_F(TwoStations, KeepTheChangesOfBothToOneDevice) {
     console.Select(kServices).Press("Enter").Page("Print Devices");
     console.Choose(print_devices::kList, kLaser).Click("Modify...");
