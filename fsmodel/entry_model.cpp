@@ -34,7 +34,7 @@ ServerResult NModelFSEntry::SetAttributes(std::uint32_t attributes) {
 }
 
 ServerResult NModelFSEntry::SetAttribute(std::uint32_t attributes, bool on) {
-    return ChangeAttributeBits(attributes, on ? attributes : 0);
+    return ChangeStoredAttributes(attributes, on ? attributes : 0);
 }
 
 ServerResult NModelFSEntry::SetInheritedRightsMask(FileRights mask) {
@@ -71,13 +71,6 @@ ServerResult NModelFSEntry::SetLastArchivedTime(std::uint16_t time) {
 
 ServerResult NModelFSEntry::SetLastArchiverID(ObjectId archiver) {
     return Change(kChangeArchiver, pending.archiverID, archiver);
-}
-
-ServerResult NModelFSEntry::ChangeAttributeBits(std::uint32_t bits, std::uint32_t values) {
-    ServerResult error = kSuccess;
-    const std::uint32_t before =
-        changeMask & kChangeAttributes ? pending.attributes : Attributes(&error);
-    return error ? error : SetAttributes((before & ~bits) | (values & bits));
 }
 
 void NModelFSEntry::ReadAgain() {

@@ -125,10 +125,11 @@ protected:
         Info(&error);
         return error;
     }
-    ServerResult ChangeAttributeBits(std::uint32_t bits, std::uint32_t values);
     template <typename Bits>
     ServerResult ChangeStoredBits(std::uint32_t changeBit, Bits QXENTRY_INFO::*field, Bits bits,
                                   Bits values) {
+        // Bits changed and changed back again are no change.
+        if (!bits) return kSuccess;
         if (!(changeMask & changeBit)) ReadAgain();
         ServerResult error = kSuccess;
         const Bits before = changeMask & changeBit ? pending.*field : Info(&error).*field;

@@ -57,20 +57,26 @@ ServerResult NModelFSEntry::PutTrustees(const NFSTrusteeInfo& changes) {
     if (!connection.IsValid()) return connection.Error();
     // Of a trustee whose rights were changed, only those rights are sent: another workstation may
     // have changed the others since the list was read.
-    NFSTrusteeInfo stored;
-    const auto isChanged = [](const NFSTrusteeInfo::Entry& trustee) {
-        return trustee.mark == NFSTrusteeInfo::Mark::kChanged;
+    const auto changedRights = [](const NFSTrusteeInfo::Entry& trustee) {
+        return trustee.mark == NFSTrusteeInfo::Mark::kChanged
+                   ? static_cast<FileRights>(trustee.originalRights ^ trustee.rights)
+                   : FileRights{0};
     };
-    if (std::ranges::any_of(changes.Entries(), isChanged)) {
+    NFSTrusteeInfo stored;
+    if (std::ranges::any_of(changes.Entries(), changedRights)) {
         if (const ServerResult result = LoadTrustees(stored)) return result;
     }
     trustees.Drop();
     const std::string path = PathWithoutServer();
     for (NFSTrusteeInfo::Entry trustee : changes.Entries()) {
-        const NFSTrusteeInfo::Entry* now = stored.GetEntry(trustee.objectID);
-        if (isChanged(trustee) && now) {
-            const FileRights changed = trustee.originalRights ^ trustee.rights;
-            trustee.rights = (now->rights & ~changed) | (trustee.rights & changed);
+        if (trustee.mark == NFSTrusteeInfo::Mark::kChanged) {
+            const FileRights changed = changedRights(trustee);
+            // Rights changed and changed back leave the trustee as the server has it now, even
+            // where another workstation has taken it away meanwhile.
+            if (!changed) continue;
+            if (const NFSTrusteeInfo::Entry* now = stored.GetEntry(trustee.objectID)) {
+                trustee.rights = (now->rights & ~changed) | (trustee.rights & changed);
+            }
         }
         if (const ServerResult result = SendTrustee(connection, path, trustee)) return result;
     }

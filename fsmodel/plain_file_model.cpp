@@ -44,7 +44,7 @@ std::uint8_t NModelFSPlainFile::SearchMode(ServerResult* error) {
 }
 
 ServerResult NModelFSPlainFile::SetSearchMode(std::uint8_t mode) {
-    return ChangeAttributeBits(kFileAttrSearchMode, mode << kSearchModeShift);
+    return ChangeStoredAttributes(kFileAttrSearchMode, mode << kSearchModeShift);
 }
 
 ServerResult NModelFSPlainFile::SetLastModifierID(ObjectId modifier) {

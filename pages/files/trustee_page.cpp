@@ -513,6 +513,7 @@ bool NDlgTrustee::CanClose() {
             ReportFileError(kPlaceWrite, str::kCannotSaveFileTrustees, result);
             return false;
         }
+        readFilter = filter;
         filterChanged = false;
     }
     return true;

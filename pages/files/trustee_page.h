@@ -69,7 +69,7 @@ private:
     NFSTrusteeInfo trustees;
     FileRights userRights = 0;
     FileRights filter = 0;
-    /// As it was read: only the rights changed here are written.
+    /// As it was read or last written: only the rights changed here since are written.
     FileRights readFilter = 0;
     ServerGeneration generation;
     bool filterChanged = false;

@@ -1,10 +1,12 @@
 // Another workstation writes to the same network while the console has an object open: the test's
 // own helpers are that workstation.
 
+#include "network/volumes/file_rights.h"
 #include "platform/windows/window.h"
 #include "resources/framework/fatal_message.h"
 #include "resources/pages_accounts/print_definitions.h"
 #include "resources/pages_accounts/user_resources.h"
+#include "resources/pages_files/file_pages.h"
 #include "resources/pages_files/trustees.h"
 #include "resources/print_printers/printers.h"
 #include "resources/print_servers/print_servers.h"
@@ -115,6 +117,63 @@ TEST_F(TwoStations, KeepTheRightsAndTheFilterThatBothChangeOnOneDirectory) {
               (rights | kFileRightAccessControl) & ~kFileRightWrite);
     EXPECT_EQ(network.files.Info(kSales).inheritedRightsMask,
               filter & ~(kFileRightWrite | kFileRightModify));
+}
+
+TEST_F(TwoStations, AChosenSearchModeKeepsTheAttributesThatAnotherChangedMeanwhile) {
+    constexpr std::uint32_t kSearchModeBits = 0x700;
+    const std::string path = network.files.Write("MAIN/DATA:SHARED/PROG.EXE", "program", 0x400);
+    const ObjectId bob = network.IdOf("Bob.Sales.Acme");
+    network.files.Change(path, kChangeOwner | kChangeModifier, {.ownerID = bob, .modifierID = bob});
+    console.Select("MAIN_DATA.Acme:SHARED\\PROG.EXE").Press("Enter").Page("Facts");
+    console.Choose(file_facts::kSearchMode, "Do not Search");
+    network.files.Change(path, kChangeAttributes,
+                         QXENTRY_INFO{.attributes = 0x400 | kFileAttrHidden});
+    console.Click("OK");
+    EXPECT_EQ(network.files.Info(path).attributes & (kSearchModeBits | kFileAttrHidden),
+              0x200U | kFileAttrHidden);
+}
+
+// A box clicked twice changes nothing here, so nothing here may undo what the other did.
+TEST_F(TwoStations, BoxesClickedTwiceLeaveWhatAnotherDidMeanwhile) {
+    constexpr char kSales[] = "MAIN/DATA:SALES";
+    const ObjectId team = network.IdOf("Sales Team.Sales.Acme");
+    const FileRights filter = network.files.Info(kSales).inheritedRightsMask;
+    ASSERT_TRUE(network.files.Trustees(kSales).contains(team));
+    console.Select("MAIN_DATA.Acme:SALES").Press("Enter").Page("Trustees of this Directory");
+    console.Choose(fs_trustees::kTrustees, "Sales Team.Sales.Acme");
+    console.Click(fs_trustees::kRights[2].control).Click(fs_trustees::kRights[2].control);
+    console.Click(fs_trustees::kFilter[0].control).Click(fs_trustees::kFilter[0].control);
+    // They take the trustee away.
+    network.files.Do(kSales, [team](const network::VolumeSession& session, network::Node& node) {
+        network::RemoveTrustee(session, node, team);
+    });
+    EXPECT_FALSE(network.files.Trustees(kSales).contains(team));
+    console.Click("OK");
+    EXPECT_EQ(console.BoxText(), std::nullopt);
+    EXPECT_FALSE(network.files.Trustees(kSales).contains(team));
+    EXPECT_EQ(network.files.Info(kSales).inheritedRightsMask, filter);
+}
+
+// What one OK has written stands; a later OK of the window sends only what was changed since.
+TEST_F(TwoStations, AFilterBitSavedBeforeAnotherPageFailedIsNotWrittenAgain) {
+    constexpr char kSales[] = "MAIN/DATA:SALES";
+    const FileRights filter = network.files.Info(kSales).inheritedRightsMask;
+    ASSERT_TRUE(filter & kFileRightWrite);
+    ASSERT_TRUE(filter & kFileRightModify);
+    console.Select("MAIN_DATA.Acme:SALES").Press("Enter").Page("Trustees of this Directory");
+    console.Click(fs_trustees::kFilter[0].control);
+    console.Page("Attributes").Click("Hidden");
+    // The filter is written first, and then the attributes fail.
+    network.Fail("QXModifyEntryInfo", kErrSystemFailure, {.after = 1, .times = 1});
+    console.Click("OK").Answer("save changes to the directory attributes");
+    network.StopFailing();
+    ASSERT_EQ(network.files.Info(kSales).inheritedRightsMask, filter & ~kFileRightWrite);
+    // They let Write through the filter again; this one then holds Modify back.
+    network.files.Change(kSales, kChangeInheritedRights,
+                         QXENTRY_INFO{.inheritedRightsMask = filter});
+    console.Page("Trustees of this Directory").Click(fs_trustees::kFilter[4].control).Click("OK");
+    EXPECT_EQ(network.files.Info(kSales).inheritedRightsMask, filter & ~kFileRightModify);
+    EXPECT_TRUE(network.files.Info(kSales).attributes & kFileAttrHidden);
 }
 
 TEST_F(TwoStations, KeepTheChangesOfBothToOneDevice) {
