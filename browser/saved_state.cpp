@@ -15,9 +15,6 @@ namespace {
 
 constexpr std::string_view kSection = "BrowserState";
 constexpr std::string_view kPreferenceSections[] = {"BrowserFilter", "BrowserSort"};
-/// A browser smaller than this shows neither its caption nor a row of its tree, and is taken for a
-/// damaged setting; a dozen tiled on a small screen are still larger.
-constexpr Size kSmallestUsableBrowser{160, 100};
 
 std::string StateText(std::string_view context, const WindowPlacement& place) {
     return Format("%s,%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", NameOrRoot(context), place.flags,
@@ -45,9 +42,7 @@ std::optional<WindowPlacement> TakePlacement(std::string_view& state) {
                                 .minimized = {field[2], field[3]},
                                 .maximized = {field[4], field[5]},
                                 .normal = {field[6], field[7], field[8], field[9]}};
-    const bool usable = place.normal.Width() >= kSmallestUsableBrowser.width &&
-                        place.normal.Height() >= kSmallestUsableBrowser.height;
-    return usable ? std::optional(place) : std::nullopt;
+    return IsTooSmallToUse(place.normal) ? std::nullopt : std::optional(place);
 }
 
 bool RemoveSavedBrowsers() {

@@ -19,9 +19,6 @@ constexpr std::string_view kConsoleState = "ConsoleState";
 
 constexpr std::size_t kPlacementFields = 10;
 constexpr std::size_t kShowField = 1;
-/// A frame smaller than this has no room for its menu bar and a view, and is taken for a damaged
-/// setting. Screen positions are in pixels of the usual density, whatever the screen's scale.
-constexpr Size kSmallestUsableFrame{320, 200};
 
 bool ReadFlag(std::string_view key) {
     return ConsoleSettings().GetInt(kSection, key, 1) != 0;
@@ -39,11 +36,6 @@ std::vector<int> ReadPlacementFields() {
         fields.push_back(std::clamp<std::int64_t>(LeadingInteger(field), INT16_MIN, INT16_MAX));
     }
     return fields;
-}
-
-bool IsTooSmall(const Rect& frame) {
-    return frame.Width() < std::min(kSmallestUsableFrame.width, GetSystemMetrics(SM_CXSCREEN)) ||
-           frame.Height() < std::min(kSmallestUsableFrame.height, GetSystemMetrics(SM_CYSCREEN));
 }
 
 WindowPlacement BuiltInPlacement() {
@@ -103,7 +95,7 @@ WindowPlacement GetMainWindowPlacement() {
                                  .minimized = {field[2], field[3]},
                                  .maximized = {field[4], field[5]},
                                  .normal = {field[6], field[7], field[8], field[9]}};
-    return IsTooSmall(stored.normal) ? BuiltInPlacement() : stored;
+    return IsTooSmallToUse(stored.normal) ? BuiltInPlacement() : stored;
 }
 
 bool WriteSettings(const ConsoleOptions& options, const ConsoleState& state) {

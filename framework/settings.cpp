@@ -6,6 +6,11 @@ Profile ConsoleSettings() {
     return Profile("QXSHELL.INI");
 }
 
+bool IsTooSmallToUse(const Rect& bounds) {
+    const int titleBar = GetSystemMetrics(SM_CYCAPTION);
+    return bounds.Width() < titleBar || bounds.Height() < titleBar;
+}
+
 bool RetrySaving(int refusal) {
     return ShowMessage(refusal, MB_ICONEXCLAMATION | MB_RETRYCANCEL) == IDRETRY;
 }

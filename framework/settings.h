@@ -3,10 +3,14 @@
 #include <string_view>
 
 #include "platform/system/profile.h"
+#include "platform/windows/window.h"
 #include "resources/shared_strings.h"
 
 /// QXSHELL.INI.
 QX_API Profile ConsoleSettings();
+/// Whether stored bounds are smaller, either way, than a title bar is tall: no window that was
+/// shown and used is, so such a stored place is taken for damaged.
+QX_API bool IsTooSmallToUse(const Rect& bounds);
 
 /// Tells the user, in the string `refusal`, that QXSHELL.INI could not be written, and answers
 /// whether to try again.

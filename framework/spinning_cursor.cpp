@@ -16,6 +16,9 @@ constexpr std::uint64_t kMillisecondsPerSecond = 1000;
 /// Shared, so that nested operations show one even animation.
 struct Animation {
     std::vector<Cursor> frames;
+    /// The shape that the frames took the place of. A spinning cursor that begins over another's
+    /// frame gives back this one, and not a frame that nothing would turn any more.
+    Cursor underneath;
     int nextFrame = 0;
     std::uint64_t nextFrameTime = 0;
 
@@ -25,6 +28,10 @@ struct Animation {
         }
         nextFrameTime = now + kMillisecondsPerFrame;
         return frames[std::exchange(nextFrame, (nextFrame + 1) % kFrameCount)];
+    }
+
+    bool Shows(const Cursor& cursor) const {
+        return std::ranges::find(frames, cursor) != frames.end();
     }
 } animation;
 
@@ -36,16 +43,15 @@ NSpinningCursor::NSpinningCursor(unsigned delaySeconds)
 NSpinningCursor::~NSpinningCursor() {
     // A cursor that another has shown since, such as a cancelled dialog giving back the one it
     // replaced, is not taken back to the one that this replaced.
-    const bool isSpinning =
-        std::ranges::find(animation.frames, GetCursor()) != animation.frames.end();
-    if (savedCursor && isSpinning) SetCursor(*savedCursor);
+    if (savedCursor && animation.Shows(GetCursor())) SetCursor(*savedCursor);
 }
 
 void NSpinningCursor::Spin() {
     const std::uint64_t now = GetTickCount();
     if (now < firstFrameTime || now < animation.nextFrameTime) return;
     Cursor replaced = SetCursor(animation.Advance(now));
-    if (!savedCursor) savedCursor = std::move(replaced);
+    if (!animation.Shows(replaced)) animation.underneath = std::move(replaced);
+    if (!savedCursor) savedCursor = animation.underneath;
 }
 
 void NSpinningCursor::ShutDownSpinningCursor() {

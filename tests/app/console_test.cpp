@@ -88,6 +88,15 @@ TEST_F(Startup, ADamagedPlacementGivesAVisibleWindow) {
     }
 }
 
+TEST_F(Startup, AFrameMadeSmallOnPurposeComesBackAtThatSize) {
+    HWND frame = console.Launch().Frame().Handle();
+    console.Start([&] { MoveWindow(frame, {40, 30, 340, 210}); });
+    const Rect small = GetWindowPlacement(frame).normal;
+    console.Exit();
+    frame = console.Launch().Frame().Handle();
+    EXPECT_EQ(GetWindowPlacement(frame).normal, small);
+}
+
 using Frame = ConsoleTest;
 
 // The start maps its libraries at once; a library mapped there that the start does not load, by

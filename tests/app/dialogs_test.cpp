@@ -241,4 +241,27 @@ TEST_F(Dialogs, TheCursorSpinsAfterItsDelayAndThenGetsItsShapeBack) {
     });
 }
 
+/// An outer operation whose delay runs out while an inner one spins takes over the inner one's
+/// frame.
+TEST_F(Dialogs, NestedSpinningCursorsGiveBackTheShapeThatWasThereBeforeEither) {
+    const auto spinOnce = [&](NSpinningCursor& cursor) {
+        const Cursor before = GetCursor();
+        console.WaitUntil([&] {
+            cursor.Spin();
+            return GetCursor() != before;
+        });
+    };
+    SetCursor({IDC_IBEAM});
+    {
+        NSpinningCursor outer;
+        {
+            NSpinningCursor inner;
+            spinOnce(inner);
+            spinOnce(outer);
+        }
+        spinOnce(outer);
+    }
+    EXPECT_EQ(GetCursor(), Cursor{IDC_IBEAM});
+}
+
 }  // namespace

@@ -157,4 +157,19 @@ TEST_F(State, ABrowserSavedTooSmallToUseComesBackWhereANewOneWould) {
     EXPECT_EQ(GetWindowPlacement(console.Browser().Handle()).normal, fresh);
 }
 
+TEST_F(State, ADozenBrowsersTiledOnASmallScreenComeBackWhereTheyWere) {
+    const HWND frame = GetParent(GetParent(console.Browser().Handle()));
+    console.Start([&] { MoveWindow(frame, {0, 0, 600, 440}); });
+    for (int more = 1; more < 12; ++more) console.Select("Acme").Menu("Tools", "Browse");
+    console.Menu("Window", "Tile");
+    std::vector<Rect> tiled;
+    for (const HWND browser : Browsers()) tiled.push_back(GetWindowPlacement(browser).normal);
+    ASSERT_EQ(tiled.size(), 12U);
+
+    console.Restart();
+    std::vector<Rect> restored;
+    for (const HWND browser : Browsers()) restored.push_back(GetWindowPlacement(browser).normal);
+    EXPECT_THAT(restored, ElementsAreArray(tiled));
+}
+
 }  // namespace

@@ -124,6 +124,18 @@ void Surface::Show(QPainter& painter, const QRect& area) {
         painter.fillRect(caret, Qt::white);
         painter.restore();
     }
+    // The desktop frames no window of its own that lacks a caption, so the thin border that such a
+    // window asks for is drawn along the edge of its client area.
+    if (view == window.Widget() && !window.Parent() && window.HasStyle(WS_BORDER) &&
+        !window.HasStyle(WS_CAPTION)) {
+        const QColor frame = ToQColor(GetSysColor(COLOR_WINDOWFRAME));
+        const QRect edge = view->rect();
+        for (const QRect line : {QRect(edge.topLeft(), QSize(edge.width(), 1)),
+                                 QRect(edge.bottomLeft(), QSize(edge.width(), 1)),
+                                 QRect(edge.topLeft(), QSize(1, edge.height())),
+                                 QRect(edge.topRight(), QSize(1, edge.height()))})
+            painter.fillRect(line, frame);
+    }
 }
 
 QColor Surface::Background() const {

@@ -401,6 +401,11 @@ TEST_F(Dialogs, AWindowWithoutACaptionHasNoFrameFromTheDesktop) {
     EXPECT_FALSE(flags &
                  (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     EXPECT_TRUE(widget->windowHandle()->flags() & Qt::FramelessWindowHint);
+    // Its border is its own to draw.
+    const Rect client = GetClientRect(plate);
+    for (const Point edge : {Point{0, 0}, Point{client.right - 1, client.bottom - 1}})
+        EXPECT_EQ(ui.PixelAt(plate, edge), GetSysColor(COLOR_WINDOWFRAME));
+    EXPECT_EQ(ui.PixelAt(plate, {2, 2}), GetSysColor(COLOR_BTNFACE));
     DestroyWindow(plate);
 }
 
