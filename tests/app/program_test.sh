@@ -363,6 +363,8 @@ names_of_windows() {
     done < <(accessible_children "$1" org.a11y.atspi.Registry /org/a11y/atspi/accessible/root)
 }
 
+finds_the_frame() { names_of_windows "$1" | grep -qxF "qxshell: Tessark Administrator"; }
+
 # On a desktop with a session bus, a screen reader finds the console and its frame by their names
 # on the accessibility bus, which the desktop's bus starts for the first who asks.
 TellsAScreenReaderItsWindows() {
@@ -378,7 +380,7 @@ TellsAScreenReaderItsWindows() {
 
     start "$bin"
     wait_until has_frame
-    wait_until eval 'names_of_windows "$address" | grep -qxF "qxshell: Tessark Administrator"'
+    wait_until finds_the_frame "$address"
     focus_frame
     exit_through_menu
     expect_exit 0
