@@ -97,8 +97,8 @@ ExitCode RunConsole(std::vector<std::string> arguments) {
     }
     // Beside the rest of the start, up to the banner's layout, in which the console changes no
     // variable of its environment; the tests set theirs before they start it.
-    WindowSystem::ReadFontsAhead();
-    const ScopeGuard fontsRead(WindowSystem::FontsRead);
+    WindowSystem::ReadDesktopAhead();
+    const ScopeGuard desktopRead(WindowSystem::DesktopRead);
     // Each is loaded by name as before; should one be missing, it is reported as it is loaded.
     MapLibrary(kStartLibraries);
 

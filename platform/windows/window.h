@@ -29,13 +29,15 @@ public:
     /// WindowSystem ends the program.
     static bool HasDisplay();
 
-    /// Has the toolkit read the system's fonts and their configuration, which the first text
-    /// measured would otherwise do, on a thread of their own, until the first layout of a window
-    /// or FontsRead. The font library reads the environment as it goes: nothing may change it
-    /// meanwhile. Called, as FontsRead is, on the program's own thread while a WindowSystem lives.
-    static void ReadFontsAhead();
-    /// Returns once the fonts that ReadFontsAhead asked for are read; at once if it did not.
-    static void FontsRead();
+    /// Has the toolkit ask, on threads of their own, what it would otherwise ask the desktop for
+    /// as the first window is laid out and shown, and then keeps: the system's fonts and their
+    /// configuration, and, on the X desktop, the session bus that its accessibility bridge
+    /// connects to. The first layout of a window, or DesktopRead, waits for them. The font and
+    /// bus libraries read the environment as they go: nothing may change it meanwhile. Called,
+    /// as DesktopRead is, on the program's own thread while a WindowSystem lives.
+    static void ReadDesktopAhead();
+    /// Returns once what ReadDesktopAhead asked for is read; at once if it did not.
+    static void DesktopRead();
 
 private:
     struct Toolkit;

@@ -334,6 +334,58 @@ LooksForTheSystemsSymbolsFirst() {
     done
 }
 
+# accessible ADDRESS NAME PATH METHOD [ARGUMENTS]: asks an object on the accessibility bus.
+accessible() {
+    local address=$1 name=$2 path=$3 method=$4
+    shift 4
+    gdbus call --address "$address" --dest "$name" --object-path "$path" --method "$method" "$@"
+}
+
+# accessible_children ADDRESS NAME PATH: "NAME PATH" of each child of the object, a line each.
+accessible_children() {
+    accessible "$@" org.a11y.atspi.Accessible.GetChildren |
+        grep -oE "'[^']+', (objectpath )?'/[^']*'" | sed -E "s/'([^']+)', (objectpath )?'([^']*)'/\1 \3/"
+}
+
+accessible_name() {
+    accessible "$@" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible Name |
+        sed -E "s/^\(<'(.*)'>,\)$/\1/"
+}
+
+# names_of_windows ADDRESS: "APPLICATION: WINDOW" for each window that the accessibility bus knows.
+names_of_windows() {
+    local application path window name
+    while read -r application path; do
+        name=$(accessible_name "$1" "$application" "$path") || continue
+        while read -r window; do
+            echo "$name: $(accessible_name "$1" "$application" "$window")"
+        done < <(accessible_children "$1" "$application" "$path" | cut -d' ' -f2)
+    done < <(accessible_children "$1" org.a11y.atspi.Registry /org/a11y/atspi/accessible/root)
+}
+
+finds_the_frame() { names_of_windows "$1" | grep -qxF "qxshell: Tessark Administrator"; }
+
+# On a desktop with a session bus, a screen reader finds the console and its frame by their names
+# on the accessibility bus, which the desktop's bus starts for the first who asks.
+TellsAScreenReaderItsWindows() {
+    dbus-daemon --session --nofork --print-address 3 3>"$work/bus" >/dev/null 2>&1 &
+    wait_until test -s "$work/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    local bus=(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus)
+    "${bus[@]}" --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled \
+        '<true>' >/dev/null
+    local address
+    address=$("${bus[@]}" --method org.a11y.Bus.GetAddress | sed -E "s/^\('(.*)',\)$/\1/")
+
+    start "$bin"
+    wait_until has_frame
+    wait_until finds_the_frame "$address"
+    focus_frame
+    exit_through_menu
+    expect_exit 0
+}
+
 SaysHowToGetADisplay() {
     local code=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/qxshell" 2>"$work/errors" || code=$?

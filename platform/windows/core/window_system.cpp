@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFontDatabase>
 
 #include "platform/system/text.h"
@@ -42,6 +43,11 @@ std::unique_ptr<Window> MakePlainWindow() {
 /// The toolkit's font database is made for use from any thread, and locks itself while it is
 /// read: a text measured meanwhile on the program's own thread waits for it.
 std::thread fontReader;
+/// The toolkit keeps the first connection to the session bus, made or failed, for every later
+/// one, and a second asker waits for the first: its accessibility bridge, which asks as the first
+/// text is given to a control, then finds it made. Where there is no bus, the bus library starts a
+/// program that would start one, and waits for it to answer or fail.
+std::thread busConnector;
 
 }  // namespace
 
@@ -73,7 +79,7 @@ WindowSystem::WindowSystem(int& argc, char** argv)
 }
 
 WindowSystem::~WindowSystem() {
-    FontsRead();
+    DesktopRead();
     for (const HWND window : Window::All()) DestroyWindow(window);
     DeleteDestroyedWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -92,13 +98,19 @@ bool WindowSystem::HasDisplay() {
     return false;
 }
 
-void WindowSystem::ReadFontsAhead() {
-    FontsRead();
+void WindowSystem::ReadDesktopAhead() {
+    DesktopRead();
     fontReader = std::thread([] { QFontDatabase::families(); });
+    // The only platform of the toolkit's whose integration brings the accessibility bridge.
+    if (QGuiApplication::platformName() == u"xcb") {
+        busConnector = std::thread([] { QDBusConnection::sessionBus(); });
+    }
 }
 
-void WindowSystem::FontsRead() {
-    if (fontReader.joinable()) fontReader.join();
+void WindowSystem::DesktopRead() {
+    for (std::thread* thread : {&fontReader, &busConnector}) {
+        if (thread->joinable()) thread->join();
+    }
 }
 
 std::vector<std::string> WindowSystem::Arguments() const {

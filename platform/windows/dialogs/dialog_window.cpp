@@ -117,7 +117,7 @@ void ShowDialog(HWND dialog, bool focusFirst) {
 using namespace windows;
 
 LayoutMetrics GetLayoutMetrics() {
-    WindowSystem::FontsRead();
+    WindowSystem::DesktopRead();
     const QFontMetrics font(ToQFont(Font::kNormal));
     const QStyle& style = *QApplication::style();
     return {
