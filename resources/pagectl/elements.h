@@ -26,9 +26,10 @@ inline Element DescriptionEdit(int id) {
     return edit;
 }
 
-/// The object's name on an identification page.
+/// The object's name on an identification page. A full name may be far longer than the page is
+/// wide, so it is a field to scroll through and copy from, which the user cannot change.
 inline Element ObjectNameValue() {
-    return Value{identification::kName};
+    return Edit{identification::kName}.ReadOnly().Without(WS_BORDER | WS_TABSTOP);
 }
 
 /// The control that a row of a page's table shows.

@@ -1,0 +1,46 @@
+#include "resources/browser/dialogs.h"
+#include "resources/pagectl/fields.h"
+#include "tests/support/console/console_test.h"
+
+namespace {
+
+using namespace testing;
+
+/// A name as it is typed, and as the directory and the browser then give it back.
+struct NameCase {
+    std::string typed;
+    std::string stored;
+    std::string row;
+};
+
+class Names : public ConsoleTest {};
+
+TEST_F(Names, ANewObjectKeepsItsNameInTheBrowserTheDirectoryAndItsPages) {
+    const std::string longest(64, 'W');
+    const NameCase cases[] = {
+        {"Zoë Ünal", "Zoë Ünal", "Zoë Ünal"},
+        {"Ωμέγα Κάππα", "Ωμέγα Κάππα", "Ωμέγα Κάππα"},
+        {"Отдел продаж", "Отдел продаж", "Отдел продаж"},
+        {"営業チーム", "営業チーム", "営業チーム"},
+        {"Smith, Jr", "Smith, Jr", "Smith, Jr"},
+        {"Say \"cheese\"", "Say \"cheese\"", "Say \"cheese\""},
+        {"Dot\\.Com", "Dot.Com", "Dot\\.Com"},
+        {"One\\=Two\\+Three", "One=Two+Three", "One\\=Two\\+Three"},
+        {longest, longest, longest},
+    };
+    for (const NameCase& name : cases) {
+        SCOPED_TRACE(name.typed);
+        console.Expand("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "Group");
+        console.Click("OK").Fill(create_object::kName, name.typed).Click("Create");
+        EXPECT_THAT(network.Children("Sales.Acme"), Contains(name.stored));
+        EXPECT_THAT(console.Rows(), Contains("    " + name.row));
+
+        // The whole name is there to be read, however long it is.
+        console.Select(name.row + ".Sales.Acme").Press("Enter");
+        EXPECT_EQ(console.Title(), "Group : " + name.row);
+        EXPECT_EQ(console.Text(identification::kName), name.row + ".Sales.Acme");
+        console.Press("Esc");
+    }
+}
+
+}  // namespace
