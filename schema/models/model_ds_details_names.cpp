@@ -1,6 +1,7 @@
 // The names of a model's object, and the user templates that are found by them.
 
 #include "framework/messages.h"
+#include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "resources/schema/model_strings.h"
 #include "schema/models/model_ds_details.h"
@@ -27,6 +28,8 @@ bool CheckRenamed(DsResult result) {
 
 bool NModelDSDetails::Rename(std::string_view newName, bool deleteOldName) {
     if (original) return original->Rename(newName, deleteOldName);
+    // The directory keeps a name without the blanks at its ends, and so it is shown.
+    newName = Trim(newName);
     if (!IsValidName(newName)) {
         ShowError(str::kInvalidName);
         return false;

@@ -1,4 +1,5 @@
 #include "resources/browser/dialogs.h"
+#include "resources/dircore/dialogs.h"
 #include "resources/pagectl/fields.h"
 #include "tests/support/console/console_test.h"
 
@@ -41,6 +42,23 @@ TEST_F(Names, ANewObjectKeepsItsNameInTheBrowserTheDirectoryAndItsPages) {
         EXPECT_EQ(console.Text(identification::kName), name.row + ".Sales.Acme");
         console.Press("Esc");
     }
+}
+
+TEST_F(Names, ARenamedObjectIsShownWithTheNameThatTheDirectoryKeeps) {
+    console.Select("Carla.Sales.Acme").Menu("Object", "Rename...");
+    console.Fill(rename_object::kName, "  Carlotta Ünal  ").Click("OK");
+    EXPECT_THAT(network.Children("Sales.Acme"), Contains("Carlotta Ünal"));
+    EXPECT_THAT(console.Rows(), Contains("    Carlotta Ünal"));
+    console.Select("Carlotta Ünal.Sales.Acme").Press("Enter");
+    EXPECT_EQ(console.Title(), "User : Carlotta Ünal");
+    console.Press("Esc");
+
+    // Blanks alone are no name.
+    console.Menu("Object", "Rename...").Fill(rename_object::kName, "   ").Click("OK");
+    console.Answer("An invalid name was entered.");
+    EXPECT_EQ(console.Title(), "Rename");
+    console.Click("Cancel");
+    EXPECT_THAT(network.Children("Sales.Acme"), Contains("Carlotta Ünal"));
 }
 
 }  // namespace
