@@ -36,7 +36,7 @@ namespace add_dialog {
 
 const Dialog kDialog{kTemplate, "New Object",
     [] { return Column{
-        Form{{"Parent:", Value{kParent}}},
+        Form{{"Parent:", LongValue{kParent}}},
         "&Class of New Object:",
         IconList(kClasses).With(LBS_SORT),
         Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kContext, "C&ontext"},

@@ -26,10 +26,9 @@ inline Element DescriptionEdit(int id) {
     return edit;
 }
 
-/// The object's name on an identification page. A full name may be far longer than the page is
-/// wide, so it is a field to scroll through and copy from, which the user cannot change.
+/// The object's full name on an identification page.
 inline Element ObjectNameValue() {
-    return Edit{identification::kName}.ReadOnly().Without(WS_BORDER | WS_TABSTOP);
+    return LongValue{identification::kName};
 }
 
 /// The control that a row of a page's table shows.

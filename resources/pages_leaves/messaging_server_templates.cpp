@@ -15,8 +15,8 @@ const Dialog kCreate{kCreateTemplate, "Create Messaging Server", [] {
 
 Element IdentifyLayout() {
     Element form = IdentificationLayout(kIdentification);
-    form.children.push_back(Row{"Tessark Server:", Value{kHostServer}});
-    form.children.push_back(Row{"Database Location:", Value{kDatabaseLocation}});
+    form.children.push_back(Row{"Tessark Server:", LongValue{kHostServer}});
+    form.children.push_back(Row{"Database Location:", LongValue{kDatabaseLocation}});
     form.children.push_back(Row{"Status:", Value{kStatus}});
     form.children.push_back(Row{"Version:", Value{kVersion}});
     return form;

@@ -44,6 +44,15 @@ TEST_F(Names, ANewObjectKeepsItsNameInTheBrowserTheDirectoryAndItsPages) {
     }
 }
 
+TEST_F(Names, AContainerOfTheLongestNameIsNamedWholeWhereObjectsAreMadeInIt) {
+    const std::string longest(64, 'W');
+    network.Add(longest + ".Sales.Acme", "Organizational Unit");
+    console.Select(longest + ".Sales.Acme").Press("Insert");
+    EXPECT_EQ(console.Title(), "New Object");
+    EXPECT_EQ(console.Text(add_dialog::kParent), longest);
+    console.Click("Cancel");
+}
+
 TEST_F(Names, ARenamedObjectIsShownWithTheNameThatTheDirectoryKeeps) {
     console.Select("Carla.Sales.Acme").Menu("Object", "Rename...");
     console.Fill(rename_object::kName, "  Carlotta Ünal  ").Click("OK");
