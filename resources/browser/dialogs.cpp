@@ -49,8 +49,7 @@ namespace set_context_dialog {
 
 const Dialog kDialog{kTemplate, "Set Current Context",
     [] { return Column{
-        Group{"Current Context", Text{kCurrent, ""}.With(SS_NOPREFIX).Chars(54).Lines(2),
-              kCurrentGroup},
+        Group{"Current Context", LongValue{kCurrent}.Chars(54), kCurrentGroup},
         "&New Context:",
         Joined{Edit{kNew}, BrowseButton(kBrowse)},
         OkCancelHelp(kHelp),

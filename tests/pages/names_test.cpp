@@ -44,12 +44,20 @@ TEST_F(Names, ANewObjectKeepsItsNameInTheBrowserTheDirectoryAndItsPages) {
     }
 }
 
-TEST_F(Names, AContainerOfTheLongestNameIsNamedWholeWhereObjectsAreMadeInIt) {
+TEST_F(Names, ContainersOfTheLongestNamesAreNamedWholeInTheBrowsersDialogs) {
     const std::string longest(64, 'W');
-    network.Add(longest + ".Sales.Acme", "Organizational Unit");
-    console.Select(longest + ".Sales.Acme").Press("Insert");
+    std::string unit = "Sales.Acme";
+    for (int depth = 0; depth < 3; ++depth) {
+        unit = longest + "." + unit;
+        network.Add(unit, "Organizational Unit");
+    }
+    console.Select(unit).Press("Insert");
     EXPECT_EQ(console.Title(), "New Object");
     EXPECT_EQ(console.Text(add_dialog::kParent), longest);
+    console.Click("Cancel");
+
+    console.Menu("Tools", "Browse").Menu("View", "Set Context...");
+    EXPECT_EQ(console.Text(set_context_dialog::kCurrent), unit);
     console.Click("Cancel");
 }
 
