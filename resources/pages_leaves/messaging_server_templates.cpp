@@ -18,7 +18,7 @@ Element IdentifyLayout() {
     form.children.push_back(Row{"Tessark Server:", LongValue{kHostServer}});
     form.children.push_back(Row{"Database Location:", LongValue{kDatabaseLocation}});
     form.children.push_back(Row{"Status:", Value{kStatus}});
-    form.children.push_back(Row{"Version:", Value{kVersion}});
+    form.children.push_back(Row{"Version:", LongValue{kVersion}});
     return form;
 }
 
