@@ -1,3 +1,4 @@
+#include "browser/browser.h"
 #include "resources/browser/dialogs.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/pagectl/fields.h"
@@ -59,6 +60,26 @@ TEST_F(Names, ContainersOfTheLongestNamesAreNamedWholeInTheBrowsersDialogs) {
     console.Menu("Tools", "Browse").Menu("View", "Set Context...");
     EXPECT_EQ(console.Text(set_context_dialog::kCurrent), unit);
     console.Click("Cancel");
+}
+
+TEST_F(Names, AContextIsShownAsTheDirectorySpellsIt) {
+    network.Add("Sales Alias.Acme", "Alias", {{"Aliased Object Name", {std::string("Sales.Acme")}}});
+    const std::pair<const char*, const char*> contexts[] = {
+        {"  sales . ACME  ", "Sales.Acme"},
+        {"sales alias.acme", "Sales Alias.Acme"},
+        {"[root]", "[Root]"},
+    };
+    for (const auto& [typed, shown] : contexts) {
+        console.Menu("View", "Set Context...").Fill(set_context_dialog::kNew, typed).Click("OK");
+        EXPECT_EQ(GetWindowText(console.Browser().Handle()), shown);
+    }
+    console.Menu("View", "Set Context...").Fill(set_context_dialog::kNew, "sales.acme").Click("OK");
+    EXPECT_EQ(console.Rows().front(), "Sales");
+    // Its objects are named so too, and stay in the view.
+    console.Select("Carla.Sales.Acme").Press("Enter");
+    EXPECT_EQ(console.Text(identification::kName), "Carla.Sales.Acme");
+    console.Press("Esc");
+    EXPECT_EQ(console.Rows().front(), "Sales");
 }
 
 TEST_F(Names, ARenamedObjectIsShownWithTheNameThatTheDirectoryKeeps) {
