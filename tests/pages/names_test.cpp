@@ -63,7 +63,8 @@ TEST_F(Names, ContainersOfTheLongestNamesAreNamedWholeInTheBrowsersDialogs) {
 }
 
 TEST_F(Names, AContextIsShownAsTheDirectorySpellsIt) {
-    network.Add("Sales Alias.Acme", "Alias", {{"Aliased Object Name", {std::string("Sales.Acme")}}});
+    network.Add("Sales Alias.Acme", "Alias",
+                {{"Aliased Object Name", {std::string("Sales.Acme")}}});
     const std::pair<const char*, const char*> contexts[] = {
         {"  sales . ACME  ", "Sales.Acme"},
         {"sales alias.acme", "Sales Alias.Acme"},
