@@ -1,5 +1,6 @@
 // The names of a model's object, and the user templates that are found by them.
 
+#include "dircore/lookup.h"
 #include "framework/messages.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
@@ -34,8 +35,9 @@ bool NModelDSDetails::Rename(std::string_view newName, bool deleteOldName) {
         ShowError(str::kInvalidName);
         return false;
     }
+    // The browser's listings give the name in the directory's spelling, and so does the model.
     return CheckRenamed(QXDSModifyRDN(context, ObjectName(), newName, deleteOldName)) &&
-           NModelDS::Rename(MakeFullName(newName), deleteOldName);
+           NModelDS::Rename(StoredSpelling(MakeFullName(newName)), deleteOldName);
 }
 
 std::string NModelDSDetails::GetRealObjectName(std::string_view name) {

@@ -92,12 +92,20 @@ TEST_F(Names, ARenamedObjectIsShownWithTheNameThatTheDirectoryKeeps) {
     EXPECT_EQ(console.Title(), "User : Carlotta Ünal");
     console.Press("Esc");
 
+    // A plus sign needs no escape, and is shown as every listing shows it.
+    console.Menu("Object", "Rename...").Fill(rename_object::kName, "Carlotta+Ünal").Click("OK");
+    EXPECT_THAT(network.Children("Sales.Acme"), Contains("Carlotta+Ünal"));
+    EXPECT_THAT(console.Rows(), Contains("    Carlotta\\+Ünal"));
+    console.Select("Sales.Acme").Press("Num- Num+");
+    EXPECT_THAT(console.Rows(), Contains("    Carlotta\\+Ünal"));
+    console.Select("Carlotta\\+Ünal.Sales.Acme");
+
     // Blanks alone are no name.
     console.Menu("Object", "Rename...").Fill(rename_object::kName, "   ").Click("OK");
     console.Answer("An invalid name was entered.");
     EXPECT_EQ(console.Title(), "Rename");
     console.Click("Cancel");
-    EXPECT_THAT(network.Children("Sales.Acme"), Contains("Carlotta Ünal"));
+    EXPECT_THAT(network.Children("Sales.Acme"), Contains("Carlotta+Ünal"));
 }
 
 }  // namespace
