@@ -3,6 +3,7 @@
 #include "client/qxnet/objects.h"
 #include "dircore/contexts.h"
 #include "dircore/model_ds.h"
+#include "dircore/names.h"
 #include "dircore/servers/server_path.h"
 #include "framework/messages.h"
 #include "resources/dircore/strings.h"
@@ -12,6 +13,17 @@ namespace {
 constexpr int kErrNeitherObjectNorPath = -1;
 
 }  // namespace
+
+std::string StoredSpelling(std::string_view name) {
+    const DsContext context;
+    std::string stored;
+    if (IsRootName(NameOrRoot(name)) ||
+        UseFullNames(context, 0, kContextFollowAliases) != kSuccess ||
+        QXDSReadObjectInfo(context, name, &stored, nullptr) != kSuccess) {
+        return std::string(name);
+    }
+    return stored;
+}
 
 std::optional<std::string> FindClassOfObjectOrPath(std::string& name) {
     DsObjectInfo info;

@@ -5,9 +5,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/system/export.h"
 
+/// A directory object's name as the directory spells it, which leaves out the blanks around its
+/// parts and gives each its stored letters; an alias keeps its own. Any other name as it is.
+QX_API std::string StoredSpelling(std::string_view name);
 /// None if there is no such thing.
 QX_API std::optional<std::string> FindClassOfObjectOrPath(std::string& name);
 /// "Unknown", after a message, if there is no such thing.

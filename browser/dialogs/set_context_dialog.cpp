@@ -35,7 +35,10 @@ public:
 
     bool CanClose() override {
         context = NameOrRoot(field.Text());
-        if (CheckObjectOrPath(context, /*mustBeContainer=*/true) == 0) return true;
+        if (CheckObjectOrPath(context, /*mustBeContainer=*/true) == 0) {
+            context = StoredSpelling(context);
+            return true;
+        }
         ShowMessage(str::kInvalidContext, MB_OK, str::kBrowserCaption);
         field.Focus();
         return false;

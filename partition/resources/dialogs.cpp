@@ -22,8 +22,9 @@ Element Grid(int id, int chars) {
     return Custom{kGridClass, id}.Chars(chars).Lines(10).Wide().Tall();
 }
 
+/// A name of the tree, which may be as long as the directory allows.
 Element Shown(int id) {
-    return Value{id}.With(SS_NOPREFIX).Chars(40).Wide();
+    return LongValue{id}.Chars(40);
 }
 
 Element TypeRadios(std::initializer_list<Element> radios) {

@@ -80,6 +80,8 @@ Label::Label(const char* text) : Label(kNoId, text) {}
 Label::Label(int id, const char* text) : Element(Control(kStaticClass, id, SS_LEFT, text)) {}
 Value::Value(int id, const char* text)
     : Element(Control(kStaticClass, id, SS_NOPREFIX, text).Chars(kFieldChars).Wide()) {}
+LongValue::LongValue(int id)
+    : Element(Control(kEditClass, id, ES_READONLY).Chars(kFieldChars).Wide()) {}
 Text::Text(const char* text) : Text(kNoId, text) {}
 Text::Text(int id, const char* text)
     : Element(

@@ -73,6 +73,9 @@ using Elements = std::initializer_list<Element>;
 struct QX_API Label : Element { Label(const char* text); Label(int id, const char* text); };
 /// One line that the program fills.
 struct QX_API Value : Element { explicit Value(int id, const char* text = ""); };
+/// One line that the program fills with what may be longer than any window, such as a full name:
+/// the user may scroll through it and copy from it, but not change it.
+struct QX_API LongValue : Element { explicit LongValue(int id); };
 /// A wrapped paragraph. One that the program fills says how many Lines it needs.
 struct QX_API Text : Element { explicit Text(const char* text); Text(int id, const char* text); };
 /// An icon or bitmap of the same library; 32 pixels square unless Pixels says otherwise.

@@ -36,7 +36,7 @@ namespace add_dialog {
 
 const Dialog kDialog{kTemplate, "New Object",
     [] { return Column{
-        Form{{"Parent:", Value{kParent}}},
+        Form{{"Parent:", LongValue{kParent}}},
         "&Class of New Object:",
         IconList(kClasses).With(LBS_SORT),
         Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kContext, "C&ontext"},
@@ -49,8 +49,7 @@ namespace set_context_dialog {
 
 const Dialog kDialog{kTemplate, "Set Current Context",
     [] { return Column{
-        Group{"Current Context", Text{kCurrent, ""}.With(SS_NOPREFIX).Chars(54).Lines(2),
-              kCurrentGroup},
+        Group{"Current Context", LongValue{kCurrent}.Chars(54), kCurrentGroup},
         "&New Context:",
         Joined{Edit{kNew}, BrowseButton(kBrowse)},
         OkCancelHelp(kHelp),

@@ -26,9 +26,9 @@ inline Element DescriptionEdit(int id) {
     return edit;
 }
 
-/// The object's name on an identification page.
+/// The object's full name on an identification page.
 inline Element ObjectNameValue() {
-    return Value{identification::kName};
+    return LongValue{identification::kName};
 }
 
 /// The control that a row of a page's table shows.

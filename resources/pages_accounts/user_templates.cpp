@@ -125,7 +125,7 @@ const Page kPage{kTemplate, [] {
                          CheckBox{kLocked, "&Account Locked"},
                          Indent{Form{{"Incorrect Login Count:", Value{kAttempts}},
                                      {"Account Reset Time:", Value{kResetTime}},
-                                     {"Last Intruder Address:", Value{kAddress}}}},
+                                     {"Last Intruder Address:", LongValue{kAddress}}}},
                          Space{},
                      };
                  }};

@@ -16,7 +16,7 @@ const Dialog kCreate{kCreateTemplate, "Create Tessark Server", [] {
 Element IdentifyLayout() {
     Element form = FieldLayout(kAddressFields, IdentificationLayout(kIdentification));
     form.children.push_back(Row{"Status:", Value{kStatus}});
-    form.children.push_back(Row{"Version:", Value{kVersion}});
+    form.children.push_back(Row{"Version:", LongValue{kVersion}});
     return form;
 }
 

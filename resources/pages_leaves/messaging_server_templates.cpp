@@ -15,10 +15,10 @@ const Dialog kCreate{kCreateTemplate, "Create Messaging Server", [] {
 
 Element IdentifyLayout() {
     Element form = IdentificationLayout(kIdentification);
-    form.children.push_back(Row{"Tessark Server:", Value{kHostServer}});
-    form.children.push_back(Row{"Database Location:", Value{kDatabaseLocation}});
+    form.children.push_back(Row{"Tessark Server:", LongValue{kHostServer}});
+    form.children.push_back(Row{"Database Location:", LongValue{kDatabaseLocation}});
     form.children.push_back(Row{"Status:", Value{kStatus}});
-    form.children.push_back(Row{"Version:", Value{kVersion}});
+    form.children.push_back(Row{"Version:", LongValue{kVersion}});
     return form;
 }
 

@@ -1,6 +1,8 @@
 // The names of a model's object, and the user templates that are found by them.
 
+#include "dircore/lookup.h"
 #include "framework/messages.h"
+#include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "resources/schema/model_strings.h"
 #include "schema/models/model_ds_details.h"
@@ -27,12 +29,15 @@ bool CheckRenamed(DsResult result) {
 
 bool NModelDSDetails::Rename(std::string_view newName, bool deleteOldName) {
     if (original) return original->Rename(newName, deleteOldName);
+    // The directory keeps a name without the blanks at its ends, and so it is shown.
+    newName = Trim(newName);
     if (!IsValidName(newName)) {
         ShowError(str::kInvalidName);
         return false;
     }
+    // The browser's listings give the name in the directory's spelling, and so does the model.
     return CheckRenamed(QXDSModifyRDN(context, ObjectName(), newName, deleteOldName)) &&
-           NModelDS::Rename(MakeFullName(newName), deleteOldName);
+           NModelDS::Rename(StoredSpelling(MakeFullName(newName)), deleteOldName);
 }
 
 std::string NModelDSDetails::GetRealObjectName(std::string_view name) {

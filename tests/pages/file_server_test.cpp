@@ -18,6 +18,16 @@ constexpr char kLabLog[] = R"(LAB/SYS:SYSTEM\SYS$LOG.ERR)";
 
 class FileServer : public ServerTest {};
 
+TEST_F(FileServer, AndTheMessagingServerShowTheLongestVersionWhole) {
+    const std::string version = "Tessark Server 4.10 " + std::string(44, 'W');
+    for (const char* server : {kMain, "MAIN_MSG.Acme"}) {
+        network.Set(server, "Version", {version});
+        console.Select(server).Press("Enter");
+        EXPECT_EQ(console.Text(server_pages::kVersion), version);
+        console.Press("Esc");
+    }
+}
+
 TEST_F(FileServer, ShowsItsStatusAndVersionAndKeepsWhatIsChanged) {
     console.Select(kMain).Press("Enter").Screenshot("file_server_identification");
     EXPECT_EQ(console.Title(), "Tessark Server : MAIN");

@@ -1,5 +1,6 @@
 #include "resources/pages_leaves/messaging_server.h"
 
+#include "client/common/ds_values.h"
 #include "dircore/model_ds.h"
 #include "framework/console_window.h"
 #include "framework/snapins/snapin.h"
@@ -31,6 +32,14 @@ TEST_F(MessagingServer, ShowsWhereItRunsAndKeepsItsMail) {
 
     console.Select("LAB_MSG.Engineering.Acme").Press("Enter");
     EXPECT_EQ(console.Text(server_pages::kStatus), "Down");
+    console.Press("Esc");
+}
+
+TEST_F(MessagingServer, ADatabaseDeepInItsVolumeIsShownWhole) {
+    const std::string path = "MAIL\\" + std::string(100, 'W') + "\\DATABASE";
+    network.Set(kMainMail, "Messaging Database Location", {Path_T{0, "MAIN_SYS.Acme", path}});
+    console.Select(kMainMail).Press("Enter");
+    EXPECT_EQ(console.Text(messaging_server::kDatabaseLocation), "MAIN_SYS.Acme.:" + path);
     console.Press("Esc");
 }
 

@@ -458,6 +458,18 @@ TEST_F(UserPages, ALockCanBeClearedButNotSet) {
     EXPECT_EQ(network.TryLogIn(kAnn), kSuccess);
 }
 
+TEST_F(UserPages, TheLongestIntruderAddressIsShownWhole) {
+    // An address of the longest kind takes many digits.
+    network.Set(kAnn, "Login Intruder Address", {Net_Address_T{4, std::string(40, '\xAB')}});
+    network.Set(kAnn, "Locked By Intruder", {true});
+    std::string shown = "OSI: ";
+    for (int i = 0; i < 40; ++i) shown += "AB";
+    OpenAnn();
+    console.Page("Intruder Lockout");
+    EXPECT_EQ(console.Text(user_intruder::kAddress), shown);
+    console.Press("Esc");
+}
+
 TEST_F(UserPages, AnEmptyVolumeRemovesTheHomeDirectory) {
     network.Set(kAnn, "Home Directory", {Path_T{0, "MAIN_SYS.Acme", "PUBLIC"}});
     OpenAnn();

@@ -62,6 +62,19 @@ TEST_F(PartitionList, StartsAtTheSelectedContainerAndMovesThroughTheTree) {
     EXPECT_EQ(console.TakeHelp(), help::kPartitions.number);
 }
 
+TEST_F(PartitionList, AContextOfTheLongestNamesIsShownWhole) {
+    const std::string longest(64, 'W');
+    const std::string unit = longest + "." + longest + ".Sales.Acme";
+    network.Add(longest + ".Sales.Acme", classes::kOrganizationalUnit);
+    network.Add(unit, classes::kOrganizationalUnit);
+    network.Add("Lab." + unit, classes::kOrganizationalUnit);
+    Open(unit).Screenshot("partition_list_long_context");
+    EXPECT_EQ(console.Text(ctl::kContext), unit);
+    console.Open(ctl::kPartitionTree, "Lab");
+    EXPECT_EQ(console.Text(ctl::kContext), "Lab." + unit);
+    console.Click("Exit");
+}
+
 TEST_F(PartitionList, StandsBeforeBrowseInTheToolsMenu) {
     const std::vector<std::string> items = console.ItemsOfMenu("Tools");
     const auto command = std::ranges::find(items, "Partition Manager...");

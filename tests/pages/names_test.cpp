@@ -1,0 +1,111 @@
+#include "browser/browser.h"
+#include "resources/browser/dialogs.h"
+#include "resources/dircore/dialogs.h"
+#include "resources/pagectl/fields.h"
+#include "tests/support/console/console_test.h"
+
+namespace {
+
+using namespace testing;
+
+/// A name as it is typed, and as the directory and the browser then give it back.
+struct NameCase {
+    std::string typed;
+    std::string stored;
+    std::string row;
+};
+
+class Names : public ConsoleTest {};
+
+TEST_F(Names, ANewObjectKeepsItsNameInTheBrowserTheDirectoryAndItsPages) {
+    const std::string longest(64, 'W');
+    const NameCase cases[] = {
+        {"Zoë Ünal", "Zoë Ünal", "Zoë Ünal"},
+        {"Ωμέγα Κάππα", "Ωμέγα Κάππα", "Ωμέγα Κάππα"},
+        {"Отдел продаж", "Отдел продаж", "Отдел продаж"},
+        {"営業チーム", "営業チーム", "営業チーム"},
+        {"Smith, Jr", "Smith, Jr", "Smith, Jr"},
+        {"Say \"cheese\"", "Say \"cheese\"", "Say \"cheese\""},
+        {"Dot\\.Com", "Dot.Com", "Dot\\.Com"},
+        {"One\\=Two\\+Three", "One=Two+Three", "One\\=Two\\+Three"},
+        {longest, longest, longest},
+    };
+    for (const NameCase& name : cases) {
+        SCOPED_TRACE(name.typed);
+        console.Expand("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "Group");
+        console.Click("OK").Fill(create_object::kName, name.typed).Click("Create");
+        EXPECT_THAT(network.Children("Sales.Acme"), Contains(name.stored));
+        EXPECT_THAT(console.Rows(), Contains("    " + name.row));
+
+        // The whole name is there to be read, however long it is.
+        console.Select(name.row + ".Sales.Acme").Press("Enter");
+        EXPECT_EQ(console.Title(), "Group : " + name.row);
+        EXPECT_EQ(console.Text(identification::kName), name.row + ".Sales.Acme");
+        console.Press("Esc");
+    }
+}
+
+TEST_F(Names, ContainersOfTheLongestNamesAreNamedWholeInTheBrowsersDialogs) {
+    const std::string longest(64, 'W');
+    std::string unit = "Sales.Acme";
+    for (int depth = 0; depth < 3; ++depth) {
+        unit = longest + "." + unit;
+        network.Add(unit, "Organizational Unit");
+    }
+    console.Select(unit).Press("Insert");
+    EXPECT_EQ(console.Title(), "New Object");
+    EXPECT_EQ(console.Text(add_dialog::kParent), longest);
+    console.Click("Cancel");
+
+    console.Menu("Tools", "Browse").Menu("View", "Set Context...");
+    EXPECT_EQ(console.Text(set_context_dialog::kCurrent), unit);
+    console.Click("Cancel");
+}
+
+TEST_F(Names, AContextIsShownAsTheDirectorySpellsIt) {
+    network.Add("Sales Alias.Acme", "Alias",
+                {{"Aliased Object Name", {std::string("Sales.Acme")}}});
+    const std::pair<const char*, const char*> contexts[] = {
+        {"  sales . ACME  ", "Sales.Acme"},
+        {"sales alias.acme", "Sales Alias.Acme"},
+        {"[root]", "[Root]"},
+    };
+    for (const auto& [typed, shown] : contexts) {
+        console.Menu("View", "Set Context...").Fill(set_context_dialog::kNew, typed).Click("OK");
+        EXPECT_EQ(GetWindowText(console.Browser().Handle()), shown);
+    }
+    console.Menu("View", "Set Context...").Fill(set_context_dialog::kNew, "sales.acme").Click("OK");
+    EXPECT_EQ(console.Rows().front(), "Sales");
+    // Its objects are named so too, and stay in the view.
+    console.Select("Carla.Sales.Acme").Press("Enter");
+    EXPECT_EQ(console.Text(identification::kName), "Carla.Sales.Acme");
+    console.Press("Esc");
+    EXPECT_EQ(console.Rows().front(), "Sales");
+}
+
+TEST_F(Names, ARenamedObjectIsShownWithTheNameThatTheDirectoryKeeps) {
+    console.Select("Carla.Sales.Acme").Menu("Object", "Rename...");
+    console.Fill(rename_object::kName, "  Carlotta Ünal  ").Click("OK");
+    EXPECT_THAT(network.Children("Sales.Acme"), Contains("Carlotta Ünal"));
+    EXPECT_THAT(console.Rows(), Contains("    Carlotta Ünal"));
+    console.Select("Carlotta Ünal.Sales.Acme").Press("Enter");
+    EXPECT_EQ(console.Title(), "User : Carlotta Ünal");
+    console.Press("Esc");
+
+    // A plus sign needs no escape, and is shown as every listing shows it.
+    console.Menu("Object", "Rename...").Fill(rename_object::kName, "Carlotta+Ünal").Click("OK");
+    EXPECT_THAT(network.Children("Sales.Acme"), Contains("Carlotta+Ünal"));
+    EXPECT_THAT(console.Rows(), Contains("    Carlotta\\+Ünal"));
+    console.Select("Sales.Acme").Press("Num- Num+");
+    EXPECT_THAT(console.Rows(), Contains("    Carlotta\\+Ünal"));
+    console.Select("Carlotta\\+Ünal.Sales.Acme");
+
+    // Blanks alone are no name.
+    console.Menu("Object", "Rename...").Fill(rename_object::kName, "   ").Click("OK");
+    console.Answer("An invalid name was entered.");
+    EXPECT_EQ(console.Title(), "Rename");
+    console.Click("Cancel");
+    EXPECT_THAT(network.Children("Sales.Acme"), Contains("Carlotta+Ünal"));
+}
+
+}  // namespace
