@@ -21,27 +21,6 @@ Node GetDeletedFile(const VolumeSession& session, EntryNumber id) {
     return std::move(*file);
 }
 
-PackedDateTime ToStamp(std::int64_t number) {
-    return {static_cast<std::uint16_t>(number >> 16), static_cast<std::uint16_t>(number)};
-}
-
-/// Takes the columns that NextDeletedFiles selects after the number.
-void ReadDeletedEntry(const Query& row, DeletedEntry& entry) {
-    entry.name = row.Text(1);
-    entry.attributes = row.Get<std::uint32_t>(2);
-    entry.created = ToStamp(row.Integer(3));
-    entry.ownerID = row.Get<ObjectId>(4);
-    entry.archived = ToStamp(row.Integer(5));
-    entry.archiverID = row.Get<ObjectId>(6);
-    entry.modified = ToStamp(row.Integer(7));
-    entry.modifierID = row.Get<ObjectId>(8);
-    entry.lastAccessDate = row.Get<std::uint16_t>(9);
-    entry.inheritedRightsMask = row.Get<FileRights>(10);
-    entry.size = row.Get<std::uint32_t>(11);
-    entry.deletedAt = row.Integer(12);
-    entry.deletorID = row.Get<ObjectId>(13);
-}
-
 void RestoreNames(const VolumeSession& session, Node& file, std::string_view dosName) {
     if (StoredName(NameSpace::kDos, dosName) != file.name) {
         Require(!IsNameTaken(session, file, NameSpace::kDos, dosName), kErrSalvageNameTaken);
@@ -91,12 +70,12 @@ void NextDeletedFiles(const VolumeSession& session, EntryNumber directory, Entry
     Require(KeepsDeletedFiles(session.volume), kErrNotSupported);
     // Only the columns of the reply are read, each once, straight into it: a listing reads every
     // deleted file of the directory this way, and the rest of an entry waits for a call that asks.
-    // A deleted file's record holds neither a name space nor a limit of space, which a listing
-    // would otherwise read for each file and give to no one.
+    // A deleted file's record holds neither the name space that made it nor a limit of space:
+    // their places among an entry's columns are given as nothing rather than read for each file.
     static const std::string kSql =
-        "SELECT id, name, attributes, created, owner, archived, archiver, modified, modifier,"
-        " accessed, rights_mask, size, deleted_at, deletor FROM files WHERE parent = ? AND kind = ?"
-        " AND id > ? AND volume = ? ORDER BY id LIMIT ?";
+        "SELECT id, 0, name, attributes, created, owner, archived, archiver, modified, modifier,"
+        " accessed, rights_mask, 0, size, deleted_at, deletor FROM files WHERE parent = ?"
+        " AND kind = ? AND id > ? AND volume = ? ORDER BY id LIMIT ?";
     // What seeing a file depends on: the rights of its directory, its own mask and its kind.
     Node file;
     file.parent = directory;
@@ -110,8 +89,10 @@ void NextDeletedFiles(const VolumeSession& session, EntryNumber directory, Entry
             after = row.Get<EntryNumber>(0);
             if (taken == count) continue;
             DeletedEntry entry;
-            ReadDeletedEntry(row, entry);
+            ReadEntry(row, entry);
             entry.sequence = after;
+            entry.deletedAt = row.Integer(14);
+            entry.deletorID = row.Get<ObjectId>(15);
             file.sequence = after;
             file.attributes = entry.attributes;
             file.inheritedRightsMask = entry.inheritedRightsMask;
