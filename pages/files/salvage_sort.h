@@ -57,7 +57,6 @@ struct DeletedFileFacts {
     };
     mutable Keys keys;
 
-    std::string_view Deletor() const { return keys.apart ? keys.apart->deletor : ""; }
     /// The deletor's name as it is now; its key is made again only if the name has changed.
     void SetDeletor(std::string name) {
         Apart& rest = keys.Rest();
