@@ -70,9 +70,12 @@ void NextDeletedFiles(const VolumeSession& session, EntryNumber directory, Entry
     Require(KeepsDeletedFiles(session.volume), kErrNotSupported);
     // Only the columns of the reply are read, each once, straight into it: a listing reads every
     // deleted file of the directory this way, and the rest of an entry waits for a call that asks.
-    static const std::string kSql = "SELECT id, " + std::string(kEntryColumns) +
-                                    ", deleted_at, deletor FROM files WHERE parent = ? AND kind = ?"
-                                    " AND id > ? AND volume = ? ORDER BY id LIMIT ?";
+    // A deleted file's record holds neither the name space that made it nor a limit of space:
+    // their places among an entry's columns are given as nothing rather than read for each file.
+    static const std::string kSql =
+        "SELECT id, 0, name, attributes, created, owner, archived, archiver, modified, modifier,"
+        " accessed, rights_mask, 0, size, deleted_at, deletor FROM files WHERE parent = ?"
+        " AND kind = ? AND id > ? AND volume = ? ORDER BY id LIMIT ?";
     // What seeing a file depends on: the rights of its directory, its own mask and its kind.
     Node file;
     file.parent = directory;

@@ -281,7 +281,7 @@ void NSalvage::FetchButtonProc() {
     EnableControls();
 }
 
-NSalvage::Listed::Listed(DeletedFileFound file)
+NSalvage::Listed::Listed(DeletedFileFound&& file)
     : found(std::move(file)),
       facts{.name = OemToAnsi(found.record.name),
             .deletedDate = found.record.deleted.date,

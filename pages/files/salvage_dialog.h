@@ -34,7 +34,7 @@ private:
     /// one sort to the next. Its model is made only to salvage or purge it. Each row points at its
     /// file, so a file salvaged or purged stays, marked gone, until the grid is emptied.
     struct Listed {
-        explicit Listed(DeletedFileFound found);
+        explicit Listed(DeletedFileFound&& found);
 
         DeletedFileFound found;
         Use<NMFSDeletedFile> model;

@@ -1,5 +1,7 @@
 #include "pages/files/salvage_sort.h"
 
+#include <numeric>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -58,11 +60,13 @@ int ByType(const DeletedFileFacts& a, const DeletedFileFacts& b) {
     const NameParts first = PartsOf(a.name);
     const NameParts second = PartsOf(b.name);
     if (first.hasExtension != second.hasExtension) return first.hasExtension ? 1 : -1;
-    const Ordered extension(first.extension, a.keys.extension);
-    if (const int order = extension.Compare(Ordered(second.extension, b.keys.extension))) {
+    DeletedFileFacts::Apart& restOfA = a.keys.Rest();
+    DeletedFileFacts::Apart& restOfB = b.keys.Rest();
+    const Ordered extension(first.extension, restOfA.extension);
+    if (const int order = extension.Compare(Ordered(second.extension, restOfB.extension))) {
         return order;
     }
-    return Ordered(first.base, a.keys.base).Compare(Ordered(second.base, b.keys.base));
+    return Ordered(first.base, restOfA.base).Compare(Ordered(second.base, restOfB.base));
 }
 
 int BySize(const DeletedFileFacts& a, const DeletedFileFacts& b) {
@@ -71,8 +75,12 @@ int BySize(const DeletedFileFacts& a, const DeletedFileFacts& b) {
 }
 
 int ByDeletor(const DeletedFileFacts& a, const DeletedFileFacts& b) {
-    const Ordered deletor(a.deletor, a.keys.deletor);
-    if (const int order = deletor.Compare(Ordered(b.deletor, b.keys.deletor))) return order;
+    DeletedFileFacts::Apart& restOfA = a.keys.Rest();
+    DeletedFileFacts::Apart& restOfB = b.keys.Rest();
+    const Ordered deletor(restOfA.deletor, restOfA.deletorKey);
+    if (const int order = deletor.Compare(Ordered(restOfB.deletor, restOfB.deletorKey))) {
+        return order;
+    }
     return CompareNames(a, b);
 }
 
@@ -84,6 +92,47 @@ std::uint64_t LeadingBytes(std::string_view key) {
         lead = lead << 8 | (at < key.size() ? static_cast<unsigned char>(key[at]) : 0u);
     }
     return lead;
+}
+
+/// A text's place among others, and then the first bytes of the key that orders the files of the
+/// same place. A place too large for its bits says only that the file comes after those of the
+/// places that fit, and so does the lead.
+std::uint64_t PlaceThenKey(std::uint32_t place, int placeBits, std::string_view key) {
+    constexpr int kKeyBits = 40;
+    const std::uint64_t last = (std::uint64_t{1} << placeBits) - 1;
+    if (place >= last) return last << kKeyBits;
+    return std::uint64_t{place} << kKeyBits | LeadingBytes(key) >> (64 - kKeyBits);
+}
+
+/// Numbers the distinct texts that `of(file)` gives, with their keys made, in the order in which
+/// Ordered compares them, and gives each file the number of its own.
+template <typename Of>
+void Place(std::span<DeletedFileFacts* const> files, Of of) {
+    struct Text {
+        std::string_view text;
+        std::optional<std::string>* key;
+    };
+    std::unordered_map<std::string_view, std::uint32_t> known;
+    std::vector<Text> distinct;
+    std::vector<std::uint32_t> which(files.size());
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        const auto [text, key, place] = of(*files[at]);
+        const auto [found, isNew] =
+            known.try_emplace(text, static_cast<std::uint32_t>(distinct.size()));
+        if (isNew) distinct.push_back({text, &key});
+        which[at] = found->second;
+    }
+    std::vector<std::uint32_t> order(distinct.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::ranges::sort(order, [&distinct](std::uint32_t a, std::uint32_t b) {
+        return Ordered(distinct[a].text, *distinct[a].key)
+                   .Compare(Ordered(distinct[b].text, *distinct[b].key)) < 0;
+    });
+    std::vector<std::uint32_t> placeOf(distinct.size());
+    for (std::uint32_t place = 0; place < order.size(); ++place) placeOf[order[place]] = place;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        std::get<2>(of(*files[at])) = placeOf[which[at]];
+    }
 }
 
 }  // namespace
@@ -101,10 +150,11 @@ int CompareDeletedFiles(const DeletedFileFacts& a, const DeletedFileFacts& b, Sa
 }
 
 std::uint64_t OrderLead(const DeletedFileFacts& file, SalvageSortKey key) {
-    const DeletedFileFacts::Keys& keys = file.keys;
+    DeletedFileFacts::Keys& keys = file.keys;
     switch (key) {
     case SalvageSortKey::kFileName: return LeadingBytes(keys.name.value());
-    case SalvageSortKey::kDeletor: return LeadingBytes(keys.deletor.value());
+    case SalvageSortKey::kDeletor:
+        return PlaceThenKey(keys.Rest().deletorPlace, 24, keys.name.value());
     case SalvageSortKey::kDeletionDate:
         // The newer first.
         return std::uint64_t{0xFFFFu - file.deletedDate} << 16 | (0xFFFFu - file.deletedTime);
@@ -113,7 +163,8 @@ std::uint64_t OrderLead(const DeletedFileFacts& file, SalvageSortKey key) {
     case SalvageSortKey::kFileType: {
         // Those without an extension first.
         const std::uint64_t extended = PartsOf(file.name).hasExtension;
-        return extended << 63 | LeadingBytes(keys.extension.value()) >> 1;
+        const DeletedFileFacts::Apart& rest = keys.Rest();
+        return extended << 63 | PlaceThenKey(rest.extensionPlace, 23, rest.base.value());
     }
     }
     return 0;
@@ -134,13 +185,19 @@ void MakeSortKeys(std::span<DeletedFileFacts* const> files, SalvageSortKey key) 
         DeletedFileFacts::Keys& keys = file->keys;
         switch (key) {
         case SalvageSortKey::kDeletionDate: break;
-        case SalvageSortKey::kDeletor: want(file->deletor, keys.deletor); [[fallthrough]];
+        case SalvageSortKey::kDeletor: {
+            DeletedFileFacts::Apart& rest = keys.Rest();
+            want(rest.deletor, rest.deletorKey);
+            want(file->name, keys.name);
+            break;
+        }
         case SalvageSortKey::kFileName:
         case SalvageSortKey::kFileSize: want(file->name, keys.name); break;
         case SalvageSortKey::kFileType: {
             const NameParts parts = PartsOf(file->name);
-            want(parts.extension, keys.extension);
-            want(parts.base, keys.base);
+            DeletedFileFacts::Apart& rest = keys.Rest();
+            want(parts.extension, rest.extension);
+            want(parts.base, rest.base);
             break;
         }
         }
@@ -149,6 +206,19 @@ void MakeSortKeys(std::span<DeletedFileFacts* const> files, SalvageSortKey key) 
     SortKeys made;
     made.Replace(texts.size(), [&texts](std::size_t i) -> std::string_view& { return texts[i]; });
     for (const auto& [kept, text] : waiting) kept->emplace(texts[text]);
+
+    using Of = std::tuple<std::string_view, std::optional<std::string>&, std::uint32_t&>;
+    if (key == SalvageSortKey::kDeletor) {
+        Place(files, [](DeletedFileFacts& file) {
+            DeletedFileFacts::Apart& rest = file.keys.Rest();
+            return Of(rest.deletor, rest.deletorKey, rest.deletorPlace);
+        });
+    } else if (key == SalvageSortKey::kFileType) {
+        Place(files, [](DeletedFileFacts& file) {
+            DeletedFileFacts::Apart& rest = file.keys.Rest();
+            return Of(PartsOf(file.name).extension, rest.extension, rest.extensionPlace);
+        });
+    }
 }
 
 std::size_t StartGap(std::size_t count) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,24 +28,41 @@ enum class SalvageSortKey {
 /// What the orders look at of a deleted file.
 struct DeletedFileFacts {
     std::string name;
-    /// Empty when the file has no deletor, or one that no longer exists.
-    std::string deletor;
     std::uint16_t deletedDate = 0;
     std::uint16_t deletedTime = 0;
     std::uint32_t size = 0;
 
+    /// What only the orders by deletor and by type look at. It is kept apart, and made when one
+    /// of them first asks for it, so that a listing of many files that is never sorted so does
+    /// not take its room.
+    struct Apart {
+        /// Empty when the file has no deletor, or one that no longer exists.
+        std::string deletor;
+        std::optional<std::string> deletorKey, base, extension;
+        /// Where the deletor and the extension come among those of the files last given to
+        /// MakeSortKeys, in the order of their names.
+        std::uint32_t deletorPlace = 0;
+        std::uint32_t extensionPlace = 0;
+    };
     /// The sort keys of the texts, made when an order first compares them: a sort of many files
     /// then makes them once for each file, not for each comparison, and the next sort not again.
     struct Keys {
-        std::optional<std::string> name, base, extension, deletor;
+        std::optional<std::string> name;
+        std::unique_ptr<Apart> apart;
+
+        Apart& Rest() {
+            if (!apart) apart = std::make_unique<Apart>();
+            return *apart;
+        }
     };
     mutable Keys keys;
 
     /// The deletor's name as it is now; its key is made again only if the name has changed.
     void SetDeletor(std::string name) {
-        if (name == deletor) return;
-        deletor = std::move(name);
-        keys.deletor.reset();
+        Apart& rest = keys.Rest();
+        if (name == rest.deletor) return;
+        rest.deletor = std::move(name);
+        rest.deletorKey.reset();
     }
 };
 
@@ -70,7 +88,8 @@ constexpr bool LeadDecides(SalvageSortKey key) {
 }
 
 /// Makes the sort keys that the order compares, before a sort, once for each text: the names of
-/// deletors and the extensions repeat from file to file.
+/// deletors and the extensions repeat from file to file. Where the order compares those first, it
+/// also numbers each file's among those of all the files given, for their leads.
 QX_API void MakeSortKeys(std::span<DeletedFileFacts* const> files, SalvageSortKey key);
 
 /// The gaps of the sort: 1, 4, 13, 40 and so on, each three times the last and one.

@@ -94,7 +94,10 @@ public:
     void Take(const std::function<void(std::string&&)>& take);
 
 private:
-    static constexpr std::size_t kBatch = 128;
+    /// The first batches are small, so that the threads start early; those after them larger,
+    /// as each that a thread is woken for costs the caller some 10 to 40 us.
+    static constexpr std::size_t kFirstBatch = 128;
+    static constexpr std::size_t kLargestBatch = 512;
     static constexpr std::size_t kThreads = 4;
 
     /// The batches waiting for a thread, and the threads.
@@ -103,6 +106,7 @@ private:
     void Send();
 
     std::vector<std::string> batch;
+    std::size_t batchSize = kFirstBatch;
     std::vector<std::future<std::vector<std::string>>> made;
     std::unique_ptr<Workers> workers;
 };

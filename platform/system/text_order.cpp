@@ -227,7 +227,7 @@ SortKeysAsTheyCome::~SortKeysAsTheyCome() = default;
 
 void SortKeysAsTheyCome::Add(std::string_view text) {
     batch.emplace_back(text);
-    if (batch.size() == kBatch) Send();
+    if (batch.size() == batchSize) Send();
 }
 
 void SortKeysAsTheyCome::Send() {
@@ -235,7 +235,8 @@ void SortKeysAsTheyCome::Send() {
         for (std::string& text : texts) text = SortKey(text);
         return std::move(texts);
     });
-    batch.reserve(kBatch);
+    batchSize = std::min(2 * batchSize, kLargestBatch);
+    batch.reserve(batchSize);
     made.push_back(work.get_future());
     workers->Send(std::move(work));
     // The threads start with the first batches, and then serve the rest. Where the system starts
@@ -254,6 +255,7 @@ void SortKeysAsTheyCome::Take(const std::function<void(std::string&&)>& take) {
     // The last batch, and those that no thread has begun, are keyed here while the threads finish
     // theirs.
     std::vector<std::string> last = std::exchange(batch, {});
+    batchSize = kFirstBatch;
     for (std::string& text : last) text = SortKey(text);
     while (std::optional<Workers::Work> work = workers->Untaken()) (*work)();
     for (auto& part : std::exchange(made, {})) {

@@ -28,8 +28,9 @@ using enum SalvageSortKey;
 
 DeletedFileFacts Facts(std::string name, std::uint16_t date, std::uint32_t size = 0,
                        std::string deletor = {}) {
-    return {
-        .name = std::move(name), .deletor = std::move(deletor), .deletedDate = date, .size = size};
+    DeletedFileFacts facts{.name = std::move(name), .deletedDate = date, .size = size};
+    if (!deletor.empty()) facts.SetDeletor(std::move(deletor));
+    return facts;
 }
 
 TEST(SalvageOrder, EachKeyEndsWithTheLatestDeletionFirst) {
@@ -104,14 +105,19 @@ TEST(SalvageOrder, KeysMadeForManyFilesAtOnceOrderAsThoseMadeOneByOne) {
     // Enough texts for the keys to be made on several threads; extensions and deletors repeat.
     const char* const starts[] = {"a", "Ä", "B", "b", "Zed"};
     const char* const ends[] = {".txt", ".DOC", "", ".Doc", "."};
-    std::vector<DeletedFileFacts> made;
-    for (int file = 0; file < 9000; ++file) {
-        made.push_back(Facts(starts[file % 5] + std::to_string(file * 7919 % 9000) + ends[file % 4],
-                             1, 0, starts[file % 3]));
-    }
+    const auto files = [&] {
+        std::vector<DeletedFileFacts> made;
+        for (int file = 0; file < 9000; ++file) {
+            made.push_back(
+                Facts(starts[file % 5] + std::to_string(file * 7919 % 9000) + ends[file % 4], 1, 0,
+                      starts[file % 3]));
+        }
+        return made;
+    };
+    std::vector<DeletedFileFacts> made = files();
     for (const SalvageSortKey key : {kFileName, kFileType, kDeletor}) {
         SCOPED_TRACE(static_cast<int>(key));
-        std::vector<DeletedFileFacts> lazy = made;
+        std::vector<DeletedFileFacts> lazy = files();
         std::vector<DeletedFileFacts*> all;
         for (DeletedFileFacts& file : made) all.push_back(&file);
         MakeSortKeys(all, key);
@@ -173,6 +179,32 @@ TEST(SalvageOrder, FilesWhoseLeadsDifferOrderByThemAsTheyCompare) {
         }
         // Most comparisons are decided by the leads alone.
         EXPECT_GT(decided, static_cast<int>(files.size() * files.size() / 2));
+    }
+}
+
+TEST(SalvageOrder, FilesOfOneDeletorOrOneExtensionAreLedByTheirNames) {
+    // As a directory's deleted files are: a few deletors and extensions, each shared by many.
+    std::vector<DeletedFileFacts> files;
+    const char* const deletors[] = {"Ann", "", "Bob"};
+    for (int at = 0; at < 60; ++at) {
+        const std::string base =
+            std::string(1, static_cast<char>('A' + at % 26)) + std::to_string(at / 26);
+        files.push_back(Facts(base + (at % 2 ? ".TXT" : ".DOC"), 1, 0, deletors[at % 3]));
+    }
+    std::vector<DeletedFileFacts*> all;
+    for (DeletedFileFacts& file : files) all.push_back(&file);
+    for (const SalvageSortKey key : {kDeletor, kFileType}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        MakeSortKeys(all, key);
+        for (const DeletedFileFacts& a : files) {
+            for (const DeletedFileFacts& b : files) {
+                if (&a == &b) continue;
+                const int order = CompareDeletedFiles(a, b, key);
+                EXPECT_EQ(OrderLead(a, key) < OrderLead(b, key), order < 0)
+                    << a.name << " against " << b.name;
+                EXPECT_NE(OrderLead(a, key), OrderLead(b, key)) << a.name << " against " << b.name;
+            }
+        }
     }
 }
 

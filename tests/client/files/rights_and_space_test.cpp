@@ -684,6 +684,8 @@ TEST_F(Salvage, AScanTellsEachFileAsItWasAndOnlyToWhoMaySeeIt) {
     ASSERT_EQ(Scan(root).size(), 1u);
     EXPECT_EQ(last.name, "KEPT");
     EXPECT_EQ(last.deletorID, network.IdOf("Admin.Acme"));
+    // A deleted file's record holds neither the name space that made it nor a limit of space.
+    before.nameSpace = last.nameSpace;
     before.maximumSpace = last.maximumSpace;
     EXPECT_EQ(static_cast<const QXENTRY_INFO&>(last), before);
 }
