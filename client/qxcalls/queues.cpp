@@ -8,8 +8,7 @@ using network::print::QueueJobs;
 
 namespace {
 
-/// Runs `work(jobs)` for whoever is logged in on the connection. Reading may finish a job that has
-/// been printed meanwhile, which need not wait for the disk.
+/// Runs `work(jobs)` for whoever is logged in on the connection.
 template <typename Work>
 ServerResult QueueCall(std::string_view call, ConnectionHandle handle, Access access, Work&& work) {
     return ServerCall(call, handle, access, [&](Network& network, const Connection& connection) {
@@ -18,14 +17,28 @@ ServerResult QueueCall(std::string_view call, ConnectionHandle handle, Access ac
     });
 }
 
-constexpr Access kLook = Access::kWriteUnsynced;
+/// Runs `look(jobs)`, which only reads, once what has been printed by now is finished. That is
+/// settled in a write of its own, which need not wait for the disk, only where a job is due; so
+/// while none is, or while another program holds the network, the look still answers, with the
+/// queue as it was last settled.
+template <typename Look>
+ServerResult LookCall(std::string_view call, ConnectionHandle handle, ObjectId queue, Look&& look) {
+    const auto jobs = [handle](Network& network) {
+        return QueueJobs(network, ConnectionOf(network, handle));
+    };
+    network::SettleWhenDue(
+        "SettleQueueJobs", Access::kWriteUnsynced,
+        [&](Network& network) { return jobs(network).IsAnyDue(queue); },
+        [&](Network& network) { jobs(network).Settle(queue); });
+    return QueueCall(call, handle, Access::kRead, look);
+}
 
 }  // namespace
 
 ServerResult QXReadQueueCurrentStatus2(ConnectionHandle connection, ObjectId queue,
                                        std::uint32_t& status) {
-    return QueueCall(__func__, connection, kLook,
-                     [&](QueueJobs& jobs) { status = jobs.Status(queue); });
+    return LookCall(__func__, connection, queue,
+                    [&](QueueJobs& jobs) { status = jobs.Status(queue); });
 }
 
 ServerResult QXSetQueueCurrentStatus2(ConnectionHandle connection, ObjectId queue,
@@ -36,20 +49,20 @@ ServerResult QXSetQueueCurrentStatus2(ConnectionHandle connection, ObjectId queu
 
 ServerResult QXGetQueueJobList2(ConnectionHandle connection, ObjectId queue, std::uint32_t start,
                                 QueueJobList& list) {
-    return QueueCall(__func__, connection, kLook,
-                     [&](QueueJobs& jobs) { list = jobs.List(queue, start); });
+    return LookCall(__func__, connection, queue,
+                    [&](QueueJobs& jobs) { list = jobs.List(queue, start); });
 }
 
 ServerResult QXReadQueueJobEntry2(ConnectionHandle connection, ObjectId queue, std::uint32_t job,
                                   QXQueueJobStruct& entry) {
-    return QueueCall(__func__, connection, kLook,
-                     [&](QueueJobs& jobs) { entry = jobs.Read(queue, job); });
+    return LookCall(__func__, connection, queue,
+                    [&](QueueJobs& jobs) { entry = jobs.Read(queue, job); });
 }
 
 ServerResult QXGetQueueJobFileSize2(ConnectionHandle connection, ObjectId queue, std::uint32_t job,
                                     std::uint32_t& size) {
-    return QueueCall(__func__, connection, kLook,
-                     [&](QueueJobs& jobs) { size = jobs.FileSize(queue, job); });
+    return LookCall(__func__, connection, queue,
+                    [&](QueueJobs& jobs) { size = jobs.FileSize(queue, job); });
 }
 
 ServerResult QXChangeQueueJobEntry2(ConnectionHandle connection, ObjectId queue,
