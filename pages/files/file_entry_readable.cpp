@@ -1,5 +1,6 @@
 #include "pages/files/file_entry_readable.h"
 
+#include "dircore/servers/connection_id.h"
 #include "framework/fatal_message_dialog.h"
 #include "framework/messages.h"
 #include "fsmodel/entry_model.h"
@@ -23,6 +24,7 @@ bool MayShowDetails(NModelFSEntry& entry, int unreadable) {
 
 FileRights ReportFailedWrite(NModelFSEntry& entry, ServerResult result,
                              const WriteMessages& messages, FileRights rights) {
+    if (NConnectionID::HasTold(result)) return rights;
     if (result == kErrBadDirectoryHandle) {
         ShowInformation(messages.unreadable);
         return 0;
