@@ -74,10 +74,7 @@ void NFSDlgAttrs::SetupWindow() {
     const std::uint32_t attributes = model.Attributes();
     MpewDialog::SetupWindow();
     if (const ServerResult result = model.GetEffectiveRights(rights)) {
-        if (!NConnectionID::HasTold(result)) {
-            NFatalMsgDlg::Display(str::kFileSystemModule, str::kCannotGetEntryRights,
-                                  messages.placeRights, result);
-        }
+        ReportUnreadRights(messages.placeRights, result);
         PostMessage(Handle(), WM_CLOSE);
         return;
     }

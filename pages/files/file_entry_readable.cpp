@@ -4,6 +4,7 @@
 #include "framework/fatal_message_dialog.h"
 #include "framework/messages.h"
 #include "fsmodel/entry_model.h"
+#include "resources/pages_files/file_pages.h"
 #include "resources/shared_strings.h"
 
 namespace qxpagesc {
@@ -20,6 +21,11 @@ bool MayShowDetails(NModelFSEntry& entry, int unreadable) {
         return false;
     }
     return true;
+}
+
+void ReportUnreadRights(int place, ServerResult result) {
+    if (NConnectionID::HasTold(result)) return;
+    NFatalMsgDlg::Display(str::kFileSystemModule, str::kCannotGetEntryRights, place, result);
 }
 
 FileRights ReportFailedWrite(NModelFSEntry& entry, ServerResult result,

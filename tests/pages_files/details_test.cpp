@@ -126,13 +126,20 @@ TEST_F(Details, AServerThatHasGoneDownIsToldOnceForEachStep) {
         reach(network::Reach::kByName);
         EXPECT_EQ(network.files.Info(path).attributes, before) << entry;
 
-        // A page that cannot read the rights closes the window, which the connection has
-        // explained.
+        // A page that cannot read the rights closes the window, and one that shows what it could
+        // read stays: either way the connection has explained.
         Open(entry);
-        reach(network::Reach::kDown);
-        console.Page("Attributes").Answer("no route exists");
-        EXPECT_EQ(console.Title(), "Tessark Administrator") << entry;
-        reach(network::Reach::kByName);
+        const Texts pages = PageTitles();
+        console.Click("Cancel");
+        for (const std::string& page : pages) {
+            if (page == "Identification") continue;
+            Open(entry);
+            reach(network::Reach::kDown);
+            console.Page(page).Answer("no route exists");
+            if (page.starts_with("NFS")) console.Click("Cancel");
+            EXPECT_EQ(console.Title(), "Tessark Administrator") << entry << " " << page;
+            reach(network::Reach::kByName);
+        }
     }
 }
 
