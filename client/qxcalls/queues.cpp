@@ -1,5 +1,7 @@
 #include "client/qxcalls/queues.h"
 
+#include <tuple>
+
 #include "client/qxcalls/internal/call.h"
 #include "network/print/queue_jobs.h"
 
@@ -17,19 +19,22 @@ ServerResult QueueCall(std::string_view call, ConnectionHandle handle, Access ac
     });
 }
 
-/// Runs `look(jobs)`, which only reads, once what has been printed by now is finished. That is
-/// settled in a write of its own, which need not wait for the disk, only where a job is due; so
-/// while none is, or while another program holds the network, the look still answers, with the
-/// queue as it was last settled.
+/// Runs `look(jobs)`, which only reads, once what has been printed by now is finished. The look
+/// asks first, within its own transaction, whether a job is due, so that while none is it is one
+/// transaction that only reads. Otherwise that is settled in a write of its own, which need not
+/// wait for the disk, and the look begins again; where the write cannot be had, as while another
+/// program holds the network, the look still answers, with the queue as it was last settled.
 template <typename Look>
 ServerResult LookCall(std::string_view call, ConnectionHandle handle, ObjectId queue, Look&& look) {
-    const auto jobs = [handle](Network& network) {
-        return QueueJobs(network, ConnectionOf(network, handle));
+    bool due = false;
+    const auto lookUnlessDue = [&](QueueJobs& jobs) {
+        due = jobs.IsAnyDue(queue);
+        if (!due) look(jobs);
     };
-    network::SettleWhenDue(
-        "SettleQueueJobs", Access::kWriteUnsynced,
-        [&](Network& network) { return jobs(network).IsAnyDue(queue); },
-        [&](Network& network) { jobs(network).Settle(queue); });
+    const ServerResult result = QueueCall(call, handle, Access::kRead, lookUnlessDue);
+    if (!due) return result;
+    std::ignore = QueueCall("SettleQueueJobs", handle, Access::kWriteUnsynced,
+                            [&](QueueJobs& jobs) { jobs.Settle(queue); });
     return QueueCall(call, handle, Access::kRead, look);
 }
 
