@@ -1,6 +1,8 @@
 #include "framework/model.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "framework/containers/hash.h"
 
@@ -9,6 +11,8 @@ namespace {
 /// The shared models under their class and name. Each key is the registered model's own
 /// `registryKey`, which does not change while it is registered: the table keeps no copy of it.
 std::unordered_map<std::string_view, NModel*, CaseBlindHash, CaseBlindEqual> sharedModels;
+
+std::vector<NNameWatch*> nameWatches;
 
 std::string MangleName(std::string_view className, std::string_view name) {
     return std::string(className).append("\n").append(name);
@@ -33,7 +37,7 @@ NModel* NModel::AlreadyPresent(std::string_view className, std::string_view name
 }
 
 void NModel::ChangeName(std::string_view fullName) {
-    objectName = fullName;
+    const std::string before = std::exchange(objectName, std::string(fullName));
     objectTitle = objectName;
     MakeTitle();
 
@@ -44,6 +48,8 @@ void NModel::ChangeName(std::string_view fullName) {
     sharedModels.erase(registryKey);
     sharedModels.emplace(registryKey, this);
     shared = true;
+    // Before the dependents, any of which may bring about this model's end.
+    NNameWatch::Tell(*this, before, objectName);
     NotifyDependents(NUPDATE_RENAME);
 }
 
@@ -61,6 +67,22 @@ void NModel::Unregister() {
     const auto registered = sharedModels.find(registryKey);
     if (registered != sharedModels.end() && registered->second == this) {
         sharedModels.erase(registered);
+    }
+}
+
+NNameWatch::NNameWatch() {
+    nameWatches.push_back(this);
+}
+
+NNameWatch::~NNameWatch() {
+    std::erase(nameWatches, this);
+}
+
+void NNameWatch::Tell(const NModel& model, std::string_view before, std::string_view after) {
+    // A watch may go, or another come, while one is told.
+    const std::vector<NNameWatch*> told = nameWatches;
+    for (NNameWatch* watch : told) {
+        if (std::ranges::count(nameWatches, watch)) watch->Renamed(model, before, after);
     }
 }
 

@@ -88,5 +88,22 @@ private:
     bool shared = false;
 };
 
+/// Hears that an object has another full name, and everything below it with it, as a rename or a
+/// move gave it: for a list that shows objects from elsewhere by their names, without their models,
+/// so that it shows them where they now are. Each hears from its construction to its destruction.
+class QX_API NNameWatch {
+public:
+    NNameWatch();
+    virtual ~NNameWatch();
+    NNameWatch(const NNameWatch&) = delete;
+    NNameWatch& operator=(const NNameWatch&) = delete;
+
+    /// Tells every watch that the object of `model`'s family, once `before`, is `after` now.
+    static void Tell(const NModel& model, std::string_view before, std::string_view after);
+
+protected:
+    virtual void Renamed(const NModel& model, std::string_view before, std::string_view after) = 0;
+};
+
 /// Whether the directory class is one of which no object can be created. Case matters.
 QX_API bool IsMetaClass(std::string_view className);

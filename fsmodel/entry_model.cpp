@@ -2,6 +2,7 @@
 
 #include "client/qxcalls/files/volumes.h"
 #include "dircore/fs_init.h"
+#include "dircore/servers/connection_id.h"
 #include "fsmodel/directory_handle.h"
 
 NModelFSEntry::NModelFSEntry(const NModelInit& init, std::uint32_t classType)
@@ -73,16 +74,20 @@ ServerResult NModelFSEntry::SetLastArchiverID(ObjectId archiver) {
     return Change(kChangeArchiver, pending.archiverID, archiver);
 }
 
-void NModelFSEntry::ReadAgain() {
+ServerResult NModelFSEntry::ReadAgain() {
     ServerResult error = kSuccess;
     const EntryNumber sequence = Info(&error).sequence;
-    if (error) return;
+    if (error) return kSuccess;
     QXENTRY_INFO now;
     const NDirectoryHandle handle(*this);
+    if (NConnectionID::HasTold(handle.Error())) return handle.Error();
     // One that is no longer found under its name, or is another entry now, keeps what was read:
     // the write goes to the entry that was read, or says why it cannot.
-    if (handle.Error() || ReadInfo(handle, now) != kSuccess || now.sequence != sequence) return;
+    if (handle.Error() || ReadInfo(handle, now) != kSuccess || now.sequence != sequence) {
+        return kSuccess;
+    }
     record.Hold(now);
+    return kSuccess;
 }
 
 ServerResult NModelFSEntry::Write() {

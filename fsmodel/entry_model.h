@@ -130,15 +130,18 @@ protected:
                                   Bits values) {
         // Bits changed and changed back again are no change.
         if (!bits) return kSuccess;
-        if (!(changeMask & changeBit)) ReadAgain();
+        if (!(changeMask & changeBit)) {
+            if (const ServerResult unreached = ReadAgain()) return unreached;
+        }
         ServerResult error = kSuccess;
         const Bits before = changeMask & changeBit ? pending.*field : Info(&error).*field;
         if (error) return error;
         return Change(changeBit, pending.*field,
                       static_cast<Bits>((before & ~bits) | (values & bits)));
     }
-    /// Takes the record as the server has it now, where the entry is still found there.
-    void ReadAgain();
+    /// Takes the record as the server has it now, where the entry is still found there. Fails only
+    /// where the server cannot be reached, which the connection has told.
+    ServerResult ReadAgain();
 
     /// Only the fields that the mask names mean anything.
     QXENTRY_INFO pending;

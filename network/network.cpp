@@ -139,6 +139,21 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
     }
 }
 
+void SettleWhenDue(std::string_view name, Access access, const std::function<bool(Network&)>& isDue,
+                   const std::function<void(Network&)>& settle) {
+    bool due = false;
+    try {
+        // Not a call of its own: whatever goes wrong here, the call that follows meets too.
+        Network& network = Network::Current();
+        Transaction look(network.GetStore(), Access::kRead);
+        due = isDue(network);
+        look.Commit();
+    } catch (const Refusal&) {
+        return;
+    }
+    if (due) std::ignore = Call(name, access, settle);
+}
+
 DeferredWaits::DeferredWaits() {
     ++deferring;
 }

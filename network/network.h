@@ -82,6 +82,17 @@ int Call(std::string_view name, Access access, Work&& work) {
     return RunCall(name, access, [&](Network& network) -> int { return CodeOf(work, network); });
 }
 
+/// Finishes, as the client call `name`, what has come due by now for the call that follows, such as
+/// a finished partition operation or a printed job: it asks first, in a transaction that only
+/// reads, whether anything is (`isDue`), so that while nothing is, no write lock is taken and no
+/// other workstation's write is waited for. Only then does `settle` run, in a write transaction of
+/// its own that stays even when the call that follows is refused; another workstation may have
+/// settled meanwhile, so it settles whatever is due when it runs. Whatever is refused, the look or
+/// the write, is left to the call that follows, which then answers from what stands.
+QX_API void SettleWhenDue(std::string_view name, Access access,
+                          const std::function<bool(Network&)>& isDue,
+                          const std::function<void(Network&)>& settle);
+
 /// Begins the client call `name` that is answered from what this workstation kept of an earlier
 /// one, without a transaction: gives the code of the Fault armed for it, or 0 to go on.
 QX_API int BeginKeptCall(std::string_view name);

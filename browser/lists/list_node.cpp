@@ -40,6 +40,11 @@ NVisIcon* NBrwsListNode::GetVis() {
     return icon.get();
 }
 
+void NBrwsListNode::Follow(std::string_view fullName) {
+    record->SetName(fullName);
+    icon.reset();
+}
+
 std::string_view NBrwsListNode::GetName() const {
     const NModel* model = ExistingModel();
     return model ? model->ObjectName() : record->GetName();

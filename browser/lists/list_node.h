@@ -48,6 +48,9 @@ public:
     void Collapse() override;
     bool AddObject(std::string_view fullName, std::string_view className) override;
     void Delete() override;
+    /// Shows the object under this full name from now on, as it has another: its icon, and the
+    /// model of its old name, go, to come anew when they are next asked for.
+    void Follow(std::string_view fullName);
 
 protected:
     NBrwsList& GetList() const { return list; }

@@ -1,5 +1,7 @@
 #include "client/qxcalls/queues.h"
 
+#include <tuple>
+
 #include "client/qxcalls/internal/call.h"
 #include "network/print/queue_jobs.h"
 
@@ -8,8 +10,7 @@ using network::print::QueueJobs;
 
 namespace {
 
-/// Runs `work(jobs)` for whoever is logged in on the connection. Reading may finish a job that has
-/// been printed meanwhile, which need not wait for the disk.
+/// Runs `work(jobs)` for whoever is logged in on the connection.
 template <typename Work>
 ServerResult QueueCall(std::string_view call, ConnectionHandle handle, Access access, Work&& work) {
     return ServerCall(call, handle, access, [&](Network& network, const Connection& connection) {
@@ -18,14 +19,31 @@ ServerResult QueueCall(std::string_view call, ConnectionHandle handle, Access ac
     });
 }
 
-constexpr Access kLook = Access::kWriteUnsynced;
+/// Runs `look(jobs)`, which only reads, once what has been printed by now is finished. The look
+/// asks first, within its own transaction, whether a job is due, so that while none is it is one
+/// transaction that only reads. Otherwise that is settled in a write of its own, which need not
+/// wait for the disk, and the look begins again; where the write cannot be had, as while another
+/// program holds the network, the look still answers, with the queue as it was last settled.
+template <typename Look>
+ServerResult LookCall(std::string_view call, ConnectionHandle handle, ObjectId queue, Look&& look) {
+    bool due = false;
+    const auto lookUnlessDue = [&](QueueJobs& jobs) {
+        due = jobs.IsAnyDue(queue);
+        if (!due) look(jobs);
+    };
+    const ServerResult result = QueueCall(call, handle, Access::kRead, lookUnlessDue);
+    if (!due) return result;
+    std::ignore = QueueCall("SettleQueueJobs", handle, Access::kWriteUnsynced,
+                            [&](QueueJobs& jobs) { jobs.Settle(queue); });
+    return QueueCall(call, handle, Access::kRead, look);
+}
 
 }  // namespace
 
 ServerResult QXReadQueueCurrentStatus2(ConnectionHandle connection, ObjectId queue,
                                        std::uint32_t& status) {
-    return QueueCall(__func__, connection, kLook,
-                     [&](QueueJobs& jobs) { status = jobs.Status(queue); });
+    return LookCall(__func__, connection, queue,
+                    [&](QueueJobs& jobs) { status = jobs.Status(queue); });
 }
 
 ServerResult QXSetQueueCurrentStatus2(ConnectionHandle connection, ObjectId queue,
@@ -36,20 +54,20 @@ ServerResult QXSetQueueCurrentStatus2(ConnectionHandle connection, ObjectId queu
 
 ServerResult QXGetQueueJobList2(ConnectionHandle connection, ObjectId queue, std::uint32_t start,
                                 QueueJobList& list) {
-    return QueueCall(__func__, connection, kLook,
-                     [&](QueueJobs& jobs) { list = jobs.List(queue, start); });
+    return LookCall(__func__, connection, queue,
+                    [&](QueueJobs& jobs) { list = jobs.List(queue, start); });
 }
 
 ServerResult QXReadQueueJobEntry2(ConnectionHandle connection, ObjectId queue, std::uint32_t job,
                                   QXQueueJobStruct& entry) {
-    return QueueCall(__func__, connection, kLook,
-                     [&](QueueJobs& jobs) { entry = jobs.Read(queue, job); });
+    return LookCall(__func__, connection, queue,
+                    [&](QueueJobs& jobs) { entry = jobs.Read(queue, job); });
 }
 
 ServerResult QXGetQueueJobFileSize2(ConnectionHandle connection, ObjectId queue, std::uint32_t job,
                                     std::uint32_t& size) {
-    return QueueCall(__func__, connection, kLook,
-                     [&](QueueJobs& jobs) { size = jobs.FileSize(queue, job); });
+    return LookCall(__func__, connection, queue,
+                    [&](QueueJobs& jobs) { size = jobs.FileSize(queue, job); });
 }
 
 ServerResult QXChangeQueueJobEntry2(ConnectionHandle connection, ObjectId queue,

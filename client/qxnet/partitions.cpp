@@ -10,21 +10,10 @@ using network::Directory;
 using network::Partitions;
 
 void qxnet::SettlePartitions(Access access) {
-    bool due = false;
-    try {
-        // Not a call of its own: whatever goes wrong here, the call that follows meets too.
-        network::Network& network = network::Network::Current();
-        network::Transaction look(network.GetStore(), Access::kRead);
-        due = Partitions(network).IsAnyDue();
-        look.Commit();
-    } catch (const network::Refusal&) {
-        return;
-    }
-    // Another workstation may have settled it meanwhile, so the write settles what is due then.
-    if (due) {
-        network::Call("SettlePartitions", access,
-                      [](network::Network& network) { Partitions(network).Settle(); });
-    }
+    network::SettleWhenDue(
+        "SettlePartitions", access,
+        [](network::Network& network) { return Partitions(network).IsAnyDue(); },
+        [](network::Network& network) { Partitions(network).Settle(); });
 }
 
 namespace {

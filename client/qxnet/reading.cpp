@@ -194,6 +194,8 @@ DsResult ReadAttributeValues(ContextHandle context, std::span<const std::string>
 
 DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object, std::string* storedName,
                             DsObjectInfo* info) {
+    // The description tells whether the object is a partition's root.
+    SettlePartitions(Access::kWriteUnsynced);
     const auto read = [&](const Directory& directory, const ContextState& state) {
         const Entry entry = Visible(directory, state, object).first;
         if (info) *info = Describe(directory, state, entry);

@@ -240,6 +240,9 @@ void NCopyDSEntryDlg::FinishMove(Use<NModel> object, NModelDS& destination) {
         objects[sources.GetItemData(row)] = nullptr;
         sources.DeleteString(row);
     }
-    destination.AnnounceSubordinate(MakeShortName(object->ObjectName()), object->BaseClass());
+    const std::string ownName = MakeShortName(object->ObjectName());
+    destination.AnnounceSubordinate(ownName, object->BaseClass());
+    // The object itself is gone from where it was; what lies below it has come along.
+    NNameWatch::Tell(*object, object->ObjectName(), JoinName(ownName, destination.ObjectName()));
     object->NotifyDependents(NUPDATE_DELETE);
 }

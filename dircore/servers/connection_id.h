@@ -21,6 +21,11 @@ public:
     /// reached that is known by its address alone.
     explicit NConnectionID(std::string_view server, bool attachOnly = false);
 
+    /// Whether a failure with that code is one of a connection that could not be made, which has
+    /// told the user why as it failed, so that whoever meets it says nothing more: a server that
+    /// cannot be reached.
+    static bool HasTold(ServerResult error) { return error == kErrNoRouteToServer; }
+
     bool IsValid() const { return handle != kInvalidHandle; }
     /// Why it is not valid: never 0 then, also after a login that the user has cancelled.
     ServerResult Error() const { return error; }

@@ -17,6 +17,12 @@ NSnapinInit::NSnapinInit(std::string_view name, std::string_view className, NUpd
     std::ranges::copy(name, this->name.get());
 }
 
+void NSnapinInit::SetName(std::string_view newName) {
+    name = newName.empty() ? nullptr : std::make_unique_for_overwrite<char[]>(newName.size());
+    nameSize = static_cast<std::uint32_t>(newName.size());
+    std::ranges::copy(newName, name.get());
+}
+
 NSnapinInit::NSnapinInit(const NSnapinInit& other)
     : NSnapinInit(other.GetName(), other.GetClass(), other.parent) {}
 

@@ -25,6 +25,8 @@ public:
     NSnapinInit& operator=(NSnapinInit&& other) noexcept;
 
     std::string_view GetName() const { return {name.get(), nameSize}; }
+    /// The object has this name now.
+    void SetName(std::string_view newName);
     const std::string& GetClass() const { return *className; }
     /// Who will hear of the changes of the model that is asked for; may be null.
     NUpdate* GetParent() const { return parent; }

@@ -124,12 +124,26 @@ QueueJobs::Role QueueJobs::RoleIn(ObjectId queue) const {
     return users.empty() || Intersect(equivalents, users) ? Role::kUser : Role::kNone;
 }
 
-QueueJobs::Role QueueJobs::RequireUser(ObjectId queue) {
+QueueJobs::Role QueueJobs::RequireUser(ObjectId queue) const {
     RequireQueue(queue);
     const Role role = RoleIn(queue);
     Require(role != Role::kNone, kErrNoQueueRights);
+    return role;
+}
+
+QueueJobs::Role QueueJobs::RequireChanger(ObjectId queue) {
+    const Role role = RequireUser(queue);
     Advance(queue);
     return role;
+}
+
+bool QueueJobs::IsAnyDue(ObjectId queue) const {
+    return Finished(queue).Next();
+}
+
+void QueueJobs::Settle(ObjectId queue) {
+    RequireQueue(queue);
+    Advance(queue);
 }
 
 QueueJobs::Job QueueJobs::Get(ObjectId queue, std::uint32_t job) const {
@@ -168,7 +182,7 @@ std::uint32_t QueueJobs::Status(ObjectId queue) {
 }
 
 void QueueJobs::SetStatus(ObjectId queue, std::uint32_t status) {
-    Require(RequireUser(queue) == Role::kOperator, kErrNoQueueRights);
+    Require(RequireChanger(queue) == Role::kOperator, kErrNoQueueRights);
     network.GetStore().Execute(
         "INSERT INTO queue_status (server, queue, status) VALUES (?, ?, ?) "
         "ON CONFLICT (server, queue) DO UPDATE SET status = excluded.status",
@@ -199,7 +213,7 @@ std::uint32_t QueueJobs::FileSize(ObjectId queue, std::uint32_t job) {
 }
 
 void QueueJobs::Change(ObjectId queue, const QXQueueJobStruct& entry) {
-    const Role role = RequireUser(queue);
+    const Role role = RequireChanger(queue);
     const Job job = Get(queue, entry.jobNumber);
     Require(MayChange(queue, job), kErrNoJobRights);
     Require(job.entry.servicingServer == 0, kErrNoJobRights);
@@ -224,7 +238,7 @@ void QueueJobs::Change(ObjectId queue, const QXQueueJobStruct& entry) {
 }
 
 void QueueJobs::Move(ObjectId queue, std::uint32_t job, std::uint16_t position) {
-    const Role role = RequireUser(queue);
+    const Role role = RequireChanger(queue);
     const Job found = Get(queue, job);
     Require(role == Role::kOperator, kErrNoJobRights);
     Store& store = network.GetStore();
@@ -243,7 +257,7 @@ void QueueJobs::Move(ObjectId queue, std::uint32_t job, std::uint16_t position) 
 }
 
 void QueueJobs::Remove(ObjectId queue, std::uint32_t job) {
-    RequireUser(queue);
+    RequireChanger(queue);
     Require(MayChange(queue, Get(queue, job)), kErrNoJobRights);
     network.GetStore().Execute(
         "DELETE FROM queue_jobs WHERE server = ? AND queue = ? AND number = ?",
@@ -311,19 +325,22 @@ std::optional<std::uint32_t> QueueJobs::NextToPrint(ObjectId queue, std::time_t 
     return std::nullopt;
 }
 
+Query QueueJobs::Finished(ObjectId queue) const {
+    return network.GetStore().Select(
+        "SELECT number, servicer, finishes, entry FROM queue_jobs "
+        "WHERE server = ? AND queue = ? AND servicer IS NOT NULL AND finishes <= ?",
+        connection.server.id, queue, connection.server.Now());
+}
+
 void QueueJobs::Advance(ObjectId queue) {
     Store& store = network.GetStore();
-    const std::time_t now = connection.server.Now();
     for (;;) {
         std::uint32_t number = 0;
         ObjectId servicer = 0;
         std::time_t finished = 0;
         QXQueueJobStruct printed;
         {
-            Query row = store.Select(
-                "SELECT number, servicer, finishes, entry FROM queue_jobs "
-                "WHERE server = ? AND queue = ? AND servicer IS NOT NULL AND finishes <= ?",
-                connection.server.id, queue, now);
+            Query row = Finished(queue);
             if (!row.Next()) return;
             number = row.Get<std::uint32_t>(0);
             servicer = row.Get<ObjectId>(1);

@@ -11,6 +11,7 @@
 
 #include "client/common/queue_job_record.h"
 #include "network/servers/connections.h"
+#include "network/store/query.h"
 
 namespace network::print {
 
@@ -30,7 +31,16 @@ class QX_API QueueJobs {
 public:
     QueueJobs(Network& network, const Connection& connection);
 
-    // The queue's users and operators may look; others are refused with kErrNoQueueRights.
+    /// Whether a job's printing is done by now, so that Settle has something to finish. Only
+    /// reads.
+    bool IsAnyDue(ObjectId queue) const;
+    /// Finishes what has been printed by now and starts what comes next, as the server does
+    /// whoever asks.
+    void Settle(ObjectId queue);
+
+    // The queue's users and operators may look; others are refused with kErrNoQueueRights. A
+    // look only reads: it sees the jobs as they were last settled, so whoever wants them as they
+    // are now settles first.
 
     std::uint32_t Status(ObjectId queue);
     /// In the order of their places; from `start`, where 0 and 1 both mean the first.
@@ -40,7 +50,7 @@ public:
     std::uint32_t FileSize(ObjectId queue, std::uint32_t job);
 
     // Operators may change any job and the status, a job's owner only the job; others are refused
-    // with kErrNoJobRights, and for the status with kErrNoQueueRights.
+    // with kErrNoJobRights, and for the status with kErrNoQueueRights. Each settles first.
 
     void SetStatus(ObjectId queue, std::uint32_t status);
     /// Takes what the job's owner may choose. Its place, its printing, its number, its client, its
@@ -67,12 +77,16 @@ private:
     std::uint32_t StoredStatus(ObjectId queue) const;
     bool IsQueue(ObjectId queue) const;
     void RequireQueue(ObjectId queue) const;
-    Role RequireUser(ObjectId queue);
+    Role RequireUser(ObjectId queue) const;
+    /// The same, for a change, which meets the queue as it is now.
+    Role RequireChanger(ObjectId queue);
     Job Get(ObjectId queue, std::uint32_t job) const;
     bool MayChange(ObjectId queue, const Job& job) const;
     void Renumber(ObjectId queue);
     /// Finishes what has been printed by now, and starts what comes next.
     void Advance(ObjectId queue);
+    /// The jobs being printed whose time is up by now.
+    Query Finished(ObjectId queue) const;
     std::optional<std::uint32_t> NextToPrint(ObjectId queue, std::time_t at);
 
     Network& network;

@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 #include "client/common/results.h"
 #include "network/store/refusal.h"
@@ -30,6 +32,11 @@ struct flock Range(short type, off_t first, off_t count) {
     return range;
 }
 
+/// Whether the two are one file.
+bool SameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 /// Whether a lock of another open description of the file covers a byte of the range.
 bool OthersHold(int descriptor, off_t first, off_t count) {
     struct flock range = Range(F_WRLCK, first, count);
@@ -52,7 +59,10 @@ LockFile::~LockFile() {
 
 int LockFile::Descriptor() {
     const unsigned now = Process();
-    if (descriptor >= 0 && openedIn == now) return descriptor;
+    if (descriptor >= 0 && openedIn == now) {
+        FollowReplacement();
+        return descriptor;
+    }
     if (descriptor >= 0) {
         // The parent's description: closing this copy of it leaves the parent's locks alone.
         close(descriptor);
@@ -65,6 +75,30 @@ int LockFile::Descriptor() {
     if (descriptor < 0) FailToOpen();
     openedIn = now;
     return descriptor;
+}
+
+void LockFile::FollowReplacement() {
+    struct stat opened {};
+    struct stat atPath {};
+    if (fstat(descriptor, &opened) == 0 && stat(path.c_str(), &atPath) == 0 &&
+        SameFile(opened, atPath)) {
+        return;
+    }
+    const int replacement = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (replacement < 0) FailToOpen();
+    // Closing a description gives back every lock that was taken through it.
+    ScopeGuard closeOne([&] { close(replacement); });
+    for (const auto& [byte, holders] : held) {
+        struct flock range = Range(holders.exclusive ? F_WRLCK : F_RDLCK, byte, 1);
+        if (fcntl(replacement, F_OFD_SETLK, &range) != 0) {
+            throw StoreFailure(kErrDatabaseLocked,
+                               "The network's lock file " + path.string() +
+                                   " was replaced while this program had files open, and another "
+                                   "program has opened one of them since.");
+        }
+    }
+    closeOne.Dismiss();
+    close(std::exchange(descriptor, replacement));
 }
 
 void LockFile::FailToOpen() const {
@@ -116,6 +150,7 @@ void LockFile::Unlock(off_t byte, Kind kind, unsigned process) {
 bool LockFile::AnyHeld(off_t first, off_t count) {
     const std::scoped_lock lock(mutex);
     if (descriptor >= 0 && openedIn == Process()) {
+        FollowReplacement();
         for (off_t byte = first; byte < first + count; ++byte) {
             if (held.contains(byte)) return true;
         }

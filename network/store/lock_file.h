@@ -15,6 +15,13 @@ namespace network {
 /// that the system is asked only as the first holder comes and the last goes. A byte is refused to
 /// holders within the program exactly as to other programs: several shared, or one exclusive.
 /// Another LockFile of the same file, in this program or another, is another program to this one.
+///
+/// Whoever removes or replaces the file while programs hold it takes their locks out of sight of
+/// those that open it afterwards. So each time it is asked, a LockFile that finds another file at
+/// the path, or none, takes what it holds over to the file that is there now, and makes one where
+/// there is none. Where another program holds one of those bytes there already, the two may both
+/// have opened what only one may: it then refuses with kErrDatabaseLocked, and holds on to the
+/// file it had, until the other has let go.
 class QX_API LockFile {
 public:
     enum class Kind { kShared, kExclusive };
@@ -25,7 +32,8 @@ public:
     LockFile& operator=(const LockFile&) = delete;
 
     /// Answers whether the byte is now held for the caller: not where another holder stands in the
-    /// way. Throws a StoreFailure when the file cannot be opened.
+    /// way. Throws a StoreFailure when the file cannot be opened, or what this program holds cannot
+    /// be taken over to the one that replaced it.
     bool Lock(off_t byte, Kind kind);
     /// Gives back a hold that Lock took in `process`: a child of a fork inherits its parent's
     /// holders with its memory, but their bytes are not its own to give back.
@@ -46,6 +54,9 @@ private:
     /// The descriptor, opened for this process: a child that a fork made opens one of its own, as
     /// its parent's locks are not its own to take or give back.
     int Descriptor();
+    /// Takes what this program holds over to the file at the path, where the descriptor is no
+    /// longer of that file.
+    void FollowReplacement();
     [[noreturn]] void FailToOpen() const;
     bool SystemLock(short type, off_t byte) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dircore/servers/connection_id.h"
 #include "framework/fatal_message_dialog.h"
 #include "framework/messages.h"
 #include "fsmodel/directory_model.h"
@@ -59,8 +60,7 @@ bool NFSDlgAttrs::CanEdit() const {
 }
 
 bool NFSDlgAttrs::MayCompress(int box, int other) const {
-    return CanEdit() && model.HasFeature(kVolumeCompression) && !IsItemChecked(other) &&
-           Exists(box);
+    return CanEdit() && HasFeature(kVolumeCompression) && !IsItemChecked(other) && Exists(box);
 }
 
 void NFSDlgAttrs::EnableBoxes(std::initializer_list<int> ids, bool enable) const {
@@ -74,11 +74,12 @@ void NFSDlgAttrs::SetupWindow() {
     const std::uint32_t attributes = model.Attributes();
     MpewDialog::SetupWindow();
     if (const ServerResult result = model.GetEffectiveRights(rights)) {
-        NFatalMsgDlg::Display(str::kFileSystemModule, str::kCannotGetEntryRights,
-                              messages.placeRights, result);
+        ReportUnreadRights(messages.placeRights, result);
         PostMessage(Handle(), WM_CLOSE);
         return;
     }
+    // Without them the boxes that need them stay disabled; the connection has said why.
+    features = model.VolumeFeatures();
     shown = attributes & OwnBits();
     for (const Box& box : boxes) {
         CheckItem(box.control, attributes & box.bit);
@@ -135,7 +136,7 @@ void NFSDlgDirAttrs::EnableControls() {
     const bool root = model.BaseClass() == classes::kFSVolume;
     EnableBoxes({kDirectoryDeleteInhibit, kDirectoryRenameInhibit}, canEdit && !root);
     EnableBoxes({102, 103, 105}, canEdit);
-    EnableBoxes({kDirectoryDontMigrate}, canEdit && model.HasFeature(kVolumeMigration));
+    EnableBoxes({kDirectoryDontMigrate}, canEdit && HasFeature(kVolumeMigration));
     EnableBoxes({kDirectoryImmediateCompress},
                 MayCompress(kDirectoryImmediateCompress, kDirectoryDontCompress));
     EnableBoxes({kDirectoryDontCompress},
@@ -159,10 +160,10 @@ void NFSDlgFileAttrs::EnableControls() {
     // Execute Only can be set on a program, but never taken away.
     EnableBoxes({kFileExecuteOnly}, canEdit && isProgram && !IsItemChecked(kFileExecuteOnly));
     EnableBoxes({kFileDeleteInhibit, kFileRenameInhibit}, canEdit && !IsItemChecked(kFileReadOnly));
-    EnableBoxes({kFileDontMigrate}, canEdit && model.HasFeature(kVolumeMigration));
+    EnableBoxes({kFileDontMigrate}, canEdit && HasFeature(kVolumeMigration));
     EnableBoxes({kFileImmediateCompress}, MayCompress(kFileImmediateCompress, kFileDontCompress));
     EnableBoxes({kFileDontCompress}, MayCompress(kFileDontCompress, kFileImmediateCompress));
-    EnableBoxes({kFileDontSuballocate}, canEdit && model.HasFeature(kVolumeSubAllocation));
+    EnableBoxes({kFileDontSuballocate}, canEdit && HasFeature(kVolumeSubAllocation));
 }
 
 }  // namespace qxpagesc

@@ -39,6 +39,8 @@ protected:
 
     bool Exists(int box) const;
     bool CanEdit() const;
+    /// Whether the volume has kVolumeCompression or the like, as it told when the page was set up.
+    bool HasFeature(std::uint32_t feature) const { return features & feature; }
     /// Of one of the two compression boxes, which exclude each other.
     bool MayCompress(int box, int other) const;
     /// Enables each box that exists.
@@ -56,6 +58,9 @@ private:
     std::vector<entry_attributes::Box> boxes;
     const Messages& messages;
     FileRights rights = 0;
+    /// Asked once: they do not change while the page is open, and each asking of a server that
+    /// has gone down would tell the user so again.
+    std::uint32_t features = 0;
     /// The bits of the boxes as they were filled.
     std::uint32_t shown = 0;
     bool ready = false;

@@ -11,6 +11,7 @@
 #include "framework/messages.h"
 #include "framework/who_am_i.h"
 #include "pages/files/bindery_picker.h"
+#include "pages/files/file_entry_readable.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "resources/pages_files/file_pages.h"
@@ -70,7 +71,7 @@ void NDlgFSEffRights::SetupWindow() {
             connection.IsValid() ? IsDirectoryRoute(connection) : std::nullopt) {
         directoryRoute = *route;
         if (const ServerResult result = entry->GetEffectiveRights(userRights)) {
-            ReportFileError(kPlaceOwnRights, str::kCannotGetEntryRights, result);
+            ReportUnreadRights(kPlaceOwnRights, result);
             Post(WM_CLOSE);
             return;
         }

@@ -1,8 +1,10 @@
 #include "pages/files/file_entry_readable.h"
 
+#include "dircore/servers/connection_id.h"
 #include "framework/fatal_message_dialog.h"
 #include "framework/messages.h"
 #include "fsmodel/entry_model.h"
+#include "resources/pages_files/file_pages.h"
 #include "resources/shared_strings.h"
 
 namespace qxpagesc {
@@ -21,8 +23,14 @@ bool MayShowDetails(NModelFSEntry& entry, int unreadable) {
     return true;
 }
 
+void ReportUnreadRights(int place, ServerResult result) {
+    if (NConnectionID::HasTold(result)) return;
+    NFatalMsgDlg::Display(str::kFileSystemModule, str::kCannotGetEntryRights, place, result);
+}
+
 FileRights ReportFailedWrite(NModelFSEntry& entry, ServerResult result,
                              const WriteMessages& messages, FileRights rights) {
+    if (NConnectionID::HasTold(result)) return rights;
     if (result == kErrBadDirectoryHandle) {
         ShowInformation(messages.unreadable);
         return 0;

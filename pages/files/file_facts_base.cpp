@@ -8,6 +8,7 @@
 #include "framework/messages.h"
 #include "fsmodel/entry_model.h"
 #include "pages/files/bindery_picker.h"
+#include "pages/files/file_entry_readable.h"
 #include "pages/files/file_object_names.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/input.h"
@@ -69,7 +70,7 @@ void NFSDlgFacts::SetupWindow() {
         }
     }
     if (const ServerResult result = model.GetEffectiveRights(rights)) {
-        Report(str::kCannotGetEntryRights, messages.placeRights, result);
+        ReportUnreadRights(messages.placeRights, result);
         PostMessage(Handle(), WM_CLOSE);
         return;
     }

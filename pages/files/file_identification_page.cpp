@@ -2,6 +2,7 @@
 
 #include "framework/fatal_message_dialog.h"
 #include "fsmodel/entry_model.h"
+#include "pages/files/file_entry_readable.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "resources/pages_files/file_pages.h"
@@ -32,9 +33,8 @@ void NFSDlgDirFileID::SetupWindow() {
     const WaitCursor wait;
     FileRights rights = 0;
     if (const ServerResult result = model.GetEffectiveRights(rights)) {
-        NFatalMsgDlg::Display(str::kFileSystemModule, str::kCannotGetEntryRights,
-                              kind == Kind::kDirectory ? kPlaceDirectoryRights : kPlaceFileRights,
-                              result);
+        ReportUnreadRights(kind == Kind::kDirectory ? kPlaceDirectoryRights : kPlaceFileRights,
+                           result);
         PostMessage(Handle(), WM_CLOSE);
         return;
     }

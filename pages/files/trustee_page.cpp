@@ -15,6 +15,7 @@
 #include "framework/translation/translation.h"
 #include "pages/files/bindery_picker.h"
 #include "pages/files/effective_rights_page.h"
+#include "pages/files/file_entry_readable.h"
 #include "platform/system/text.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/drawing.h"
@@ -141,7 +142,7 @@ void NDlgTrustee::SetupWindow() {
         const int place = kind == EntryKind::kDirectory ? kPlaceOwnRightsOfDirectory
                           : kind == EntryKind::kFile    ? kPlaceOwnRightsOfFile
                                                         : kPlaceOwnRightsOfVolume;
-        ReportFileError(place, str::kCannotGetEntryRights, error);
+        ReportUnreadRights(place, error);
         failed = true;
         Post(WM_CLOSE);
         return;

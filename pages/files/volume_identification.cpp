@@ -16,8 +16,8 @@ constexpr char kSystemVolume[] = "SYS";
 }  // namespace
 
 MyVolumeIdentificationDialog::MyVolumeIdentificationDialog(TWindowsObject* window,
-                                                           NModelDSVolume& volume)
-    : IdentificationPage(window, kTemplate, volume, kFields), volume(volume) {}
+                                                           NModelDSVolume& volume, bool reached)
+    : IdentificationPage(window, kTemplate, volume, kFields), volume(volume), reached(reached) {}
 
 void MyVolumeIdentificationDialog::SetupWindow() {
     IdentificationPage::SetupWindow();
@@ -31,7 +31,7 @@ void MyVolumeIdentificationDialog::SetupWindow() {
     if (!host.IsEmpty()) SetItemText(kHostServer, host[0]);
 
     NModelFSVolume* const files = volume.GetFSModel();
-    if (!files) return;
+    if (!files || !reached) return;
     const NConnectionID connection(
         files->DSServerName().empty() ? files->ServerName() : files->DSServerName(),
         /*attachOnly=*/true);

@@ -22,10 +22,12 @@ NModelDSVolume& MyVolumeMpew::Volume() const {
 }
 
 void MyVolumeMpew::AddPages() {
-    AddPage<MyVolumeIdentificationDialog>(str::kIdentificationPage, help::kVolumeIdentification,
-                                          Volume());
     root = Use<NModelFSVolume>(Volume().GetFSModel());
-    if (root && root->DoIReallyExist()) {
+    // A server that cannot be reached is told of once, by the connection.
+    const bool reached = root && root->Connect().IsValid();
+    AddPage<MyVolumeIdentificationDialog>(str::kIdentificationPage, help::kVolumeIdentification,
+                                          Volume(), reached);
+    if (reached && root->DoIReallyExist()) {
         AddVolumePages(*root);
     } else {
         ShowWarning({str::kVolumeNotMounted, Model().ObjectName()});

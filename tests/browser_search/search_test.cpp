@@ -1,11 +1,15 @@
 #include <fstream>
 
 #include "browser/browser.h"
+#include "dircore/move/copy_ds_entry_dialog.h"
+#include "framework/console_window.h"
 #include "framework/settings.h"
 #include "platform/windows/input.h"
 #include "resources/browser/commands.h"
 #include "resources/browser/search_dialog.h"
+#include "resources/dircore/dialogs.h"
 #include "resources/framework/fatal_message.h"
+#include "resources/pagectl/fields.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -251,6 +255,27 @@ TEST_F(SearchResults, LoseTheRowsOfDeletedObjectsAndCloseWithTheLast) {
     console.Press("Home Shift+End Delete").Answer("really want to delete", "Yes");
     EXPECT_FALSE(network.Exists("Ann.Sales.Acme"));
     EXPECT_EQ(console.Browser().Caption(), "Acme");
+}
+
+TEST_F(SearchResults, ShowWhatLiesBelowARenamedOrMovedContainerWhereItNowIs) {
+    Show("Acme", "User");
+    console.Press("Ctrl+F6");
+    ASSERT_EQ(console.Browser().Caption(), "Acme");
+    console.Select("Sales.Acme").Menu("Object", "Rename...");
+    console.Fill(rename_object::kName, "Vente").Click("OK");
+    // As the partition manager moves a container.
+    console.Start([&] { NCopyDSEntryDlg(&console.Frame(), "Engineering.Acme").Execute(); });
+    console.Fill(move_objects::kDestination, "Finance.Acme").Click("OK");
+    console.Press("Ctrl+F6");
+    ASSERT_EQ(console.Browser().Caption(), "Search");
+    EXPECT_THAT(console.Rows(),
+                IsSupersetOf({"Ann.Vente.Acme", "Carla.Vente.Acme", "Dan.Engineering.Finance.Acme",
+                              "Eve.Engineering.Finance.Acme", "Fay.Finance.Acme"}));
+    EXPECT_THAT(console.Rows(), Not(Contains(AnyOf(HasSubstr("Sales"), HasSubstr("ing.Acme")))));
+    // The rows lead to the objects as they now are.
+    console.Select("Carla.Vente.Acme").Press("Enter");
+    EXPECT_THAT(console.Title(), HasSubstr("Carla"));
+    console.Screenshot("search_results_followed").Press("Esc");
 }
 
 TEST_F(SearchResults, AreNeitherSavedNorRestored) {

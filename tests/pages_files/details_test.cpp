@@ -110,6 +110,39 @@ TEST_F(Details, AttributesAreStoredAndKeepTheSearchMode) {
     console.Click("Cancel");
 }
 
+TEST_F(Details, AServerThatHasGoneDownIsToldOnceForEachStep) {
+    const auto reach = [this](network::Reach reach) {
+        network.ChangeServer("MAIN", [reach](network::Server& server) { server.reach = reach; });
+    };
+    for (const std::string entry : {"MAIN_DATA.Acme:SALES\\PRICES.CSV", "MAIN_DATA.Acme:SALES"}) {
+        const std::string path = "MAIN/DATA:" + entry.substr(entry.find(':') + 1);
+        const std::uint32_t before = network.files.Info(path).attributes;
+        Open(entry).Page("Attributes");
+        reach(network::Reach::kDown);
+        // The boxes enable by what the volume told as the page was set up.
+        console.Click("Hidden");
+        console.Click("OK").Answer("no route exists");
+        console.Click("Cancel").Answer("Discard all changes?", "Yes");
+        reach(network::Reach::kByName);
+        EXPECT_EQ(network.files.Info(path).attributes, before) << entry;
+
+        // A page that cannot read the rights closes the window, and one that shows what it could
+        // read stays: either way the connection has explained.
+        Open(entry);
+        const Texts pages = PageTitles();
+        console.Click("Cancel");
+        for (const std::string& page : pages) {
+            if (page == "Identification") continue;
+            Open(entry);
+            reach(network::Reach::kDown);
+            console.Page(page).Answer("no route exists");
+            if (page.starts_with("NFS")) console.Click("Cancel");
+            EXPECT_EQ(console.Title(), "Tessark Administrator") << entry << " " << page;
+            reach(network::Reach::kByName);
+        }
+    }
+}
+
 TEST_F(Details, TheSearchModeChangesOnlyWhenChosen) {
     const std::string path =
         network.files.Write("MAIN/DATA:SHARED/PROG.EXE", "program", kFileAttrHidden | 0x400);

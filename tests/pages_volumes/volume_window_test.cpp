@@ -193,6 +193,14 @@ TEST_F(VolumeWindow, AVolumeThatIsNotMountedIsSaidSo) {
     console.Press("Esc");
 }
 
+TEST_F(VolumeWindow, AVolumeWhoseServerIsDownIsSaidSoOnceByEach) {
+    console.Select("SPARE_SYS.Services.Acme").Menu("Object", "Details...");
+    console.Answer("no route exists").Answer("could not be read");
+    EXPECT_THAT(Pages(), ElementsAre("Identification", "See Also"));
+    EXPECT_EQ(console.Text(volume_identification::kVersion), "");
+    console.Press("Esc");
+}
+
 TEST_F(VolumeWindow, AnObjectThatNamesNoVolumeStandsForSys) {
     network.Add("LAB_FIRST.Engineering.Acme", "Volume",
                 {{"Host Server", {std::string("LAB.Engineering.Acme")}}});

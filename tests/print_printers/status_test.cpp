@@ -110,12 +110,13 @@ TEST_F(PrinterStatus, APrinterInTroubleSaysSoWhateverItIsDoing) {
 
 TEST_F(PrinterStatus, APausedPrinterWhoseJobIsAbortedStartsNoOtherUntilItIsStarted) {
     OpenLaser("Printer Status").Click(kPause).Click(kAbortJob);
-    // Looking at the queue lets the print server go on to the next job.
+    // Looking at the queue, which settles what is due, lets the print server go on to the next
+    // job.
     network.Do([](network::Network& open) {
         const network::Connection main{
             .server = network::Servers(open).Get(std::string_view("MAIN")),
             .user = network::kSystemId};
-        network::print::QueueJobs(open, main).List(open.GetDirectory().IdOf(kLaserQueue), 0);
+        network::print::QueueJobs(open, main).Settle(open.GetDirectory().IdOf(kLaserQueue));
     });
     MoveClock(kHour);
     console.Wait(PrtStatusDialog::kPeriod + 500);

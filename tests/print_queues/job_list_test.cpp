@@ -71,6 +71,29 @@ TEST_F(JobList, AListThatCannotBeReadIsToldAndKeepsWhatItShowed) {
     console.Press("Esc");
 }
 
+TEST_F(JobList, TheListIsReadWhileAnotherProgramHoldsTheNetwork) {
+    OpenJobList();
+    SelectJob("MANUAL");
+    {
+        // Nothing has come due, so reading the list waits for no write.
+        const auto lock = network.LockAsAnotherProgram();
+        console.Wait(kRefreshPeriod + 500);
+        EXPECT_EQ(Rows().size(), 6u);
+    }
+    // The job being printed is done, but the write that would finish it cannot be had: the list
+    // shows the queue as it stands, and goes on being read.
+    SetClock(2 * 3600);
+    network.Fail("SettleQueueJobs", kErrDatabaseLocked);
+    console.Wait(kRefreshPeriod + 500);
+    EXPECT_THAT(Rows(), Contains("SALES|Active"));
+    EXPECT_THAT(Rows(), Contains("MANUAL|Held*"));
+    network.StopFailing();
+    console.WaitUntil([this] { return Rows().size() == 5; });
+    EXPECT_THAT(Rows(), Contains("BUDGET|Active"));
+    console.Screenshot("queue_job_list_settled");
+    console.Press("Esc");
+}
+
 TEST_F(JobList, AQueueOf300JobsShowsItsTotalAndTheFirst125) {
     for (int job = 0; job < 294; ++job) AddJob("BULK");
     OpenJobList();

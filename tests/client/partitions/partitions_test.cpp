@@ -117,6 +117,11 @@ const Read kReads[] = {
          return QXDSListByClassAndName(context, "Acme", "Organizational Unit", "*", iteration,
                                        reply);
      }},
+    {"QXDSReadObjectInfo",
+     [](ContextHandle context) {
+         DsObjectInfo info;
+         return QXDSReadObjectInfo(context, "Sales.Acme", nullptr, &info);
+     }},
     {"QXDSGetPartitionRoot",
      [](ContextHandle context) {
          std::string root;

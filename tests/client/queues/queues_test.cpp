@@ -172,6 +172,84 @@ TEST_F(Queues, ALongListComesInRepliesOf250) {
     EXPECT_EQ(CopiesOf(Entry(main, rest.jobs[49]).client), 1);
 }
 
+/// The calls that only look at a queue; each must see what has been printed by now finished.
+struct Look {
+    const char* name;
+    ServerResult (*look)(ConnectionHandle connection, ObjectId queue, std::uint32_t job);
+};
+const Look kLooks[] = {
+    {"QXReadQueueCurrentStatus2",
+     [](ConnectionHandle connection, ObjectId queue, std::uint32_t) {
+         std::uint32_t status = 0;
+         return QXReadQueueCurrentStatus2(connection, queue, status);
+     }},
+    {"QXGetQueueJobList2",
+     [](ConnectionHandle connection, ObjectId queue, std::uint32_t) {
+         QueueJobList list;
+         return QXGetQueueJobList2(connection, queue, 0, list);
+     }},
+    {"QXReadQueueJobEntry2",
+     [](ConnectionHandle connection, ObjectId queue, std::uint32_t job) {
+         QXQueueJobStruct entry;
+         return QXReadQueueJobEntry2(connection, queue, job, entry);
+     }},
+    {"QXGetQueueJobFileSize2",
+     [](ConnectionHandle connection, ObjectId queue, std::uint32_t job) {
+         std::uint32_t size = 0;
+         return QXGetQueueJobFileSize2(connection, queue, job, size);
+     }},
+};
+
+TEST_F(Queues, ALookWithNothingDueTakesNoWriteLock) {
+    const ConnectionHandle main = Main();
+    const std::uint32_t budget = Number(main, "BUDGET");
+    const auto lock = network.LockAsAnotherProgram();
+    // Where a look still took the write lock, it would be kept waiting behind the lock.
+    const network::Fault& settling = network.Fail("SettleQueueJobs", kErrDatabaseLocked);
+    for (const Look& look : kLooks) {
+        EXPECT_EQ(look.look(main, Queue(), budget), kSuccess) << look.name;
+    }
+    EXPECT_EQ(settling.Hits(), 0);
+}
+
+TEST_F(Queues, EveryLookFinishesWhatHasBeenPrintedAndAnswersWhereItCannot) {
+    const ConnectionHandle main = Main();
+    const std::uint32_t labels = Number(main, "LABELS");
+    const ObjectId printHost = network.IdOf("PrintHost.Services.Acme");
+    std::uint32_t stored = 0;
+    const auto onMain = [&](const std::function<void(network::print::QueueJobs&)>& work) {
+        network.Do([&](network::Network& open) {
+            const network::Connection system{
+                .server = network::Servers(open).Get(std::string_view("MAIN")),
+                .user = network::kSystemId};
+            network::print::QueueJobs jobs(open, system);
+            work(jobs);
+            stored = jobs.List(Queue(), 0).total;
+        });
+    };
+    int hours = 0;
+    for (const Look& look : kLooks) {
+        // A job that takes a second is printed, and an hour goes by.
+        onMain([&](network::print::QueueJobs& jobs) {
+            jobs.StartPrinting(Queue(), jobs.Add(Queue(), {.printSeconds = 1}), printHost);
+        });
+        network.SetClock("MAIN", ++hours * kHour);
+        const std::uint32_t before = stored;
+        {
+            // Where the write cannot be had, the look answers from the queue as it stands.
+            const network::Fault& settling = network.Fail("SettleQueueJobs", kErrDatabaseLocked);
+            EXPECT_EQ(look.look(main, Queue(), labels), kSuccess) << look.name;
+            EXPECT_EQ(settling.Hits(), 1) << look.name;
+            onMain([](network::print::QueueJobs&) {});
+            EXPECT_EQ(stored, before) << look.name;
+            network.StopFailing();
+        }
+        EXPECT_EQ(look.look(main, Queue(), labels), kSuccess) << look.name;
+        onMain([](network::print::QueueJobs&) {});
+        EXPECT_LT(stored, before) << look.name;
+    }
+}
+
 TEST(QueueJobTimes, TwoDigitYearsSpanTwoCenturies) {
     struct Case {
         QueueJobTime bytes;

@@ -652,6 +652,35 @@ TEST_F(StoreTest, WhetherAFileIsOpenFailsWhereTheLockFileIsThereButCannotBeOpene
     EXPECT_EQ(failure, kErrSystemFailure) << "not an answer that the file is closed";
 }
 
+TEST_F(StoreTest, ALockFileRemovedOrReplacedGoesOnExcludingTheOthers) {
+    Create();
+    const Store mine(file);
+    const fs::path locks = mine.Beside("-locks");
+    const FileLock held(mine, 7, Fork::kData, FileLock::Kind::kExclusive);
+    // Removed, and replaced by a file of its own.
+    for (const bool replaced : {false, true}) {
+        fs::remove(locks);
+        if (replaced) std::ofstream(locks).put('\0');
+        const Store other(file);
+        // The holder takes what it holds over as it is next asked.
+        EXPECT_TRUE(FileLock::IsOpen(mine, 7)) << replaced;
+        EXPECT_TRUE(FileLock::IsOpen(other, 7)) << replaced;
+        EXPECT_FALSE(Takes(other, FileLock::Kind::kShared)) << replaced;
+    }
+
+    // Another program that opened the file first: the holder refuses to go on with both open.
+    fs::remove(locks);
+    const Store other(file);
+    const FileLock others(other, 7, Fork::kData, FileLock::Kind::kShared);
+    std::optional<int> refused;
+    try {
+        const FileLock more(mine, 8, Fork::kData, FileLock::Kind::kShared);
+    } catch (const StoreFailure& failure) {
+        refused = failure.Code();
+    }
+    EXPECT_EQ(refused, kErrDatabaseLocked);
+}
+
 TEST_F(StoreTest, AChildOfAForkHoldsLocksOfItsOwnAndLeavesItsParentsAlone) {
     Create();
     const Store mine(file);
