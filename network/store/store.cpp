@@ -122,6 +122,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
         keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
         // Now, so that each wait for the disk is told of whatever failed to reach it since.
         if (keepsLog) log = std::make_unique<HeldFile>(HeldFile::LogOf(realFile));
+        if (keepsLog) heldRead = std::make_unique<HeldRead>(database->getHandle());
         // In place of SQLite's own copying, which would wait for the disk in the call.
         if (keepsLog && !IsReadOnly()) {
             copier = std::make_unique<LogCopier>(realFile);
@@ -277,13 +278,13 @@ std::int64_t Store::OthersCommits() {
     // asking it for its count begins its reading, and what is kept on the strength of that count
     // holds for all that the transaction reads, whatever another program commits meanwhile.
     if (openTransactions > 0 && !reading) {
-        othersCommits = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
+        othersCommits = DataVersion();
         countedInTransaction = transactionsBegun;
         return othersCommits;
     }
     const std::optional<LogHead> head = ReadLogHead();
     if (!head || *head != knownHead) {
-        othersCommits = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
+        othersCommits = DataVersion();
         knownHead = reading ? LogHead{} : head.value_or(LogHead{});
         if (reading && openTransactions > 0) countedInTransaction = transactionsBegun;
     }
@@ -294,7 +295,7 @@ std::int64_t Store::OthersCommits() {
 // commits is the latest, and no other program commits until its own commit is in. Each commit adds
 // one to the head's count of them: a head that has moved by one since is of this program's commit
 // alone, and tells of nothing that another has committed.
-std::optional<Store::LogHead> Store::HeadBeforeOwnCommit() {
+std::optional<LogHead> Store::HeadBeforeOwnCommit() {
     if (sqlite3_txn_state(database->getHandle(), "main") != SQLITE_TXN_WRITE) return std::nullopt;
     const std::optional<LogHead> head = ReadLogHead();
     // The count of the others' commits has to hold for that head, counted against it or within.
@@ -315,7 +316,7 @@ void Store::TakeOwnCommit(const std::optional<LogHead>& before) {
 
 // A committing writer writes the second copy of the head, then the first; a reader that finds
 // them the same has the whole of one, as SQLite's own readers do.
-std::optional<Store::LogHead> Store::ReadLogHead() {
+std::optional<LogHead> Store::ReadLogHead() {
     const volatile unsigned char* piece = LogIndexHead();
     if (!piece) return std::nullopt;
     // Copied whole, as SQLite copies them: the fence keeps the two reads in their order.
@@ -361,10 +362,12 @@ void Store::Streamed(std::size_t bytes) {
 }
 
 void Store::GiveBackCache() {
+    if (openTransactions == 0) EndHeldRead();
     sqlite3_db_release_memory(database->getHandle());
 }
 
 std::size_t Store::CachedBytes() const {
+    if (heldRead && openTransactions == 0) const_cast<Store*>(this)->EndHeldRead();
     int used = 0;
     int highest = 0;
     sqlite3_db_status(database->getHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
@@ -392,6 +395,21 @@ void Store::SetSyncing(bool wanted) {
         database->tryExec(wanted ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     if (result != SQLITE_OK) Fail(result, database->getErrorMsg());
     syncing = wanted;
+}
+
+void Store::EndHeldRead() {
+    if (heldRead && heldRead->Take()) Control("COMMIT");
+}
+
+std::int64_t Store::DataVersion() {
+    const std::int64_t version = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
+    --statementsRun;
+    return version;
+}
+
+void Store::Control(std::string_view sql) {
+    Select(sql).Next();
+    --statementsRun;
 }
 
 int Store::ChangedRows() const {
@@ -449,13 +467,30 @@ Transaction::Transaction(Store& store, Access access)
       nested(store.openTransactions > 0),
       waitsForDisk(!nested && access == Access::kWrite),
       changesBefore(sqlite3_total_changes64(store.database->getHandle())) {
+    if (!nested && store.heldRead) {
+        // What a call left open reads what a new transaction would read while the log's head stands
+        // as it stood before that began to read: nothing has been committed since, by any program.
+        if (const std::optional<LogHead> held = store.heldRead->Take()) {
+            if (access == Access::kRead && store.ReadLogHead() == held) {
+                readFrom = held;
+                ++store.readsReadOn;
+                ++store.transactionsBegun;
+                if (store.heldReadCounted) store.countedInTransaction = store.transactionsBegun;
+                ++store.openTransactions;
+                return;
+            }
+            store.Control("COMMIT");
+        }
+    }
     if (!nested && access != Access::kRead) {
         store.TellCopyFailure();
         store.SetSyncing(access == Access::kWrite);
     }
     // A writer takes the lock first, so that what it reads cannot change before it writes.
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
-    store.Execute(nested ? "SAVEPOINT nested" : begin);
+    store.Control(nested ? "SAVEPOINT nested" : begin);
+    // Before anything is read, so that what the transaction reads is of this head or a later one.
+    if (!nested && access == Access::kRead && store.heldRead) readFrom = store.ReadLogHead();
     if (!nested && store.standsIn) {
         try {
             store.DropStandInsOnceCarriedOver();
@@ -484,17 +519,31 @@ Transaction::~Transaction() {
 
 void Transaction::Commit() {
     if (nested) {
-        store.Execute("RELEASE nested");
+        store.Control("RELEASE nested");
     } else {
         const std::vector<std::int64_t> gone = store.BodiesToRemove();
-        const std::optional<Store::LogHead> before = store.HeadBeforeOwnCommit();
-        store.Execute("COMMIT");
+        const std::optional<LogHead> before = store.HeadBeforeOwnCommit();
+        store.Control("COMMIT");
         store.TakeOwnCommit(before);
         store.KeepBodies();
         store.RemoveBodies(gone);
     }
     committed = true;
     if (waitsForDisk) ++store.waits;
+}
+
+// Only a transaction that has read and written nothing, of no schema, with no query of it still
+// running, is left: one that read nothing holds nothing to read on in.
+void Transaction::CommitLeavingReadOpen() {
+    if (!nested && readFrom && !store.standsIn && store.liveQueries == 0 &&
+        store.madeBodies.empty() && store.droppedBodies.empty() &&
+        sqlite3_txn_state(store.database->getHandle(), nullptr) == SQLITE_TXN_READ &&
+        store.heldRead->Hold(*readFrom)) {
+        store.heldReadCounted = store.countedInTransaction == store.transactionsBegun;
+        committed = true;
+        return;
+    }
+    Commit();
 }
 
 }  // namespace network

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "network/store/body_file.h"
+#include "network/store/held_read.h"
 #include "network/store/lock_file.h"
 #include "network/store/log_copier.h"
 #include "network/store/query.h"
@@ -131,8 +132,9 @@ public:
     void GiveBackCache();
     /// The memory that the cached pages take.
     std::size_t CachedBytes() const;
-    /// How many statements have run on this connection: what an operation costs, whatever the
-    /// machine.
+    /// How many statements have run on this connection, besides the beginnings and ends of
+    /// transactions and the checks of what others have committed: what an operation costs,
+    /// whatever the machine.
     std::int64_t StatementsRun() const { return statementsRun; }
     /// Waits until every transaction committed so far is on the disk, as a commit of kWrite does.
     void WaitForDisk();
@@ -158,6 +160,10 @@ public:
     bool MadeNow(std::int64_t id) const;
     /// Removes the bodies that no row names, as a writer that died left them.
     void RemoveStrayBodies();
+    /// Whether a call's read transaction is held open for the next call, and how many transactions
+    /// have read on in one: for a test.
+    bool HoldsRead() const { return heldRead && heldRead->Holds(); }
+    std::int64_t ReadsReadOn() const { return readsReadOn; }
 
 private:
     friend class Query;
@@ -173,9 +179,6 @@ private:
         const char* text = nullptr;
         StatementsByText::value_type* entry = nullptr;
     };
-    /// The head of the log's index, which every program that commits rewrites.
-    using LogHead = std::array<unsigned char, 48>;
-
     void Format();
     void CheckFormat();
     /// Adds the tables that came after the file's format version, and records the current one.
@@ -216,6 +219,13 @@ private:
     /// committed too.
     std::optional<LogHead> HeadBeforeOwnCommit();
     void TakeOwnCommit(const std::optional<LogHead>& before);
+    /// Ends the read transaction that a call left open, if one is held, before the connection is
+    /// used outside a transaction.
+    void EndHeldRead();
+    /// Begins or ends a transaction or a savepoint.
+    void Control(std::string_view sql);
+    /// SQLite's count of the others' commits, which begins a transaction's reading.
+    std::int64_t DataVersion();
     int ChangedRows() const;
     std::int64_t LastRowId() const;
     Query::Statements& IdleStatements(std::string_view sql);
@@ -263,6 +273,11 @@ private:
     /// Of the outermost transaction that is open.
     std::vector<std::int64_t> madeBodies;
     std::vector<std::int64_t> droppedBodies;
+    /// Of a file that keeps a log; after the connection, so that it goes first.
+    std::unique_ptr<HeldRead> heldRead;
+    /// Whether the read held was counted in as othersCommits.
+    bool heldReadCounted = false;
+    std::int64_t readsReadOn = 0;
 };
 
 /// Undone when it is left without Commit. The outermost one is durable once committed.
@@ -274,6 +289,11 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void Commit();
+    /// Commits an outermost transaction that has only read, but may leave its read open for the
+    /// next transaction that reads, which then reads on in it while nothing has been committed
+    /// since, by any program: as a new one would read. It ends before anything else is asked of
+    /// the store, or once the store has been left alone for a short while.
+    void CommitLeavingReadOpen();
 
 private:
     Store& store;
@@ -281,6 +301,9 @@ private:
     const bool waitsForDisk;
     /// SQLite's count of the rows changed on the connection, as the transaction began.
     const std::int64_t changesBefore;
+    /// Of an outermost one that reads: the log's head before its first read, where it could be
+    /// read.
+    std::optional<LogHead> readFrom;
     bool committed = false;
 };
 
