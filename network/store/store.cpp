@@ -64,21 +64,51 @@ std::vector<std::vector<std::string>>& AllWatchedTables() {
     return watched;
 }
 
+/// Matched as SQLite matches a table's name, whatever its case.
+bool Names(const std::vector<std::string>& watched, const char* table) {
+    return std::ranges::any_of(watched, [table](const std::string& name) {
+        return sqlite3_stricmp(name.c_str(), table) == 0;
+    });
+}
+
+/// Which of the first 64 WatchedTables name the table.
+std::uint64_t WatchersOf(const char* table) {
+    const auto& watched = AllWatchedTables();
+    std::uint64_t watchers = 0;
+    for (std::size_t index = 0; index < watched.size() && index < 64; ++index) {
+        if (Names(watched[index], table)) watchers |= std::uint64_t{1} << index;
+    }
+    return watchers;
+}
+
 /// Told before each row is written, in a table of either kind, and of each row that a REPLACE or
 /// a DELETE of a whole table removes: with the hook in place, SQLite removes those one at a time.
 /// Tables watched by a library loaded after the connection opened are counted from their first
-/// write; a table's name is matched as SQLite matches it, whatever its case.
-void CountWrite(void* watchedWrites, sqlite3*, int, const char* database, const char* table,
-                sqlite3_int64, sqlite3_int64) {
+/// write. What a table's name is watched by is kept with the name, for as long as no more are
+/// watched: a call writes the same few tables again and again.
+void CountWrite(void* counts, sqlite3*, int, const char* database, const char* table, sqlite3_int64,
+                sqlite3_int64) {
     if (std::strcmp(database, "main") != 0) return;
-    auto& writes = *static_cast<std::vector<std::int64_t>*>(watchedWrites);
+    auto& [writes, recent] = *static_cast<WatchedWriteCounts*>(counts);
     const auto& watched = AllWatchedTables();
     if (writes.size() < watched.size()) writes.resize(watched.size());
-    for (std::size_t index = 0; index < watched.size(); ++index) {
-        const auto named = [table](const std::string& name) {
-            return sqlite3_stricmp(name.c_str(), table) == 0;
-        };
-        if (std::ranges::any_of(watched[index], named)) ++writes[index];
+    std::uint64_t watchers = 0;
+    if (watched.size() <= 64) {
+        const auto place = reinterpret_cast<std::uintptr_t>(table);
+        WatchedWriteCounts::Named& named = recent[(place >> 4 ^ place >> 10) % recent.size()];
+        if (named.known != watched.size() || named.table != table) {
+            named = {table, watched.size(), WatchersOf(table)};
+        }
+        watchers = named.watchers;
+    } else {
+        // Beyond what a mask holds, each name is matched anew.
+        for (std::size_t index = 0; index < watched.size(); ++index) {
+            if (Names(watched[index], table)) ++writes[index];
+        }
+        return;
+    }
+    for (std::size_t index = 0; watchers != 0; ++index, watchers >>= 1) {
+        if (watchers & 1) ++writes[index];
     }
 }
 
@@ -256,8 +286,9 @@ std::vector<std::string> Store::Problems() {
 }
 
 std::pair<std::int64_t, std::int64_t> Store::Revision(const WatchedTables& tables) {
-    if (tables.Index() >= watchedWrites.size()) watchedWrites.resize(tables.Index() + 1);
-    return {OthersCommits(), watchedWrites[tables.Index()]};
+    std::vector<std::int64_t>& writes = watchedWrites.writes;
+    if (tables.Index() >= writes.size()) writes.resize(tables.Index() + 1);
+    return {OthersCommits(), writes[tables.Index()]};
 }
 
 // SQLite answers its count only once it has taken a lock on the file, looked at it and given the
@@ -350,7 +381,7 @@ const volatile unsigned char* Store::LogIndexHead() {
 }
 
 void Store::Watch() {
-    watchedWrites.assign(AllWatchedTables().size(), 0);
+    watchedWrites.writes.assign(AllWatchedTables().size(), 0);
     sqlite3_preupdate_hook(database->getHandle(), CountWrite, &watchedWrites);
 }
 
@@ -510,7 +541,7 @@ Transaction::~Transaction() {
         if (!nested) store.UndoBodies();
         store.database->tryExec(nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
         // What was worked out from the undone writes no longer holds.
-        for (std::int64_t& writes : store.watchedWrites) ++writes;
+        for (std::int64_t& writes : store.watchedWrites.writes) ++writes;
         if (sqlite3_total_changes64(store.database->getHandle()) != changesBefore) {
             ++store.undoneWrites;
         }

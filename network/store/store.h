@@ -50,6 +50,20 @@ private:
     std::size_t index;
 };
 
+/// What a connection's hook of the rows it writes counts: for each WatchedTables, how many of its
+/// rows were written or seen undone, and, of the tables written last, which of the first 64 watch
+/// each, by where SQLite keeps the table's name.
+struct WatchedWriteCounts {
+    struct Named {
+        std::string table;
+        /// How many were watched when it was matched.
+        std::size_t known = 0;
+        std::uint64_t watchers = 0;
+    };
+    std::vector<std::int64_t> writes;
+    std::array<Named, 16> recent{};
+};
+
 enum class Access {
     kRead,
     kWrite,
@@ -256,7 +270,7 @@ private:
     std::int64_t waits = 0;
     std::size_t streamedSinceDrop = 0;
     /// Of each WatchedTables, how many of its rows this connection has written or seen undone.
-    std::vector<std::int64_t> watchedWrites;
+    WatchedWriteCounts watchedWrites;
     /// How many transactions have been undone having written, so that the rows that SQLite counts
     /// as changed no longer tell every write apart.
     std::int64_t undoneWrites = 0;

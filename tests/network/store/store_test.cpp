@@ -977,6 +977,8 @@ TEST_F(StoreTest, TablesWatchedOnlyOnceTheStoreIsOpenAreCountedToo) {
     Create();
     Store mine(file);
     WriteAlone(mine, "CREATE TABLE watched_late (name TEXT)");
+    // Written while nobody watched it yet.
+    WriteAlone(mine, "INSERT INTO watched_late VALUES ('0')");
     // As a library loaded after the network opened would watch them.
     static const WatchedTables late({"watched_late"});
     WriteAlone(mine, "INSERT INTO watched_late VALUES ('a')");
