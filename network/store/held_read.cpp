@@ -10,9 +10,13 @@ namespace {
 
 /// How long one is left alone before the thread ends it: between this and twice this after the
 /// last call that read in it.
-constexpr std::chrono::milliseconds kIdle{20};
+std::atomic<std::chrono::milliseconds::rep> idleFor{20};
 
 }  // namespace
+
+std::chrono::milliseconds HeldRead::LeaveAloneFor(std::chrono::milliseconds idle) {
+    return std::chrono::milliseconds(idleFor.exchange(idle.count()));
+}
 
 HeldRead::HeldRead(sqlite3* connection) {
     sqlite3_prepare_v3(connection, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit, nullptr);
@@ -73,7 +77,8 @@ void HeldRead::Run(std::stop_token stop) {
         if (!held) return;
         // Left alone once a whole while has passed with none held anew.
         for (std::uint64_t seen = holds;; seen = holds) {
-            woken.wait_for(lock, stop, kIdle, [] { return false; });
+            woken.wait_for(lock, stop, std::chrono::milliseconds(idleFor.load()),
+                           [] { return false; });
             if (stop.stop_requested()) return;
             if (holds == seen) break;
         }

@@ -2,11 +2,14 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include "platform/system/export.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,7 +27,7 @@ using LogHead = std::array<unsigned char, 48>;
 /// short while, so that an idle program holds no read, which would keep the log from beginning
 /// again; the owner never waits for that thread but while it ends one. What is held is a lock on
 /// the log's index, which the system frees with the program however it ends.
-class HeldRead {
+class QX_API HeldRead {
 public:
     explicit HeldRead(sqlite3* connection);
     /// Ends what is held. Before the connection closes.
@@ -40,6 +43,9 @@ public:
     std::optional<LogHead> Take();
     /// Whether one is held: for a test.
     bool Holds() const { return state.load(std::memory_order_acquire) == kHeld; }
+    /// How long one is left alone before it is ended, for every store of the program: for a test
+    /// that must not depend on how soon its next call comes. Gives the one before.
+    static std::chrono::milliseconds LeaveAloneFor(std::chrono::milliseconds idle);
 
 private:
     enum State { kNone, kHeld, kEnding };

@@ -534,6 +534,9 @@ int LaterRows() {
 // A call that reads reads on in the read of the call before while nothing has been committed
 // since, and in a new one as soon as anything has, by any program, this one among them.
 TEST_F(StoreTest, AReadingCallReadsOnInTheLastOnesReadOnlyWhileNothingHasBeenCommittedSince) {
+    // However slowly the machine runs this test, no read is ended for being left alone.
+    const auto idle = HeldRead::LeaveAloneFor(std::chrono::minutes(10));
+    const ScopeGuard leftAlone([idle] { HeldRead::LeaveAloneFor(idle); });
     Create();
     Store other(file);
     WriteAlone(other, "CREATE TABLE later (x)");
