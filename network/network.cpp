@@ -129,7 +129,12 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
         }
         Transaction transaction(network.GetStore(), access);
         const int result = work(network);
-        transaction.Commit();
+        // The next call that reads reads on in it while nothing has been committed since.
+        if (access == Access::kRead) {
+            transaction.CommitLeavingReadOpen();
+        } else {
+            transaction.Commit();
+        }
         return result;
     } catch (const StoreFailure& failure) {
         lastStoreFailure = failure.what();

@@ -21,6 +21,8 @@ void Query::Finalize::operator()(sqlite3_stmt* statement) const {
 
 Query::Query(Store& store, std::string_view sql, std::initializer_list<Parameter> parameters)
     : store(store), idle(store.IdleStatements(sql)) {
+    // Outside a transaction it reads what is committed now.
+    if (store.openTransactions == 0) store.EndHeldRead();
     ++store.statementsRun;
     if (idle.empty()) {
         sqlite3_stmt* prepared = nullptr;

@@ -64,21 +64,51 @@ std::vector<std::vector<std::string>>& AllWatchedTables() {
     return watched;
 }
 
+/// Matched as SQLite matches a table's name, whatever its case.
+bool Names(const std::vector<std::string>& watched, const char* table) {
+    return std::ranges::any_of(watched, [table](const std::string& name) {
+        return sqlite3_stricmp(name.c_str(), table) == 0;
+    });
+}
+
+/// Which of the first 64 WatchedTables name the table.
+std::uint64_t WatchersOf(const char* table) {
+    const auto& watched = AllWatchedTables();
+    std::uint64_t watchers = 0;
+    for (std::size_t index = 0; index < watched.size() && index < 64; ++index) {
+        if (Names(watched[index], table)) watchers |= std::uint64_t{1} << index;
+    }
+    return watchers;
+}
+
 /// Told before each row is written, in a table of either kind, and of each row that a REPLACE or
 /// a DELETE of a whole table removes: with the hook in place, SQLite removes those one at a time.
 /// Tables watched by a library loaded after the connection opened are counted from their first
-/// write; a table's name is matched as SQLite matches it, whatever its case.
-void CountWrite(void* watchedWrites, sqlite3*, int, const char* database, const char* table,
-                sqlite3_int64, sqlite3_int64) {
+/// write. What a table's name is watched by is kept with the name, for as long as no more are
+/// watched: a call writes the same few tables again and again.
+void CountWrite(void* counts, sqlite3*, int, const char* database, const char* table, sqlite3_int64,
+                sqlite3_int64) {
     if (std::strcmp(database, "main") != 0) return;
-    auto& writes = *static_cast<std::vector<std::int64_t>*>(watchedWrites);
+    auto& [writes, recent] = *static_cast<WatchedWriteCounts*>(counts);
     const auto& watched = AllWatchedTables();
     if (writes.size() < watched.size()) writes.resize(watched.size());
-    for (std::size_t index = 0; index < watched.size(); ++index) {
-        const auto named = [table](const std::string& name) {
-            return sqlite3_stricmp(name.c_str(), table) == 0;
-        };
-        if (std::ranges::any_of(watched[index], named)) ++writes[index];
+    std::uint64_t watchers = 0;
+    if (watched.size() <= 64) {
+        const auto place = reinterpret_cast<std::uintptr_t>(table);
+        WatchedWriteCounts::Named& named = recent[(place >> 4 ^ place >> 10) % recent.size()];
+        if (named.known != watched.size() || named.table != table) {
+            named = {table, watched.size(), WatchersOf(table)};
+        }
+        watchers = named.watchers;
+    } else {
+        // Beyond what a mask holds, each name is matched anew.
+        for (std::size_t index = 0; index < watched.size(); ++index) {
+            if (Names(watched[index], table)) ++writes[index];
+        }
+        return;
+    }
+    for (std::size_t index = 0; watchers != 0; ++index, watchers >>= 1) {
+        if (watchers & 1) ++writes[index];
     }
 }
 
@@ -122,6 +152,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
         keepsLog = SelectOne<std::string>("PRAGMA journal_mode") == "wal";
         // Now, so that each wait for the disk is told of whatever failed to reach it since.
         if (keepsLog) log = std::make_unique<HeldFile>(HeldFile::LogOf(realFile));
+        if (keepsLog) heldRead = std::make_unique<HeldRead>(database->getHandle());
         // In place of SQLite's own copying, which would wait for the disk in the call.
         if (keepsLog && !IsReadOnly()) {
             copier = std::make_unique<LogCopier>(realFile);
@@ -255,8 +286,9 @@ std::vector<std::string> Store::Problems() {
 }
 
 std::pair<std::int64_t, std::int64_t> Store::Revision(const WatchedTables& tables) {
-    if (tables.Index() >= watchedWrites.size()) watchedWrites.resize(tables.Index() + 1);
-    return {OthersCommits(), watchedWrites[tables.Index()]};
+    std::vector<std::int64_t>& writes = watchedWrites.writes;
+    if (tables.Index() >= writes.size()) writes.resize(tables.Index() + 1);
+    return {OthersCommits(), writes[tables.Index()]};
 }
 
 // SQLite answers its count only once it has taken a lock on the file, looked at it and given the
@@ -277,13 +309,13 @@ std::int64_t Store::OthersCommits() {
     // asking it for its count begins its reading, and what is kept on the strength of that count
     // holds for all that the transaction reads, whatever another program commits meanwhile.
     if (openTransactions > 0 && !reading) {
-        othersCommits = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
+        othersCommits = DataVersion();
         countedInTransaction = transactionsBegun;
         return othersCommits;
     }
     const std::optional<LogHead> head = ReadLogHead();
     if (!head || *head != knownHead) {
-        othersCommits = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
+        othersCommits = DataVersion();
         knownHead = reading ? LogHead{} : head.value_or(LogHead{});
         if (reading && openTransactions > 0) countedInTransaction = transactionsBegun;
     }
@@ -294,7 +326,7 @@ std::int64_t Store::OthersCommits() {
 // commits is the latest, and no other program commits until its own commit is in. Each commit adds
 // one to the head's count of them: a head that has moved by one since is of this program's commit
 // alone, and tells of nothing that another has committed.
-std::optional<Store::LogHead> Store::HeadBeforeOwnCommit() {
+std::optional<LogHead> Store::HeadBeforeOwnCommit() {
     if (sqlite3_txn_state(database->getHandle(), "main") != SQLITE_TXN_WRITE) return std::nullopt;
     const std::optional<LogHead> head = ReadLogHead();
     // The count of the others' commits has to hold for that head, counted against it or within.
@@ -315,7 +347,7 @@ void Store::TakeOwnCommit(const std::optional<LogHead>& before) {
 
 // A committing writer writes the second copy of the head, then the first; a reader that finds
 // them the same has the whole of one, as SQLite's own readers do.
-std::optional<Store::LogHead> Store::ReadLogHead() {
+std::optional<LogHead> Store::ReadLogHead() {
     const volatile unsigned char* piece = LogIndexHead();
     if (!piece) return std::nullopt;
     // Copied whole, as SQLite copies them: the fence keeps the two reads in their order.
@@ -349,7 +381,7 @@ const volatile unsigned char* Store::LogIndexHead() {
 }
 
 void Store::Watch() {
-    watchedWrites.assign(AllWatchedTables().size(), 0);
+    watchedWrites.writes.assign(AllWatchedTables().size(), 0);
     sqlite3_preupdate_hook(database->getHandle(), CountWrite, &watchedWrites);
 }
 
@@ -361,10 +393,12 @@ void Store::Streamed(std::size_t bytes) {
 }
 
 void Store::GiveBackCache() {
+    if (openTransactions == 0) EndHeldRead();
     sqlite3_db_release_memory(database->getHandle());
 }
 
 std::size_t Store::CachedBytes() const {
+    if (heldRead && openTransactions == 0) const_cast<Store*>(this)->EndHeldRead();
     int used = 0;
     int highest = 0;
     sqlite3_db_status(database->getHandle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
@@ -392,6 +426,21 @@ void Store::SetSyncing(bool wanted) {
         database->tryExec(wanted ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     if (result != SQLITE_OK) Fail(result, database->getErrorMsg());
     syncing = wanted;
+}
+
+void Store::EndHeldRead() {
+    if (heldRead && heldRead->Take()) Control("COMMIT");
+}
+
+std::int64_t Store::DataVersion() {
+    const std::int64_t version = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
+    --statementsRun;
+    return version;
+}
+
+void Store::Control(std::string_view sql) {
+    Select(sql).Next();
+    --statementsRun;
 }
 
 int Store::ChangedRows() const {
@@ -449,13 +498,30 @@ Transaction::Transaction(Store& store, Access access)
       nested(store.openTransactions > 0),
       waitsForDisk(!nested && access == Access::kWrite),
       changesBefore(sqlite3_total_changes64(store.database->getHandle())) {
+    if (!nested && store.heldRead) {
+        // What a call left open reads what a new transaction would read while the log's head stands
+        // as it stood before that began to read: nothing has been committed since, by any program.
+        if (const std::optional<LogHead> held = store.heldRead->Take()) {
+            if (access == Access::kRead && store.ReadLogHead() == held) {
+                readFrom = held;
+                ++store.readsReadOn;
+                ++store.transactionsBegun;
+                if (store.heldReadCounted) store.countedInTransaction = store.transactionsBegun;
+                ++store.openTransactions;
+                return;
+            }
+            store.Control("COMMIT");
+        }
+    }
     if (!nested && access != Access::kRead) {
         store.TellCopyFailure();
         store.SetSyncing(access == Access::kWrite);
     }
     // A writer takes the lock first, so that what it reads cannot change before it writes.
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
-    store.Execute(nested ? "SAVEPOINT nested" : begin);
+    store.Control(nested ? "SAVEPOINT nested" : begin);
+    // Before anything is read, so that what the transaction reads is of this head or a later one.
+    if (!nested && access == Access::kRead && store.heldRead) readFrom = store.ReadLogHead();
     if (!nested && store.standsIn) {
         try {
             store.DropStandInsOnceCarriedOver();
@@ -475,7 +541,7 @@ Transaction::~Transaction() {
         if (!nested) store.UndoBodies();
         store.database->tryExec(nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
         // What was worked out from the undone writes no longer holds.
-        for (std::int64_t& writes : store.watchedWrites) ++writes;
+        for (std::int64_t& writes : store.watchedWrites.writes) ++writes;
         if (sqlite3_total_changes64(store.database->getHandle()) != changesBefore) {
             ++store.undoneWrites;
         }
@@ -484,17 +550,31 @@ Transaction::~Transaction() {
 
 void Transaction::Commit() {
     if (nested) {
-        store.Execute("RELEASE nested");
+        store.Control("RELEASE nested");
     } else {
         const std::vector<std::int64_t> gone = store.BodiesToRemove();
-        const std::optional<Store::LogHead> before = store.HeadBeforeOwnCommit();
-        store.Execute("COMMIT");
+        const std::optional<LogHead> before = store.HeadBeforeOwnCommit();
+        store.Control("COMMIT");
         store.TakeOwnCommit(before);
         store.KeepBodies();
         store.RemoveBodies(gone);
     }
     committed = true;
     if (waitsForDisk) ++store.waits;
+}
+
+// Only a transaction that has read and written nothing, of no schema, with no query of it still
+// running, is left: one that read nothing holds nothing to read on in.
+void Transaction::CommitLeavingReadOpen() {
+    if (!nested && readFrom && !store.standsIn && store.liveQueries == 0 &&
+        store.madeBodies.empty() && store.droppedBodies.empty() &&
+        sqlite3_txn_state(store.database->getHandle(), nullptr) == SQLITE_TXN_READ &&
+        store.heldRead->Hold(*readFrom)) {
+        store.heldReadCounted = store.countedInTransaction == store.transactionsBegun;
+        committed = true;
+        return;
+    }
+    Commit();
 }
 
 }  // namespace network

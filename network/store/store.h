@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "network/store/body_file.h"
+#include "network/store/held_read.h"
 #include "network/store/lock_file.h"
 #include "network/store/log_copier.h"
 #include "network/store/query.h"
@@ -47,6 +48,20 @@ public:
 
 private:
     std::size_t index;
+};
+
+/// What a connection's hook of the rows it writes counts: for each WatchedTables, how many of its
+/// rows were written or seen undone, and, of the tables written last, which of the first 64 watch
+/// each, by where SQLite keeps the table's name.
+struct WatchedWriteCounts {
+    struct Named {
+        std::string table;
+        /// How many were watched when it was matched.
+        std::size_t known = 0;
+        std::uint64_t watchers = 0;
+    };
+    std::vector<std::int64_t> writes;
+    std::array<Named, 16> recent{};
 };
 
 enum class Access {
@@ -131,8 +146,9 @@ public:
     void GiveBackCache();
     /// The memory that the cached pages take.
     std::size_t CachedBytes() const;
-    /// How many statements have run on this connection: what an operation costs, whatever the
-    /// machine.
+    /// How many statements have run on this connection, besides the beginnings and ends of
+    /// transactions and the checks of what others have committed: what an operation costs,
+    /// whatever the machine.
     std::int64_t StatementsRun() const { return statementsRun; }
     /// Waits until every transaction committed so far is on the disk, as a commit of kWrite does.
     void WaitForDisk();
@@ -158,6 +174,10 @@ public:
     bool MadeNow(std::int64_t id) const;
     /// Removes the bodies that no row names, as a writer that died left them.
     void RemoveStrayBodies();
+    /// Whether a call's read transaction is held open for the next call, and how many transactions
+    /// have read on in one: for a test.
+    bool HoldsRead() const { return heldRead && heldRead->Holds(); }
+    std::int64_t ReadsReadOn() const { return readsReadOn; }
 
 private:
     friend class Query;
@@ -173,9 +193,6 @@ private:
         const char* text = nullptr;
         StatementsByText::value_type* entry = nullptr;
     };
-    /// The head of the log's index, which every program that commits rewrites.
-    using LogHead = std::array<unsigned char, 48>;
-
     void Format();
     void CheckFormat();
     /// Adds the tables that came after the file's format version, and records the current one.
@@ -216,6 +233,13 @@ private:
     /// committed too.
     std::optional<LogHead> HeadBeforeOwnCommit();
     void TakeOwnCommit(const std::optional<LogHead>& before);
+    /// Ends the read transaction that a call left open, if one is held, before the connection is
+    /// used outside a transaction.
+    void EndHeldRead();
+    /// Begins or ends a transaction or a savepoint.
+    void Control(std::string_view sql);
+    /// SQLite's count of the others' commits, which begins a transaction's reading.
+    std::int64_t DataVersion();
     int ChangedRows() const;
     std::int64_t LastRowId() const;
     Query::Statements& IdleStatements(std::string_view sql);
@@ -246,7 +270,7 @@ private:
     std::int64_t waits = 0;
     std::size_t streamedSinceDrop = 0;
     /// Of each WatchedTables, how many of its rows this connection has written or seen undone.
-    std::vector<std::int64_t> watchedWrites;
+    WatchedWriteCounts watchedWrites;
     /// How many transactions have been undone having written, so that the rows that SQLite counts
     /// as changed no longer tell every write apart.
     std::int64_t undoneWrites = 0;
@@ -263,6 +287,11 @@ private:
     /// Of the outermost transaction that is open.
     std::vector<std::int64_t> madeBodies;
     std::vector<std::int64_t> droppedBodies;
+    /// Of a file that keeps a log; after the connection, so that it goes first.
+    std::unique_ptr<HeldRead> heldRead;
+    /// Whether the read held was counted in as othersCommits.
+    bool heldReadCounted = false;
+    std::int64_t readsReadOn = 0;
 };
 
 /// Undone when it is left without Commit. The outermost one is durable once committed.
@@ -274,6 +303,11 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void Commit();
+    /// Commits an outermost transaction that has only read, but may leave its read open for the
+    /// next transaction that reads, which then reads on in it while nothing has been committed
+    /// since, by any program: as a new one would read. It ends before anything else is asked of
+    /// the store, or once the store has been left alone for a short while.
+    void CommitLeavingReadOpen();
 
 private:
     Store& store;
@@ -281,6 +315,9 @@ private:
     const bool waitsForDisk;
     /// SQLite's count of the rows changed on the connection, as the transaction began.
     const std::int64_t changesBefore;
+    /// Of an outermost one that reads: the log's head before its first read, where it could be
+    /// read.
+    std::optional<LogHead> readFrom;
     bool committed = false;
 };
 

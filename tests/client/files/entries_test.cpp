@@ -105,7 +105,7 @@ TEST_F(Paths, APathWalksOnlyItsLastNameAgainUntilAnythingButItsFilesChanges) {
     const std::int64_t named = statements("F", kSuccess, directory);
     EXPECT_GT(statements(At("A/B/C/F")), named);
     EXPECT_EQ(statements(At("A/B/C/F")), named);
-    EXPECT_EQ(statements(At("A/B/C/G"), kErrNotFound), named - 1);
+    EXPECT_EQ(statements(At("A/B/C/G"), kErrNotFound), named);
 
     // Making, writing and closing a file there leaves the directory where it was.
     std::unique_ptr<File> file;

@@ -519,6 +519,130 @@ TEST_F(StoreTest, EachTransactionSeesWhatAnotherProgramCommittedBeforeItBegan) {
     }
 }
 
+/// The rows of `later` as a call that only reads counts them.
+int LaterRows() {
+    int rows = -1;
+    EXPECT_EQ(Call("Count", Access::kRead,
+                   [&](Network& network) {
+                       rows =
+                           network.GetStore().SelectOne<int>("SELECT count(*) FROM later").value();
+                   }),
+              kSuccess);
+    return rows;
+}
+
+// A call that reads reads on in the read of the call before while nothing has been committed
+// since, and in a new one as soon as anything has, by any program, this one among them.
+TEST_F(StoreTest, AReadingCallReadsOnInTheLastOnesReadOnlyWhileNothingHasBeenCommittedSince) {
+    // However slowly the machine runs this test, no read is ended for being left alone.
+    const auto idle = HeldRead::LeaveAloneFor(std::chrono::minutes(10));
+    const ScopeGuard leftAlone([idle] { HeldRead::LeaveAloneFor(idle); });
+    Create();
+    Store other(file);
+    WriteAlone(other, "CREATE TABLE later (x)");
+    Store& mine = Network::Current().GetStore();
+    EXPECT_EQ(LaterRows(), 0);
+    EXPECT_TRUE(mine.HoldsRead());
+    const std::int64_t readOn = mine.ReadsReadOn();
+    EXPECT_EQ(LaterRows(), 0);
+    EXPECT_EQ(mine.ReadsReadOn(), readOn + 1);
+
+    WriteAlone(other, "INSERT INTO later VALUES (1)");
+    EXPECT_EQ(LaterRows(), 1);
+    EXPECT_EQ(mine.ReadsReadOn(), readOn + 1);
+    // A commit of a child, another program, between two reads.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            Store theirs(file);
+            WriteAlone(theirs, "INSERT INTO later VALUES (2)");
+            _exit(0);
+        } catch (...) {
+            _exit(1);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(LaterRows(), 2);
+
+    // A write of this program ends it before the write begins, which takes the write lock.
+    EXPECT_EQ(
+        Call("Add", Access::kWrite,
+             [](Network& network) { network.GetStore().Execute("INSERT INTO later VALUES (3)"); }),
+        kSuccess);
+    EXPECT_EQ(LaterRows(), 3);
+    // So does a statement outside a transaction, which reads what is committed then.
+    EXPECT_TRUE(mine.HoldsRead());
+    WriteAlone(other, "INSERT INTO later VALUES (4)");
+    EXPECT_EQ(mine.SelectOne<int>("SELECT count(*) FROM later"), 4);
+    EXPECT_FALSE(mine.HoldsRead());
+    EXPECT_EQ(LaterRows(), 4);
+    EXPECT_EQ(mine.ReadsReadOn(), readOn + 1);
+}
+
+/// Whether another program holds any of the read locks of the log's index beside `database`.
+bool AnotherProgramReads(const fs::path& database) {
+    const int index = open((database.string() + "-shm").c_str(), O_RDWR | O_CLOEXEC);
+    if (index < 0) return false;
+    // SQLite's readers' locks follow the writer's, the copier's and the recovery's.
+    struct flock readers {
+        .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 123, .l_len = 5
+    };
+    const bool held = fcntl(index, F_GETLK, &readers) == 0 && readers.l_type != F_UNLCK;
+    close(index);
+    return held;
+}
+
+// A read left open is ended once the program has been left alone, so that the log can begin again,
+// and a program killed while it holds one holds nothing after.
+TEST_F(StoreTest, AReadLeftOpenEndsWhenTheProgramIsLeftAloneOrKilled) {
+    Create();
+    {
+        Store store(file);
+        WriteAlone(store, "CREATE TABLE later (x)");
+    }
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Store theirs(file);
+        Transaction reading(theirs, Access::kRead);
+        theirs.SelectOne<int>("SELECT count(*) FROM later");
+        reading.CommitLeavingReadOpen();
+        const char holds = theirs.HoldsRead() ? 'h' : 'n';
+        if (write(held[1], &holds, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char holds = 0;
+    ASSERT_EQ(read(held[0], &holds, 1), 1);
+    EXPECT_EQ(holds, 'h');
+    EXPECT_TRUE(AnotherProgramReads(file));
+    kill(child, SIGKILL);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    EXPECT_FALSE(AnotherProgramReads(file));
+    close(held[0]);
+    close(held[1]);
+
+    EXPECT_EQ(LaterRows(), 0);
+    Store& mine = Network::Current().GetStore();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (mine.HoldsRead() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(mine.HoldsRead());
+    // Nobody reads the log any more: it begins again at once, without waiting for a reader.
+    Store other(file);
+    WriteAlone(other, "INSERT INTO later VALUES (1)");
+    Query truncated = other.Select("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_TRUE(truncated.Next());
+    EXPECT_EQ(truncated.Integer(0), 0);
+    EXPECT_EQ(LaterRows(), 1);
+}
+
 TEST_F(StoreTest, AWorkstationThatReachesTheFileThroughALinkSharesItsOpenFilesAndBytes) {
     Create();
     const fs::path link = home.Path() / "shared.db";
@@ -885,6 +1009,8 @@ TEST_F(StoreTest, TablesWatchedOnlyOnceTheStoreIsOpenAreCountedToo) {
     Create();
     Store mine(file);
     WriteAlone(mine, "CREATE TABLE watched_late (name TEXT)");
+    // Written while nobody watched it yet.
+    WriteAlone(mine, "INSERT INTO watched_late VALUES ('0')");
     // As a library loaded after the network opened would watch them.
     static const WatchedTables late({"watched_late"});
     WriteAlone(mine, "INSERT INTO watched_late VALUES ('a')");
