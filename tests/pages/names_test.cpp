@@ -1,7 +1,10 @@
 #include "browser/browser.h"
+#include "client/common/class_names.h"
 #include "resources/browser/dialogs.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/pagectl/fields.h"
+#include "resources/pages_files/volume.h"
+#include "resources/print_queues/queues.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -60,6 +63,28 @@ TEST_F(Names, ContainersOfTheLongestNamesAreNamedWholeInTheBrowsersDialogs) {
     console.Menu("Tools", "Browse").Menu("View", "Set Context...");
     EXPECT_EQ(console.Text(set_context_dialog::kCurrent), unit);
     console.Click("Cancel");
+}
+
+TEST_F(Names, TheServersAndVolumesOfTheLongestNamesAreNamedWholeBesideTheirObjects) {
+    const std::string longest(64, 'W');
+    std::string unit = "Sales.Acme";
+    for (int depth = 0; depth < 2; ++depth) {
+        unit = longest + "." + unit;
+        network.Add(unit, "Organizational Unit");
+    }
+    const std::string server = longest + "." + unit;
+    network.Add(server, classes::kServer, {{"Version", {"KVB 4.10[DS]"}}});
+    const std::string volume = longest.substr(4) + "_SYS." + unit;
+    network.Add(volume, "Volume", {{"Host Server", {server}}});
+    console.Select(volume).Menu("Object", "Details...");
+    while (console.BoxText()) console.Press("Enter");
+    EXPECT_EQ(console.Text(volume_identification::kHostServer), server);
+    console.Press("Esc");
+
+    network.Set("Laser Queue.Services.Acme", "Volume", {volume});
+    console.Select("Laser Queue.Services.Acme").Press("Enter");
+    EXPECT_EQ(console.Text(queue_identification::kPlace), volume);
+    console.Press("Esc");
 }
 
 TEST_F(Names, AContextIsShownAsTheDirectorySpellsIt) {
