@@ -375,9 +375,13 @@ TEST_F(Dialogs, ALongValueLooksAsALabelAndIsCopiedButNotTypedIn) {
         EXPECT_FALSE(ui.HasFocus(kPlace));
     }
 
+    ui.Click(kPlace, {2, 2});
+    ASSERT_TRUE(ui.HasFocus(kPlace));
+    EXPECT_EQ(ui.Picture(kPlace), ui.Picture(kNote)) << "the focus is marked across the text";
+
     const std::string longest = "Halvorsen." + std::string(120, 'W');
     ui.Start([&] { SetDlgItemText(GetActiveWindow(), kPlace, longest); });
-    ui.Click(kPlace, {2, 2}).Type("x").Press("End Shift+Home Ctrl+C");
+    ui.Type("x").Press("End Shift+Home Ctrl+C");
     EXPECT_EQ(GetClipboardText(), longest);
     EXPECT_EQ(ui.Text(kPlace), longest);
     ui.Press("Esc");
