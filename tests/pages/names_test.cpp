@@ -18,10 +18,22 @@ struct NameCase {
     std::string row;
 };
 
-class Names : public ConsoleTest {};
+class Names : public ConsoleTest {
+protected:
+    static inline const std::string longest = std::string(64, 'W');
+
+    /// Units of the longest names, so many deep below Sales, and the innermost's full name.
+    std::string AddUnitsOfTheLongestNames(int depth) {
+        std::string unit = "Sales.Acme";
+        while (depth-- > 0) {
+            unit = longest + "." + unit;
+            network.Add(unit, "Organizational Unit");
+        }
+        return unit;
+    }
+};
 
 TEST_F(Names, ANewObjectKeepsItsNameInTheBrowserTheDirectoryAndItsPages) {
-    const std::string longest(64, 'W');
     const NameCase cases[] = {
         {"Zoë Ünal", "Zoë Ünal", "Zoë Ünal"},
         {"Ωμέγα Κάππα", "Ωμέγα Κάππα", "Ωμέγα Κάππα"},
@@ -49,12 +61,7 @@ TEST_F(Names, ANewObjectKeepsItsNameInTheBrowserTheDirectoryAndItsPages) {
 }
 
 TEST_F(Names, ContainersOfTheLongestNamesAreNamedWholeInTheBrowsersDialogs) {
-    const std::string longest(64, 'W');
-    std::string unit = "Sales.Acme";
-    for (int depth = 0; depth < 3; ++depth) {
-        unit = longest + "." + unit;
-        network.Add(unit, "Organizational Unit");
-    }
+    const std::string unit = AddUnitsOfTheLongestNames(3);
     console.Select(unit).Press("Insert");
     EXPECT_EQ(console.Title(), "New Object");
     EXPECT_EQ(console.Text(add_dialog::kParent), longest);
@@ -66,12 +73,7 @@ TEST_F(Names, ContainersOfTheLongestNamesAreNamedWholeInTheBrowsersDialogs) {
 }
 
 TEST_F(Names, TheServersAndVolumesOfTheLongestNamesAreNamedWholeBesideTheirObjects) {
-    const std::string longest(64, 'W');
-    std::string unit = "Sales.Acme";
-    for (int depth = 0; depth < 2; ++depth) {
-        unit = longest + "." + unit;
-        network.Add(unit, "Organizational Unit");
-    }
+    const std::string unit = AddUnitsOfTheLongestNames(2);
     const std::string server = longest + "." + unit;
     network.Add(server, classes::kServer, {{"Version", {"KVB 4.10[DS]"}}});
     const std::string volume = longest.substr(4) + "_SYS." + unit;
