@@ -58,6 +58,11 @@ bool IsRule(const Element& element) {
     return Is(element, kStaticClass) && (element.style & SS_KIND) == SS_RULE;
 }
 
+/// An edit of one line without a frame, which shows a value where a label would.
+bool IsBareLine(const Element& element) {
+    return Is(element, kEditClass) && !(element.style & (WS_BORDER | ES_MULTILINE));
+}
+
 bool IsParagraph(const Element& element) {
     return Is(element, kStaticClass) && (element.style & SS_WRAP);
 }
@@ -199,9 +204,9 @@ private:
 
     int ControlHeight(const Element& control, int width) const {
         if (IsRule(control)) return kGap;
-        const bool isPlain =
-            Is(control, kStaticClass) || (Is(control, kButtonClass) && !IsPushButton(control) &&
-                                          !IsButton(control, {BS_OWNERDRAW}));
+        const bool isPlain = Is(control, kStaticClass) || IsBareLine(control) ||
+                             (Is(control, kButtonClass) && !IsPushButton(control) &&
+                              !IsButton(control, {BS_OWNERDRAW}));
         if (!isPlain) return metrics.fieldHeight;
         const int text = TextSize(control, IsParagraph(control) ? width : 0).height;
         const int padding = Is(control, kButtonClass) ? 2 * kJoinedGap : 0;

@@ -62,7 +62,7 @@ namespace {
 
 Element Names(const char* placeLabel) {
     return FieldLayout(kIdentification,
-                       Form{{"Name:", ObjectNameValue()}, {placeLabel, Value{kPlace}}});
+                       Form{{"Name:", ObjectNameValue()}, {placeLabel, LongValue{kPlace}}});
 }
 
 const Page kIdentify{

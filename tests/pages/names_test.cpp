@@ -1,7 +1,10 @@
 #include "browser/browser.h"
+#include "client/common/class_names.h"
 #include "resources/browser/dialogs.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/pagectl/fields.h"
+#include "resources/pages_files/volume.h"
+#include "resources/print_queues/queues.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -15,10 +18,22 @@ struct NameCase {
     std::string row;
 };
 
-class Names : public ConsoleTest {};
+class Names : public ConsoleTest {
+protected:
+    static inline const std::string longest = std::string(64, 'W');
+
+    /// Units of the longest names, so many deep below Sales, and the innermost's full name.
+    std::string AddUnitsOfTheLongestNames(int depth) {
+        std::string unit = "Sales.Acme";
+        while (depth-- > 0) {
+            unit = longest + "." + unit;
+            network.Add(unit, "Organizational Unit");
+        }
+        return unit;
+    }
+};
 
 TEST_F(Names, ANewObjectKeepsItsNameInTheBrowserTheDirectoryAndItsPages) {
-    const std::string longest(64, 'W');
     const NameCase cases[] = {
         {"Zoë Ünal", "Zoë Ünal", "Zoë Ünal"},
         {"Ωμέγα Κάππα", "Ωμέγα Κάππα", "Ωμέγα Κάππα"},
@@ -46,12 +61,7 @@ TEST_F(Names, ANewObjectKeepsItsNameInTheBrowserTheDirectoryAndItsPages) {
 }
 
 TEST_F(Names, ContainersOfTheLongestNamesAreNamedWholeInTheBrowsersDialogs) {
-    const std::string longest(64, 'W');
-    std::string unit = "Sales.Acme";
-    for (int depth = 0; depth < 3; ++depth) {
-        unit = longest + "." + unit;
-        network.Add(unit, "Organizational Unit");
-    }
+    const std::string unit = AddUnitsOfTheLongestNames(3);
     console.Select(unit).Press("Insert");
     EXPECT_EQ(console.Title(), "New Object");
     EXPECT_EQ(console.Text(add_dialog::kParent), longest);
@@ -60,6 +70,23 @@ TEST_F(Names, ContainersOfTheLongestNamesAreNamedWholeInTheBrowsersDialogs) {
     console.Menu("Tools", "Browse").Menu("View", "Set Context...");
     EXPECT_EQ(console.Text(set_context_dialog::kCurrent), unit);
     console.Click("Cancel");
+}
+
+TEST_F(Names, TheServersAndVolumesOfTheLongestNamesAreNamedWholeBesideTheirObjects) {
+    const std::string unit = AddUnitsOfTheLongestNames(2);
+    const std::string server = longest + "." + unit;
+    network.Add(server, classes::kServer, {{"Version", {"KVB 4.10[DS]"}}});
+    const std::string volume = longest.substr(4) + "_SYS." + unit;
+    network.Add(volume, "Volume", {{"Host Server", {server}}});
+    console.Select(volume).Menu("Object", "Details...");
+    while (console.BoxText()) console.Press("Enter");
+    EXPECT_EQ(console.Text(volume_identification::kHostServer), server);
+    console.Press("Esc");
+
+    network.Set("Laser Queue.Services.Acme", "Volume", {volume});
+    console.Select("Laser Queue.Services.Acme").Press("Enter");
+    EXPECT_EQ(console.Text(queue_identification::kPlace), volume);
+    console.Press("Esc");
 }
 
 TEST_F(Names, AContextIsShownAsTheDirectorySpellsIt) {

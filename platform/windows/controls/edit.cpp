@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr int kTabCharacters = 8;
+/// How far the toolkit sets the text of a line in from the edges of what it has inside its frame.
+constexpr int kLineIndent = 2;
 
 class UpperCase : public QValidator {
 public:
@@ -76,6 +78,9 @@ private:
     QWidget* CreateLine(QWidget* parentWidget) {
         auto* line = new QLineEdit(parentWidget);
         line->setFrame(HasStyle(WS_BORDER));
+        // The toolkit sets a line's text in from its edges; one without a frame shows it where a
+        // label beside it would.
+        if (!HasStyle(WS_BORDER)) line->setTextMargins(-kLineIndent, 0, -kLineIndent, 0);
         if (HasStyle(ES_CENTER)) line->setAlignment(Qt::AlignCenter);
         if (HasStyle(ES_RIGHT)) line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (HasStyle(ES_PASSWORD)) line->setEchoMode(QLineEdit::Password);

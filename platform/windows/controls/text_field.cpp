@@ -32,7 +32,9 @@ public:
         QStyleOptionFrame unfocused = *frame;
         unfocused.state &= ~State_HasFocus;
         QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
-        if (element != PE_PanelLineEdit) return;
+        // One without a frame stands where a label would, and has no room for the mark around its
+        // text; the mouse alone leads there, and what it selects shows where the focus is.
+        if (element != PE_PanelLineEdit || frame->lineWidth == 0) return;
         // The style's own focus mark fills what it frames, as the accent of a typed field would.
         const int inset = frame->lineWidth + 1;
         painter->save();

@@ -27,7 +27,7 @@ using namespace res;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-enum { kName = 100, kLocked, kCity, kSmall, kLarge, kUrgent, kMore, kSave, kAbsent, kNote };
+enum { kName = 100, kLocked, kCity, kSmall, kLarge, kUrgent, kMore, kSave, kAbsent, kNote, kPlace };
 
 const Dialog kOrder{
     "ORDER", "Order",
@@ -43,6 +43,14 @@ const Dialog kOrder{
 
 /// A window of its own without a caption, as a start-up banner is.
 const Dialog kPlate{"PLATE", "Plate", Column{Label{kNote, "Ready."}}, WS_POPUP | WS_BORDER};
+
+/// A value beside one that may be longer than any window.
+const Dialog kCard{"CARD", "Card",
+                   Column{
+                       Form{{"Owner:", Value{kNote}}, {"Place:", LongValue{kPlace}}},
+                       Form{{"&Name:", Edit{kName}}},
+                       Buttons{Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}},
+                   }};
 
 /// Opened by one test alone, which counts how often it is made.
 int noticesMade = 0;
@@ -349,6 +357,35 @@ TEST_F(Dialogs, EachControlThatTakesTheFocusShowsIt) {
         ui.Screenshot("focus-" + std::to_string(id));
     }
     ui.Press("Esc");
+}
+
+/// A value that may be longer than its window shows as the label beside it would, and may be read
+/// to its end and copied, but is neither typed in nor reached by Tab.
+TEST_F(Dialogs, ALongValueLooksAsALabelAndIsCopiedButNotTypedIn) {
+    onInit = [](HWND dialog) {
+        SetDlgItemText(dialog, kNote, "Halvorsen, Lyng");
+        SetDlgItemText(dialog, kPlace, "Halvorsen, Lyng");
+    };
+    DialogParams card = Params();
+    card.name = "card";
+    ui.Start([&] { results.push_back(DialogBox(card)); }).Screenshot("long_value");
+    EXPECT_EQ(ui.Picture(kPlace), ui.Picture(kNote));
+    for (int presses = 0; presses < 4; ++presses) {
+        ui.Press("Tab");
+        EXPECT_FALSE(ui.HasFocus(kPlace));
+    }
+
+    ui.Click(kPlace, {2, 2});
+    ASSERT_TRUE(ui.HasFocus(kPlace));
+    EXPECT_EQ(ui.Picture(kPlace), ui.Picture(kNote)) << "the focus is marked across the text";
+
+    const std::string longest = "Halvorsen." + std::string(120, 'W');
+    ui.Start([&] { SetDlgItemText(GetActiveWindow(), kPlace, longest); });
+    ui.Type("x").Press("End Shift+Home Ctrl+C");
+    EXPECT_EQ(GetClipboardText(), longest);
+    EXPECT_EQ(ui.Text(kPlace), longest);
+    ui.Press("Esc");
+    EXPECT_THAT(results, ElementsAre(IDCANCEL));
 }
 
 /// Whatever text a dialog gives a label or a button while it runs is checked against its room.
