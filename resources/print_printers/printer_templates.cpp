@@ -134,7 +134,7 @@ namespace {
 const Page kAssignments{
     kTemplate, [] {
         return Column{
-            Form{{"Print Server:", Value{kPrintServer}}},
+            Form{{"Print Server:", LongValue{kPrintServer}}},
             "Print &Queues:",
             Custom{kGridClass, kQueues}.Chars(56).Lines(8).Wide().Tall(),
             Buttons{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},

@@ -1,9 +1,11 @@
 #include "browser/browser.h"
 #include "client/common/class_names.h"
+#include "client/common/ds_values.h"
 #include "resources/browser/dialogs.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/pagectl/fields.h"
 #include "resources/pages_files/volume.h"
+#include "resources/print_printers/printers.h"
 #include "resources/print_queues/queues.h"
 #include "tests/support/console/console_test.h"
 
@@ -86,6 +88,13 @@ TEST_F(Names, TheServersAndVolumesOfTheLongestNamesAreNamedWholeBesideTheirObjec
     network.Set("Laser Queue.Services.Acme", "Volume", {volume});
     console.Select("Laser Queue.Services.Acme").Press("Enter");
     EXPECT_EQ(console.Text(queue_identification::kPlace), volume);
+    console.Press("Esc");
+
+    const std::string printServer = longest.substr(1) + "." + unit;
+    network.Add(printServer, "Print Server");
+    network.Set("Laser.Services.Acme", "Print Server", {Typed_Name_T{printServer}});
+    console.Select("Laser.Services.Acme").Press("Enter").Page("Assignments");
+    EXPECT_EQ(console.Text(printer_assignments::kPrintServer), printServer);
     console.Press("Esc");
 }
 
