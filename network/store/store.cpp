@@ -449,6 +449,7 @@ void Store::EndHeldRead() {
 std::int64_t Store::DataVersion() {
     const std::int64_t version = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
     --statementsRun;
+    ++othersCommitsAsked;
     return version;
 }
 

@@ -178,6 +178,9 @@ public:
     /// have read on in one: for a test.
     bool HoldsRead() const { return heldRead && heldRead->Holds(); }
     std::int64_t ReadsReadOn() const { return readsReadOn; }
+    /// How many times SQLite has been asked for its count of the others' commits, which
+    /// StatementsRun leaves out: for a test.
+    std::int64_t OthersCommitsAsked() const { return othersCommitsAsked; }
 
 private:
     friend class Query;
@@ -299,6 +302,7 @@ private:
     /// been copied whole since, the next call begins anew, so that the log can begin again.
     bool heldReadReadsDatabaseAlone = false;
     std::int64_t readsReadOn = 0;
+    std::int64_t othersCommitsAsked = 0;
 };
 
 /// Undone when it is left without Commit. The outermost one is durable once committed.

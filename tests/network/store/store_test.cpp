@@ -378,8 +378,10 @@ TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryO
     for (int each = 0; each < 3; ++each) {
         WriteAlone(mine, "INSERT INTO later VALUES (1)");
         const std::int64_t statements = mine.StatementsRun();
+        const std::int64_t asked = mine.OthersCommitsAsked();
         EXPECT_EQ(mine.Revision().first, revision.first);
         EXPECT_EQ(mine.StatementsRun(), statements);
+        EXPECT_EQ(mine.OthersCommitsAsked(), asked);
     }
 
     // Another program's commit right after this one's, and one before it that this program had
