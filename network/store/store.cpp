@@ -370,9 +370,10 @@ std::optional<LogHead> Store::ReadLogHead() {
 bool Store::LogCopiedWhole(const LogHead& head) {
     std::uint32_t committed = 0;
     std::memcpy(&committed, head.data() + kLogHeadLastFrameAt, sizeof committed);
+    // Stored atomically by whoever copies, as SQLite loads it.
     const auto* copied =
         reinterpret_cast<const volatile std::uint32_t*>(logIndexHead + kLogIndexLastCopiedAt);
-    return *copied == committed;
+    return __atomic_load_n(copied, __ATOMIC_RELAXED) == committed;
 }
 
 // SQLite's log keeps the pieces of its index as the file's xShmMap first gave them, from the
