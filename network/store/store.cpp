@@ -47,6 +47,10 @@ constexpr int kLogPagesPerSync = 512;
 constexpr int kLogIndexPieceSize = 32768;
 /// Where the log's head counts the commits, in the byte order of the machine.
 constexpr std::size_t kLogHeadCommitsAt = 8;
+/// Where the log's head gives the last frame committed, and where the index, past the head's two
+/// copies, gives the last frame copied into the database.
+constexpr std::size_t kLogHeadLastFrameAt = 16;
+constexpr std::size_t kLogIndexLastCopiedAt = 96;
 
 struct TopicTables {
     const char* sql;
@@ -361,6 +365,17 @@ std::optional<LogHead> Store::ReadLogHead() {
     return first;
 }
 
+// A reader that begins where the log has been copied whole reads the database alone and holds no
+// place in the log; one that begins before holds one, which keeps the log from beginning again.
+bool Store::LogCopiedWhole(const LogHead& head) {
+    std::uint32_t committed = 0;
+    std::memcpy(&committed, head.data() + kLogHeadLastFrameAt, sizeof committed);
+    // Stored atomically by whoever copies, as SQLite loads it.
+    const auto* copied =
+        reinterpret_cast<const volatile std::uint32_t*>(logIndexHead + kLogIndexLastCopiedAt);
+    return __atomic_load_n(copied, __ATOMIC_RELAXED) == committed;
+}
+
 // SQLite's log keeps the pieces of its index as the file's xShmMap first gave them, from the
 // transaction that first needs each until the log is closed, and only then calls xShmUnmap: so
 // each piece stays where it was mapped for as long as the connection's log is open. The log is
@@ -435,6 +450,7 @@ void Store::EndHeldRead() {
 std::int64_t Store::DataVersion() {
     const std::int64_t version = SelectOne<std::int64_t>("PRAGMA data_version").value_or(0);
     --statementsRun;
+    ++othersCommitsAsked;
     return version;
 }
 
@@ -496,23 +512,11 @@ void Store::FailWith(int code, std::string_view complaint) const {
 Transaction::Transaction(Store& store, Access access)
     : store(store),
       nested(store.openTransactions > 0),
-      waitsForDisk(!nested && access == Access::kWrite),
-      changesBefore(sqlite3_total_changes64(store.database->getHandle())) {
-    if (!nested && store.heldRead) {
-        // What a call left open reads what a new transaction would read while the log's head stands
-        // as it stood before that began to read: nothing has been committed since, by any program.
-        if (const std::optional<LogHead> held = store.heldRead->Take()) {
-            if (access == Access::kRead && store.ReadLogHead() == held) {
-                readFrom = held;
-                ++store.readsReadOn;
-                ++store.transactionsBegun;
-                if (store.heldReadCounted) store.countedInTransaction = store.transactionsBegun;
-                ++store.openTransactions;
-                return;
-            }
-            store.Control("COMMIT");
-        }
-    }
+      waitsForDisk(!nested && access == Access::kWrite) {
+    // Not before: until the read left open is taken back, its thread may be ending it.
+    const bool readsOn = !nested && store.heldRead && ReadsOnInHeldRead(access);
+    changesBefore = sqlite3_total_changes64(store.database->getHandle());
+    if (readsOn) return;
     if (!nested && access != Access::kRead) {
         store.TellCopyFailure();
         store.SetSyncing(access == Access::kWrite);
@@ -521,7 +525,10 @@ Transaction::Transaction(Store& store, Access access)
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
     store.Control(nested ? "SAVEPOINT nested" : begin);
     // Before anything is read, so that what the transaction reads is of this head or a later one.
-    if (!nested && access == Access::kRead && store.heldRead) readFrom = store.ReadLogHead();
+    if (!nested && access == Access::kRead && store.heldRead) {
+        readFrom = store.ReadLogHead();
+        store.heldReadReadsDatabaseAlone = readFrom && store.LogCopiedWhole(*readFrom);
+    }
     if (!nested && store.standsIn) {
         try {
             store.DropStandInsOnceCarriedOver();
@@ -546,6 +553,24 @@ Transaction::~Transaction() {
             ++store.undoneWrites;
         }
     }
+}
+
+// What a call left open reads what a new transaction would read while the log's head stands as it
+// stood before that began to read: nothing has been committed since, by any program.
+bool Transaction::ReadsOnInHeldRead(Access access) {
+    const std::optional<LogHead> held = store.heldRead->Take();
+    if (!held) return false;
+    if (access != Access::kRead || store.ReadLogHead() != held ||
+        (!store.heldReadReadsDatabaseAlone && store.LogCopiedWhole(*held))) {
+        store.Control("COMMIT");
+        return false;
+    }
+    readFrom = held;
+    ++store.readsReadOn;
+    ++store.transactionsBegun;
+    if (store.heldReadCounted) store.countedInTransaction = store.transactionsBegun;
+    ++store.openTransactions;
+    return true;
 }
 
 void Transaction::Commit() {

@@ -178,6 +178,9 @@ public:
     /// have read on in one: for a test.
     bool HoldsRead() const { return heldRead && heldRead->Holds(); }
     std::int64_t ReadsReadOn() const { return readsReadOn; }
+    /// How many times SQLite has been asked for its count of the others' commits, which
+    /// StatementsRun leaves out: for a test.
+    std::int64_t OthersCommitsAsked() const { return othersCommitsAsked; }
 
 private:
     friend class Query;
@@ -233,6 +236,9 @@ private:
     /// committed too.
     std::optional<LogHead> HeadBeforeOwnCommit();
     void TakeOwnCommit(const std::optional<LogHead>& before);
+    /// Whether every frame of the log, up to the last commit that `head` gives, is in the database.
+    /// Of a head that has been read.
+    bool LogCopiedWhole(const LogHead& head);
     /// Ends the read transaction that a call left open, if one is held, before the connection is
     /// used outside a transaction.
     void EndHeldRead();
@@ -291,7 +297,12 @@ private:
     std::unique_ptr<HeldRead> heldRead;
     /// Whether the read held was counted in as othersCommits.
     bool heldReadCounted = false;
+    /// Whether the read held, or the one that the outermost transaction is beginning, began where
+    /// the log had been copied whole. One that began before holds the log back, and once it has
+    /// been copied whole since, the next call begins anew, so that the log can begin again.
+    bool heldReadReadsDatabaseAlone = false;
     std::int64_t readsReadOn = 0;
+    std::int64_t othersCommitsAsked = 0;
 };
 
 /// Undone when it is left without Commit. The outermost one is durable once committed.
@@ -310,11 +321,15 @@ public:
     void CommitLeavingReadOpen();
 
 private:
+    /// Of an outermost one: takes back the read that a call left open, and reads on in it if it
+    /// still reads what a new one would, or else ends it.
+    bool ReadsOnInHeldRead(Access access);
+
     Store& store;
     const bool nested;
     const bool waitsForDisk;
     /// SQLite's count of the rows changed on the connection, as the transaction began.
-    const std::int64_t changesBefore;
+    std::int64_t changesBefore = 0;
     /// Of an outermost one that reads: the log's head before its first read, where it could be
     /// read.
     std::optional<LogHead> readFrom;

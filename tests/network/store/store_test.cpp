@@ -378,8 +378,10 @@ TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryO
     for (int each = 0; each < 3; ++each) {
         WriteAlone(mine, "INSERT INTO later VALUES (1)");
         const std::int64_t statements = mine.StatementsRun();
+        const std::int64_t asked = mine.OthersCommitsAsked();
         EXPECT_EQ(mine.Revision().first, revision.first);
         EXPECT_EQ(mine.StatementsRun(), statements);
+        EXPECT_EQ(mine.OthersCommitsAsked(), asked);
     }
 
     // Another program's commit right after this one's, and one before it that this program had
@@ -641,6 +643,43 @@ TEST_F(StoreTest, AReadLeftOpenEndsWhenTheProgramIsLeftAloneOrKilled) {
     ASSERT_TRUE(truncated.Next());
     EXPECT_EQ(truncated.Integer(0), 0);
     EXPECT_EQ(LaterRows(), 1);
+}
+
+/// The salts of the log's header, which a log that begins again draws anew.
+std::string LogSalts(const fs::path& database) {
+    std::ifstream log(database.string() + "-wal", std::ios::binary);
+    std::string header(32, '\0');
+    log.read(header.data(), static_cast<std::streamsize>(header.size()));
+    return header.substr(16, 8);
+}
+
+// A read begun before the log was copied whole holds a place in the log that keeps it from
+// beginning again, where one begun after reads the database alone: a call then begins anew
+// rather than read on, and another program's next write begins the log again.
+TEST_F(StoreTest, AReadReadOnNeverKeepsALogCopiedWholeFromBeginningAgain) {
+    const auto idle = HeldRead::LeaveAloneFor(std::chrono::minutes(10));
+    const ScopeGuard leftAlone([idle] { HeldRead::LeaveAloneFor(idle); });
+    Create();
+    Store other(file);
+    WriteAlone(other, "CREATE TABLE later (x)");
+    WriteAlone(other, "INSERT INTO later VALUES (1)");
+    EXPECT_EQ(LaterRows(), 1);
+    {
+        Query copied = other.Select("PRAGMA wal_checkpoint(PASSIVE)");
+        ASSERT_TRUE(copied.Next());
+        ASSERT_EQ(copied.Integer(0), 0);
+        ASSERT_EQ(copied.Integer(1), copied.Integer(2));
+    }
+    EXPECT_EQ(LaterRows(), 1);
+    const std::string salts = LogSalts(file);
+    WriteAlone(other, "INSERT INTO later VALUES (2)");
+    EXPECT_NE(LogSalts(file), salts);
+    EXPECT_EQ(LaterRows(), 2);
+
+    // While the log is whole in the database, a read reads on as before.
+    const std::int64_t readOn = Network::Current().GetStore().ReadsReadOn();
+    EXPECT_EQ(LaterRows(), 2);
+    EXPECT_EQ(Network::Current().GetStore().ReadsReadOn(), readOn + 1);
 }
 
 TEST_F(StoreTest, AWorkstationThatReachesTheFileThroughALinkSharesItsOpenFilesAndBytes) {
