@@ -143,6 +143,23 @@ TEST_F(Details, AServerThatHasGoneDownIsToldOnceForEachStep) {
     }
 }
 
+TEST_F(Details, AServerDownIsToldOnceForEachOKOfANewOwner) {
+    const auto reach = [this](network::Reach reach) {
+        network.ChangeServer("MAIN", [reach](network::Server& server) { server.reach = reach; });
+    };
+    const std::string path = "MAIN/DATA:SALES\\PRICES.CSV";
+    const ObjectId owner = network.files.Info(path).ownerID;
+    Open("MAIN_DATA.Acme:SALES\\PRICES.CSV").Page("Facts");
+    console.Click(file_facts::kOwnerBrowse).Pick("Ann.Sales.Acme");
+    reach(network::Reach::kDown);
+    // The owner's name is looked up on the server that the connection could not reach.
+    console.Click("OK").Answer("no route exists");
+    console.Click("OK").Answer("no route exists");
+    console.Click("Cancel").Answer("Discard all changes?", "Yes");
+    reach(network::Reach::kByName);
+    EXPECT_EQ(network.files.Info(path).ownerID, owner);
+}
+
 TEST_F(Details, TheSearchModeChangesOnlyWhenChosen) {
     const std::string path =
         network.files.Write("MAIN/DATA:SHARED/PROG.EXE", "program", kFileAttrHidden | 0x400);
