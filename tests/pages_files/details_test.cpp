@@ -156,6 +156,12 @@ TEST_F(Details, AServerDownIsToldOnceForEachOKOfAPageThatLooksUpOrWrites) {
          [this] { console.Click(file_facts::kOwnerBrowse).Pick("Ann.Sales.Acme"); }},
         {"MAIN_DATA.Acme:SALES", "Trustees of this Directory",
          [this] { console.Click(fs_trustees::kFilter[0].control); }},
+        // Two pages, each of which writes through a connection of its own.
+        {"MAIN_DATA.Acme:SALES\\PRICES.CSV", "Facts",
+         [this] {
+             console.Click(file_facts::kOwnerBrowse).Pick("Ann.Sales.Acme");
+             console.Page("Attributes").Click("Hidden");
+         }},
     };
     const QXENTRY_INFO file = network.files.Info("MAIN/DATA:SALES\\PRICES.CSV");
     const QXENTRY_INFO directory = network.files.Info("MAIN/DATA:SALES");
@@ -169,6 +175,7 @@ TEST_F(Details, AServerDownIsToldOnceForEachOKOfAPageThatLooksUpOrWrites) {
         SetReach(network::Reach::kByName);
     }
     EXPECT_EQ(network.files.Info("MAIN/DATA:SALES\\PRICES.CSV").ownerID, file.ownerID);
+    EXPECT_EQ(network.files.Info("MAIN/DATA:SALES\\PRICES.CSV").attributes, file.attributes);
     EXPECT_EQ(network.files.Info("MAIN/DATA:SALES").inheritedRightsMask,
               directory.inheritedRightsMask);
 }
