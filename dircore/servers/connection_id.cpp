@@ -1,5 +1,7 @@
 #include "dircore/servers/connection_id.h"
 
+#include <set>
+
 #include "client/qxcalls/connections.h"
 #include "client/qxcalls/server_info.h"
 #include "client/qxnet/objects.h"
@@ -34,12 +36,24 @@ bool AttachByAddress(std::string_view serverObject, ConnectionHandle& handle) {
     return false;
 }
 
+/// The servers told of as unreachable while a TellingOnce lives, and how many live.
+int tellingOnce = 0;
+std::set<std::string> toldUnreachable;
+
 bool HasStatus(ConnectionHandle handle, std::uint16_t flag) {
     CONNECT_INFO status;
     return QXGetConnectionStatus(handle, status) == kSuccess && (status.flags & flag);
 }
 
 }  // namespace
+
+NConnectionID::TellingOnce::TellingOnce() {
+    ++tellingOnce;
+}
+
+NConnectionID::TellingOnce::~TellingOnce() {
+    if (--tellingOnce == 0) toldUnreachable.clear();
+}
 
 NConnectionID::NConnectionID(std::string_view server, bool attachOnly)
     : serverName(ToUpper(MakeShortName(server))) {
@@ -91,6 +105,7 @@ void NConnectionID::ReportAttachFailure(bool attachOnly) const {
     if (error == kErrNoSuchObject || error == kErrWildcardNotAllowed) {
         if (!attachOnly) ShowWarning(str::kServerNotFound);
     } else if (error == kErrNoRouteToServer) {
+        if (tellingOnce > 0 && !toldUnreachable.insert(serverName).second) return;
         ShowError(str::kNoRouteToServer, serverName);
     } else {
         // Whatever else failed, the caller only learns that the connection is not valid.

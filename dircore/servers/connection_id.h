@@ -26,6 +26,17 @@ public:
     /// cannot be reached.
     static bool HasTold(ServerResult error) { return error == kErrNoRouteToServer; }
 
+    /// While one lives, a server that cannot be reached is told of once, however many connections
+    /// to it fail meanwhile: for a step of the user's that asks several parts to write, each
+    /// through a connection of its own.
+    class QX_API TellingOnce {
+    public:
+        TellingOnce();
+        ~TellingOnce();
+        TellingOnce(const TellingOnce&) = delete;
+        TellingOnce& operator=(const TellingOnce&) = delete;
+    };
+
     bool IsValid() const { return handle != kInvalidHandle; }
     /// Why it is not valid: never 0 then, also after a login that the user has cancelled.
     ServerResult Error() const { return error; }

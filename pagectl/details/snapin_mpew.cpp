@@ -1,5 +1,6 @@
 #include "pagectl/details/snapin_mpew.h"
 
+#include "dircore/servers/connection_id.h"
 #include "framework/snapins/snapin.h"
 #include "framework/snapins/snapin_item_ex.h"
 #include "framework/translation/translation.h"
@@ -62,6 +63,8 @@ void NSnapinMpew::AddSnapinPages(const NSnapinInfoEx& procedure) {
 
 bool NSnapinMpew::CanClose() {
     const WaitCursor wait;
+    // Each changed page writes through a connection of its own.
+    const NConnectionID::TellingOnce once;
     cancelled = false;
     if (!MpewWindow::CanClose()) return false;
     bool agreed = true;

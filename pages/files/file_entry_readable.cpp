@@ -23,9 +23,13 @@ bool MayShowDetails(NModelFSEntry& entry, int unreadable) {
     return true;
 }
 
-void ReportUnreadRights(int place, ServerResult result) {
+void ReportUntold(int place, int message, ServerResult result) {
     if (NConnectionID::HasTold(result)) return;
-    NFatalMsgDlg::Display(str::kFileSystemModule, str::kCannotGetEntryRights, place, result);
+    NFatalMsgDlg::Display(str::kFileSystemModule, message, place, result);
+}
+
+void ReportUnreadRights(int place, ServerResult result) {
+    ReportUntold(place, str::kCannotGetEntryRights, result);
 }
 
 FileRights ReportFailedWrite(NModelFSEntry& entry, ServerResult result,

@@ -12,6 +12,9 @@ namespace qxpagesc {
 /// Whether the user may see the entry's details; if not, the user has been told why.
 /// `unreadable` says that the entry cannot be read at all.
 bool MayShowDetails(NModelFSEntry& entry, int unreadable);
+/// Tells the user of a failure as ReportFileError does, unless the connection has told why
+/// already.
+void ReportUntold(int place, int message, ServerResult result);
 /// Tells the user that a page cannot read the user's rights to its entry, which closes it, unless
 /// the connection has told why already.
 void ReportUnreadRights(int place, ServerResult result);

@@ -165,6 +165,9 @@ bool NFSDlgFacts::StorePeople() {
         ObjectId id = 0;
         const std::string name = edit.Text();
         const int result = name.empty() ? 0 : names.IdOf(name, id);
+        // The connection has told why the server cannot be reached, and the write would only meet
+        // it again.
+        if (NConnectionID::HasTold(result)) return false;
         if (result) {
             Report(messages.write.cannotSave, people[index].placeStore, result);
             stored = !messages.nameRefuses && stored;

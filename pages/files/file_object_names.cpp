@@ -23,6 +23,10 @@ EntryObjectNames::EntryObjectNames(const NModelFS& entry)
 EntryObjectNames::Found EntryObjectNames::NameOf(ObjectId id) {
     Found found;
     if (id == 0 || id == kNobody) return found;
+    if (!connection.IsValid()) {
+        found.code = connection.Error();
+        return found;
+    }
     if (usesDirectory) {
         found.code =
             contextResult ? contextResult : QXDSMapIDToName(context, connection, id, found.name);
@@ -37,6 +41,7 @@ EntryObjectNames::Found EntryObjectNames::NameOf(ObjectId id) {
 }
 
 int EntryObjectNames::IdOf(const std::string& name, ObjectId& id) {
+    if (!connection.IsValid()) return connection.Error();
     if (usesDirectory) {
         return contextResult ? contextResult : QXDSMapNameToID(context, connection, name, id);
     }

@@ -28,7 +28,8 @@ public:
         bool missing = false;
     };
 
-    /// The IDs 0 and 0x01000002 name nobody, and are no failure.
+    /// The IDs 0 and 0x01000002 name nobody, and are no failure. Where the connection could not be
+    /// made, this and IdOf give its error, which it has told.
     Found NameOf(ObjectId id);
     /// A bindery name may be a user's or a group's. The code, 0 for success.
     int IdOf(const std::string& name, ObjectId& id);

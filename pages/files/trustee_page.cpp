@@ -496,7 +496,7 @@ bool NDlgTrustee::CanClose() {
             if (entry->GetEffectiveRights(userRights)) userRights = 0;
             EnableControls();
             break;
-        default: ReportFileError(kPlaceSave, str::kCannotSaveFileTrustees, result); break;
+        default: ReportUntold(kPlaceSave, str::kCannotSaveFileTrustees, result); break;
         }
         return false;
     }
@@ -507,11 +507,11 @@ bool NDlgTrustee::CanClose() {
     if (filterChanged) {
         if (const ServerResult result =
                 entry->ChangeStoredInheritedRights(readFilter ^ filter, filter)) {
-            ReportFileError(kPlaceFilter, str::kCannotSaveFileTrustees, result);
+            ReportUntold(kPlaceFilter, str::kCannotSaveFileTrustees, result);
             return false;
         }
         if (const ServerResult result = entry->Write()) {
-            ReportFileError(kPlaceWrite, str::kCannotSaveFileTrustees, result);
+            ReportUntold(kPlaceWrite, str::kCannotSaveFileTrustees, result);
             return false;
         }
         readFilter = filter;

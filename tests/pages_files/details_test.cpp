@@ -3,6 +3,7 @@
 #include "resources/pages_files/bindery_picker.h"
 #include "resources/pages_files/file_entries.h"
 #include "resources/pages_files/file_pages.h"
+#include "resources/pages_files/trustees.h"
 #include "tests/support/console/console_test.h"
 #include "tests/support/network/test_files.h"
 
@@ -17,6 +18,9 @@ class Details : public ConsoleTest {
 protected:
     Console& Open(std::string_view entry) { return console.Select(entry).Press("Enter"); }
     Texts PageTitles() const { return console.Items(MpewWindow::kPageList); }
+    void SetReach(network::Reach reach) {
+        network.ChangeServer("MAIN", [reach](network::Server& server) { server.reach = reach; });
+    }
 };
 
 struct Generation {
@@ -111,19 +115,16 @@ TEST_F(Details, AttributesAreStoredAndKeepTheSearchMode) {
 }
 
 TEST_F(Details, AServerThatHasGoneDownIsToldOnceForEachStep) {
-    const auto reach = [this](network::Reach reach) {
-        network.ChangeServer("MAIN", [reach](network::Server& server) { server.reach = reach; });
-    };
     for (const std::string entry : {"MAIN_DATA.Acme:SALES\\PRICES.CSV", "MAIN_DATA.Acme:SALES"}) {
         const std::string path = "MAIN/DATA:" + entry.substr(entry.find(':') + 1);
         const std::uint32_t before = network.files.Info(path).attributes;
         Open(entry).Page("Attributes");
-        reach(network::Reach::kDown);
+        SetReach(network::Reach::kDown);
         // The boxes enable by what the volume told as the page was set up.
         console.Click("Hidden");
         console.Click("OK").Answer("no route exists");
         console.Click("Cancel").Answer("Discard all changes?", "Yes");
-        reach(network::Reach::kByName);
+        SetReach(network::Reach::kByName);
         EXPECT_EQ(network.files.Info(path).attributes, before) << entry;
 
         // A page that cannot read the rights closes the window, and one that shows what it could
@@ -134,13 +135,49 @@ TEST_F(Details, AServerThatHasGoneDownIsToldOnceForEachStep) {
         for (const std::string& page : pages) {
             if (page == "Identification") continue;
             Open(entry);
-            reach(network::Reach::kDown);
+            SetReach(network::Reach::kDown);
             console.Page(page).Answer("no route exists");
             if (page.starts_with("NFS")) console.Click("Cancel");
             EXPECT_EQ(console.Title(), "Tessark Administrator") << entry << " " << page;
-            reach(network::Reach::kByName);
+            SetReach(network::Reach::kByName);
         }
     }
+}
+
+TEST_F(Details, AServerDownIsToldOnceForEachOKOfAPageThatLooksUpOrWrites) {
+    struct Change {
+        const char* entry;
+        const char* page;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        // The new owner's name is looked up on the server.
+        {"MAIN_DATA.Acme:SALES\\PRICES.CSV", "Facts",
+         [this] { console.Click(file_facts::kOwnerBrowse).Pick("Ann.Sales.Acme"); }},
+        {"MAIN_DATA.Acme:SALES", "Trustees of this Directory",
+         [this] { console.Click(fs_trustees::kFilter[0].control); }},
+        // Two pages, each of which writes through a connection of its own.
+        {"MAIN_DATA.Acme:SALES\\PRICES.CSV", "Facts",
+         [this] {
+             console.Click(file_facts::kOwnerBrowse).Pick("Ann.Sales.Acme");
+             console.Page("Attributes").Click("Hidden");
+         }},
+    };
+    const QXENTRY_INFO file = network.files.Info("MAIN/DATA:SALES\\PRICES.CSV");
+    const QXENTRY_INFO directory = network.files.Info("MAIN/DATA:SALES");
+    for (const Change& change : changes) {
+        Open(change.entry).Page(change.page);
+        change.make();
+        SetReach(network::Reach::kDown);
+        console.Click("OK").Answer("no route exists");
+        console.Click("OK").Answer("no route exists");
+        console.Click("Cancel").Answer("Discard all changes?", "Yes");
+        SetReach(network::Reach::kByName);
+    }
+    EXPECT_EQ(network.files.Info("MAIN/DATA:SALES\\PRICES.CSV").ownerID, file.ownerID);
+    EXPECT_EQ(network.files.Info("MAIN/DATA:SALES\\PRICES.CSV").attributes, file.attributes);
+    EXPECT_EQ(network.files.Info("MAIN/DATA:SALES").inheritedRightsMask,
+              directory.inheritedRightsMask);
 }
 
 TEST_F(Details, TheSearchModeChangesOnlyWhenChosen) {
