@@ -37,7 +37,7 @@ namespace {
 const Page kIdentify{kTemplate, [] {
                          return FieldLayout(kFields, Form{
                                                          {"Name:", ObjectNameValue()},
-                                                         {"Host Server:", Value{kHostServer}},
+                                                         {"Host Server:", LongValue{kHostServer}},
                                                          {"Version:", Value{kVersion}},
                                                          {"Host Volume:", Value{kHostVolume}},
                                                      });
