@@ -36,16 +36,19 @@ NBrwsListNode* NBrowser::OnlySelectedNode() {
 std::optional<NXList<NBrwsListNode>> NBrowser::GetValidSelectedVis() {
     NXList<NBrwsListNode> valid;
     NSelection notFound;
+    bool unreached = false;
     for (NBrwsListNode* node : SelectedNodes()) {
         NModel* model = node->GetModel();
         if (!model) continue;
-        if (model->DoIReallyExist()) {
-            valid.push_back(node);
-        } else {
-            notFound.push_back(node);
+        switch (model->FindOnNetwork()) {
+        case NModel::Presence::kFound: valid.push_back(node); break;
+        case NModel::Presence::kGone: notFound.push_back(node); break;
+        // Its connection has told why; the object may well be there.
+        case NModel::Presence::kUnreached: unreached = true; break;
         }
     }
 
+    if (unreached && valid.empty() && notFound.empty()) return std::nullopt;
     if (notFound.size() == 1 && valid.empty()) {
         ShowMessage({str::kObjectNotFound, notFound.front()->GetModel()->ObjectName()}, MB_OK);
         return std::nullopt;

@@ -48,8 +48,8 @@ DsResult NModelDS::ReadInfo() {
     return kSuccess;
 }
 
-bool NModelDS::DoIReallyExist() {
-    return ReadObjectInfo(ObjectName(), nullptr) >= kSuccess;
+NModel::Presence NModelDS::FindOnNetwork() {
+    return ReadObjectInfo(ObjectName(), nullptr) >= kSuccess ? Presence::kFound : Presence::kGone;
 }
 
 bool NModelDS::Rename(std::string_view name, bool) {

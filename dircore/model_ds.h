@@ -41,7 +41,7 @@ public:
 
     /// Reads whether the object is an alias or a container, and how many subordinates it has.
     virtual DsResult ReadInfo();
-    bool DoIReallyExist() override;
+    Presence FindOnNetwork() override;
     /// Changes only the model's name, to the full name given. Models with details override it to
     /// rename the object too.
     virtual bool Rename(std::string_view name, bool deleteOldName);

@@ -57,8 +57,8 @@ bool NModel::CanDelete() {
     return true;
 }
 
-bool NModel::DoIReallyExist() {
-    return true;
+NModel::Presence NModel::FindOnNetwork() {
+    return Presence::kFound;
 }
 
 void NModel::MakeTitle() {}

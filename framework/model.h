@@ -62,8 +62,16 @@ public:
 
     /// Asked before the user deletes the object; it may ask the user in turn.
     virtual bool CanDelete();
+    enum class Presence {
+        kFound,
+        kGone,
+        /// Its server could not be reached: the connection has told the user why as it failed,
+        /// so whoever asked says nothing more.
+        kUnreached,
+    };
     /// Whether the object is still on the network.
-    virtual bool DoIReallyExist();
+    virtual Presence FindOnNetwork();
+    bool DoIReallyExist() { return FindOnNetwork() == Presence::kFound; }
 
 protected:
     /// Derives the title from the name. A class that overrides it calls it in its constructor.

@@ -48,15 +48,15 @@ int NModelFSDirectory::Remove() {
     return parent.Error() ? parent.Error() : QXDeleteDirectory(parent.ConnID(), parent, OwnName());
 }
 
-bool NModelFSDirectory::DoIReallyExist() {
-    const NConnectionID connection = Connect();
-    if (!connection.IsValid()) return false;
-    if (FileSearch search; OwnName().empty()) {
-        return StartSearch(connection, HoldingDirectory(), search) == kSuccess;
-    }
-    QXENTRY_INFO found;
-    return FindEntry(connection, HoldingDirectory(), OwnName(), kSearchAllDirectories, found) ==
-           kSuccess;
+NModel::Presence NModelFSDirectory::FindOnNetwork() {
+    return FindThrough([this](const NConnectionID& connection) {
+        if (FileSearch search; OwnName().empty()) {
+            return StartSearch(connection, HoldingDirectory(), search) == kSuccess;
+        }
+        QXENTRY_INFO found;
+        return FindEntry(connection, HoldingDirectory(), OwnName(), kSearchAllDirectories, found) ==
+               kSuccess;
+    });
 }
 
 ServerResult NModelFSDirectory::SetNSNames(std::string_view nameSpace, std::string& newName,

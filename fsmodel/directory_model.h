@@ -49,7 +49,7 @@ public:
     /// Creates a subdirectory.
     ServerResult Add(std::string_view name);
     int Remove() override;
-    bool DoIReallyExist() override;
+    Presence FindOnNetwork() override;
     /// Takes only the last component of `newName`; kErrAllNamesExist when that is taken.
     ServerResult SetNSNames(std::string_view nameSpace, std::string& newName,
                             RenameScope scope) override;

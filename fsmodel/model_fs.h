@@ -88,6 +88,17 @@ protected:
     NModelFS(const NModelInit& init, std::uint32_t classType);
 
     void MakeTitle() override;
+    /// Whether the entry is found through a connection to its server, `found` being asked only
+    /// when the connection is made.
+    template <typename Found>
+    Presence FindThrough(Found&& found) const {
+        const NConnectionID connection = Connect();
+        if (!connection.IsValid()) {
+            return NConnectionID::HasTold(connection.Error()) ? Presence::kUnreached
+                                                              : Presence::kGone;
+        }
+        return found(connection) ? Presence::kFound : Presence::kGone;
+    }
 
 private:
     std::string server;

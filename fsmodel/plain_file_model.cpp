@@ -75,11 +75,12 @@ ServerResult NModelFSPlainFile::Erase() {
     return QXIntEraseFiles(handle.ConnID(), handle, handle.Path(), kSearchPlainFiles);
 }
 
-bool NModelFSPlainFile::DoIReallyExist() {
-    const NConnectionID connection = Connect();
-    QXENTRY_INFO found;
-    return connection.IsValid() &&
-           FindEntry(connection, HoldingDirectory(), OwnName(), kSearchAllFiles, found) == kSuccess;
+NModel::Presence NModelFSPlainFile::FindOnNetwork() {
+    return FindThrough([this](const NConnectionID& connection) {
+        QXENTRY_INFO found;
+        return FindEntry(connection, HoldingDirectory(), OwnName(), kSearchAllFiles, found) ==
+               kSuccess;
+    });
 }
 
 ServerResult NModelFSPlainFile::ReadInfo(const NDirectoryHandle& handle, QXENTRY_INFO& info) {

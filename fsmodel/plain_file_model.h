@@ -22,7 +22,7 @@ public:
     static bool IsRemovalMessage(int result);
     /// As Remove, but every failure is the server's code.
     ServerResult Erase();
-    bool DoIReallyExist() override;
+    Presence FindOnNetwork() override;
 
 protected:
     ServerResult ReadInfo(const NDirectoryHandle& handle, QXENTRY_INFO& info) override;

@@ -42,7 +42,6 @@ class NBindLoginDlg : public NDialog {
 public:
     explicit NBindLoginDlg(std::string_view serverName)
         : NDialog(nullptr, server_login::kTemplate), serverName(serverName) {
-        server.SetTransferBuffer(&this->serverName);
         user.SetTransferBuffer(&lastUser);
         passwordField.SetTransferBuffer(&password);
         BindHelp(server_login::kHelp, help::kServerLogin);
@@ -55,12 +54,12 @@ private:
     // A name given again leaves only the password to type.
     void SetupWindow() override {
         NDialog::SetupWindow();
+        SetItemText(server_login::kServer, serverName);
         if (!lastUser.empty()) FocusItem(server_login::kPassword);
     }
 
     std::string serverName;
     std::string password;
-    TStatic server{this, server_login::kServer};
     TEdit user{this, server_login::kUser, kUserLength};
     TEdit passwordField{this, server_login::kPassword, kPasswordLength};
 };

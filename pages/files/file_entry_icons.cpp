@@ -37,19 +37,21 @@ Use<NModel> RunCreationLoop(const NBrowserAddInit& request, void (*openDetails)(
 
 }  // namespace
 
-bool NVisIconFSEntry::Exists() const {
-    return GetModel() && GetModel()->DoIReallyExist();
+bool NVisIconFSEntry::IsFound(int place) const {
+    using enum NModel::Presence;
+    const NModel::Presence presence = GetModel() ? GetModel()->FindOnNetwork() : kGone;
+    if (presence == kGone) {
+        NFatalMsgDlg::Display(str::kFileSystemModule, OwnKind().missingMessage, place);
+    }
+    return presence == kFound;
 }
 
 void NVisIconFSEntry::Details() {
-    if (Exists()) return OpenDetails();
-    NFatalMsgDlg::Display(str::kFileSystemModule, OwnKind().missingMessage, OwnKind().detailsPlace);
+    if (IsFound(OwnKind().detailsPlace)) OpenDetails();
 }
 
 bool NVisIconFSEntry::Rename() {
-    if (Exists()) return RunRename();
-    NFatalMsgDlg::Display(str::kFileSystemModule, OwnKind().missingMessage, OwnKind().renamePlace);
-    return false;
+    return IsFound(OwnKind().renamePlace) && RunRename();
 }
 
 bool NVisIconFSEntry::Copy(const NSelection& objects, NVis* target) {

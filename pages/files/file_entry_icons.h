@@ -38,7 +38,9 @@ protected:
     virtual NModelFSDirectory* DestinationOf(NVis* target) const = 0;
 
 private:
-    bool Exists() const;
+    /// Whether the entry is still on its server; tells the user, as from `place`, when it is
+    /// gone. One whose server cannot be reached has been told of by the connection.
+    bool IsFound(int place) const;
     bool RunCopy(const NSelection& objects, NVis* target, bool move);
 };
 

@@ -17,7 +17,9 @@ const Dialog kDialog{
     kTemplate, "Server Login", [] {
         return Column{
             Form{
-                {"Login to Server:", Value{kServer}},
+                // Wide enough for a server's longest name in ordinary letters; one of wide letters
+                // scrolls.
+                {"Login to Server:", LongValue{kServer}.Chars(48)},
                 {"User Name:", Edit{kUser}.With(ES_UPPERCASE).Chars(28)},
                 {"Password:", Edit{kPassword}.With(ES_PASSWORD | ES_UPPERCASE)},
             },

@@ -1,3 +1,4 @@
+#include "client/common/server_constants.h"
 #include "client/qxcalls/connections.h"
 #include "dircore/fs_init.h"
 #include "dircore/lookup.h"
@@ -8,6 +9,8 @@
 #include "framework/console_window.h"
 #include "framework/preferences/filter_prefs.h"
 #include "framework/snapins/snapin.h"
+#include "network/network.h"
+#include "network/servers/servers.h"
 #include "resources/dircore/dialogs.h"
 #include "tests/support/console/console_test.h"
 
@@ -254,6 +257,19 @@ TEST_F(Connections, ToAnOlderServerAskForALoginOnce) {
     Connect("LEDGER");
     ASSERT_TRUE(connection);
     EXPECT_EQ(connection->ConnectionType(), LoginState::kLoggedIn);
+}
+
+TEST_F(Connections, NameAServerOfTheLongestNameWholeAsTheyAskForALogin) {
+    const std::string name(kMaxBinderyNameBytes, 'W');
+    network.Do([&](network::Network& store) {
+        network::Servers(store).Add({.name = name, .type = kServerType3x});
+    });
+    Connect(name).Screenshot("server_login_longest");
+    EXPECT_EQ(console.Title(), "Server Login");
+    EXPECT_EQ(console.Text(server_login::kServer), name);
+    EXPECT_TRUE(console.HasFocus(server_login::kUser));
+    LogIn("SUPERVISOR");
+    ASSERT_TRUE(connection && connection->IsValid());
 }
 
 TEST_F(Connections, ALoginThatTheNetworkCannotRecordSaysWhyAndIsOfferedAgain) {

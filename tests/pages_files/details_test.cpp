@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "controls/details/mpew_window.h"
 #include "framework/console_window.h"
 #include "resources/pages_files/bindery_picker.h"
@@ -178,6 +180,27 @@ TEST_F(Details, AServerDownIsToldOnceForEachOKOfAPageThatLooksUpOrWrites) {
     EXPECT_EQ(network.files.Info("MAIN/DATA:SALES\\PRICES.CSV").attributes, file.attributes);
     EXPECT_EQ(network.files.Info("MAIN/DATA:SALES").inheritedRightsMask,
               directory.inheritedRightsMask);
+}
+
+TEST_F(Details, AnEntryWhoseServerIsDownIsToldOnceAsTheBrowserLooksForIt) {
+    // Each looks for the entry before it opens anything.
+    const std::function<void()> commands[] = {
+        [this] { console.Press("Enter"); },
+        [this] { console.Menu("Object", "Details..."); },
+        [this] { console.Menu("Object", "Rename..."); },
+        [this] { console.Menu("Object", "Move..."); },
+        [this] { console.Menu("Object", "Copy..."); },
+    };
+    for (const char* entry : {"MAIN_DATA.Acme:SALES\\PRICES.CSV", "MAIN_DATA.Acme:SALES"}) {
+        for (std::size_t command = 0; command < std::size(commands); ++command) {
+            console.Select(entry);
+            SetReach(network::Reach::kDown);
+            commands[command]();
+            console.Answer("no route exists");
+            EXPECT_EQ(console.Title(), "Tessark Administrator") << entry << " " << command;
+            SetReach(network::Reach::kByName);
+        }
+    }
 }
 
 TEST_F(Details, TheSearchModeChangesOnlyWhenChosen) {

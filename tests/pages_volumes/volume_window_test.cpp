@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "client/common/file_records.h"
+#include "client/common/server_constants.h"
 #include "controls/details/mpew_window.h"
 #include "controls/grid/club.h"
+#include "network/directory/directory.h"
+#include "network/network.h"
 #include "network/servers/bindery.h"
+#include "network/servers/servers.h"
 #include "pages/files/volume_pie_graph.h"
 #include "platform/system/files.h"
 #include "platform/windows/dialog.h"
@@ -190,6 +194,22 @@ TEST_F(VolumeWindow, AVolumeThatIsNotMountedIsSaidSo) {
         "OK");
     EXPECT_THAT(Pages(), ElementsAre("Identification", "See Also"));
     EXPECT_EQ(console.Text(volume_identification::kHostVolume), "SCRATCH");
+    console.Press("Esc");
+}
+
+TEST_F(VolumeWindow, NamesAHostServerOfTheLongestNameWhole) {
+    const std::string server(kMaxBinderyNameBytes, 'W');
+    const std::string host = server + ".Engineering.Acme";
+    network.Do([&](network::Network& store) {
+        network::Servers(store).Install({.name = server},
+                                        store.GetDirectory().IdOf("Engineering.Acme"));
+    });
+    network.Add("FAR_SYS.Engineering.Acme", "Volume",
+                {{"Host Server", {host}}, {"Host Resource Name", {std::string("SYS")}}});
+    console.Select("FAR_SYS.Engineering.Acme").Menu("Object", "Details...");
+    if (console.BoxText()) console.Answer("could not be read", "OK");
+    console.Screenshot("volume_longest_host");
+    EXPECT_EQ(console.Text(volume_identification::kHostServer), host);
     console.Press("Esc");
 }
 
