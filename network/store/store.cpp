@@ -30,19 +30,25 @@ constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
 // In KiB. The file's pages stay in the system's cache anyway, so a larger cache of our own would
 // only hold on to what a listing passed over: 9 MiB after listing 100,000 users.
 constexpr int kPageCacheKiB = 2048;
+/// Of a new database. Each commit writes its pages whole to the log, and checksums them there: a
+/// small file's making or close changes a few rows of some hundred bytes on each of seven or eight
+/// pages, and at 4 KiB a page those cost a tenth more of a tree's copy, where listings read as
+/// fast. A database keeps the size that it was made with, 4 KiB in those of earlier versions.
+constexpr int kPageBytes = 2048;
 /// Each copying of the log into the database waits for the disk twice, and copies the pages that
 /// the commits since have changed, most of them again and again: a tree's copy changes the same few
 /// with each file, some twenty pages. The thread of the copier copies each time the log has grown
-/// by this much, beside the calls.
-constexpr int kLogPagesPerCopy = 2048;
+/// by this much, beside the calls. The log's bounds are in bytes, whatever the size of the pages,
+/// as is the room on the disk that they take.
+constexpr std::int64_t kLogBytesPerCopy = 8 << 20;
 /// The log begins again only once all of it has been copied, which the copier, with commits coming
 /// in as it copies, seldom finds: a call that leaves the log this long copies the rest itself, so
 /// that the next commit writes the log from its start. While nobody holds the log back, it takes
-/// 32 MiB, and twice that at most while the copier falls behind.
-constexpr int kLogPagesAtMost = 8192;
+/// this much, and twice that at most while the copier falls behind.
+constexpr std::int64_t kLogBytesAtMost = 32 << 20;
 /// Between copyings, the copier has the log's bytes reach the disk each time it has grown by this
 /// much, so that a call that copies the rest at the bound, or waits for the disk, waits for less.
-constexpr int kLogPagesPerSync = 512;
+constexpr std::int64_t kLogBytesPerSync = 2 << 20;
 /// The first piece of the log's index, which begins with two copies of its head.
 constexpr int kLogIndexPieceSize = 32768;
 /// Where the log's head counts the commits, in the byte order of the machine.
@@ -159,6 +165,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
         if (keepsLog) heldRead = std::make_unique<HeldRead>(database->getHandle());
         // In place of SQLite's own copying, which would wait for the disk in the call.
         if (keepsLog && !IsReadOnly()) {
+            pageBytes = SelectOne<std::int64_t>("PRAGMA page_size").value_or(pageBytes);
             copier = std::make_unique<LogCopier>(realFile);
             sqlite3_wal_hook(database->getHandle(), &Store::LogGrew, this);
         }
@@ -183,22 +190,23 @@ int Store::LogGrew(void* store, sqlite3*, const char*, int pages) {
 // wait for the disk, rather than make this call seem to have failed.
 void Store::LogGrew(int pages) {
     // A log that has begun again holds only what came since.
-    const int grown = pages >= logPages ? pages - logPages : pages;
-    pagesToCopy += grown;
-    pagesToSync += grown;
+    const std::int64_t grown = (pages >= logPages ? pages - logPages : pages) * pageBytes;
+    bytesToCopy += grown;
+    bytesToSync += grown;
     logPages = pages;
+    const std::int64_t bytes = pages * pageBytes;
     // While the copier copies, it copies most of what this call would; only a log that has grown
     // far past the bound waits for it.
-    if (pages >= kLogPagesAtMost &&
-        copier->CopyHere(database->getHandle(), pages >= 2 * kLogPagesAtMost)) {
+    if (bytes >= kLogBytesAtMost &&
+        copier->CopyHere(database->getHandle(), bytes >= 2 * kLogBytesAtMost)) {
         ++waits;
-        pagesToCopy = pagesToSync = 0;
-    } else if (pagesToCopy >= kLogPagesPerCopy) {
+        bytesToCopy = bytesToSync = 0;
+    } else if (bytesToCopy >= kLogBytesPerCopy) {
         copier->Ask(LogCopier::Work::kCopy);
-        pagesToCopy = pagesToSync = 0;
-    } else if (pagesToSync >= kLogPagesPerSync) {
+        bytesToCopy = bytesToSync = 0;
+    } else if (bytesToSync >= kLogBytesPerSync) {
         copier->Ask(LogCopier::Work::kSync);
-        pagesToSync = 0;
+        bytesToSync = 0;
     }
 }
 
@@ -216,6 +224,8 @@ std::int64_t Store::LogCopies() const {
 }
 
 void Store::Format() {
+    // Only an empty file takes it: the log's mode would settle it first.
+    database->exec("PRAGMA page_size = " + std::to_string(kPageBytes));
     database->exec("PRAGMA journal_mode = WAL");
     Transaction transaction(*this, Access::kWrite);
     database->exec("PRAGMA application_id = " + std::to_string(kApplicationId));

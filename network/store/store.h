@@ -263,9 +263,10 @@ private:
     std::unique_ptr<LogCopier> copier;
     /// As the last commit left the log, and how much of that the last copying and sync asked for
     /// left.
-    int logPages = 0;
-    int pagesToCopy = 0;
-    int pagesToSync = 0;
+    std::int64_t logPages = 0;
+    std::int64_t bytesToCopy = 0;
+    std::int64_t bytesToSync = 0;
+    std::int64_t pageBytes = 4096;
     StatementsByText statements;
     std::array<RecentStatement, 256> recentStatements{};
     int openTransactions = 0;

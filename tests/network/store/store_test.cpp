@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "client/common/results.h"
 #include "network/directory/directory.h"
@@ -244,6 +245,31 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM stream_bodies"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM space_below"), 0);
     EXPECT_TRUE(Has("Acme"));
+    EXPECT_THAT(store.Problems(), testing::IsEmpty());
+}
+
+TEST_F(StoreTest, ANewFileHasSmallPagesAndAnEarlierOneKeepsItsOwn) {
+    Network::Create(file, "TREE", [](Network& network) { AddOrganization(network, "Acme"); });
+    EXPECT_EQ(Store(file).SelectOne<int>("PRAGMA page_size"), 2048);
+
+    // As earlier versions made it, with nothing open on it.
+    sqlite3* earlier = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &earlier), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(earlier,
+                           "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM;"
+                           " PRAGMA journal_mode = WAL",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(earlier);
+    sqlite3_close(earlier);
+
+    EXPECT_EQ(Call("Add", Access::kWrite, [](Network& n) { AddOrganization(n, "Sales"); }),
+              kSuccess);
+    EXPECT_TRUE(Has("Acme"));
+    EXPECT_TRUE(Has("Sales"));
+    Store store(file);
+    EXPECT_EQ(store.SelectOne<int>("PRAGMA page_size"), 4096);
+    EXPECT_EQ(store.SelectOne<std::string>("PRAGMA journal_mode"), "wal");
     EXPECT_THAT(store.Problems(), testing::IsEmpty());
 }
 
