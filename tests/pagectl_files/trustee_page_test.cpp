@@ -225,7 +225,8 @@ TEST_F(FilePages, OkWritesNoAssignmentToAnEntryThatAnotherStationReplacedOrRemov
     network.files.Remove("MAIN/DATA:PLANS/OLD");
     network.files.MakeDirectory("MAIN/DATA:PLANS/OLD");
 
-    console.Click("OK").Answer("Object MAIN/DATA:\\PLANS\\OLD was not found.");
+    console.Click("OK").Screenshot("rights_to_files_gone");
+    console.Answer("Object MAIN/DATA:\\PLANS\\OLD was not found.");
     console.Answer("Object MAIN/DATA:\\PLANS\\GONE was not found.");
     EXPECT_EQ(RightsOf("MAIN/DATA:PLANS/DRAFT", kBob), kFileRightRead | kFileRightWrite);
     EXPECT_THAT(network.files.Trustees("MAIN/DATA:PLANS/OLD"), IsEmpty());

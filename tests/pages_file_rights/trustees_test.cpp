@@ -207,7 +207,7 @@ TEST_F(FileTrustees, ADirectoryThatAnotherStationReplacedGetsNoneOfTheTrustees) 
     console.Choose(kList, kTeam).Click(kWriteBox);
     network.files.Remove(kSales);
     network.files.MakeDirectory(kSales);
-    console.Click("OK").Answer("The directory could not be read.");
+    console.Click("OK").Screenshot("file_trustees_gone").Answer("The directory could not be read.");
     EXPECT_THAT(On(kSales), IsEmpty());
     // Nothing can be changed any more; Cancel leaves.
     EXPECT_FALSE(console.IsEnabled(kReadBox));
