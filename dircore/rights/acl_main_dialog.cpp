@@ -253,7 +253,7 @@ void NDlgACLMain::ShowEffectiveRights(const std::string& name) {
 bool NDlgACLMain::CanClose() {
     const WaitCursor wait;
     const std::vector<std::string> objects = draft.ChangedObjects();
-    if (std::ranges::count_if(
+    if (std::ranges::any_of(
             objects,
             [this](const std::string& name) { return EqualsIgnoringCase(name, objectName); }) &&
         !CheckSameObject()) {
