@@ -100,7 +100,9 @@ public:
     ServerResult GetEffectiveRights(FileRights& rights, ObjectId objectID);
     /// Gives a copy of the list. An entry that has gone has an empty one.
     ServerResult GetTrustees(NFSTrusteeInfo& copy, bool reload = false);
-    /// Sends the marked entries, up to the first that the server refuses.
+    /// Sends the marked entries, up to the first that the server refuses. kErrInvalidPath, and
+    /// nothing sent, when the entry that the list was read from no longer has the path: it has
+    /// gone, or another one has taken its name.
     ServerResult PutTrustees(const NFSTrusteeInfo& changes);
 
     /// Whether the last copy or move of this entry made a new one of the same name at the
@@ -150,6 +152,8 @@ protected:
 private:
     ServerResult RenameInNameSpace(NameSpace space, std::string& newName, RenameScope scope);
     ServerResult LoadTrustees(NFSTrusteeInfo& list);
+    /// The number of the entry that has the model's path now; none where there is none.
+    std::optional<EntryNumber> EntryAtPath();
 
     mutable std::string volumeObject;
     std::string serverObject;

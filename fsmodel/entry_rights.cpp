@@ -55,6 +55,7 @@ ServerResult NModelFSEntry::GetTrustees(NFSTrusteeInfo& copy, bool reload) {
 ServerResult NModelFSEntry::PutTrustees(const NFSTrusteeInfo& changes) {
     const NConnectionID connection = Connect();
     if (!connection.IsValid()) return connection.Error();
+    if (changes.Source() && EntryAtPath() != changes.Source()) return kErrInvalidPath;
     // Of a trustee whose rights were changed, only those rights are sent: another workstation may
     // have changed the others since the list was read.
     const auto changedRights = [](const NFSTrusteeInfo::Entry& trustee) {
@@ -87,6 +88,7 @@ ServerResult NModelFSEntry::LoadTrustees(NFSTrusteeInfo& list) {
     const NConnectionID connection = Connect();
     if (!connection.IsValid()) return connection.Error();
     list = NFSTrusteeInfo(IsServerOfAtLeast(kServerType310));
+    list.SetSource(EntryAtPath());
 
     const std::string path = PathWithoutServer();
     for (std::uint32_t sequence = 0; sequence != kScanStart;) {
@@ -98,4 +100,11 @@ ServerResult NModelFSEntry::LoadTrustees(NFSTrusteeInfo& list) {
         for (const auto& [objectID, rights] : batch) list.AddEntry(objectID, rights, false);
     }
     return kSuccess;
+}
+
+std::optional<EntryNumber> NModelFSEntry::EntryAtPath() {
+    const NDirectoryHandle handle(*this);
+    QXENTRY_INFO now;
+    if (handle.Error() || ReadInfo(handle, now) != kSuccess) return std::nullopt;
+    return now.sequence;
 }

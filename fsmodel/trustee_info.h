@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "client/common/file_records.h"
@@ -42,9 +43,15 @@ public:
     /// Gives those rights their original values again.
     bool RestoreBit(ObjectId objectID, FileRights bits);
 
+    /// The entry whose trustees were read, which is the only one that the changes may go to. None
+    /// for a list made from nothing, which goes to whatever entry has the path.
+    std::optional<EntryNumber> Source() const { return source; }
+    void SetSource(std::optional<EntryNumber> entry) { source = entry; }
+
 private:
     Entry* Find(ObjectId objectID);
 
     std::vector<Entry> entries;
+    std::optional<EntryNumber> source;
     bool v3 = true;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "client/qxnet/names.h"
 #include "client/qxnet/objects.h"
 #include "client/qxnet/rights.h"
 #include "dircore/contexts.h"
@@ -120,6 +121,10 @@ bool NDlgACLMain::BuildAccessControlList() {
     if (const DsResult result = ReadAcl(context, objectName, entries)) {
         Error(kPlaceReadTrustees, result, str::kCannotOpenTrustees);
         return false;
+    }
+    if (Identity read;
+        QXDSAuditGetObjectID(context, objectName, read.connection, read.id) == kSuccess) {
+        readObject = read;
     }
     for (const ZRTACLInfo& entry : entries) {
         const std::string& trustee = entry.trusteeName;
@@ -248,6 +253,12 @@ void NDlgACLMain::ShowEffectiveRights(const std::string& name) {
 bool NDlgACLMain::CanClose() {
     const WaitCursor wait;
     const std::vector<std::string> objects = draft.ChangedObjects();
+    if (std::ranges::any_of(
+            objects,
+            [this](const std::string& name) { return EqualsIgnoringCase(name, objectName); }) &&
+        !CheckSameObject()) {
+        return false;
+    }
     for (const std::string& name : objects) {
         if (!CheckSupervision(name)) return false;
     }
@@ -258,6 +269,16 @@ bool NDlgACLMain::CanClose() {
         }
     }
     return true;
+}
+
+bool NDlgACLMain::CheckSameObject() {
+    if (!readObject) return true;
+    Identity now;
+    const DsResult result = QXDSAuditGetObjectID(context, objectName, now.connection, now.id);
+    // Any other failure is the save's to tell.
+    if (result != kErrNoSuchEntry && (result != kSuccess || now.id == readObject->id)) return true;
+    ReportSaveFailure(kErrNoSuchEntry, objectName);
+    return false;
 }
 
 // Each edit was checked when it was made, but another station may have changed the trustees since.

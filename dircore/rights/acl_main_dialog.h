@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "client/common/connection_handle.h"
 #include "dircore/rights/acl_draft.h"
 #include "dircore/rights/rights_dialog.h"
 
@@ -98,9 +101,17 @@ private:
 
     /// False, after a message, if the changes must not be saved or cannot be.
     bool CheckSupervision(const std::string& changedObject);
+    /// Whether the object that has the name now is the one whose trustees were read; told if not.
+    bool CheckSameObject();
     void ReportSaveFailure(DsResult result, const std::string& changedObject);
 
     std::vector<std::string> newTrustees;
+    /// The ID of the object whose trustees were read, on a server that holds it.
+    struct Identity {
+        ConnectionHandle connection;
+        ObjectId id = 0;
+    };
+    std::optional<Identity> readObject;
     std::string browseContext;
     bool changed = false;
 };

@@ -37,6 +37,7 @@ void NTrusteePathsInfo::Read(std::string_view trustee) {
     if (const ServerResult result = entry->GetTrustees(trustees, /*reload=*/true)) {
         return fail(Stage::kTrusteeList, result);
     }
+    source = trustees.Source();
     if (const DsResult result =
             QXDSMapNameToID(NModelDS::context, connection, trustee, trusteeID)) {
         return fail(Stage::kTrusteeID, result);
@@ -68,6 +69,7 @@ void NTrusteePathsInfo::SetStatus(Status next) {
 ServerResult NTrusteePathsInfo::PutTrustees() const {
     if (!IsEditable() || status == Status::kUnchanged) return kSuccess;
     NFSTrusteeInfo changes(entry->IsServerOfAtLeast(kServerType310));
+    changes.SetSource(source);
     if (status == Status::kDeleted) {
         changes.AddEntry(trusteeID, rights, /*mark=*/false);
         changes.DeleteTrustee(trusteeID);

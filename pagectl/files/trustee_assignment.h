@@ -45,6 +45,8 @@ private:
     Use<NModelFSEntry> entry;
     std::string path;
     ObjectId trusteeID = 0;
+    /// The entry whose trustees were read.
+    std::optional<EntryNumber> source;
     FileRights userRights = 0;
     FileRights rights = 0;
     /// As the server had them when they were read.

@@ -199,10 +199,8 @@ void NDlgUserGroupTrusteePaths::Hide() {
         EnableControls();
     };
     // Saves the record if the user said so; false after a failure, which ends the work.
-    const auto settle = [save](const NTrusteePathsInfo& record, int place) {
-        const ServerResult result = save ? record.PutTrustees() : kSuccess;
-        if (result) Fail(place, str::kCannotSaveFileRights, result);
-        return result == kSuccess;
+    const auto settle = [this, save](const NTrusteePathsInfo& record, int place) {
+        return !save || Save(record, place);
     };
     for (auto record = deleted.begin(); record != deleted.end();) {
         if (!onHidden(**record)) {
@@ -382,25 +380,27 @@ void NDlgUserGroupTrusteePaths::ShowEffectiveRights() {
 
 // Saving.
 
+bool NDlgUserGroupTrusteePaths::Save(const NTrusteePathsInfo& record, int place) const {
+    const ServerResult result = record.PutTrustees();
+    if (result == kErrInvalidPath) {
+        ShowInformation({str::kObjectNotFound, record.Entry().ObjectName()});
+        return true;
+    }
+    if (result) Fail(place, str::kCannotSaveFileRights, result);
+    return result == kSuccess;
+}
+
 bool NDlgUserGroupTrusteePaths::CanClose() {
     const WaitCursor wait;
     grid.DisableUpdate();
     bool saved = true;
     for (int row = grid.CountRows() - 1; saved && row >= 0; --row) {
-        if (const ServerResult result = RecordOf(row).PutTrustees()) {
-            Fail(kPlaceSave, str::kCannotSaveFileRights, result);
-            saved = false;
-        } else {
-            TakeRow(row);
-        }
+        saved = Save(RecordOf(row), kPlaceSave);
+        if (saved) TakeRow(row);
     }
     while (saved && !deleted.empty()) {
-        if (const ServerResult result = deleted.back()->PutTrustees()) {
-            Fail(kPlaceSaveDeleted, str::kCannotSaveFileRights, result);
-            saved = false;
-        } else {
-            deleted.pop_back();
-        }
+        saved = Save(*deleted.back(), kPlaceSaveDeleted);
+        if (saved) deleted.pop_back();
     }
     grid.EnableUpdate();
     return saved;

@@ -48,6 +48,10 @@ private:
     /// Drops a deletion that waits for the entry of this record.
     void ForgetDeletion(const NTrusteePathsInfo& record);
 
+    /// Writes the record's change. One whose entry is gone is said to be so, and has nothing left
+    /// to write. False after a failure, which is told.
+    bool Save(const NTrusteePathsInfo& record, int place) const;
+
     void ChangeCheck(FileRights bit, int box);
     void CheckBoxes() const;
     void EnableControls() const;

@@ -208,6 +208,31 @@ TEST_F(FilePages, HideSavesOrDiscardsOnlyTheHiddenVolumesChanges) {
     EXPECT_EQ(RightsOf(kBobsHome, kBob), 0);
 }
 
+TEST_F(FilePages, OkWritesNoAssignmentToAnEntryThatAnotherStationReplacedOrRemoved) {
+    const ObjectId bob = network.IdOf(kBob);
+    for (const char* path :
+         {"MAIN/DATA:PLANS/DRAFT", "MAIN/DATA:PLANS/GONE", "MAIN/DATA:PLANS/OLD"}) {
+        network.files.MakeDirectory(path);
+        network.files.Grant(path, bob, kFileRightRead);
+    }
+    OpenPage(kBob);
+    ShowVolumes({"MAIN_DATA"});
+    EXPECT_THAT(Rows(), ElementsAre("MAIN_DATA.Acme|PLANS\\DRAFT", "MAIN_DATA.Acme|PLANS\\GONE",
+                                    "MAIN_DATA.Acme|PLANS\\OLD", "MAIN_DATA.Acme|USERS\\BOB"));
+    for (int row = 0; row < 3; ++row) SelectRow(row, {.control = true});
+    console.Click(kWriteBox);
+    network.files.Remove("MAIN/DATA:PLANS/GONE");
+    network.files.Remove("MAIN/DATA:PLANS/OLD");
+    network.files.MakeDirectory("MAIN/DATA:PLANS/OLD");
+
+    console.Click("OK").Screenshot("rights_to_files_gone");
+    console.Answer("Object MAIN/DATA:\\PLANS\\OLD was not found.");
+    console.Answer("Object MAIN/DATA:\\PLANS\\GONE was not found.");
+    EXPECT_EQ(RightsOf("MAIN/DATA:PLANS/DRAFT", kBob), kFileRightRead | kFileRightWrite);
+    EXPECT_THAT(network.files.Trustees("MAIN/DATA:PLANS/OLD"), IsEmpty());
+    EXPECT_FALSE(network.files.Exists("MAIN/DATA:PLANS/GONE"));
+}
+
 TEST_F(FilePages, AnAssignmentThatCannotBeReadIsNotListed) {
     OpenPage(kBob);
     console.Click("Show...").Open(kNavigation, "..").Choose(kObjects, "MAIN_DATA");

@@ -202,6 +202,19 @@ TEST_F(FileTrustees, ARefusalOfTheServerKeepsThePageOpen) {
     EXPECT_FALSE(On(kSales).at(Id(kTeam)) & kFileRightWrite);
 }
 
+TEST_F(FileTrustees, ADirectoryThatAnotherStationReplacedGetsNoneOfTheTrustees) {
+    OpenPage("SALES");
+    console.Choose(kList, kTeam).Click(kWriteBox);
+    network.files.Remove(kSales);
+    network.files.MakeDirectory(kSales);
+    console.Click("OK").Screenshot("file_trustees_gone").Answer("The directory could not be read.");
+    EXPECT_THAT(On(kSales), IsEmpty());
+    // Nothing can be changed any more; Cancel leaves.
+    EXPECT_FALSE(console.IsEnabled(kReadBox));
+    console.Click("Cancel").Answer("Discard all changes?", "Yes");
+    EXPECT_THAT(On(kSales), IsEmpty());
+}
+
 TEST_F(FileTrustees, DroppingUsersOnADirectoryOpensTheDialogWithThemAdded) {
     console.Expand("Sales.Acme");
     console.Select(kAnn).Select("Bob.Sales.Acme", {.control = true});

@@ -308,6 +308,17 @@ TEST_F(Saving, TellsOfAConflictAndOverwritesNothing) {
     }
 }
 
+TEST_F(Saving, GivesNoRightsToAnObjectThatTookTheNameOfTheOneRead) {
+    OpenTrustees(kComputer).Click("Add Trustee...").Pick(kBob);
+    network.Rename(kComputer, "Front Desk");
+    network.Add(kComputer, "Computer");
+    const std::string theirs = network.DirectorySnapshot();
+    console.Click("OK").Screenshot("trustees_object_replaced");
+    console.Answer("trustees of Reception.Acme because it has been deleted");
+    EXPECT_EQ(network.DirectorySnapshot(), theirs);
+    console.Click("Cancel");
+}
+
 TEST_F(Saving, EndsWithTheRightsOrTheConnection) {
     network.Grant(kComputer, kAnn, kEntrySupervisor);
     network.LogInAs(kAnn);
