@@ -123,6 +123,15 @@ TEST_F(Pages, AComputersChangesOnEveryPageLast) {
     stored();
 }
 
+TEST_F(Pages, EnterInAPagesListIsOk) {
+    console.Select(kGroup).Press("Enter");
+    const HWND details = console.ActiveWindow();
+    AddName("See Also", "Reception.Acme");
+    console.Choose(list_page::kValues, "Reception.Acme").Press("Enter");
+    EXPECT_FALSE(IsWindow(details));
+    EXPECT_EQ(network.Value(kGroup, "See Also"), "Reception.Acme");
+}
+
 TEST_F(Pages, AGroupsChangesLast) {
     console.Select(kGroup).Press("Enter");
     EXPECT_THAT(PageTitles(),
