@@ -80,7 +80,7 @@ inline constexpr unsigned VLB_DoubleClick = 0x626;
 /// lParam: the point. From the mouse, its row is selected; from the keyboard, wParam is the box
 /// and the selection stays as it is.
 inline constexpr unsigned VLB_RButtonDown = 0x627;
-inline constexpr unsigned VLB_StartDrag = 0x784;    ///< The left button is still down.
+inline constexpr unsigned VLB_StartDrag = 0x784;  ///< The left button is still down.
 
 // Messages to the box; VirtualListBox says what they do. "Request" stands for a VLBRequest* in
 // lParam whose `index`, or with VLBS_DATAITEMS whose `data`, names the item.
