@@ -143,7 +143,7 @@ TEST_F(Pages, AnAddedAddressLeavesNoneSelectedAndDeleteGrayed) {
     console.Choose(address_page::kAddresses, "TCP/IP: 10.0.1.20");
     EXPECT_TRUE(console.IsEnabled("Delete"));
     addIpx("3");
-    EXPECT_FALSE(console.IsEnabled("Delete"));
+    EXPECT_FALSE(console.Screenshot("address_added").IsEnabled("Delete"));
     console.Press("Esc").Answer("Discard all changes?", "Yes");
 }
 

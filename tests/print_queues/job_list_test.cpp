@@ -114,7 +114,7 @@ TEST_F(JobList, ReadingAgainLeavesTheViewAndTheFocusFrameWhereTheyWere) {
     console.Wait(kRefreshPeriod + 500);
     EXPECT_EQ(GetScrollPos(Grid().Handle(), SB_VERT), top);
     // The space bar takes the row that the frame is on.
-    console.Press("Space");
+    console.Press("Space").Screenshot("queue_job_list_read_again");
     EXPECT_THAT(Grid().SelectedRows(), Contains(Grid().CountRows() - 1));
     console.Press("Esc");
 }
