@@ -1,6 +1,7 @@
 #include "framework/list_box.h"
 
 #include "client/qxlocale/characters.h"
+#include "platform/system/time.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/input.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr char32_t kLastAsciiGraphic = U'~';
 constexpr char32_t kLastControlCharacter = 145;
+/// Longer than a user leaves between the letters of one name.
+constexpr std::uint64_t kTypingPauseMilliseconds = 1000;
 
 bool CanBeTyped(char32_t character) {
     return (character >= U' ' && character <= kLastAsciiGraphic) ||
@@ -17,6 +20,16 @@ bool CanBeTyped(char32_t character) {
 /// Page Up and Page Down, End, Home and the arrows.
 bool MovesCaret(WPARAM key) {
     return key >= VK_PRIOR && key <= VK_DOWN;
+}
+
+/// The character if the text is that one, typed more than once; otherwise empty.
+std::string_view RepeatedCharacter(std::string_view text) {
+    const std::string_view first = FirstCharacters(text, 1);
+    if (first.empty() || text.size() == first.size() || text.size() % first.size() != 0) return {};
+    for (std::size_t offset = 0; offset < text.size(); offset += first.size()) {
+        if (text.substr(offset, first.size()) != first) return {};
+    }
+    return first;
 }
 
 bool BelongsToDialog(const MSG* message) {
@@ -59,6 +72,8 @@ void NListBox::WMChar(TMessage& message) {
     } else if (character == VK_TAB) {
         SendMessage(parent, WM_NEXTDLGCTL, IsKeyDown(VK_SHIFT));
     } else if (CanBeTyped(character)) {
+        const std::uint64_t now = GetTickCount();
+        if (now - std::exchange(typedAt, now) > kTypingPauseMilliseconds) typed.clear();
         typed += ToUtf8(character);
         SelectTyped();
     } else {
@@ -67,7 +82,9 @@ void NListBox::WMChar(TMessage& message) {
 }
 
 void NListBox::SelectTyped() const {
-    const int found = FindString(typed, std::max(GetCaretIndex(), 0) - 1);
+    const int caret = std::max(GetCaretIndex(), 0);
+    const std::string_view repeated = RepeatedCharacter(typed);
+    const int found = repeated.empty() ? FindString(typed, caret - 1) : FindString(repeated, caret);
     if (found == LB_ERR || (GetSelIndexes() == std::vector{found})) return;
     SetSelIndex(found);
     // The dialog's buttons follow the selection, however the user has made it.

@@ -5,7 +5,8 @@
 /// Sent to the parent of an NListBox for Enter. wParam: the list's id.
 inline constexpr unsigned kListReturnMessage = 0x409;
 
-/// A list in which typing selects the next entry that begins with what was typed.
+/// A list in which typing selects the next entry that begins with what was typed. A pause starts
+/// the search anew, and one letter typed again goes on to the next entry that begins with it.
 class QX_API NListBox : public TListBox {
 public:
     NListBox(TWindowsObject* parent, int id, TModule* module = nullptr);
@@ -24,4 +25,6 @@ private:
     void SelectTyped() const;
 
     std::string typed;
+    /// When the last character was typed.
+    std::uint64_t typedAt = 0;
 };

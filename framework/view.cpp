@@ -28,7 +28,7 @@ NView::NView(TessarkConsoleWindow& console, std::string_view title, TModule* mod
 
     OnMessage(WM_INITMENU, &NView::InitMenu);
     OnMessage(WM_INITMENUPOPUP, &NView::WMInitMenuPopup);
-    OnMessage(kLocalMenuMessage, &NView::LocalMenu);
+    OnMessage(kLocalMenuMessage, &NView::WMLocalMenu);
     OnMessage(kSetActiveViewMessage, [this] { activeView = Watch<NView>(this); });
     OnMessage(kGetIndexedVisMessage, &NView::QXGetIndexedVis);
     OnMessage(kGetSelectedCountMessage,
@@ -73,7 +73,14 @@ void NView::InitMenuPopup(NListMenu&) {}
 void NView::LocalMenu() {
     if (localMenu->Items().empty()) return;
     if (!localMenu->Handle()) localMenu->BuildMenu();
-    TrackPopupMenu(localMenu->Handle(), GetCursorPos(), console.Handle());
+    TrackPopupMenu(localMenu->Handle(), localMenuAt, console.Handle());
+}
+
+void NView::WMLocalMenu(TMessage& message) {
+    // From the keyboard the list names itself, and the menu opens where it says.
+    const auto list = static_cast<HWND>(message.wParam);
+    localMenuAt = IsWindow(list) ? ClientToScreen(list, PointOf(message.lParam)) : GetCursorPos();
+    LocalMenu();
 }
 
 void NView::SetViewMenu(std::unique_ptr<NListMenu> menu) {

@@ -19,7 +19,8 @@ inline constexpr unsigned kGetSelectedVisMessage = 0x536;
 inline constexpr unsigned kGetSelectedCountMessage = 0x537;
 /// lParam: an index into the selection. Answers that object's NVis*, or 0.
 inline constexpr unsigned kGetIndexedVisMessage = 0x538;
-/// The right button was pressed in the view's list.
+/// The right button, or the key of the local menu, was pressed in the view's list. lParam: the
+/// point; wParam: 0 for the mouse's, or else the list in whose client area it lies.
 inline constexpr unsigned kLocalMenuMessage = 0x627;
 
 /// An MDI child of the console that shows visual objects, which pass their models' changes on to
@@ -57,7 +58,8 @@ protected:
     virtual void InitMenu();
     /// A popup of the view's own menu is about to open.
     virtual void InitMenuPopup(NListMenu& popup);
-    /// Opens the local menu at the pointer. The chosen command goes to the console.
+    /// Opens the local menu at the pointer, or from the keyboard at the caret. The chosen command
+    /// goes to the console.
     virtual void LocalMenu();
 
     /// The menu of the right button; empty until the view fills it.
@@ -74,6 +76,7 @@ protected:
 
 private:
     void WMInitMenuPopup(TMessage& message);
+    void WMLocalMenu(TMessage& message);
     void QXGetIndexedVis(TMessage& message);
 
     TessarkConsoleWindow& console;
@@ -82,4 +85,6 @@ private:
     std::string acceleratorLibrary;
     std::string acceleratorTable;
     bool active = false;
+    /// Where the local menu opens, on the screen.
+    Point localMenuAt;
 };

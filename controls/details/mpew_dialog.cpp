@@ -4,6 +4,7 @@
 
 #include "controls/details/mpew_messages.h"
 #include "controls/details/mpew_window.h"
+#include "framework/list_box.h"
 #include "platform/classes/module.h"
 #include "platform/windows/input.h"
 
@@ -20,7 +21,11 @@ std::ptrdiff_t GETINDEX(const std::vector<HWND>& controls, HWND window) {
 MpewDialog::MpewDialog(TWindowsObject* parent, ResourceName name, TModule* module, bool standAlone)
     : NDialog(parent, std::move(name), module), standAlone(standAlone) {
     OnMessage(kF1HelpMessage, &MpewDialog::ShowHelp);
-    if (!standAlone) OnMessage(WM_NEXTDLGCTL, &MpewDialog::WMNextDlgCtl);
+    if (standAlone) return;
+    OnMessage(WM_NEXTDLGCTL, &MpewDialog::WMNextDlgCtl);
+    // Enter in a list of the page is the details window's OK, as it is in a field. A page whose
+    // list gives Enter a meaning of its own binds the message anew.
+    OnMessage(kListReturnMessage, &MpewDialog::Ok);
 }
 
 MpewWindow* MpewDialog::DetailsWindow() const {

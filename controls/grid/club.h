@@ -123,6 +123,9 @@ public:
     // For multiple selection.
     CLUB_ERR SetSelect(int row, bool selected);
     void ClearSelects();
+    /// The row of the focus frame, which with multiple selection the keys move alone.
+    int GetFocusRow() const { return cursor.Get(); }
+    CLUB_ERR SetFocusRow(int row) { return cursor.Set(row); }
 
     // On the screen.
 

@@ -66,6 +66,7 @@ private:
     void ChooseAndNotify(VLBItem item, Pick pick);
     void PressMouse(Point point, WPARAM keys);
     void PressRightButton(Point point);
+    void OpenLocalMenu();
     void DoubleClick(Point point);
     void MoveMouse(Point point);
     void Sweep();

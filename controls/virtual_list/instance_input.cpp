@@ -79,7 +79,17 @@ void VLBInstance::PressKey(WPARAM key) {
         view.HScroll(key == VK_LEFT ? SB_LINEUP : SB_LINEDOWN, 0);
     } else if (key == VK_F8 && shift) {
         extendMode = !extendMode;
+    } else if (key == VK_APPS || (key == VK_F10 && shift)) {
+        OpenLocalMenu();
     }
+}
+
+/// The local menu of the keyboard acts on the selection as it is, and opens below the caret's row.
+/// wParam names the box, in whose client area the point lies.
+void VLBInstance::OpenLocalMenu() {
+    const std::optional<int> row = view.Reveal(caret) ? page.RowOf(caret) : std::nullopt;
+    const int below = row ? view.RectOf(*row).bottom : 0;
+    TellOwner(VLB_RButtonDown, box, MakeLong(view.RowHeight(), below));
 }
 
 /// None for a key that does not move the caret.

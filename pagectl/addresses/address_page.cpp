@@ -47,6 +47,8 @@ void MyAddressListDialog::HandleUserAdd() {
     const AddressForm& form = kind == Kind::kAddresses ? chosen->address : chosen->restriction;
     if (NAddressDialog(this, form, list).Execute() == IDOK) {
         ShowAddresses();
+        // The list was filled anew, and nothing in it is selected.
+        HandleUserList();
         SetChanged();
     }
     FocusItem(kAdd);

@@ -119,6 +119,8 @@ enum VirtualKey : unsigned {
     VK_DOWN = 0x28,
     VK_INSERT = 0x2D,
     VK_DELETE = 0x2E,
+    /// The key that opens the local menu.
+    VK_APPS = 0x5D,
     VK_MULTIPLY = 0x6A,
     VK_ADD = 0x6B,
     VK_SUBTRACT = 0x6D,

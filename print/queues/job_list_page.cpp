@@ -85,7 +85,8 @@ void QJobListDlg::ProbeRights() {
     probeRefused = !isOperator;
 }
 
-void QJobListDlg::BuildJobList(const std::vector<std::uint32_t>& selected) {
+void QJobListDlg::BuildJobList(const std::vector<std::uint32_t>& selected,
+                               std::optional<std::uint32_t> focused) {
     if (FindQueueId(model.ObjectName(), queue) != kSuccess) {
         StopTimer();
         ShowError(str::kCannotReadQueueId);
@@ -124,6 +125,7 @@ void QJobListDlg::BuildJobList(const std::vector<std::uint32_t>& selected) {
         const std::uint32_t number = entry.jobNumber;
         grid.SetRowItemData(row, number);
         if (std::ranges::count(selected, number)) grid.SetSelect(row, true);
+        if (number == focused) grid.SetFocusRow(row);
     }
     grid.EnableUpdate();
     if (entries.empty()) EnableItems({kDelete, kDetails, kHold, kResume}, false);
@@ -141,9 +143,15 @@ std::vector<std::uint32_t> QJobListDlg::SelectedJobs() const {
     return jobs;
 }
 
+std::optional<std::uint32_t> QJobListDlg::FocusedJob() const {
+    const int row = grid.GetFocusRow();
+    if (row >= grid.CountRows()) return std::nullopt;
+    return static_cast<std::uint32_t>(grid.GetRowItemData(row));
+}
+
 void QJobListDlg::Refresh() {
     busy = true;
-    BuildJobList(SelectedJobs());
+    BuildJobList(SelectedJobs(), FocusedJob());
     busy = false;
     SelectionChanged();
 }

@@ -2,6 +2,7 @@
 
 // The jobs of a print queue, read again every few seconds from its host server.
 
+#include <optional>
 #include <vector>
 
 #include "client/common/queue_job_record.h"
@@ -31,12 +32,16 @@ protected:
 private:
     void ProbeRights();
     /// Reads the list, and only then shows it; what it showed stays when the list cannot be read.
-    void BuildJobList(const std::vector<std::uint32_t>& selected);
+    /// The jobs that were selected stay so, and the focus frame stays on its job.
+    void BuildJobList(const std::vector<std::uint32_t>& selected,
+                      std::optional<std::uint32_t> focused = {});
     void ShowTotal();
     void Refresh();
     void StopTimer();
     void SelectionChanged();
     std::vector<std::uint32_t> SelectedJobs() const;
+    /// None in an empty list.
+    std::optional<std::uint32_t> FocusedJob() const;
 
     void JobDelete();
     void JobDetail();

@@ -110,6 +110,21 @@ TEST_F(Dialogs, TypingInAListFindsTheNextMatchFromTheCaret) {
     EXPECT_EQ(dialog, nullptr);
 }
 
+TEST_F(Dialogs, ALetterTypedAgainGoesOnAndAPauseBeginsANewName) {
+    const auto selected = [&] { return dialog->names.GetSelStrings(); };
+    console.Choose(kNames, "Abel").Type("a");
+    EXPECT_THAT(selected(), ElementsAre("Abel"));
+    for (const char* next : {"Ann", "Abigail", "Abel"}) {
+        console.Type("a");
+        EXPECT_THAT(selected(), ElementsAre(next));
+    }
+    // Straight on, the letters make one name that begins with none.
+    console.Type("b");
+    EXPECT_THAT(selected(), ElementsAre("Abel"));
+    console.Wait(1500).Type("b");
+    EXPECT_THAT(selected(), ElementsAre("Bob"));
+}
+
 TEST_F(Dialogs, PrintingKeepsTheChoiceOfColumnsAndOffersHelp) {
     std::vector<int> columns;
     dialog->print = [&](PrinterContext& printer) {

@@ -19,7 +19,6 @@ protected:
     }
     Texts BelowTheRows() { return Read(ClickBelowTheRows()); }
 
-private:
     static Texts Read(Console& console) {
         Texts items = console.MenuItems();
         console.Press("Esc");
@@ -69,6 +68,17 @@ TEST_F(LocalMenu, KeepsWhatTheSelectionDoesNotSettle) {
     const std::string before = network.Snapshot();
     ClickBelowTheRows().Menu("Delete");
     EXPECT_EQ(network.Snapshot(), before);
+}
+
+TEST_F(LocalMenu, TheKeysOpenItForTheSelectionAsItIs) {
+    const Texts ofAnn = Of("Ann.Sales.Acme");
+    for (const char* key : {"Menu", "Shift+F10"}) {
+        EXPECT_EQ(Read(console.Press(key)), ofAnn) << key;
+    }
+    console.Select("Europe.Acme", {.control = true}).Press("Menu").Screenshot("local_menu_by_key");
+    EXPECT_THAT(console.MenuItems(), Contains("(Browse)"));
+    console.Press("Esc");
+    EXPECT_THAT(console.Selection(), ElementsAre("Europe", "Ann"));
 }
 
 }  // namespace

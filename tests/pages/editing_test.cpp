@@ -123,6 +123,30 @@ TEST_F(Pages, AComputersChangesOnEveryPageLast) {
     stored();
 }
 
+TEST_F(Pages, EnterInAPagesListIsOk) {
+    console.Select(kGroup).Press("Enter");
+    const HWND details = console.ActiveWindow();
+    AddName("See Also", "Reception.Acme");
+    console.Choose(list_page::kValues, "Reception.Acme").Press("Enter");
+    EXPECT_FALSE(IsWindow(details));
+    EXPECT_EQ(network.Value(kGroup, "See Also"), "Reception.Acme");
+}
+
+TEST_F(Pages, AnAddedAddressLeavesNoneSelectedAndDeleteGrayed) {
+    const auto addIpx = [&](const char* node) {
+        console.Click("IPX/SPX").Click("Add...");
+        console.Fill(address_dialog::kIpxNetwork, "1").Fill(address_dialog::kIpxNode, node);
+        console.Click("OK");
+    };
+    console.Select(kComputer).Press("Enter").Page("Network Address");
+    addIpx("2");
+    console.Choose(address_page::kAddresses, "TCP/IP: 10.0.1.20");
+    EXPECT_TRUE(console.IsEnabled("Delete"));
+    addIpx("3");
+    EXPECT_FALSE(console.Screenshot("address_added").IsEnabled("Delete"));
+    console.Press("Esc").Answer("Discard all changes?", "Yes");
+}
+
 TEST_F(Pages, AGroupsChangesLast) {
     console.Select(kGroup).Press("Enter");
     EXPECT_THAT(PageTitles(),

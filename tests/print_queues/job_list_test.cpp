@@ -104,6 +104,21 @@ TEST_F(JobList, AQueueOf300JobsShowsItsTotalAndTheFirst125) {
     console.Press("Esc");
 }
 
+TEST_F(JobList, ReadingAgainLeavesTheViewAndTheFocusFrameWhereTheyWere) {
+    for (int job = 0; job < 60; ++job) AddJob("BULK");
+    OpenJobList();
+    SelectJob("BUDGET");
+    console.Press("End");
+    const int top = GetScrollPos(Grid().Handle(), SB_VERT);
+    ASSERT_GT(top, 0);
+    console.Wait(kRefreshPeriod + 500);
+    EXPECT_EQ(GetScrollPos(Grid().Handle(), SB_VERT), top);
+    // The space bar takes the row that the frame is on.
+    console.Press("Space").Screenshot("queue_job_list_read_again");
+    EXPECT_THAT(Grid().SelectedRows(), Contains(Grid().CountRows() - 1));
+    console.Press("Esc");
+}
+
 TEST_F(JobList, AUserHoldsOnlyWhatIsHisAndSeesNothingWhereHeMayNot) {
     network.LogInAs("Carla.Sales.Acme");
     console.Restart();
