@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "controls/grid/club.h"
+#include "framework/console_window.h"
 #include "network/volumes/entries.h"
 #include "network/volumes/provisioning.h"
 #include "network/volumes/salvage.h"
@@ -668,6 +669,13 @@ TEST_F(Salvage, OnlyOneDirectoryOrVolumeOnAServerThatKeepsDeletedFilesIsOffered)
     network.Connect("ARCHIVE");
     console.Select("ARCHIVE_SYS.Legacy.Acme");
     EXPECT_THAT(console.ItemsOfMenu("Tools"), testing::Contains("(Salvage...)"));
+}
+
+TEST_F(Salvage, OpeningTheMenuOnAServerThatIsDownTellsNothingAndTheCommandTellsWhy) {
+    console.Select("SPARE_SYS.Services.Acme");
+    EXPECT_THAT(console.ItemsOfMenu("Tools"), Contains("Salvage..."));
+    console.Menu("Tools", "Salvage...").Answer("Unable to establish a connection with the server");
+    EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
 }
 
 TEST_F(Salvage, AVolumeObjectOffersTheDeletedFilesOfItsRoot) {
