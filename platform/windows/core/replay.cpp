@@ -41,10 +41,9 @@ constexpr MouseAction kMouseActions[] = {
 /// pointer is and was pressed, from which it tells a double click from two clicks. The mouse that
 /// is replayed is another device, so that record stays the real mouse's.
 const QPointingDevice* ReplayedMouse() {
-    static const QPointingDevice device("replayed mouse", kReplayedMouseId,
-                                        QInputDevice::DeviceType::Mouse,
-                                        QPointingDevice::PointerType::Generic,
-                                        QInputDevice::Capability::Position, 1, 3);
+    static const QPointingDevice device(
+        "replayed mouse", kReplayedMouseId, QInputDevice::DeviceType::Mouse,
+        QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1, 3);
     return &device;
 }
 

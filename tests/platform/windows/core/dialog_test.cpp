@@ -381,8 +381,9 @@ TEST_P(DialogsAtScale, ALongValueLooksAsALabelAndIsCopiedButNotTypedIn) {
     };
     DialogParams card = Params();
     card.name = "card";
-    ui.Start([&] { results.push_back(DialogBox(card)); })
-        .Screenshot("long_value_" + std::string(GetParam()));
+    ui.Start([&] {
+          results.push_back(DialogBox(card));
+      }).Screenshot("long_value_" + std::string(GetParam()));
     EXPECT_EQ(ui.Picture(kPlace), ui.Picture(kNote));
     for (int presses = 0; presses < 4; ++presses) {
         ui.Press("Tab");
