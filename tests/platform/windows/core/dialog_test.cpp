@@ -20,6 +20,7 @@
 #include "platform/windows/core/window.h"
 #include "platform/windows/input.h"
 #include "tests/support/driver/driver.h"
+#include "tests/support/driver/screen_scale.h"
 
 namespace {
 
@@ -359,18 +360,7 @@ TEST_F(Dialogs, EachControlThatTakesTheFocusShowsIt) {
     ui.Press("Esc");
 }
 
-/// The screen's scale is taken as the desktop starts.
-struct ScreenScale {
-    explicit ScreenScale(const char* factor) { setenv("QT_SCALE_FACTOR", factor, 1); }
-    ~ScreenScale() { unsetenv("QT_SCALE_FACTOR"); }
-};
-
-class DialogsAtScale : public testing::WithParamInterface<const char*>,
-                       private ScreenScale,
-                       public Dialogs {
-protected:
-    DialogsAtScale() : ScreenScale(GetParam()) {}
-};
+using DialogsAtScale = AtScale<Dialogs>;
 
 /// A value that may be longer than its window shows as the label beside it would, and may be read
 /// to its end and copied, but is neither typed in nor reached by Tab.
