@@ -57,12 +57,22 @@ NConnectionID::TellingOnce::~TellingOnce() {
 
 NConnectionID::NConnectionID(std::string_view server, bool attachOnly)
     : serverName(ToUpper(MakeShortName(server))) {
-    error = Attach(server);
+    error = Attach(server, Telling::kTell);
     if (error != kSuccess) {
         ReportAttachFailure(attachOnly);
     } else if (!attachOnly) {
         error = EnsureLogin();
     }
+    if (error != kSuccess) handle = kInvalidHandle;
+}
+
+NConnectionID NConnectionID::Quietly(std::string_view server) {
+    return NConnectionID(server, Telling::kQuiet);
+}
+
+NConnectionID::NConnectionID(std::string_view server, Telling telling)
+    : serverName(ToUpper(MakeShortName(server))) {
+    error = Attach(server, telling);
     if (error != kSuccess) handle = kInvalidHandle;
 }
 
@@ -74,11 +84,11 @@ int NConnectionID::ServerType() const {
     return serverType;
 }
 
-ServerResult NConnectionID::Attach(std::string_view objectName) {
+ServerResult NConnectionID::Attach(std::string_view objectName, Telling telling) {
     ServerResult result = kSuccess;
     do {
         result = QXAttachToFileServer(serverName, handle);
-    } while (IsOutOfSlots(result) &&
+    } while (IsOutOfSlots(result) && telling == Telling::kTell &&
              ShowMessage(str::kNoConnectionSlots, MB_RETRYCANCEL | MB_ICONEXCLAMATION) == IDRETRY);
 
     if (result == kErrAlreadyAttached) return kSuccess;

@@ -21,6 +21,11 @@ public:
     /// reached that is known by its address alone.
     explicit NConnectionID(std::string_view server, bool attachOnly = false);
 
+    /// Attaches without a login and tells the user nothing, whatever fails: for whoever only asks
+    /// what a server is, as a menu does to learn whether a command may be chosen. The command
+    /// itself connects as usual, and so tells why it cannot.
+    static NConnectionID Quietly(std::string_view server);
+
     /// Whether a failure with that code is one of a connection that could not be made, which has
     /// told the user why as it failed, so that whoever meets it says nothing more: a server that
     /// cannot be reached.
@@ -52,7 +57,10 @@ public:
     LoginState ConnectionType() const { return loginState; }
 
 private:
-    ServerResult Attach(std::string_view objectName);
+    enum class Telling { kTell, kQuiet };
+    NConnectionID(std::string_view server, Telling telling);
+
+    ServerResult Attach(std::string_view objectName, Telling telling);
     ServerResult EnsureLogin();
     void ReportAttachFailure(bool attachOnly) const;
 

@@ -178,6 +178,10 @@ public:
     /// have read on in one: for a test.
     bool HoldsRead() const { return heldRead && heldRead->Holds(); }
     std::int64_t ReadsReadOn() const { return readsReadOn; }
+    /// How many transactions this connection has begun, nested ones left out, and counting each
+    /// read carried on from the call before: a call that is answered without the network begins
+    /// none. For a test.
+    std::int64_t TransactionsBegun() const { return transactionsBegun; }
     /// How many times SQLite has been asked for its count of the others' commits, which
     /// StatementsRun leaves out: for a test.
     std::int64_t OthersCommitsAsked() const { return othersCommitsAsked; }

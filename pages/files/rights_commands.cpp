@@ -24,7 +24,8 @@ namespace {
 constexpr int kSalvageNeighbour = 46;
 
 /// The directory whose deleted files the selection offers: one directory, or one volume object
-/// with a volume behind it, on a server that keeps deleted files.
+/// with a volume behind it, on a server that keeps deleted files. A server that cannot be reached
+/// is not known to keep none: the dialog, as it connects, tells why it cannot.
 NModelFSDirectory* SalvageableSelection(const TessarkConsoleWindow& console) {
     const NSelection selection = console.GetSelectedVis();
     if (selection.size() != 1) return nullptr;
@@ -38,7 +39,7 @@ NModelFSDirectory* SalvageableSelection(const TessarkConsoleWindow& console) {
         directory = volume ? volume->GetFSModel() : nullptr;
     }
     if (!directory) return nullptr;
-    const int type = NConnectionID(directory->ServerName(), /*attachOnly=*/true).ServerType();
+    const int type = NConnectionID::Quietly(directory->ServerName()).ServerType();
     return type == kServerType2x ? nullptr : directory;
 }
 
@@ -50,9 +51,11 @@ QX_ENTRY void SALVAGEMENUACTIONVALID(TessarkConsoleWindow& console, const NSelec
 }
 
 QX_ENTRY void SALVAGEMENUACTION(TessarkConsoleWindow& console) {
-    if (NModelFSDirectory* directory = SalvageableSelection(console)) {
-        NSalvage(&console, *directory).Execute();
-    }
+    NModelFSDirectory* directory = SalvageableSelection(console);
+    // The dialog works through a connection to the server; when none can be made, making it has
+    // told the user why.
+    if (!directory || !directory->Connect().IsValid()) return;
+    NSalvage(&console, *directory).Execute();
 }
 
 /// Makes the dropped objects trustees of a directory, a file or a volume's root.

@@ -118,6 +118,12 @@ std::tm Unpacked(std::uint16_t date, std::uint16_t time) {
     return when;
 }
 
+/// Whether a file failed because the server no longer keeps it among the deleted ones: purged or
+/// salvaged at another workstation meanwhile. No try again can have it, so it leaves the list.
+bool IsGoneMeanwhile(ServerResult result) {
+    return result == kErrNotFound;
+}
+
 TComboBox& ComboOf(const TWindowsObject& dialog, int id) {
     return *dynamic_cast<TComboBox*>(dialog.ChildWithId(id));
 }
@@ -592,8 +598,7 @@ bool NSalvage::Salvage(int row, Listed& file) {
         }
         if (result != kErrSalvageNameTaken) {
             ReportFileError(kPlaceSalvage, str::kCannotSalvage, result);
-            // Purged or salvaged elsewhere meanwhile: no try again can have it.
-            if (result == kErrNotFound) Forget(row);
+            if (IsGoneMeanwhile(result)) Forget(row);
             return false;
         }
         std::optional<std::string> other = NSalvageName::Ask(this, name);
@@ -631,14 +636,9 @@ void NSalvage::SalvageButtonProc() {
     EnableControls();
 }
 
-// A file that the server no longer keeps among the deleted ones has been purged or salvaged at
-// another workstation meanwhile: there is nothing left to purge, and it leaves the list as a purged
-// one does.
 ServerResult NSalvage::Purge(Listed& file) {
     NMFSDeletedFile* model = ModelOf(file);
-    if (!model) return kErrFailed;
-    const ServerResult result = model->PurgeDeletedFile();
-    return result == kErrNotFound ? kSuccess : result;
+    return model ? model->PurgeDeletedFile() : kErrFailed;
 }
 
 void NSalvage::PurgeButtonProc() {
@@ -665,6 +665,7 @@ void NSalvage::PurgeButtonProc() {
             if (!file) continue;
             if (const ServerResult result = Purge(*file)) {
                 ReportFileError(kPlacePurge, str::kCannotPurge, result);
+                if (IsGoneMeanwhile(result)) Forget(*row);
                 break;
             }
             Forget(*row);
@@ -682,6 +683,7 @@ void NSalvage::PurgeButtonProc() {
         if (listed.gone) continue;
         if (const ServerResult result = Purge(listed)) {
             ReportFileError(kPlacePurgeAll, str::kCannotPurge, result);
+            if (IsGoneMeanwhile(result)) MarkGone(listed);
             break;
         }
         MarkGone(listed);

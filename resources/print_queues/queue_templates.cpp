@@ -30,7 +30,9 @@ namespace {
 const Dialog kChooser{
     kTemplate, "Network Server and Queue", [] {
         return Column{
-            Form{{"Server\\Queue:", Value{kPath}.Chars(48)}},
+            // A server's longest name and a queue's may make a path wider than any window: it
+            // scrolls.
+            Form{{"Server\\Queue:", LongValue{kPath}.Chars(48)}},
             Row{Column{"&Servers:", ListBox{kServers}.Chars(24).Lines(10).Tall()},
                 Column{"&Queues:", ListBox{kQueues}.Chars(24).Lines(10).Tall()}},
             CheckBox{kAttachedOnly, "&List Only Attached Servers"},
@@ -47,7 +49,9 @@ namespace {
 const Dialog kLogin{
     kTemplate, "Server Login", [] {
         return Column{
-            Form{{"Server:", Value{kServer}.Chars(32)},
+            // Wide enough for a server's longest name in ordinary letters; one of wide letters
+            // scrolls.
+            Form{{"Server:", LongValue{kServer}.Chars(48)},
                  {"&User Name:", Edit{kUser}.Chars(32)},
                  {"&Password:", Edit{kPassword}.Chars(32).With(ES_PASSWORD)}},
             Buttons{Default{IDOK, "OK"}, Button{IDCANCEL, "Cancel"}, Button{kHelp, "&Help"}},

@@ -156,8 +156,13 @@ NModelDeciderDlg::~NModelDeciderDlg() = default;
 
 void NModelDeciderDlg::SetupWindow() {
     NDialog::SetupWindow();
+    // A request for a volume whose name it cannot hold would ask for another volume's settings.
     DeciderParms asked;
-    PutText(asked.volume, target.path.volume);
+    if (!PutText(asked.volume, target.path.volume)) {
+        EndWith(IDCANCEL);
+        VKTRERROR(Handle(), str::kFailed);
+        return;
+    }
     DeciderParms parms;
     if (const ServerResult result = JwrAsk(target.server, code::kReadDecider, asked, parms)) {
         EndWith(IDCANCEL);
@@ -258,7 +263,10 @@ bool NModelDeciderDlg::CanClose() {
         current.values[i] = *value;
     }
     DeciderParms parms = current.ToParms(shown);
-    PutText(parms.volume, target.path.volume);
+    if (!PutText(parms.volume, target.path.volume)) {
+        VKTRERROR(Handle(), str::kFailed);
+        return false;
+    }
     JwrBuffers buffers(sizeof parms, sizeof parms);
     buffers.Put(parms);
     const WaitCursor waiting;

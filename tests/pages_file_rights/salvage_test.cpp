@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "controls/grid/club.h"
+#include "framework/console_window.h"
 #include "network/volumes/entries.h"
 #include "network/volumes/provisioning.h"
 #include "network/volumes/salvage.h"
@@ -602,38 +603,45 @@ TEST_F(Salvage, WhatAPurgeOfManyFilesLeavesIsListedAndSortedWhole) {
     EXPECT_EQ(rows(), files(left, false));
 }
 
-TEST_F(Salvage, AFileThatAnotherStationHasPurgedLeavesTheListAndThePurgeGoesOn) {
+TEST_F(Salvage, AFileThatAnotherStationHasTakenIsToldOfAndLeavesTheList) {
     const std::string shared = "MAIN/DATA:SHARED/";
-    for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.TXT", "E.TXT"}) {
+    for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.TXT", "E.TXT", "F.TXT"}) {
         network.files.Write(shared + name, name);
         network.files.Remove(shared + name);
     }
     // As the other workstation's Salvage does.
-    const auto purgedThere = [this, &shared](std::string_view name) {
-        network.files.Do(shared, [name](const network::VolumeSession& session, network::Node& at) {
+    const auto takenThere = [this, &shared](std::string_view name, bool salvaged) {
+        network.files.Do(shared, [=](const network::VolumeSession& session, network::Node& at) {
             for (auto file = network::NextDeletedFile(session, at.Id(), 0); file;
                  file = network::NextDeletedFile(session, at.Id(), file->Id())) {
-                if (file->name == name) return network::PurgeFile(session, file->Id());
+                if (file->name != name) continue;
+                if (salvaged) return network::RecoverFile(session, file->Id(), name);
+                return network::PurgeFile(session, file->Id());
             }
         });
     };
     Open("MAIN_DATA.Acme:SHARED").Click("List").Answer("The object assigned as the deletor");
 
-    purgedThere("A.TXT");
+    takenThere("A.TXT", false);
     SelectRow(0).Click("Salvage").Answer("An error occurred during an attempt to salvage files.");
-    EXPECT_THAT(Names(), ElementsAre("B.TXT", "C.TXT", "D.TXT", "E.TXT"));
+    EXPECT_THAT(Names(), ElementsAre("B.TXT", "C.TXT", "D.TXT", "E.TXT", "F.TXT"));
 
-    purgedThere("C.TXT");
+    // The first file that fails ends the purge: those after it stay.
+    takenThere("C.TXT", true);
     SelectRow(0);
     SelectRow(1, {.shift = true}).Click("Purge");
-    console.Answer("Purge selected files from this directory?", "Yes");
-    EXPECT_THAT(Names(), ElementsAre("D.TXT", "E.TXT"));
-    EXPECT_THAT(network.files.Deleted(shared), ElementsAre("D.TXT", "E.TXT"));
+    console.Answer("Purge selected files from this directory?", "Yes")
+        .Answer("An error occurred during an attempt to purge files.");
+    EXPECT_THAT(Names(), ElementsAre("B.TXT", "D.TXT", "E.TXT", "F.TXT"));
+    EXPECT_THAT(network.files.Deleted(shared), ElementsAre("B.TXT", "D.TXT", "E.TXT", "F.TXT"));
 
-    purgedThere("D.TXT");
+    console.Click("List").Answer("The object assigned as the deletor");
+    takenThere("D.TXT", false);
     console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
-    EXPECT_THAT(Names(), IsEmpty());
-    EXPECT_THAT(network.files.Deleted(shared), IsEmpty());
+    console.Answer("An error occurred during an attempt to purge files.")
+        .Answer("The object assigned as the deletor");
+    EXPECT_THAT(Names(), ElementsAre("E.TXT", "F.TXT"));
+    EXPECT_THAT(network.files.Deleted(shared), ElementsAre("E.TXT", "F.TXT"));
 }
 
 TEST_F(Salvage, ASupervisorSalvagesTheFilesOfDeletedDirectoriesIntoTheirShelter) {
@@ -668,6 +676,13 @@ TEST_F(Salvage, OnlyOneDirectoryOrVolumeOnAServerThatKeepsDeletedFilesIsOffered)
     network.Connect("ARCHIVE");
     console.Select("ARCHIVE_SYS.Legacy.Acme");
     EXPECT_THAT(console.ItemsOfMenu("Tools"), testing::Contains("(Salvage...)"));
+}
+
+TEST_F(Salvage, OpeningTheMenuOnAServerThatIsDownTellsNothingAndTheCommandTellsWhy) {
+    console.Select("SPARE_SYS.Services.Acme");
+    EXPECT_THAT(console.ItemsOfMenu("Tools"), Contains("Salvage..."));
+    console.Menu("Tools", "Salvage...").Answer("Unable to establish a connection with the server");
+    EXPECT_EQ(console.ActiveWindow(), console.Frame().Handle());
 }
 
 TEST_F(Salvage, AVolumeObjectOffersTheDeletedFilesOfItsRoot) {

@@ -1,4 +1,6 @@
+#include "client/common/server_constants.h"
 #include "network/network.h"
+#include "network/servers/servers.h"
 #include "resources/browser/dialogs.h"
 #include "resources/pagectl/fields.h"
 #include "resources/print_queues/queues.h"
@@ -37,6 +39,21 @@ TEST_F(CreateQueue, AQueueOnAVolumeIsMadeThereAndOpensItsDetails) {
                 ElementsAre("Identification", "Assignments", "Operator", "Users", "Job List"));
     EXPECT_EQ(console.Page("Job List").Text(job_list::kCount), "0");
     console.Press("Esc");
+}
+
+TEST_F(CreateQueue, TheLoginNamesAServerOfTheLongestNameWhole) {
+    const std::string name(kMaxBinderyNameBytes, 'W');
+    network.Do([&](network::Network& store) {
+        network::Servers(store).Add({.name = name, .type = kServerType3x});
+    });
+    Create("Legacy.Acme").Click(create_queue::kReference).Click(create_queue::kBrowse);
+    console.Click(server_queue::kAttachedOnly).Open(server_queue::kServers, name);
+    console.Screenshot("server_login_longest");
+    EXPECT_EQ(console.Title(), "Server Login");
+    EXPECT_EQ(console.Text(queue_login::kServer), name);
+    console.Press("Esc");
+    EXPECT_EQ(console.Text(server_queue::kPath), name + "\\");
+    console.Screenshot("server_and_queue_longest").Press("Esc").Press("Esc");
 }
 
 TEST_F(CreateQueue, AReferenceIsPickedOnAServerThatAsksForALogin) {

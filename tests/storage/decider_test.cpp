@@ -174,6 +174,25 @@ TEST_F(Decider, TheFirstRequestShowsTheSwitchedOffDirectoriesOnceOnly) {
     console.Click("Cancel");
 }
 
+TEST_F(Decider, AVolumeWhoseNameTheRequestCannotHoldIsToldOfAndNotAskedFor) {
+    // A service that names no volume of its own, and an object of the volume named longer than any
+    // volume may be.
+    network.Do([&](network::Network& store) {
+        network::StorageService::Offer(store, network::Servers(store).Get(kVault), "");
+    });
+    const std::string object = "VAULT_" + std::string(20, 'V') + ".Engineering.Acme";
+    network.Add(object, "Volume",
+                {{"Host Server", {std::string("VAULT.Engineering.Acme")}},
+                 {"Host Resource Name", {std::string("OPTICAL")}}});
+    // Past the first request of the session, the service is looked up and asked what it offers,
+    // and asked nothing more.
+    Open().Click("Cancel");
+    const network::Fault& more = network.Fail("QXRequest", kErrNotFound, {.after = 2});
+    Open(object).Answer("VKTR-4.10-16385: The storage command could not be carried out.");
+    EXPECT_FALSE(console.TryFind(ctl::kVolume));
+    EXPECT_EQ(more.Hits(), 0);
+}
+
 TEST_F(Decider, AServerWithoutTheServiceSaysSoAndOpensNoDialog) {
     Open("MAIN_SYS.Acme")
         .Answer("VKTR-4.10-16417: The storage service is not running on this server.");

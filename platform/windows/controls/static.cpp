@@ -53,8 +53,19 @@ private:
             shown = fontMetrics().elidedText(shown.replace('\n', ' '), Qt::ElideRight, width(),
                                              flags & Qt::TextShowMnemonic);
         }
-        QStylePainter(this).drawItemText(rect(), flags, palette(), isEnabled(), shown,
+        const bool line = (flags & Qt::AlignVCenter) && !shown.contains('\n');
+        const QRect area = line ? LineArea(flags, shown) : rect();
+        QStylePainter(this).drawItemText(area, flags, palette(), isEnabled(), shown,
                                          foregroundRole());
+    }
+
+    /// Stands a centred line of text where the text of an edit beside it stands, at every scale:
+    /// its top on a whole pixel, where the toolkit would centre it between two.
+    QRect LineArea(int& flags, const QString& shown) const {
+        const int lineHeight =
+            std::max(fontMetrics().boundingRect(shown).height(), fontMetrics().height());
+        flags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+        return {0, (height() - lineHeight + 1) / 2, width(), lineHeight};
     }
 
     bool event(QEvent* event) override {

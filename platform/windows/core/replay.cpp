@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointingDevice>
 
 #include "platform/windows/core/input_queue.h"
 #include "platform/windows/core/pointer.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr Point kNowhere{-30000, -30000};
 
 bool replayingNow = false;
+/// A number that none of the system's own devices has.
+constexpr qint64 kReplayedMouseId = 0x7E91A7ED;
 const MSG* dispatched = nullptr;
 
 struct MouseAction {
@@ -33,6 +36,16 @@ constexpr MouseAction kMouseActions[] = {
     {WM_MBUTTONDOWN, QEvent::MouseButtonPress, Qt::MiddleButton},
     {WM_MBUTTONUP, QEvent::MouseButtonRelease, Qt::MiddleButton},
 };
+
+/// Each event that names a pointing device changes the toolkit's record of where that device's
+/// pointer is and was pressed, from which it tells a double click from two clicks. The mouse that
+/// is replayed is another device, so that record stays the real mouse's.
+const QPointingDevice* ReplayedMouse() {
+    static const QPointingDevice device(
+        "replayed mouse", kReplayedMouseId, QInputDevice::DeviceType::Mouse,
+        QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1, 3);
+    return &device;
+}
 
 Qt::MouseButtons ButtonsOf(WPARAM flags) {
     return Qt::MouseButtons()
@@ -139,7 +152,7 @@ void Window::ReplayMouse(unsigned message, WPARAM wParam, Point point) {
     }
     const QPoint screen = Client()->mapToGlobal(ToQt(point));
     QMouseEvent event(action->type, target->mapFromGlobal(screen), screen, action->button, buttons,
-                      ModifiersOf(wParam));
+                      ModifiersOf(wParam), ReplayedMouse());
     Replay(*target, event);
 }
 

@@ -12,6 +12,7 @@
 #include "client/qxcalls/files/macintosh.h"
 #include "network/network.h"
 #include "tests/client/files/files_fixture.h"
+#include "tests/support/network/store_work.h"
 
 namespace {
 
@@ -83,10 +84,10 @@ TEST_F(Contents, AFileOpenedToReadKeepsItsStampUntilAnythingButOtherFilesChanges
     const std::unique_ptr<File> source = Open("A", {.access = kOpenRead | kOpenDenyWrite});
     using Stamped = std::pair<std::uint16_t, std::int64_t>;
     const auto stamp = [&] {
-        const std::int64_t before = store.StatementsRun();
+        const std::int64_t before = StoreWork(store);
         const Result<PackedDateTime> read = source->Stamp();
         EXPECT_TRUE(read);
-        return Stamped(read ? read->date : 0, store.StatementsRun() - before);
+        return Stamped(read ? read->date : 0, StoreWork(store) - before);
     };
     EXPECT_EQ(stamp(), Stamped(1, 0));
     // Files made, written and closed meanwhile leave it as it was.

@@ -10,6 +10,7 @@
 #include "network/servers/servers.h"
 #include "network/volumes/volume.h"
 #include "tests/client/files/files_fixture.h"
+#include "tests/support/network/store_work.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ TEST_F(Paths, EachNameOfAPathIsLookedUpWithOneStatement) {
     const auto statements = [&](std::string_view path) {
         const network::Store& store = network::Network::Current().GetStore();
         NameSpace creator = kMacintosh;
-        const std::int64_t before = store.StatementsRun();
+        const std::int64_t before = StoreWork(store);
         EXPECT_EQ(QXGetEntryNameSpace(connection, 0, path, creator), kSuccess) << path;
         EXPECT_EQ(creator, kDos);
-        return store.StatementsRun() - before;
+        return StoreWork(store) - before;
     };
     // Each walks its directories for the first time.
     EXPECT_EQ(statements(R"(DATA:WORK\A\B\C\D\E\F)"), statements(R"(DATA:WORK\A\B)") + 4);
@@ -95,9 +96,9 @@ TEST_F(Paths, APathWalksOnlyItsLastNameAgainUntilAnythingButItsFilesChanges) {
     const auto statements = [&](const std::string& path, ServerResult expected = kSuccess,
                                 DirectoryHandle handle = kNoDirectoryHandle) {
         NameSpace creator = kMacintosh;
-        const std::int64_t before = store.StatementsRun();
+        const std::int64_t before = StoreWork(store);
         EXPECT_EQ(QXGetEntryNameSpace(connection, handle, path, creator), expected) << path;
-        return store.StatementsRun() - before;
+        return StoreWork(store) - before;
     };
     const DirectoryHandle directory = HandleOn(At("A/B/C"));
     // What the name costs from a handle on its directory, once that has been read.
@@ -177,9 +178,9 @@ TEST_F(Paths, ADirectoryIsFoundAgainWithoutAskingUntilAnythingButItsFilesChanges
          {std::function(byPath), std::function(byNumber), std::function(bySearch)}) {
         files.MakeDirectory(At("DIR"));
         const auto statements = [&] {
-            const std::int64_t before = store.StatementsRun();
+            const std::int64_t before = StoreWork(store);
             EXPECT_EQ(lookUp(At("DIR")), kSuccess);
-            return store.StatementsRun() - before;
+            return StoreWork(store) - before;
         };
         EXPECT_GT(statements(), 0);
         EXPECT_EQ(statements(), 0);
@@ -237,10 +238,10 @@ TEST_F(Paths, AVolumeIsFoundAgainWithoutAskingUntilAnotherProgramChangesIt) {
     const network::Store& store = network::Network::Current().GetStore();
     VolumeNumber number = 0xFF;
     const auto statements = [&] {
-        const std::int64_t before = store.StatementsRun();
+        const std::int64_t before = StoreWork(store);
         number = 0xFF;
         EXPECT_EQ(QXGetVolumeNumber(connection, "DATA", number), kSuccess);
-        return store.StatementsRun() - before;
+        return StoreWork(store) - before;
     };
     EXPECT_GT(statements(), 0);
     EXPECT_EQ(statements(), 0);
@@ -428,7 +429,7 @@ TEST_F(Entries, AFileJustClosedIsFoundWithoutAskingUntilAnythingIsWritten) {
     QXENTRY_INFO found;
     const auto statements = [&](std::string_view pattern, SearchAttributes attributes,
                                 ServerResult expected) {
-        const std::int64_t before = store.StatementsRun();
+        const std::int64_t before = StoreWork(store);
         std::uint32_t sequence = kScanStart;
         found = {};
         EXPECT_EQ(QXIntScanDirEntryInfo(connection, work, attributes, sequence, pattern, found),
@@ -436,7 +437,7 @@ TEST_F(Entries, AFileJustClosedIsFoundWithoutAskingUntilAnythingIsWritten) {
         if (expected == kSuccess) {
             EXPECT_EQ(sequence, found.sequence);
         }
-        return store.StatementsRun() - before;
+        return StoreWork(store) - before;
     };
     const auto write = [&](std::string_view name, std::uint32_t attributes = 0) {
         std::unique_ptr<File> file;
@@ -539,12 +540,12 @@ TEST_F(Entries, AFileJustReadIsFoundAsItsOpeningFoundItUntilAnythingButOtherFile
     QXENTRY_INFO found;
     const auto statements = [&](std::string_view pattern, ServerResult expected,
                                 SearchAttributes attributes = kSearchAllFiles) {
-        const std::int64_t before = store.StatementsRun();
+        const std::int64_t before = StoreWork(store);
         std::uint32_t sequence = kScanStart;
         found = {};
         EXPECT_EQ(QXIntScanDirEntryInfo(connection, work, attributes, sequence, pattern, found),
                   expected);
-        return store.StatementsRun() - before;
+        return StoreWork(store) - before;
     };
     const auto read = [&](std::string_view name) {
         const std::unique_ptr<File> file = Open(name, {.access = kOpenRead | kOpenDenyWrite});
@@ -554,10 +555,10 @@ TEST_F(Entries, AFileJustReadIsFoundAsItsOpeningFoundItUntilAnythingButOtherFile
     // Opening its extended attributes by its path, as a copy does at its end, costs nothing either.
     EAHandle handle;
     const auto attributes = [&](std::string_view name, ServerResult expected = kSuccess) {
-        const std::int64_t before = store.StatementsRun();
+        const std::int64_t before = StoreWork(store);
         handle = {};
         EXPECT_EQ(QXOpenEAHandle(connection, 0, At(name), kDos, handle), expected) << name;
-        return store.StatementsRun() - before;
+        return StoreWork(store) - before;
     };
     for (const char* name : {"A.TXT", "H.TXT"}) files.Write(At(name), name);
     files.Change(At("H.TXT"), kChangeAttributes, {.attributes = kFileAttrHidden});
@@ -724,12 +725,12 @@ TEST_F(NameSpaces, AnEntryJustListedByItsNameGivesItsMakerWithoutAskingUntilAnyt
     };
     const auto statements = [&](std::string_view name, ServerResult expected = kSuccess) {
         NameSpace creator = kMacintosh;
-        const std::int64_t before = store.StatementsRun();
+        const std::int64_t before = StoreWork(store);
         EXPECT_EQ(QXGetEntryNameSpace(connection, 0, At(name), creator), expected) << name;
         if (expected == kSuccess) {
             EXPECT_EQ(creator, kDos);
         }
-        return store.StatementsRun() - before;
+        return StoreWork(store) - before;
     };
     // Once its directory has been walked to.
     EXPECT_GT(statements("B.TXT"), 0);
@@ -877,10 +878,10 @@ TEST_F(NameSpaces, ANewFilesDosNameIsAnsweredWithoutAskingUntilAnythingIsWritten
     const network::Store& store = network::Network::Current().GetStore();
     std::string found;
     const auto statements = [&](std::string_view name, NameSpace space, ServerResult expected) {
-        const std::int64_t before = store.StatementsRun();
+        const std::int64_t before = StoreWork(store);
         found.clear();
         EXPECT_EQ(QXGetNameSpaceEntryName(connection, work, name, space, kDos, found), expected);
-        return store.StatementsRun() - before;
+        return StoreWork(store) - before;
     };
     const auto make = [&](std::string_view name, NameSpace space) {
         std::unique_ptr<File> file;

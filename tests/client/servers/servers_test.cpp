@@ -9,6 +9,7 @@
 #include "network/network.h"
 #include "network/servers/bindery.h"
 #include "platform/system/time.h"
+#include "tests/support/network/store_work.h"
 #include "tests/support/network/test_network.h"
 
 namespace {
@@ -128,10 +129,10 @@ TEST_F(Servers, AConnectionAskedAgainFollowsEveryChangeAndCostsNoStatementMeanwh
     };
     const auto up = std::tuple{lab, kSuccess, lab, kFullLogin, kSuccess, std::string("LAB"), true};
     ASSERT_EQ(answers(), up);
-    const std::int64_t statements = store.StatementsRun();
+    const std::int64_t work = StoreWork(store);
     EXPECT_EQ(answers(), up);
     EXPECT_EQ(QXDSAuthenticate(lab), kSuccess);
-    EXPECT_EQ(store.StatementsRun(), statements) << "nothing changed, so nothing is asked again";
+    EXPECT_EQ(StoreWork(store), work) << "nothing changed, so nothing is asked again";
 
     const auto down = [](Server& server) { server.reach = Reach::kDown; };
     std::string name;

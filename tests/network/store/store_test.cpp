@@ -572,8 +572,10 @@ TEST_F(StoreTest, AReadingCallReadsOnInTheLastOnesReadOnlyWhileNothingHasBeenCom
     EXPECT_EQ(LaterRows(), 0);
     EXPECT_TRUE(mine.HoldsRead());
     const std::int64_t readOn = mine.ReadsReadOn();
+    const std::int64_t begun = mine.TransactionsBegun();
     EXPECT_EQ(LaterRows(), 0);
     EXPECT_EQ(mine.ReadsReadOn(), readOn + 1);
+    EXPECT_EQ(mine.TransactionsBegun(), begun + 1) << "a read carried on is counted as begun";
 
     WriteAlone(other, "INSERT INTO later VALUES (1)");
     EXPECT_EQ(LaterRows(), 1);

@@ -27,6 +27,7 @@ public:
     Self& Click(const Target& target) { Desktop::Click(target, {}, {}, 1); return This(); }
     Self& Click(const Target& target, Point at, Mouse mouse = {}) { Desktop::Click(target, at, mouse, 1); return This(); }
     Self& DoubleClick(const Target& target, Point at) { Desktop::Click(target, at, {}, 2); return This(); }
+    Self& TripleClick(const Target& target, Point at) { Desktop::Click(target, at, {}, 3); return This(); }
     Self& MouseDown(const Target& target, Point at, Mouse mouse = {}) { MouseButton(target, at, mouse, true); return This(); }
     Self& MouseMove(const Target& target, Point to, Mouse mouse = {}) { MoveMouse(target, to, mouse); return This(); }
     Self& MouseUp(const Target& target, Point at, Mouse mouse = {}) { MouseButton(target, at, mouse, false); return This(); }

@@ -150,6 +150,28 @@ TEST_F(Edits, OnlyTheFocusedEditShowsItsSelection) {
     }
 }
 
+/// As in every desktop edit: a double click selects the word under the pointer, a triple click
+/// its line.
+TEST_F(Edits, ADoubleClickSelectsAWordAndATripleClickItsLine) {
+    const std::string first = "aaaaaaaa bbbbbbbb cccccccc";
+    for (const WindowStyle style : {WindowStyle{0}, ES_MULTILINE}) {
+        SCOPED_TRACE(style);
+        const int id = kFirst + static_cast<int>(style);
+        TEdit& edit = AddEdit(style, 0, id);
+        Enter(edit);
+        edit.SetText(style ? first + "\r\nddd eee" : first);
+        ui.DoubleClick(id, {95, 8});
+        EXPECT_EQ(edit.Selection(), (TextRange{9, 17}));
+        // Of many lines, with its line break.
+        ui.TripleClick(id, {95, 8});
+        const int lineEnd = static_cast<int>(first.size()) + (style ? 2 : 0);
+        EXPECT_EQ(edit.Selection(), (TextRange{0, lineEnd}));
+        // Typing replaces what the click selected.
+        ui.DoubleClick(id, {95, 8}).Type("x");
+        EXPECT_EQ(edit.Text().substr(0, 19), "aaaaaaaa x cccccccc");
+    }
+}
+
 TEST_F(Edits, BoundToAStaticOnlyTheTextCallsWorkAndTextReadsBackUnchanged) {
     TEdit& label = host.Add<TEdit>(kStaticClass, kFirst, SS_LEFT, kField, 3);
     std::string text = "R&D\n\r<b>Sales</b>";

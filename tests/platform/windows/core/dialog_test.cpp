@@ -20,6 +20,7 @@
 #include "platform/windows/core/window.h"
 #include "platform/windows/input.h"
 #include "tests/support/driver/driver.h"
+#include "tests/support/driver/screen_scale.h"
 
 namespace {
 
@@ -359,16 +360,20 @@ TEST_F(Dialogs, EachControlThatTakesTheFocusShowsIt) {
     ui.Press("Esc");
 }
 
+using DialogsAtScale = AtScale<Dialogs>;
+
 /// A value that may be longer than its window shows as the label beside it would, and may be read
 /// to its end and copied, but is neither typed in nor reached by Tab.
-TEST_F(Dialogs, ALongValueLooksAsALabelAndIsCopiedButNotTypedIn) {
+TEST_P(DialogsAtScale, ALongValueLooksAsALabelAndIsCopiedButNotTypedIn) {
     onInit = [](HWND dialog) {
         SetDlgItemText(dialog, kNote, "Halvorsen, Lyng");
         SetDlgItemText(dialog, kPlace, "Halvorsen, Lyng");
     };
     DialogParams card = Params();
     card.name = "card";
-    ui.Start([&] { results.push_back(DialogBox(card)); }).Screenshot("long_value");
+    ui.Start([&] {
+          results.push_back(DialogBox(card));
+      }).Screenshot("long_value_" + std::string(GetParam()));
     EXPECT_EQ(ui.Picture(kPlace), ui.Picture(kNote));
     for (int presses = 0; presses < 4; ++presses) {
         ui.Press("Tab");
@@ -387,6 +392,8 @@ TEST_F(Dialogs, ALongValueLooksAsALabelAndIsCopiedButNotTypedIn) {
     ui.Press("Esc");
     EXPECT_THAT(results, ElementsAre(IDCANCEL));
 }
+
+INSTANTIATE_TEST_SUITE_P(, DialogsAtScale, testing::Values("1", "2"));
 
 /// Whatever text a dialog gives a label or a button while it runs is checked against its room.
 TEST_F(Dialogs, ATextThatOutgrowsItsControlFailsTheTest) {

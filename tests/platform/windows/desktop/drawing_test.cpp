@@ -29,6 +29,7 @@
 #include "platform/windows/mdi.h"
 #include "platform/windows/printing.h"
 #include "tests/support/driver/driver.h"
+#include "tests/support/driver/screen_scale.h"
 #include "tests/support/temporary_home.h"
 
 namespace {
@@ -99,17 +100,7 @@ protected:
     DroppedFiles dropped;
 };
 
-struct Scale {
-    explicit Scale(const char* factor) { setenv("QT_SCALE_FACTOR", factor, 1); }
-    ~Scale() { unsetenv("QT_SCALE_FACTOR"); }
-};
-
-class DrawingAtScale : public testing::WithParamInterface<const char*>,
-                       private Scale,
-                       public Canvas {
-protected:
-    DrawingAtScale() : Scale(GetParam()) {}
-};
+using DrawingAtScale = AtScale<Canvas>;
 
 TEST_P(DrawingAtScale, SelfUndoingOperationsRestoreEveryPixel) {
     DeviceContext dc(window);
@@ -409,9 +400,9 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     press("Esc");
 }
 
-class HelpAtScaleTwo : private Scale, public Canvas {
+class HelpAtScaleTwo : private ScreenScale, public Canvas {
 protected:
-    HelpAtScaleTwo() : Scale("2") {}
+    HelpAtScaleTwo() : ScreenScale("2") {}
 };
 
 TEST_F(HelpAtScaleTwo, FitsTheScreenAndShowsTablesWithoutTitlesUnderTheFilesOwnTitle) {
