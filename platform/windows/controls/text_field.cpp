@@ -151,12 +151,19 @@ private:
             before = shown;
             return;
         }
-        // The entry is made again, shorter, so that one undo takes it back whole.
-        const qsizetype replaced = before.size() - (shown.size() - entered.size());
+        const int cut = start + static_cast<int>(found - entered.begin());
         const ScopedValue quiet(cutting, true);
+        // The entry is made again, shorter, so that one undo takes it back whole; where the undo
+        // would take back more, the rest of the entry goes by itself.
         widget.undo();
-        Mark(start, static_cast<int>(start + replaced));
-        widget.insert(entered.first(found - entered.begin()).toString());
+        if (widget.text() == before) {
+            Mark(start, static_cast<int>(before.size() - (shown.size() - entered.size())) + start);
+            widget.insert(QStringView(shown).sliced(start, cut - start).toString());
+        } else {
+            widget.redo();
+            Mark(cut, end);
+            widget.del();
+        }
         before = widget.text();
     }
     void Insert(std::string_view text) override { widget.insert(ToQt(text)); }

@@ -79,6 +79,12 @@ TEST_F(Edits, ALineTakesThePastedTextUpToItsFirstBreak) {
     edit.SetText("x\ny");
     ui.Press("End").Type("z").Press("Home Shift+Insert");
     EXPECT_EQ(edit.Text(), "abx\nyz");
+
+    // Nor does the program's entry after typing take the break, or more than its own text.
+    edit.SetText("");
+    ui.Type("pq");
+    edit.Insert("r\r\ns");
+    EXPECT_EQ(edit.Text(), "pqr");
 }
 
 TEST_F(Edits, LinesReadBackWithCrLfAndPositionsCountBytes) {
