@@ -59,7 +59,7 @@ void QXInputComboDialog::HandleChange() const {
 
 bool QXInputComboDialog::CanClose() {
     const std::string choice = combo.Text();
-    if (choice.empty() || edit.IsEmpty()) return false;
+    if (choice.empty() || edit.IsEmpty() || !edit.CanClose()) return false;
     result = choice + separator + edit.Text();
     return true;
 }

@@ -49,6 +49,6 @@ private:
     char separator;
     std::string choices;
     std::string& result;
-    TEdit edit;
+    BaseQXEdit edit;
     TComboBox combo;
 };

@@ -22,6 +22,11 @@ bool IsControl(char32_t character) {
     return character < U' ' || character == 0x7F;
 }
 
+/// What a text of several lines may hold besides what can be typed.
+bool IsLayout(char32_t character) {
+    return character == U'\r' || character == U'\n' || character == U'\t';
+}
+
 }  // namespace
 
 BaseQXEdit::BaseQXEdit(TWindowsObject* parent, int id, int textLength, EditMode mode)
@@ -43,10 +48,13 @@ bool BaseQXEdit::Accepts(char32_t character) const {
 
 bool BaseQXEdit::CanClose() {
     if (!IsEnabled() || IsReadOnly()) return true;
+    const bool severalLines = (GetWindowStyle(Handle()) & ES_MULTILINE) != 0;
     const std::string text = Text();
     for (std::size_t at = 0; at < text.size(); at = NextCharacter(text, at)) {
         const char32_t character = CharacterAt(text, at);
-        if (IsControl(character) || Accepts(character)) continue;
+        const bool acceptable =
+            IsControl(character) ? severalLines && IsLayout(character) : Accepts(character);
+        if (acceptable) continue;
         ShowError(str::kInvalidEntry, str::kErrorCaption);
         Focus();
         SelectAll();

@@ -8,7 +8,8 @@ class QX_API BaseQXEdit : public TEdit {
 public:
     BaseQXEdit(TWindowsObject* parent, int id, int textLength = 0, EditMode mode = EditMode::kAny);
 
-    /// Refuses, with a message, forbidden characters that were pasted.
+    /// Refuses, with a message, forbidden characters that were pasted, and control characters
+    /// other than the line breaks and tabs of a text of several lines.
     bool CanClose() override;
 
 protected:

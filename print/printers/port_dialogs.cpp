@@ -191,6 +191,8 @@ public:
           line(this) {}
 
     bool CanClose() override {
+        // The fields refuse pasted characters that are no digits.
+        if (!PortDialog::CanClose()) return false;
         for (const CfigIntEdit* edit : {&port, &hardwareType, &board}) {
             if (edit->GetVal() <= kLargestAioNumber) continue;
             edit->Report();

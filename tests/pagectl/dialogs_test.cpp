@@ -1,5 +1,6 @@
 #include "pagectl/dialogs/input_dialog.h"
 #include "pagectl/dialogs/rename_dialog.h"
+#include "platform/windows/clipboard.h"
 #include "resources/pagectl/fields.h"
 #include "schema/models/containers.h"
 #include "tests/pagectl/test_details.h"
@@ -26,7 +27,10 @@ TEST_F(Asking, ForAChoiceAndATextThatBothMustBeGiven) {
     console.Choose(input_dialog::kChoice, "X.400").Screenshot("choice_and_text");
     console.Fill(input_dialog::kText, "").Press("Enter");
     EXPECT_EQ(result, "unchanged");
-    console.Type("MAIN_GW").Click("OK");
+    SetClipboardText("MAIN\tGW");
+    console.Press("Ctrl+V").Click("OK").Answer("invalid characters");
+    EXPECT_EQ(result, "unchanged");
+    console.Fill(input_dialog::kText, "MAIN_GW").Click("OK");
     EXPECT_EQ(outcome, IDOK);
     EXPECT_EQ(result, "X.400/MAIN_GW");
 }

@@ -118,6 +118,8 @@ TEST_F(Fields, BadInputKeepsTheWindowOpenWithWhatWasEntered) {
         {kStatus, "", false, "invalid characters, or the value is too large"},
         {kStatus, "1-2", true, "invalid characters, or the value is too large"},
         {kSerial, "AC;20417", true, "invalid characters"},
+        {kOtherName, "Front\tDesk", true, "invalid characters"},
+        {kOtherName, "Front\x1b", true, "invalid characters"},
     };
     for (const BadEntry& entry : entries) {
         Open();
@@ -149,6 +151,23 @@ TEST_F(Fields, ForbiddenCharactersAreNotTypedAndAStoredValueIsNotStepped) {
     EXPECT_EQ(console.Title(), "Computer : Reception");
     console.Press("Down").Answer("invalid characters");
     EXPECT_EQ(console.Text(kSerial), "B;");
+}
+
+/// A one-line value takes what is pasted up to its first line break; the lines of a description
+/// stay as they were pasted.
+TEST_F(Fields, APastedLineBreakEndsAOneLineValue) {
+    Open();
+    SetClipboardText("Front Desk\r\nEast Wing");
+    console.Fill(kOtherName, "").Press("Ctrl+V");
+    EXPECT_EQ(console.Text(kOtherName), "Front Desk");
+    SetClipboardText("B7\nC8");
+    console.Fill(kSerial, "AC-20417").Press("Home Right Right Ctrl+V");
+    EXPECT_EQ(console.Text(kSerial), "ACB7-20417");
+    SetClipboardText("Lobby\nEast\r\n");
+    console.Fill(kDescription, "").Press("Ctrl+V").Click("OK");
+    EXPECT_THAT(network.Values(kComputer, "CN"), UnorderedElementsAre("Reception", "Front Desk"));
+    EXPECT_EQ(network.Value(kComputer, "Serial Number"), "ACB7-20417");
+    EXPECT_EQ(network.Value(kComputer, "Description"), "Lobby\r\nEast\r\n");
 }
 
 TEST_F(Fields, OpeningAndLeavingAWindowChangesNothing) {

@@ -1,3 +1,4 @@
+#include "platform/windows/clipboard.h"
 #include "resources/print_printers/printers.h"
 #include "tests/print_printers/printer_fixture.h"
 
@@ -74,7 +75,15 @@ TEST_F(PortDialogs, AnAioPortCodesItsNumbersAndRefusesOnesAbove255) {
     console.Fill(kPort, "25").Type("6").Answer("invalid characters, or the value is too large");
     console.Click("OK").Answer("invalid characters, or the value is too large");
     EXPECT_EQ(console.Title(), "AIO Communication");
-    console.Fill(kPort, "").Fill(kBoard, "12");
+    // Pasted, what is no number is refused, and not taken as 0.
+    console.Fill(kPort, "");
+    for (const std::string_view pasted : {"1a", "b2"}) {
+        SetClipboardText(pasted);
+        console.Fill(kBoard, "").Press("Ctrl+V").Click("OK").Answer("invalid characters");
+        EXPECT_EQ(console.Title(), "AIO Communication");
+        EXPECT_EQ(console.Text(kBoard), pasted);
+    }
+    console.Fill(kBoard, "12");
     // Odd comes after Even in the list, and is coded 1.
     Arrow(kParitySpin, true);
     Arrow(kParitySpin, true);

@@ -1,5 +1,6 @@
 #include "platform/windows/controls/text_field.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QApplication>
@@ -120,12 +121,51 @@ public:
     LineField(QLineEdit& widget, std::function<void()> edited)
         : FieldOn(widget, std::move(edited)) {
         widget.setMaxLength(std::numeric_limits<int>::max());
-        QObject::connect(&widget, &QLineEdit::textEdited, &receiver, [this] { Changed(); });
+        QObject::connect(&widget, &QLineEdit::textEdited, &receiver, [this] {
+            if (cutting) return;
+            KeepFirstLineEntered();
+            Changed();
+        });
     }
 
 private:
     QString Shown() const override { return widget.text(); }
-    void Show(std::string_view text) override { widget.setText(ToQt(text)); }
+    void Show(std::string_view text) override {
+        widget.setText(ToQt(text));
+        before = widget.text();
+    }
+
+    /// A line takes what is pasted into it up to its first line break, as it takes no typed one;
+    /// a break in what the program has set stays.
+    void KeepFirstLineEntered() {
+        const QString shown = widget.text();
+        const int end = widget.cursorPosition();
+        int start = 0;
+        while (start < end && start < before.size() && shown[start] == before[start]) ++start;
+        const QStringView entered = QStringView(shown).sliced(start, end - start);
+        const auto isBreak = [](QChar character) {
+            return character == u'\r' || character == u'\n';
+        };
+        const auto found = std::ranges::find_if(entered, isBreak);
+        if (found == entered.end()) {
+            before = shown;
+            return;
+        }
+        const int cut = start + static_cast<int>(found - entered.begin());
+        const ScopedValue quiet(cutting, true);
+        // The entry is made again, shorter, so that one undo takes it back whole; where the undo
+        // would take back more, the rest of the entry goes by itself.
+        widget.undo();
+        if (widget.text() == before) {
+            Mark(start, static_cast<int>(before.size() - (shown.size() - entered.size())) + start);
+            widget.insert(QStringView(shown).sliced(start, cut - start).toString());
+        } else {
+            widget.redo();
+            Mark(cut, end);
+            widget.del();
+        }
+        before = widget.text();
+    }
     void Insert(std::string_view text) override { widget.insert(ToQt(text)); }
     void Mark(int anchor, int caret) override {
         widget.setCursorPosition(caret);
@@ -137,6 +177,10 @@ private:
         if (widget.hasSelectedText()) return {widget.selectionStart(), widget.selectionEnd()};
         return {widget.cursorPosition(), widget.cursorPosition()};
     }
+
+    /// The text as it was after the last change, to tell what the user has just entered.
+    QString before;
+    bool cutting = false;
 };
 
 class MultiLineField : public FieldOn<QPlainTextEdit> {

@@ -61,6 +61,32 @@ TEST_F(Edits, TheLimitHoldsTheUserBackAndNeverCutsTheProgramsText) {
     EXPECT_EQ(edit.Text(), longText);
 }
 
+/// As it takes no typed line break, a line takes what is pasted up to the first; a break that the
+/// program has set stays through the user's typing.
+TEST_F(Edits, ALineTakesThePastedTextUpToItsFirstBreak) {
+    TEdit& edit = AddEdit();
+    Enter(edit);
+    edit.SetText("[]");
+    SetClipboardText("ab\r\ncd\ne");
+    ui.Press("Right Ctrl+V");
+    EXPECT_EQ(edit.Text(), "[ab]");
+    ui.Press("Ctrl+Z");
+    EXPECT_EQ(edit.Text(), "[]");
+    edit.SetText("[old]");
+    ui.Press("Home Right Shift+End Shift+Left Ctrl+V");
+    EXPECT_EQ(edit.Text(), "[ab]");
+
+    edit.SetText("x\ny");
+    ui.Press("End").Type("z").Press("Home Shift+Insert");
+    EXPECT_EQ(edit.Text(), "abx\nyz");
+
+    // Nor does the program's entry after typing take the break, or more than its own text.
+    edit.SetText("");
+    ui.Type("pq");
+    edit.Insert("r\r\ns");
+    EXPECT_EQ(edit.Text(), "pqr");
+}
+
 TEST_F(Edits, LinesReadBackWithCrLfAndPositionsCountBytes) {
     TEdit& edit = AddEdit(ES_MULTILINE | ES_WANTRETURN);
     Enter(edit);
