@@ -1,6 +1,8 @@
 // What a server puts on its volumes by itself is stored as what a workstation writes: a large
 // file's bytes in a body of their own, and nothing left behind in the database's pages.
 
+#include "network/volumes/provisioning.h"
+
 #include <random>
 
 #include <gmock/gmock.h>
@@ -10,7 +12,6 @@
 #include "network/volumes/contents.h"
 #include "network/volumes/entries.h"
 #include "network/volumes/pieces.h"
-#include "network/volumes/provisioning.h"
 #include "network/volumes/salvage.h"
 #include "tests/support/network/test_network.h"
 
