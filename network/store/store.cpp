@@ -38,8 +38,8 @@ constexpr int kPageBytes = 2048;
 /// Each copying of the log into the database waits for the disk twice, and copies the pages that
 /// the commits since have changed, most of them again and again: a tree's copy changes the same few
 /// with each file, some twenty pages. The thread of the copier copies each time the log has grown
-/// by this much, beside the calls. The log's bounds are in bytes, whatever the size of the pages,
-/// as is the room on the disk that they take.
+/// by this much, beside the calls. The log's bounds are in the bytes of its file, whatever the size
+/// of the pages, as is the room on the disk that they take.
 constexpr std::int64_t kLogBytesPerCopy = 8 << 20;
 /// The log begins again only once all of it has been copied, which the copier, with commits coming
 /// in as it copies, seldom finds: a call that leaves the log this long copies the rest itself, so
@@ -49,6 +49,8 @@ constexpr std::int64_t kLogBytesAtMost = 32 << 20;
 /// Between copyings, the copier has the log's bytes reach the disk each time it has grown by this
 /// much, so that a call that copies the rest at the bound, or waits for the disk, waits for less.
 constexpr std::int64_t kLogBytesPerSync = 2 << 20;
+/// Before each page that the log holds.
+constexpr std::int64_t kLogFrameHeaderBytes = 24;
 /// The first piece of the log's index, which begins with two copies of its head.
 constexpr int kLogIndexPieceSize = 32768;
 /// Where the log's head counts the commits, in the byte order of the machine.
@@ -165,7 +167,9 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
         if (keepsLog) heldRead = std::make_unique<HeldRead>(database->getHandle());
         // In place of SQLite's own copying, which would wait for the disk in the call.
         if (keepsLog && !IsReadOnly()) {
-            pageBytes = SelectOne<std::int64_t>("PRAGMA page_size").value_or(pageBytes);
+            // Each page lies in the log as a frame, behind a header of its own.
+            frameBytes = kLogFrameHeaderBytes +
+                         SelectOne<std::int64_t>("PRAGMA page_size").value_or(kPageBytes);
             copier = std::make_unique<LogCopier>(realFile);
             sqlite3_wal_hook(database->getHandle(), &Store::LogGrew, this);
         }
@@ -190,11 +194,11 @@ int Store::LogGrew(void* store, sqlite3*, const char*, int pages) {
 // wait for the disk, rather than make this call seem to have failed.
 void Store::LogGrew(int pages) {
     // A log that has begun again holds only what came since.
-    const std::int64_t grown = (pages >= logPages ? pages - logPages : pages) * pageBytes;
+    const std::int64_t grown = (pages >= logPages ? pages - logPages : pages) * frameBytes;
     bytesToCopy += grown;
     bytesToSync += grown;
     logPages = pages;
-    const std::int64_t bytes = pages * pageBytes;
+    const std::int64_t bytes = pages * frameBytes;
     // While the copier copies, it copies most of what this call would; only a log that has grown
     // far past the bound waits for it.
     if (bytes >= kLogBytesAtMost &&

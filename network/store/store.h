@@ -270,7 +270,7 @@ private:
     std::int64_t logPages = 0;
     std::int64_t bytesToCopy = 0;
     std::int64_t bytesToSync = 0;
-    std::int64_t pageBytes = 4096;
+    std::int64_t frameBytes = 0;
     StatementsByText statements;
     std::array<RecentStatement, 256> recentStatements{};
     int openTransactions = 0;

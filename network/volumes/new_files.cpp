@@ -101,6 +101,10 @@ void NewFiles::Abandon(ConnectionHandle connection, const VolumeSession& session
     TakeBackFile(session, file, made->second.replaced);
 }
 
+void NewFiles::BeginMaking(const VolumeSession& session, const Node& file) {
+    session.store.Execute("INSERT INTO unfinished_files VALUES (?, NULL)", file.Id());
+}
+
 void NewFiles::Finish(const VolumeSession& session, const Node& file) {
     session.store.Execute("DELETE FROM unfinished_files WHERE file = ?", file.Id());
 }

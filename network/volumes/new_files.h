@@ -29,6 +29,10 @@ public:
     /// Refuses any other file with kErrNoDeleteRights.
     void Abandon(ConnectionHandle connection, const VolumeSession& session, const Node& file) const;
 
+    /// A file that the server makes and writes whole itself, within one transaction, is unfinished
+    /// until it is finished there, so that its bytes are written as a writer's are: those of a
+    /// large one straight into its body. Nobody else ever finds it so.
+    static void BeginMaking(const VolumeSession& session, const Node& file);
     /// The file's maker has written it whole and closes it.
     static void Finish(const VolumeSession& session, const Node& file);
     /// Its maker could not write it whole, and closes it: takes it back if it is unfinished, and

@@ -923,8 +923,8 @@ TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
         EXPECT_GT(fs::file_size(file), 8u << 20);
 
         // Past it, a call copies what is left, and the log begins again: twice the bound at most,
-        // while the copier is behind.
-        constexpr std::uintmax_t kLargest = 2 * 8192 * (4096 + 24) + (1 << 20);
+        // while the copier is behind, and the commit that took it there.
+        constexpr std::uintmax_t kLargest = (64 << 20) + (512 << 10);
         std::uintmax_t largest = 0;
         Fill(mine, 80, [&] { largest = std::max(largest, fs::file_size(log)); });
         EXPECT_GT(mine.Waits(), waits);
