@@ -128,7 +128,7 @@ TEST_F(JobList, TheFocusFrameGoesOnToTheNextJobWhenItsOwnHasGone) {
     SelectJob("SECOND");
     RemoveJob("FIRST");
     RemoveJob("SECOND");
-    console.Wait(kRefreshPeriod + 500);
+    console.Wait(kRefreshPeriod + 500).Screenshot("queue_job_list_focus_gone_on");
     EXPECT_EQ(focused(), Job("THIRD").jobNumber);
     // The last job has none after it, and leaves the frame on the one that is last now.
     SelectJob("FOURTH");
