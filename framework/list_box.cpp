@@ -85,7 +85,12 @@ void NListBox::SelectTyped() const {
     const int caret = std::max(GetCaretIndex(), 0);
     const std::string_view repeated = RepeatedCharacter(typed);
     const int found = repeated.empty() ? FindString(typed, caret - 1) : FindString(repeated, caret);
-    if (found == LB_ERR || (GetSelIndexes() == std::vector{found})) return;
+    if (found == LB_ERR) return;
+    if (GetSelIndexes() == std::vector{found}) {
+        // The caret may lie elsewhere, and the next letter goes on from the entry found.
+        SetCaretIndex(found);
+        return;
+    }
     SetSelIndex(found);
     // The dialog's buttons follow the selection, however the user has made it.
     SendMessage(GetParent(Handle()), WM_COMMAND, GetId(), MakeLong(Handle(), LBN_SELCHANGE));

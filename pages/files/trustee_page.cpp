@@ -472,7 +472,8 @@ void NDlgTrustee::EffRightsButtonProc() {
 
 /// Enter in the list ends a dialog of its own; a page leaves that to its window.
 void NDlgTrustee::NLBITReturn() {
-    if (!standAlone) return;
+    // On a page the details window owns the closing, and Enter is its OK, as in any page's list.
+    if (!standAlone) return Ok();
     if (GetChanged()) {
         CloseWith(IDOK);
     } else {

@@ -86,7 +86,7 @@ void QJobListDlg::ProbeRights() {
 }
 
 void QJobListDlg::BuildJobList(const std::vector<std::uint32_t>& selected,
-                               std::optional<std::uint32_t> focused) {
+                               const std::vector<std::uint32_t>& fromFocus) {
     if (FindQueueId(model.ObjectName(), queue) != kSuccess) {
         StopTimer();
         ShowError(str::kCannotReadQueueId);
@@ -125,8 +125,8 @@ void QJobListDlg::BuildJobList(const std::vector<std::uint32_t>& selected,
         const std::uint32_t number = entry.jobNumber;
         grid.SetRowItemData(row, number);
         if (std::ranges::count(selected, number)) grid.SetSelect(row, true);
-        if (number == focused) grid.SetFocusRow(row);
     }
+    PlaceFocus(fromFocus);
     grid.EnableUpdate();
     if (entries.empty()) EnableItems({kDelete, kDetails, kHold, kResume}, false);
 }
@@ -143,15 +143,31 @@ std::vector<std::uint32_t> QJobListDlg::SelectedJobs() const {
     return jobs;
 }
 
-std::optional<std::uint32_t> QJobListDlg::FocusedJob() const {
-    const int row = grid.GetFocusRow();
-    if (row >= grid.CountRows()) return std::nullopt;
-    return static_cast<std::uint32_t>(grid.GetRowItemData(row));
+std::vector<std::uint32_t> QJobListDlg::JobsFromFocus() const {
+    std::vector<std::uint32_t> jobs;
+    for (int row = grid.GetFocusRow(); row < grid.CountRows(); ++row) {
+        jobs.push_back(static_cast<std::uint32_t>(grid.GetRowItemData(row)));
+    }
+    return jobs;
+}
+
+void QJobListDlg::PlaceFocus(const std::vector<std::uint32_t>& fromFocus) {
+    if (fromFocus.empty() || grid.CountRows() == 0) return;
+    // A job that was printed meanwhile leaves its place to the next one that is still there.
+    for (const std::uint32_t job : fromFocus) {
+        for (int row = 0; row < grid.CountRows(); ++row) {
+            if (static_cast<std::uint32_t>(grid.GetRowItemData(row)) == job) {
+                grid.SetFocusRow(row);
+                return;
+            }
+        }
+    }
+    grid.SetFocusRow(grid.CountRows() - 1);
 }
 
 void QJobListDlg::Refresh() {
     busy = true;
-    BuildJobList(SelectedJobs(), FocusedJob());
+    BuildJobList(SelectedJobs(), JobsFromFocus());
     busy = false;
     SelectionChanged();
 }

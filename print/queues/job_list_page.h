@@ -2,7 +2,6 @@
 
 // The jobs of a print queue, read again every few seconds from its host server.
 
-#include <optional>
 #include <vector>
 
 #include "client/common/queue_job_record.h"
@@ -32,16 +31,18 @@ protected:
 private:
     void ProbeRights();
     /// Reads the list, and only then shows it; what it showed stays when the list cannot be read.
-    /// The jobs that were selected stay so, and the focus frame stays on its job.
+    /// The jobs that were selected stay so, and the focus frame goes to the first job of
+    /// `fromFocus` that is still listed, or else to the last row.
     void BuildJobList(const std::vector<std::uint32_t>& selected,
-                      std::optional<std::uint32_t> focused = {});
+                      const std::vector<std::uint32_t>& fromFocus = {});
+    void PlaceFocus(const std::vector<std::uint32_t>& fromFocus);
     void ShowTotal();
     void Refresh();
     void StopTimer();
     void SelectionChanged();
     std::vector<std::uint32_t> SelectedJobs() const;
-    /// None in an empty list.
-    std::optional<std::uint32_t> FocusedJob() const;
+    /// The job of the focus frame's row and those below it, in the order of the list.
+    std::vector<std::uint32_t> JobsFromFocus() const;
 
     void JobDelete();
     void JobDetail();

@@ -123,6 +123,13 @@ TEST_F(Dialogs, ALetterTypedAgainGoesOnAndAPauseBeginsANewName) {
     EXPECT_THAT(selected(), ElementsAre("Abel"));
     console.Wait(1500).Type("b");
     EXPECT_THAT(selected(), ElementsAre("Bob"));
+
+    // The caret goes to the name found, though it was the selection already, and the letter
+    // typed again goes on from there.
+    console.Choose(kNames, "Abigail").Press("Ctrl+Up").Type("a");
+    EXPECT_THAT(selected(), ElementsAre("Abigail"));
+    console.Type("a");
+    EXPECT_THAT(selected(), ElementsAre("Abel"));
 }
 
 TEST_F(Dialogs, PrintingKeepsTheChoiceOfColumnsAndOffersHelp) {

@@ -233,6 +233,11 @@ TEST_F(SearchResults, AreObjectsOfABrowserThatNeverExpand) {
     EXPECT_EQ(BeepCount(), beeps + 3);
     EXPECT_THAT(console.Rows(), Contains("Sales.Acme"));
     EXPECT_THAT(console.Rows(), Not(Contains(HasSubstr("Ann"))));
+    // The menu key offers what the selected container allows, as the right button does.
+    console.Press("Menu").Screenshot("search_results_local_menu");
+    EXPECT_THAT(console.MenuItems(), IsSupersetOf({"Details...", "Browse", "Create..."}));
+    console.Press("Esc");
+    EXPECT_THAT(console.Selection(), ElementsAre("Sales.Acme"));
     console.Menu("View");
     EXPECT_THAT(console.MenuItems(),
                 IsSupersetOf({"(Set Context...)", "(Include...)", "(Sort by Object Class...)",

@@ -113,6 +113,16 @@ TEST_F(FileTrustees, SeveralTrusteesShareABoxThatOneClickSetsForAll) {
                                      Pair(Id(kTeam), before.at(Id(kTeam)) | kFileRightErase)));
 }
 
+TEST_F(FileTrustees, EnterInTheListOfThePageIsTheDetailsWindowsOk) {
+    const Trustees before = On(kSales);
+    ASSERT_TRUE(before.at(Id(kTeam)) & kFileRightErase);
+    OpenPage("SALES");
+    const HWND window = console.ActiveWindow();
+    console.Choose(kList, kTeam).Click(kEraseBox).Choose(kList, kTeam).Press("Enter");
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(On(kSales).at(Id(kTeam)), before.at(Id(kTeam)) & ~kFileRightErase);
+}
+
 TEST_F(FileTrustees, AddedAndDeletedTrusteesAndTheFilterAreWrittenOnOk) {
     OpenPage("SALES");
     console.Click("Add Trustee...").Open(kNavigation, "Sales").Choose(kObjects, "Ann");

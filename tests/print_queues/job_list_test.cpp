@@ -119,6 +119,25 @@ TEST_F(JobList, ReadingAgainLeavesTheViewAndTheFocusFrameWhereTheyWere) {
     console.Press("Esc");
 }
 
+TEST_F(JobList, TheFocusFrameGoesOnToTheNextJobWhenItsOwnHasGone) {
+    for (const char* name : {"FIRST", "SECOND", "THIRD", "FOURTH"}) AddJob(name);
+    OpenJobList();
+    const auto focused = [this] {
+        return static_cast<std::uint32_t>(Grid().GetRowItemData(Grid().GetFocusRow()));
+    };
+    SelectJob("SECOND");
+    RemoveJob("FIRST");
+    RemoveJob("SECOND");
+    console.Wait(kRefreshPeriod + 500).Screenshot("queue_job_list_focus_gone_on");
+    EXPECT_EQ(focused(), Job("THIRD").jobNumber);
+    // The last job has none after it, and leaves the frame on the one that is last now.
+    SelectJob("FOURTH");
+    RemoveJob("FOURTH");
+    console.Wait(kRefreshPeriod + 500);
+    EXPECT_EQ(focused(), Job("THIRD").jobNumber);
+    console.Press("Esc");
+}
+
 TEST_F(JobList, AUserHoldsOnlyWhatIsHisAndSeesNothingWhereHeMayNot) {
     network.LogInAs("Carla.Sales.Acme");
     console.Restart();

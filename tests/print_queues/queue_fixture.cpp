@@ -83,6 +83,14 @@ std::uint32_t QueueTest::AddJob(std::string_view name, std::string_view owner) {
     return number;
 }
 
+void QueueTest::RemoveJob(std::string_view name) {
+    const std::uint32_t number = Job(name).jobNumber;
+    network.Do([&](network::Network& open) {
+        network::print::QueueJobs server(open, AsSystem(open));
+        server.Remove(open.GetDirectory().IdOf(kLaserQueue), number);
+    });
+}
+
 std::uint32_t QueueTest::QueueStatus() const {
     std::uint32_t status = 0;
     network.Do([&](network::Network& open) {

@@ -20,6 +20,8 @@ protected:
     QXQueueJobStruct Job(std::string_view name) const;
     /// Adds a ready job of that name as its server does.
     std::uint32_t AddJob(std::string_view name, std::string_view owner = "Ann.Sales.Acme");
+    /// As its server does once the job is printed.
+    void RemoveJob(std::string_view name);
     std::uint32_t QueueStatus() const;
     void SetQueueStatus(std::uint32_t status);
     void SetClock(int seconds);
