@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "client/qxnet/names.h"
 #include "client/qxnet/objects.h"
 #include "client/qxnet/rights.h"
 #include "dircore/contexts.h"
@@ -122,10 +121,7 @@ bool NDlgACLMain::BuildAccessControlList() {
         Error(kPlaceReadTrustees, result, str::kCannotOpenTrustees);
         return false;
     }
-    if (Identity read;
-        QXDSAuditGetObjectID(context, objectName, read.connection, read.id) == kSuccess) {
-        readObject = read;
-    }
+    NoteRead(objectName);
     for (const ZRTACLInfo& entry : entries) {
         const std::string& trustee = entry.trusteeName;
         Assignment& assignment = draft.Of(objectName, trustee);
@@ -253,12 +249,7 @@ void NDlgACLMain::ShowEffectiveRights(const std::string& name) {
 bool NDlgACLMain::CanClose() {
     const WaitCursor wait;
     const std::vector<std::string> objects = draft.ChangedObjects();
-    if (std::ranges::any_of(
-            objects,
-            [this](const std::string& name) { return EqualsIgnoringCase(name, objectName); }) &&
-        !CheckSameObject()) {
-        return false;
-    }
+    if (!CheckSameObjects(objects)) return false;
     for (const std::string& name : objects) {
         if (!CheckSupervision(name)) return false;
     }
@@ -271,14 +262,27 @@ bool NDlgACLMain::CanClose() {
     return true;
 }
 
-bool NDlgACLMain::CheckSameObject() {
-    if (!readObject) return true;
-    Identity now;
-    const DsResult result = QXDSAuditGetObjectID(context, objectName, now.connection, now.id);
-    // Any other failure is the save's to tell.
-    if (result != kErrNoSuchEntry && (result != kSuccess || now.id == readObject->id)) return true;
-    ReportSaveFailure(kErrNoSuchEntry, objectName);
-    return false;
+void NDlgACLMain::NoteRead(const std::string& name) {
+    const auto noted = [&](const NamedObject& read) {
+        return EqualsIgnoringCase(read.Name(), name);
+    };
+    if (std::ranges::none_of(readObjects, noted)) readObjects.emplace_back(context, name);
+}
+
+// The requests name the objects whose trustees change, and the values name their trustees.
+bool NDlgACLMain::CheckSameObjects(const std::vector<std::string>& changedObjects) {
+    if (changedObjects.empty()) return true;
+    for (const NamedObject& read : readObjects) {
+        const bool written = EqualsIgnoringCase(read.Name(), objectName) ||
+                             std::ranges::any_of(changedObjects, [&](const std::string& name) {
+                                 return EqualsIgnoringCase(name, read.Name());
+                             });
+        if (written && read.IsReplaced(context)) {
+            ReportSaveFailure(kErrNoSuchEntry, read.Name());
+            return false;
+        }
+    }
+    return true;
 }
 
 // Each edit was checked when it was made, but another station may have changed the trustees since.

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
-#include "client/common/connection_handle.h"
 #include "dircore/rights/acl_draft.h"
+#include "dircore/rights/named_object.h"
 #include "dircore/rights/rights_dialog.h"
 
 class NModel;
@@ -62,6 +60,8 @@ protected:
     int AddLine(Assignment& assignment, std::string_view name, Bitmap picture,
                 SystemColor color = COLOR_WINDOWTEXT);
     static void GrantDefaultRights(Assignment& assignment);
+    /// Notes which object has the name now, so that the save writes to no other that takes it.
+    void NoteRead(const std::string& name);
 
     bool CanModify() const;
     /// Whether the user may change only his own assignment.
@@ -101,17 +101,12 @@ private:
 
     /// False, after a message, if the changes must not be saved or cannot be.
     bool CheckSupervision(const std::string& changedObject);
-    /// Whether the object that has the name now is the one whose trustees were read; told if not.
-    bool CheckSameObject();
+    /// Whether the dialog's object and the objects to be written are still those read; told if not.
+    bool CheckSameObjects(const std::vector<std::string>& changedObjects);
     void ReportSaveFailure(DsResult result, const std::string& changedObject);
 
     std::vector<std::string> newTrustees;
-    /// The ID of the object whose trustees were read, on a server that holds it.
-    struct Identity {
-        ConnectionHandle connection;
-        ObjectId id = 0;
-    };
-    std::optional<Identity> readObject;
+    std::vector<NamedObject> readObjects;
     std::string browseContext;
     bool changed = false;
 };

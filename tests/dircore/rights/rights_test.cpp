@@ -590,6 +590,23 @@ TEST_F(RightsToOthers, AreReadOnlyWhereTheUserMayNotWrite) {
     EXPECT_THAT(Stored(kBob, kAnn), Not(IsEmpty()));
 }
 
+TEST_F(RightsToOthers, AreWrittenToNoObjectThatTookTheNameOfOneRead) {
+    // The trustee is named in the values that are written, and the target by the request.
+    const std::pair<const char*, const char*> replacements[] = {{kComputer, "Computer"},
+                                                                {kAnn, "User"}};
+    network.Keep();
+    for (const auto& [replaced, className] : replacements) {
+        OpenRightsOf(kAnn, {kComputer});
+        network.Rename(replaced, "Former");
+        network.Add(replaced, className);
+        const std::string theirs = network.DirectorySnapshot();
+        console.Click("OK").Answer(std::string("trustees of ") + replaced + " because it has been");
+        EXPECT_EQ(network.DirectorySnapshot(), theirs) << replaced;
+        console.Click("Cancel");
+        network.Rewind();
+    }
+}
+
 TEST_F(RightsToOthers, AreSavedOnlyOnceAcrossARetry) {
     OpenRightsOf(kAnn, {kFay, kGus, kComputer});
     network.Remove(kGus);
