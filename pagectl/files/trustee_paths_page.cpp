@@ -6,6 +6,7 @@
 #include "dircore/listing.h"
 #include "dircore/model_ds.h"
 #include "dircore/rights/trustee_paths_context.h"
+#include "dircore/servers/connection_id.h"
 #include "framework/fatal_message_dialog.h"
 #include "framework/messages.h"
 #include "fsmodel/volume_model.h"
@@ -40,7 +41,9 @@ constexpr int kColumnShares[kColumnCount] = {15, 35, 50};
 
 constexpr char kVolumePicture[] = "Volume16";
 
-void Fail(int place, int message, int error = 0) {
+/// A server that cannot be reached has been told of by its connection, once.
+void Fail(int place, int message, ServerResult error = kSuccess) {
+    if (NConnectionID::HasTold(error)) return;
     NFatalMsgDlg::Display(str::kDirectoryModule, message, place, error);
 }
 
