@@ -246,6 +246,18 @@ TEST_F(FilePages, AServerDownAtOkIsToldOnceAndKeepsTheChange) {
     EXPECT_EQ(RightsOf(kBobsHome, kBob), changed);
 }
 
+TEST_F(FilePages, NeitherShowNorAddTakeTheObjectThatHasTakenTheName) {
+    OpenPage(kBob);
+    network.Rename(kBob, "Former");
+    network.Add(kBob, "User");
+    const std::string named = std::string("Object ") + kBob + " was not found.";
+    ShowVolumes({"MAIN_DATA"}).Answer(named);
+    EXPECT_THAT(console.Items(kVolumes), IsEmpty());
+    console.Click("Add...");
+    AddEntry({"FINANCE"}, "PAYROLL").Answer(named);
+    EXPECT_THAT(Rows(), IsEmpty());
+}
+
 TEST_F(FilePages, AnAssignmentThatCannotBeReadIsNotListed) {
     OpenPage(kBob);
     console.Click("Show...").Open(kNavigation, "..").Choose(kObjects, "MAIN_DATA");
