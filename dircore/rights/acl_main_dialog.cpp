@@ -78,6 +78,7 @@ void NDlgACLMain::SetupWindow() {
     if (GetUsersEffectiveRights() != kSuccess) return EndWith(IDCANCEL);
     BuildPropList();
 
+    NoteRead(objectName);
     list.StopDraw();
     const bool listed = BuildAccessControlList();
     list.StartDraw();
@@ -121,7 +122,6 @@ bool NDlgACLMain::BuildAccessControlList() {
         Error(kPlaceReadTrustees, result, str::kCannotOpenTrustees);
         return false;
     }
-    NoteRead(objectName);
     for (const ZRTACLInfo& entry : entries) {
         const std::string& trustee = entry.trusteeName;
         Assignment& assignment = draft.Of(objectName, trustee);
@@ -145,6 +145,7 @@ DsResult NDlgACLMain::ReadTrusteePicture(std::string_view name, Bitmap& picture)
 
 int NDlgACLMain::AddLine(Assignment& assignment, std::string_view name, Bitmap picture,
                          SystemColor color) {
+    NoteRead(std::string(name));
     return list.AddString({}, name, std::move(picture), ToParam(&assignment), color);
 }
 
@@ -269,18 +270,26 @@ void NDlgACLMain::NoteRead(const std::string& name) {
     if (std::ranges::none_of(readObjects, noted)) readObjects.emplace_back(context, name);
 }
 
-// The requests name the objects whose trustees change, and the values name their trustees.
+// The requests name the objects whose trustees change, and their values name the trustees.
 bool NDlgACLMain::CheckSameObjects(const std::vector<std::string>& changedObjects) {
     if (changedObjects.empty()) return true;
+    std::vector<std::string> objects = changedObjects;
+    objects.push_back(objectName);
+    std::vector<std::string> trustees;
+    for (const std::string& name : changedObjects) {
+        for (const ZRTACLInfo& change : draft.Changes(name)) trustees.push_back(change.trusteeName);
+    }
+    const auto holds = [](const std::vector<std::string>& names, const NamedObject& read) {
+        return std::ranges::any_of(
+            names, [&](const std::string& name) { return EqualsIgnoringCase(name, read.Name()); });
+    };
     for (const NamedObject& read : readObjects) {
-        const bool written = EqualsIgnoringCase(read.Name(), objectName) ||
-                             std::ranges::any_of(changedObjects, [&](const std::string& name) {
-                                 return EqualsIgnoringCase(name, read.Name());
-                             });
-        if (written && read.IsReplaced(context)) {
-            ReportSaveFailure(kErrNoSuchEntry, read.Name());
-            return false;
-        }
+        const bool isObject = holds(objects, read);
+        if (!isObject && !holds(trustees, read)) continue;
+        if (!read.IsReplaced(context)) continue;
+        // A trustee taken away, and its name given to another, is a value changed elsewhere.
+        ReportSaveFailure(isObject ? kErrNoSuchEntry : kErrNoSuchValue, read.Name());
+        return false;
     }
     return true;
 }

@@ -57,6 +57,7 @@ protected:
     void BrowseAndAdd(int label, bool offerPublic);
     /// Selects the new lines, and no others.
     void AddAssignments(const std::vector<std::string>& names);
+    /// Notes which object has the name as it is listed.
     int AddLine(Assignment& assignment, std::string_view name, Bitmap picture,
                 SystemColor color = COLOR_WINDOWTEXT);
     static void GrantDefaultRights(Assignment& assignment);
@@ -101,7 +102,8 @@ private:
 
     /// False, after a message, if the changes must not be saved or cannot be.
     bool CheckSupervision(const std::string& changedObject);
-    /// Whether the dialog's object and the objects to be written are still those read; told if not.
+    /// Whether the dialog's object, the objects to be written and the trustees named in the changes
+    /// are still those read; told if not.
     bool CheckSameObjects(const std::vector<std::string>& changedObjects);
     void ReportSaveFailure(DsResult result, const std::string& changedObject);
 

@@ -8,7 +8,10 @@ NamedObject::NamedObject(ContextHandle context, std::string given) : name(std::m
 
 bool NamedObject::IsReplaced(ContextHandle context) const {
     if (!id) return false;
+    ConnectionHandle server = kNoConnection;
     ObjectId now = 0;
-    const DsResult result = QXDSMapNameToID(context, connection, name, now);
-    return result == kErrNoSuchEntry || (result == kSuccess && now != id);
+    // Looked up as it was noted, so that an alias stands for itself where the context says so.
+    const DsResult result = QXDSAuditGetObjectID(context, name, server, now);
+    if (result == kErrNoSuchEntry) return true;
+    return result == kSuccess && server == connection && now != id;
 }

@@ -71,7 +71,6 @@ bool NDlgDSTrusteePaths::BuildAccessControlList() {
         return true;
     }
 
-    NoteRead(objectName);
     NSpinningCursor cursor;
     DsResult failure = kSuccess;
     for (const ZRTACLInfo& entry : entries) {
@@ -167,7 +166,6 @@ DsResult NDlgDSTrusteePaths::CheckWritable(std::string_view target, bool& writab
 int NDlgDSTrusteePaths::AddTargetLine(Assignment& assignment, std::string_view className,
                                       bool writable) {
     const std::string& name = assignment.Object();
-    NoteRead(name);
     if (writable) return AddLine(assignment, name, GETBITMAPBYCLASS(className));
     return AddLine(assignment, name, GETROBITMAPBYCLASS(className), kReadOnlyColor);
 }
