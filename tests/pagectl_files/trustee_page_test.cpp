@@ -251,7 +251,7 @@ TEST_F(FilePages, NeitherShowNorAddTakeTheObjectThatHasTakenTheName) {
     network.Rename(kBob, "Former");
     network.Add(kBob, "User");
     const std::string named = std::string("Object ") + kBob + " was not found.";
-    ShowVolumes({"MAIN_DATA"}).Answer(named);
+    ShowVolumes({"MAIN_DATA"}).Screenshot("rights_to_files_name_taken").Answer(named);
     EXPECT_THAT(console.Items(kVolumes), IsEmpty());
     console.Click("Add...");
     AddEntry({"FINANCE"}, "PAYROLL").Answer(named);
