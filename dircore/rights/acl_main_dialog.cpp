@@ -264,32 +264,33 @@ bool NDlgACLMain::CanClose() {
 }
 
 void NDlgACLMain::NoteRead(const std::string& name) {
-    const auto noted = [&](const NamedObject& read) {
-        return EqualsIgnoringCase(read.Name(), name);
-    };
-    if (std::ranges::none_of(readObjects, noted)) readObjects.emplace_back(context, name);
+    readObjects.try_emplace(FoldCase(name), context, name);
 }
 
 // The requests name the objects whose trustees change, and their values name the trustees.
 bool NDlgACLMain::CheckSameObjects(const std::vector<std::string>& changedObjects) {
     if (changedObjects.empty()) return true;
+    std::set<std::string> checked;
+    const auto replaced = [&](const std::string& name) {
+        const std::string key = FoldCase(name);
+        if (!checked.insert(key).second) return false;
+        const auto read = readObjects.find(key);
+        return read != readObjects.end() && read->second.IsReplaced(context);
+    };
     std::vector<std::string> objects = changedObjects;
     objects.push_back(objectName);
-    std::vector<std::string> trustees;
-    for (const std::string& name : changedObjects) {
-        for (const ZRTACLInfo& change : draft.Changes(name)) trustees.push_back(change.trusteeName);
-    }
-    const auto holds = [](const std::vector<std::string>& names, const NamedObject& read) {
-        return std::ranges::any_of(
-            names, [&](const std::string& name) { return EqualsIgnoringCase(name, read.Name()); });
-    };
-    for (const NamedObject& read : readObjects) {
-        const bool isObject = holds(objects, read);
-        if (!isObject && !holds(trustees, read)) continue;
-        if (!read.IsReplaced(context)) continue;
-        // A trustee taken away, and its name given to another, is a value changed elsewhere.
-        ReportSaveFailure(isObject ? kErrNoSuchEntry : kErrNoSuchValue, read.Name());
+    for (const std::string& name : objects) {
+        if (!replaced(name)) continue;
+        ReportSaveFailure(kErrNoSuchEntry, name);
         return false;
+    }
+    for (const std::string& name : changedObjects) {
+        for (const ZRTACLInfo& change : draft.Changes(name)) {
+            if (!replaced(change.trusteeName)) continue;
+            // A trustee taken away, and its name given to another, is a value changed elsewhere.
+            ReportSaveFailure(kErrNoSuchValue, name);
+            return false;
+        }
     }
     return true;
 }

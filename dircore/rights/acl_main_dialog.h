@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "dircore/rights/acl_draft.h"
 #include "dircore/rights/named_object.h"
 #include "dircore/rights/rights_dialog.h"
@@ -108,7 +110,8 @@ private:
     void ReportSaveFailure(DsResult result, const std::string& changedObject);
 
     std::vector<std::string> newTrustees;
-    std::vector<NamedObject> readObjects;
+    /// By their names, folded.
+    std::map<std::string, NamedObject> readObjects;
     std::string browseContext;
     bool changed = false;
 };
