@@ -55,7 +55,6 @@ ServerResult NModelFSEntry::GetTrustees(NFSTrusteeInfo& copy, bool reload) {
 ServerResult NModelFSEntry::PutTrustees(const NFSTrusteeInfo& changes) {
     const NConnectionID connection = Connect();
     if (!connection.IsValid()) return connection.Error();
-    if (changes.Source() && EntryAtPath() != changes.Source()) return kErrInvalidPath;
     // Of a trustee whose rights were changed, only those rights are sent: another workstation may
     // have changed the others since the list was read.
     const auto changedRights = [](const NFSTrusteeInfo::Entry& trustee) {
@@ -66,7 +65,10 @@ ServerResult NModelFSEntry::PutTrustees(const NFSTrusteeInfo& changes) {
     NFSTrusteeInfo stored;
     if (std::ranges::any_of(changes.Entries(), changedRights)) {
         if (const ServerResult result = LoadTrustees(stored)) return result;
+    } else if (changes.Source()) {
+        stored.SetSource(EntryAtPath());
     }
+    if (changes.Source() && stored.Source() != changes.Source()) return kErrInvalidPath;
     trustees.Drop();
     const std::string path = PathWithoutServer();
     for (NFSTrusteeInfo::Entry trustee : changes.Entries()) {

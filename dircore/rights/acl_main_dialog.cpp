@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "client/qxnet/names.h"
 #include "client/qxnet/objects.h"
 #include "client/qxnet/rights.h"
 #include "dircore/contexts.h"
@@ -79,6 +78,7 @@ void NDlgACLMain::SetupWindow() {
     if (GetUsersEffectiveRights() != kSuccess) return EndWith(IDCANCEL);
     BuildPropList();
 
+    NoteRead(objectName);
     list.StopDraw();
     const bool listed = BuildAccessControlList();
     list.StartDraw();
@@ -122,10 +122,6 @@ bool NDlgACLMain::BuildAccessControlList() {
         Error(kPlaceReadTrustees, result, str::kCannotOpenTrustees);
         return false;
     }
-    if (Identity read;
-        QXDSAuditGetObjectID(context, objectName, read.connection, read.id) == kSuccess) {
-        readObject = read;
-    }
     for (const ZRTACLInfo& entry : entries) {
         const std::string& trustee = entry.trusteeName;
         Assignment& assignment = draft.Of(objectName, trustee);
@@ -149,6 +145,7 @@ DsResult NDlgACLMain::ReadTrusteePicture(std::string_view name, Bitmap& picture)
 
 int NDlgACLMain::AddLine(Assignment& assignment, std::string_view name, Bitmap picture,
                          SystemColor color) {
+    NoteRead(std::string(name));
     return list.AddString({}, name, std::move(picture), ToParam(&assignment), color);
 }
 
@@ -253,12 +250,7 @@ void NDlgACLMain::ShowEffectiveRights(const std::string& name) {
 bool NDlgACLMain::CanClose() {
     const WaitCursor wait;
     const std::vector<std::string> objects = draft.ChangedObjects();
-    if (std::ranges::any_of(
-            objects,
-            [this](const std::string& name) { return EqualsIgnoringCase(name, objectName); }) &&
-        !CheckSameObject()) {
-        return false;
-    }
+    if (!CheckSameObjects(objects)) return false;
     for (const std::string& name : objects) {
         if (!CheckSupervision(name)) return false;
     }
@@ -271,14 +263,36 @@ bool NDlgACLMain::CanClose() {
     return true;
 }
 
-bool NDlgACLMain::CheckSameObject() {
-    if (!readObject) return true;
-    Identity now;
-    const DsResult result = QXDSAuditGetObjectID(context, objectName, now.connection, now.id);
-    // Any other failure is the save's to tell.
-    if (result != kErrNoSuchEntry && (result != kSuccess || now.id == readObject->id)) return true;
-    ReportSaveFailure(kErrNoSuchEntry, objectName);
-    return false;
+void NDlgACLMain::NoteRead(const std::string& name) {
+    readObjects.try_emplace(FoldCase(name), context, name);
+}
+
+// The requests name the objects whose trustees change, and their values name the trustees.
+bool NDlgACLMain::CheckSameObjects(const std::vector<std::string>& changedObjects) {
+    if (changedObjects.empty()) return true;
+    std::set<std::string> checked;
+    const auto replaced = [&](const std::string& name) {
+        const std::string key = FoldCase(name);
+        if (!checked.insert(key).second) return false;
+        const auto read = readObjects.find(key);
+        return read != readObjects.end() && read->second.IsReplaced(context);
+    };
+    std::vector<std::string> objects = changedObjects;
+    objects.push_back(objectName);
+    for (const std::string& name : objects) {
+        if (!replaced(name)) continue;
+        ReportSaveFailure(kErrNoSuchEntry, name);
+        return false;
+    }
+    for (const std::string& name : changedObjects) {
+        for (const ZRTACLInfo& change : draft.Changes(name)) {
+            if (!replaced(change.trusteeName)) continue;
+            // A trustee taken away, and its name given to another, is a value changed elsewhere.
+            ReportSaveFailure(kErrNoSuchValue, name);
+            return false;
+        }
+    }
+    return true;
 }
 
 // Each edit was checked when it was made, but another station may have changed the trustees since.

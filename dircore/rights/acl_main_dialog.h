@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
+#include <map>
 
-#include "client/common/connection_handle.h"
 #include "dircore/rights/acl_draft.h"
+#include "dircore/rights/named_object.h"
 #include "dircore/rights/rights_dialog.h"
 
 class NModel;
@@ -59,9 +59,12 @@ protected:
     void BrowseAndAdd(int label, bool offerPublic);
     /// Selects the new lines, and no others.
     void AddAssignments(const std::vector<std::string>& names);
+    /// Notes which object has the name as it is listed.
     int AddLine(Assignment& assignment, std::string_view name, Bitmap picture,
                 SystemColor color = COLOR_WINDOWTEXT);
     static void GrantDefaultRights(Assignment& assignment);
+    /// Notes which object has the name now, so that the save writes to no other that takes it.
+    void NoteRead(const std::string& name);
 
     bool CanModify() const;
     /// Whether the user may change only his own assignment.
@@ -101,17 +104,14 @@ private:
 
     /// False, after a message, if the changes must not be saved or cannot be.
     bool CheckSupervision(const std::string& changedObject);
-    /// Whether the object that has the name now is the one whose trustees were read; told if not.
-    bool CheckSameObject();
+    /// Whether the dialog's object, the objects to be written and the trustees named in the changes
+    /// are still those read; told if not.
+    bool CheckSameObjects(const std::vector<std::string>& changedObjects);
     void ReportSaveFailure(DsResult result, const std::string& changedObject);
 
     std::vector<std::string> newTrustees;
-    /// The ID of the object whose trustees were read, on a server that holds it.
-    struct Identity {
-        ConnectionHandle connection;
-        ObjectId id = 0;
-    };
-    std::optional<Identity> readObject;
+    /// By their names, folded.
+    std::map<std::string, NamedObject> readObjects;
     std::string browseContext;
     bool changed = false;
 };

@@ -6,6 +6,7 @@
 #include "dircore/listing.h"
 #include "dircore/model_ds.h"
 #include "dircore/rights/trustee_paths_context.h"
+#include "dircore/servers/connection_id.h"
 #include "framework/fatal_message_dialog.h"
 #include "framework/messages.h"
 #include "fsmodel/volume_model.h"
@@ -40,7 +41,9 @@ constexpr int kColumnShares[kColumnCount] = {15, 35, 50};
 
 constexpr char kVolumePicture[] = "Volume16";
 
-void Fail(int place, int message, int error = 0) {
+/// A server that cannot be reached has been told of by its connection, once.
+void Fail(int place, int message, ServerResult error = kSuccess) {
+    if (NConnectionID::HasTold(error)) return;
     NFatalMsgDlg::Display(str::kDirectoryModule, message, place, error);
 }
 
@@ -66,6 +69,7 @@ int Compare(const NTrusteePathsInfo& a, const NTrusteePathsInfo& b) {
 NDlgUserGroupTrusteePaths::NDlgUserGroupTrusteePaths(TWindowsObject* window, const NModel& object)
     : MpewDialog(window, kTemplate),
       objectName(object.ObjectName()),
+      objectRead(NModelDS::context, objectName),
       trustee(dynamic_cast<const NModelDSDetails*>(&object)),
       browseContext(ParentName(objectName)),
       grid(this, LBS_MULTIPLESEL | LBS_NOTIFY, kGrid, kColumnCount, kGrid),
@@ -106,6 +110,7 @@ void NDlgUserGroupTrusteePaths::Find() {
     if (NDlgTrusteePathsContext(this, base, subtree).Execute() != IDOK) return;
     base = NameOrRoot(base);
     if (subtree && IsRootName(base) && !Confirm(str::kConfirmSearchFromRoot)) return;
+    if (!IsObjectStillNamed()) return;
 
     const WaitCursor wait;
     std::vector<std::string> found;
@@ -125,10 +130,11 @@ void NDlgUserGroupTrusteePaths::Show() {
     NDlgFSFlatBrowser dialog(this, chosen, /*multiple=*/true, {},
                              {.objectsLabel = ResourceString(str::kVolumesLabel)});
     if (dialog.Execute() != IDOK) return;
-    const WaitCursor wait;
-    volumes.SetSel(-1, false);
     browseContext = chosen.context;
     browsePath.clear();
+    if (!IsObjectStillNamed()) return;
+    const WaitCursor wait;
+    volumes.SetSel(-1, false);
     for (const Use<NModel>& volume : chosen.models) {
         if (!AddVolume(volume->ObjectName())) break;
     }
@@ -229,6 +235,7 @@ void NDlgUserGroupTrusteePaths::Add() {
     if (dialog.Execute() != IDOK) return;
     if (!chosen.context.empty()) browseContext = chosen.context;
     if (!chosen.path.empty()) browsePath = chosen.path;
+    if (!IsObjectStillNamed()) return;
 
     const WaitCursor wait;
     grid.ClearSelects();
@@ -251,6 +258,12 @@ void NDlgUserGroupTrusteePaths::Add() {
 void NDlgUserGroupTrusteePaths::ForgetDeletion(const NTrusteePathsInfo& record) {
     // The entry is still a trustee on the server, as the record has just read.
     std::erase_if(deleted, [&](const Record& waiting) { return Compare(*waiting, record) == 0; });
+}
+
+bool NDlgUserGroupTrusteePaths::IsObjectStillNamed() const {
+    if (!objectRead.IsReplaced(NModelDS::context)) return true;
+    ShowInformation({str::kObjectNotFound, objectName});
+    return false;
 }
 
 bool NDlgUserGroupTrusteePaths::ReportReadFailure(const NTrusteePathsInfo& record) const {

@@ -6,6 +6,7 @@
 #include "controls/details/mpew_dialog.h"
 #include "controls/grid/club.h"
 #include "controls/lists/list_box_icon_text.h"
+#include "dircore/rights/named_object.h"
 #include "pagectl/files/trustee_assignment.h"
 
 class NModelDSDetails;
@@ -37,6 +38,9 @@ private:
     /// Lists the volume and the object's assignments there, unless it is listed already. False
     /// after a failure that ends the work.
     bool AddVolume(const std::string& volumeObject);
+    /// Whether the object's name still stands for the object that the window shows; told if not.
+    /// Assignments are read by the name, and new ones made for it.
+    bool IsObjectStillNamed() const;
     /// Tells why the record could not be read; false if it was.
     bool ReportReadFailure(const NTrusteePathsInfo& record) const;
     /// In the order of volume and path. With `warn`, a row that is there already is refused with a
@@ -57,6 +61,7 @@ private:
     void EnableControls() const;
 
     const std::string objectName;
+    const NamedObject objectRead;
     /// Null for an object that is not a trustee of files.
     const Watch<const NModelDSDetails> trustee;
     std::string browseContext;

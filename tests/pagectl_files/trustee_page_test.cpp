@@ -233,6 +233,31 @@ TEST_F(FilePages, OkWritesNoAssignmentToAnEntryThatAnotherStationReplacedOrRemov
     EXPECT_FALSE(network.files.Exists("MAIN/DATA:PLANS/GONE"));
 }
 
+TEST_F(FilePages, AServerDownAtOkIsToldOnceAndKeepsTheChange) {
+    OpenPage(kBob);
+    ShowVolumes({"MAIN_DATA"});
+    SelectRow(0).Click(kWriteBox);
+    const FileRights changed = RightsOf(kBobsHome, kBob) ^ kFileRightWrite;
+    network.ChangeServer("MAIN", [](auto& server) { server.reach = network::Reach::kDown; });
+    console.Click("OK").Answer("no route exists");
+    EXPECT_THAT(Rows(), ElementsAre("MAIN_DATA.Acme|USERS\\BOB"));
+    network.ChangeServer("MAIN", [](auto& server) { server.reach = network::Reach::kByName; });
+    console.Click("OK");
+    EXPECT_EQ(RightsOf(kBobsHome, kBob), changed);
+}
+
+TEST_F(FilePages, NeitherShowNorAddTakeTheObjectThatHasTakenTheName) {
+    OpenPage(kBob);
+    network.Rename(kBob, "Former");
+    network.Add(kBob, "User");
+    const std::string named = std::string("Object ") + kBob + " was not found.";
+    ShowVolumes({"MAIN_DATA"}).Screenshot("rights_to_files_name_taken").Answer(named);
+    EXPECT_THAT(console.Items(kVolumes), IsEmpty());
+    console.Click("Add...");
+    AddEntry({"FINANCE"}, "PAYROLL").Answer(named);
+    EXPECT_THAT(Rows(), IsEmpty());
+}
+
 TEST_F(FilePages, AnAssignmentThatCannotBeReadIsNotListed) {
     OpenPage(kBob);
     console.Click("Show...").Open(kNavigation, "..").Choose(kObjects, "MAIN_DATA");

@@ -212,17 +212,29 @@ TEST_F(FileTrustees, ARefusalOfTheServerKeepsThePageOpen) {
     EXPECT_FALSE(On(kSales).at(Id(kTeam)) & kFileRightWrite);
 }
 
-TEST_F(FileTrustees, ADirectoryThatAnotherStationReplacedGetsNoneOfTheTrustees) {
-    OpenPage("SALES");
-    console.Choose(kList, kTeam).Click(kWriteBox);
-    network.files.Remove(kSales);
-    network.files.MakeDirectory(kSales);
-    console.Click("OK").Screenshot("file_trustees_gone").Answer("The directory could not be read.");
-    EXPECT_THAT(On(kSales), IsEmpty());
-    // Nothing can be changed any more; Cancel leaves.
-    EXPECT_FALSE(console.IsEnabled(kReadBox));
-    console.Click("Cancel").Answer("Discard all changes?", "Yes");
-    EXPECT_THAT(On(kSales), IsEmpty());
+TEST_F(FileTrustees, ADirectoryThatAnotherStationReplacedGetsNoneOfTheChanges) {
+    // A change of rights is merged with the trustees read again; an addition or a deletion is not.
+    const std::function<void()> edits[] = {
+        [this] { console.Choose(kList, kTeam).Click(kWriteBox); },
+        [this] {
+            console.Choose(kList, kTeam).Click("Delete Trustee");
+            console.Answer("Delete selected trustee?", "Yes");
+        },
+    };
+    for (const auto& edit : edits) {
+        OpenPage("SALES");
+        edit();
+        network.files.Remove(kSales);
+        network.files.MakeDirectory(kSales);
+        network.files.Grant(kSales, Id(kTeam), kFileRightRead);
+        const Trustees theirs = On(kSales);
+        console.Click("OK").Screenshot("file_trustees_gone");
+        console.Answer("The directory could not be read.");
+        // Nothing can be changed any more; Cancel leaves.
+        EXPECT_FALSE(console.IsEnabled(kReadBox));
+        console.Click("Cancel").Answer("Discard all changes?", "Yes");
+        EXPECT_EQ(On(kSales), theirs);
+    }
 }
 
 TEST_F(FileTrustees, DroppingUsersOnADirectoryOpensTheDialogWithThemAdded) {

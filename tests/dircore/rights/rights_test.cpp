@@ -308,15 +308,27 @@ TEST_F(Saving, TellsOfAConflictAndOverwritesNothing) {
     }
 }
 
-TEST_F(Saving, GivesNoRightsToAnObjectThatTookTheNameOfTheOneRead) {
-    OpenTrustees(kComputer).Click("Add Trustee...").Pick(kBob);
-    network.Rename(kComputer, "Front Desk");
-    network.Add(kComputer, "Computer");
-    const std::string theirs = network.DirectorySnapshot();
-    console.Click("OK").Screenshot("trustees_object_replaced");
-    console.Answer("trustees of Reception.Acme because it has been deleted");
-    EXPECT_EQ(network.DirectorySnapshot(), theirs);
-    console.Click("Cancel");
+TEST_F(Saving, GivesNoRightsToAnObjectOrTrusteeThatTookTheNameOfTheOneRead) {
+    struct Replacement {
+        const char* name;
+        const char* className;
+        const char* told;
+    };
+    const Replacement replacements[] = {
+        {kComputer, "Computer", "trustees of Reception.Acme because it has been deleted"},
+        {kBob, "User", "already been changed or deleted at another station"},
+    };
+    network.Keep();
+    for (const auto& [name, className, told] : replacements) {
+        OpenTrustees(kComputer).Click("Add Trustee...").Pick(kBob);
+        network.Rename(name, "Front Desk");
+        network.Add(name, className);
+        const std::string theirs = network.DirectorySnapshot();
+        console.Click("OK").Screenshot("trustees_object_replaced").Answer(told);
+        EXPECT_EQ(network.DirectorySnapshot(), theirs) << name;
+        console.Click("Cancel");
+        network.Rewind();
+    }
 }
 
 TEST_F(Saving, EndsWithTheRightsOrTheConnection) {
@@ -588,6 +600,23 @@ TEST_F(RightsToOthers, AreReadOnlyWhereTheUserMayNotWrite) {
     }
     console.Click("OK");
     EXPECT_THAT(Stored(kBob, kAnn), Not(IsEmpty()));
+}
+
+TEST_F(RightsToOthers, AreWrittenToNoObjectThatTookTheNameOfOneRead) {
+    // The trustee is named in the values that are written, and the target by the request.
+    const std::pair<const char*, const char*> replacements[] = {{kComputer, "Computer"},
+                                                                {kAnn, "User"}};
+    network.Keep();
+    for (const auto& [replaced, className] : replacements) {
+        OpenRightsOf(kAnn, {kComputer});
+        network.Rename(replaced, "Former");
+        network.Add(replaced, className);
+        const std::string theirs = network.DirectorySnapshot();
+        console.Click("OK").Answer(std::string("trustees of ") + replaced + " because it has been");
+        EXPECT_EQ(network.DirectorySnapshot(), theirs) << replaced;
+        console.Click("Cancel");
+        network.Rewind();
+    }
 }
 
 TEST_F(RightsToOthers, AreSavedOnlyOnceAcrossARetry) {
