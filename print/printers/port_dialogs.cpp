@@ -34,7 +34,8 @@ constexpr int kNumberDigits = 5;
 constexpr int kAppleTextLength = 34;
 constexpr int kUnixTextLength = 256;
 
-/// The base of the port dialogs: the copy of the record that OK writes, and the help.
+/// The base of the port dialogs: the copy of the record that OK writes, and the help. Its own
+/// CanClose asks the fields, which refuse at OK what was pasted that they would not take typed.
 class PortDialog : public NDialog {
 public:
     PortDialog(TWindowsObject* parent, const char* name, QXPS_PConfig& record, HelpContext help)
@@ -191,7 +192,6 @@ public:
           line(this) {}
 
     bool CanClose() override {
-        // The fields refuse pasted characters that are no digits.
         if (!PortDialog::CanClose()) return false;
         for (const CfigIntEdit* edit : {&port, &hardwareType, &board}) {
             if (edit->GetVal() <= kLargestAioNumber) continue;
@@ -259,6 +259,7 @@ public:
           zone(this, kAppleZone, kAppleTextLength) {}
 
     bool CanClose() override {
+        if (!PortDialog::CanClose()) return false;
         AppleTalkSettings settings = record.apple;
         if (!StoreText(name, settings.name) || !StoreText(zone, settings.zone)) return false;
         (void)StoreFieldText(settings.type, type.GetSelString());
@@ -281,9 +282,9 @@ protected:
     }
 
 private:
-    TEdit name;
+    BaseQXEdit name;
     TComboBox type;
-    TEdit zone;
+    BaseQXEdit zone;
 };
 
 class NUnixDlg : public PortDialog {
@@ -294,6 +295,7 @@ public:
           printer(this, kUnixPrinter, kUnixTextLength) {}
 
     bool CanClose() override {
+        if (!PortDialog::CanClose()) return false;
         UnixSettings settings = record.remote;
         if (!StoreText(host, settings.host) || !StoreText(printer, settings.printer)) return false;
         record.remote = settings;
@@ -308,8 +310,8 @@ protected:
     }
 
 private:
-    TEdit host;
-    TEdit printer;
+    BaseQXEdit host;
+    BaseQXEdit printer;
 };
 
 NetAddress MakeIpx(const AddressForm::Texts& texts) {

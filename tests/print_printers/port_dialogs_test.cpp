@@ -137,6 +137,34 @@ TEST_F(PortDialogs, AUnixTextThatDoesNotFitItsBytesIsRefused) {
     console.Press("Esc");
 }
 
+/// A tab or a control character pasted into a port's text is refused at OK, and not stored.
+TEST_F(PortDialogs, APastedControlCharacterInAPortTextIsRefused) {
+    struct Text {
+        std::string_view type;
+        int field;
+        std::string_view title;
+    };
+    const Text texts[] = {
+        {"AppleTalk", kAppleName, "AppleTalk Communication"},
+        {"AppleTalk", kAppleZone, "AppleTalk Communication"},
+        {"UNIX", kUnixHost, "Unix Communication"},
+        {"UNIX", kUnixPrinter, "Unix Communication"},
+    };
+    const std::string unchanged = network.Snapshot();
+    for (const Text& text : texts) {
+        SCOPED_TRACE(text.field);
+        ChooseType(text.type);
+        for (const std::string_view pasted : {"Front\tDesk", "lp\x1b"}) {
+            SetClipboardText(pasted);
+            console.Fill(text.field, "").Press("Ctrl+V").Click("OK").Answer("invalid characters");
+            EXPECT_EQ(console.Title(), text.title);
+            EXPECT_EQ(console.Text(text.field), pasted);
+        }
+        console.Click("Cancel").Press("Esc");
+    }
+    EXPECT_EQ(network.Snapshot(), unchanged);
+}
+
 TEST_F(PortDialogs, HelpOpensEachPortsTopic) {
     const std::pair<const char*, HelpContext> ports[] = {
         {"Serial", help::kSerialPort},

@@ -126,46 +126,67 @@ public:
             KeepFirstLineEntered();
             Changed();
         });
+        QObject::connect(&widget, &QLineEdit::cursorPositionChanged, &receiver,
+                         [this] { RememberMark(); });
+        QObject::connect(&widget, &QLineEdit::selectionChanged, &receiver,
+                         [this] { RememberMark(); });
     }
 
 private:
     QString Shown() const override { return widget.text(); }
     void Show(std::string_view text) override {
         widget.setText(ToQt(text));
-        before = widget.text();
+        RememberText();
     }
 
     /// A line takes what is pasted into it up to its first line break, as it takes no typed one;
     /// a break in what the program has set stays.
     void KeepFirstLineEntered() {
         const QString shown = widget.text();
+        // The toolkit tells of the caret's move only after the change, so the mark still stands
+        // where the user's entry began. A redo's began no later than its growth before the caret.
         const int end = widget.cursorPosition();
-        int start = 0;
-        while (start < end && start < before.size() && shown[start] == before[start]) ++start;
+        const int growth = static_cast<int>(shown.size()) - lengthBefore;
+        const int start =
+            std::max(0, std::min({markedBefore.start, end, end - std::max(growth, 0)}));
         const QStringView entered = QStringView(shown).sliced(start, end - start);
         const auto isBreak = [](QChar character) {
             return character == u'\r' || character == u'\n';
         };
         const auto found = std::ranges::find_if(entered, isBreak);
-        if (found == entered.end()) {
-            before = shown;
-            return;
-        }
+        if (found == entered.end()) return RememberText();
+
         const int cut = start + static_cast<int>(found - entered.begin());
+        const QString wanted = QString(shown).remove(cut, end - cut);
         const ScopedValue quiet(cutting, true);
-        // The entry is made again, shorter, so that one undo takes it back whole; where the undo
-        // would take back more, the rest of the entry goes by itself.
+        // The entry is made again, shorter, so that one undo takes it back whole, together with
+        // whatever the toolkit's undo takes back with it.
         widget.undo();
-        if (widget.text() == before) {
-            Mark(start, static_cast<int>(before.size() - (shown.size() - entered.size())) + start);
-            widget.insert(QStringView(shown).sliced(start, cut - start).toString());
-        } else {
-            widget.redo();
-            Mark(cut, end);
-            widget.del();
-        }
-        before = widget.text();
+        const QString undone = widget.text();
+        const auto [from, to] = Difference(undone, wanted);
+        Mark(from, to);
+        widget.insert(QStringView(wanted)
+                          .sliced(from, wanted.size() - (undone.size() - to) - from)
+                          .toString());
+        RememberText();
     }
+
+    /// The part of `text` that must be replaced to make it `wanted`.
+    static TextRange Difference(QStringView text, QStringView wanted) {
+        const qsizetype shorter = std::min(text.size(), wanted.size());
+        qsizetype head = 0;
+        while (head < shorter && text[head] == wanted[head]) ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head && text.rbegin()[tail] == wanted.rbegin()[tail]) ++tail;
+        return {static_cast<int>(head), static_cast<int>(text.size() - tail)};
+    }
+
+    void RememberMark() { markedBefore = Marked(); }
+    void RememberText() {
+        RememberMark();
+        lengthBefore = static_cast<int>(widget.text().size());
+    }
+
     void Insert(std::string_view text) override { widget.insert(ToQt(text)); }
     void Mark(int anchor, int caret) override {
         widget.setCursorPosition(caret);
@@ -178,8 +199,10 @@ private:
         return {widget.cursorPosition(), widget.cursorPosition()};
     }
 
-    /// The text as it was after the last change, to tell what the user has just entered.
-    QString before;
+    /// The selection or the caret as it stood before the user's change, where the entry begins.
+    TextRange markedBefore;
+    /// In UTF-16 units, after the last change.
+    int lengthBefore = 0;
     bool cutting = false;
 };
 

@@ -87,6 +87,51 @@ TEST_F(Edits, ALineTakesThePastedTextUpToItsFirstBreak) {
     EXPECT_EQ(edit.Text(), "pqr");
 }
 
+/// Where the entry went is known from the caret, not guessed from the text; a password keeps
+/// what it held, and the break cut off is not brought back by a redo.
+TEST_F(Edits, ABreakEndsThePastedEntryWhereverItStands) {
+    struct Paste {
+        WindowStyle style;
+        std::string_view text;
+        std::string_view keys;
+        std::string_view pasted;
+        std::string_view kept;
+    };
+    const Paste pastes[] = {
+        {0, "x\ny", "Home Right", "\nq", "x\ny"},
+        {0, "abc", "Home Right Shift+Right", "b\nx", "abc"},
+        {0, "abc", "End", "\ntail", "abc"},
+        {ES_PASSWORD, "old", "End", "new\nline", "oldnew"},
+        {ES_PASSWORD, "old", "Home Shift+Right", "N\n", "Nld"},
+    };
+    TEdit& line = AddEdit(0, 0, kFirst);
+    TEdit& password = AddEdit(ES_PASSWORD, 0, kSecond);
+    for (const Paste& paste : pastes) {
+        SCOPED_TRACE(paste.pasted);
+        TEdit& edit = paste.style == ES_PASSWORD ? password : line;
+        Enter(edit);
+        edit.SetText(paste.text);
+        SetClipboardText(paste.pasted);
+        ui.Press(paste.keys).Press("Ctrl+V");
+        EXPECT_EQ(edit.Text(), paste.kept);
+        ui.Press("Ctrl+Shift+Z");
+        EXPECT_EQ(edit.Text(), paste.kept);
+    }
+}
+
+/// A drop or a paste that the toolkit's undo takes back with the typing before it is cut as well,
+/// and the undo still takes both back.
+TEST_F(Edits, ABreakEndsAnEntryThatJoinsTheTyping) {
+    TEdit& edit = AddEdit();
+    Enter(edit);
+    ui.Type("ab");
+    edit.Insert("c\nd");
+    EXPECT_EQ(edit.Text(), "abc");
+    ui.Press("Ctrl+Z");
+    EXPECT_NE(edit.Text(), "abc");
+    EXPECT_EQ(edit.Text().find('\n'), std::string::npos);
+}
+
 TEST_F(Edits, LinesReadBackWithCrLfAndPositionsCountBytes) {
     TEdit& edit = AddEdit(ES_MULTILINE | ES_WANTRETURN);
     Enter(edit);
