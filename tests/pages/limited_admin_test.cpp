@@ -34,7 +34,8 @@ TEST_F(UnitAdministrator, EditsTheUsersOfTheUnitButNotThoseBehindTheFilter) {
     EXPECT_TRUE(IsReadOnly(console, "Description"));
     console.Page("Password Restrictions");
     EXPECT_FALSE(console.IsEnabled("Change Password..."));
-    console.Page("Print Job Configuration");
+    console.Page("Print Job Configuration")
+        .Answer("The print job configuration could not be read.");
     EXPECT_FALSE(console.IsEnabled("New..."));
     console.Page("Login Script");
     EXPECT_NE(GetWindowStyle(console.Find(stream_page::kText)) & ES_READONLY, 0U);
