@@ -114,14 +114,19 @@ void NPrtJobConfigDialog::ListJobs() {
     std::string owner = objectName;
     std::string name;
     std::uint32_t flags = 0;
-    if (QXPSJOBGETFIRSTJOB(kConfigMode, NModelDS::context, kDirectory, scan, owner, name, flags)) {
+    // A list that could not be read is told, so that it is not taken for one without entries.
+    if (const int result = QXPSJOBGETFIRSTJOB(kConfigMode, NModelDS::context, kDirectory, scan,
+                                              owner, name, flags)) {
+        if (!IsResult(result, kErrNotFound)) MessageErr(str::kCannotReadJob);
         return;
     }
+    int result = kSuccess;
     do {
         const std::string shown = OwnerText(owner);
         AddJob(name, shown, MayModify(shown) ? kMayModify : 0, flags == 0);
-    } while (!QXPSJOBGETNEXTJOB(scan, owner, name, flags));
+    } while (!(result = QXPSJOBGETNEXTJOB(scan, owner, name, flags)));
     QXPSJOBENDNEXTJOB(scan);
+    if (!IsResult(result, kErrNotFound)) MessageErr(str::kCannotReadJob);
 }
 
 bool NPrtJobConfigDialog::MayModify(std::string_view owner) const {
