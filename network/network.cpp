@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
@@ -26,6 +27,8 @@ std::string lastStoreFailure;
 int deferring = 0;
 bool changedUnwaited = false;
 std::function<void()> takingKeptAnswer;
+/// How many LockNotAwaited live.
+int notAwaiting = 0;
 
 [[noreturn]] void FailToCreate(const std::filesystem::path& file, int error) {
     const std::string complaint = error == EEXIST
@@ -127,6 +130,8 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
             access = Access::kWriteUnsynced;
             changedUnwaited = true;
         }
+        std::optional<Store::LockNotAwaited> notAwaited;
+        if (notAwaiting > 0) notAwaited.emplace(network.GetStore());
         Transaction transaction(network.GetStore(), access);
         const int result = work(network);
         // The next call that reads reads on in it while nothing has been committed since.
@@ -144,7 +149,16 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
     }
 }
 
-void SettleWhenDue(std::string_view name, Access access, const std::function<bool(Network&)>& isDue,
+LockNotAwaited::LockNotAwaited() {
+    ++notAwaiting;
+}
+
+LockNotAwaited::~LockNotAwaited() {
+    --notAwaiting;
+}
+
+void SettleWhenDue(std::string_view name, Access access, Then then,
+                   const std::function<bool(Network&)>& isDue,
                    const std::function<void(Network&)>& settle) {
     bool due = false;
     try {
@@ -156,7 +170,10 @@ void SettleWhenDue(std::string_view name, Access access, const std::function<boo
     } catch (const Refusal&) {
         return;
     }
-    if (due) std::ignore = Call(name, access, settle);
+    if (!due) return;
+    std::optional<LockNotAwaited> notAwaited;
+    if (then == Then::kReads) notAwaited.emplace();
+    std::ignore = Call(name, access, settle);
 }
 
 DeferredWaits::DeferredWaits() {

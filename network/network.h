@@ -82,6 +82,27 @@ int Call(std::string_view name, Access access, Work&& work) {
     return RunCall(name, access, [&](Network& network) -> int { return CodeOf(work, network); });
 }
 
+/// While one lives, a client call whose write lock another program holds is refused as locked at
+/// once, where otherwise it waits a few seconds for the lock: for a write that a later call can do
+/// as well.
+class QX_API LockNotAwaited {
+public:
+    LockNotAwaited();
+    ~LockNotAwaited();
+    LockNotAwaited(const LockNotAwaited&) = delete;
+    LockNotAwaited& operator=(const LockNotAwaited&) = delete;
+};
+
+/// What follows a settle.
+enum class Then {
+    /// A call that only reads, which may answer from what stands: the settle does not wait for a
+    /// write lock that another program holds, and leaves what is due to a later call.
+    kReads,
+    /// A call that writes, and so waits for the lock: the settle waits for it too, so that a brief
+    /// write of another program does not refuse it as busy.
+    kWrites,
+};
+
 /// Finishes, as the client call `name`, what has come due by now for the call that follows, such as
 /// a finished partition operation or a printed job: it asks first, in a transaction that only
 /// reads, whether anything is (`isDue`), so that while nothing is, no write lock is taken and no
@@ -89,7 +110,7 @@ int Call(std::string_view name, Access access, Work&& work) {
 /// its own that stays even when the call that follows is refused; another workstation may have
 /// settled meanwhile, so it settles whatever is due when it runs. Whatever is refused, the look or
 /// the write, is left to the call that follows, which then answers from what stands.
-QX_API void SettleWhenDue(std::string_view name, Access access,
+QX_API void SettleWhenDue(std::string_view name, Access access, Then then,
                           const std::function<bool(Network&)>& isDue,
                           const std::function<void(Network&)>& settle);
 

@@ -22,8 +22,9 @@ ServerResult QueueCall(std::string_view call, ConnectionHandle handle, Access ac
 /// Runs `look(jobs)`, which only reads, once what has been printed by now is finished. The look
 /// asks first, within its own transaction, whether a job is due, so that while none is it is one
 /// transaction that only reads. Otherwise that is settled in a write of its own, which need not
-/// wait for the disk, and the look begins again; where the write cannot be had, as while another
-/// program holds the network, the look still answers, with the queue as it was last settled.
+/// wait for the disk nor for another program's write lock, and the look begins again; where the
+/// write cannot be had at once, as while another program holds the network, the look still
+/// answers, with the queue as it was last settled.
 template <typename Look>
 ServerResult LookCall(std::string_view call, ConnectionHandle handle, ObjectId queue, Look&& look) {
     bool due = false;
@@ -33,6 +34,7 @@ ServerResult LookCall(std::string_view call, ConnectionHandle handle, ObjectId q
     };
     const ServerResult result = QueueCall(call, handle, Access::kRead, lookUnlessDue);
     if (!due) return result;
+    const network::LockNotAwaited notAwaited;
     std::ignore = QueueCall("SettleQueueJobs", handle, Access::kWriteUnsynced,
                             [&](QueueJobs& jobs) { jobs.Settle(queue); });
     return QueueCall(call, handle, Access::kRead, look);

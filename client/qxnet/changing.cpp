@@ -84,7 +84,7 @@ DsResult QXDSModifyRDN(ContextHandle context, std::string_view object, std::stri
 DsResult QXDSMoveObject(ContextHandle context, std::string_view object, std::string_view container,
                         std::string_view newName) {
     // Whether a partition may move, and whether it is one, depends on what has finished.
-    SettlePartitions(Access::kWriteUnsynced);
+    SettlePartitions(Access::kWriteUnsynced, network::Then::kWrites);
     const auto move = [&](Directory& directory, const ContextState& state) {
         directory.Move(ObjectItself(directory, state, object),
                        directory.Get(state.Parse(container)).id, FirstPartOf(newName));
@@ -93,7 +93,7 @@ DsResult QXDSMoveObject(ContextHandle context, std::string_view object, std::str
 }
 
 DsResult QXDSRemoveObject(ContextHandle context, std::string_view object) {
-    SettlePartitions(Access::kWriteUnsynced);
+    SettlePartitions(Access::kWriteUnsynced, network::Then::kWrites);
     const auto remove = [&](Directory& directory, const ContextState& state) {
         directory.Remove(ObjectItself(directory, state, object));
     };

@@ -9,9 +9,9 @@ using namespace qxnet;
 using network::Directory;
 using network::Partitions;
 
-void qxnet::SettlePartitions(Access access) {
+void qxnet::SettlePartitions(Access access, network::Then then) {
     network::SettleWhenDue(
-        "SettlePartitions", access,
+        "SettlePartitions", access, then,
         [](network::Network& network) { return Partitions(network).IsAnyDue(); },
         [](network::Network& network) { Partitions(network).Settle(); });
 }
@@ -22,7 +22,7 @@ namespace {
 /// `resolve` turns a name into the ID of its object.
 template <typename Work>
 DsResult PartitionCall(std::string_view name, ContextHandle context, Work&& work) {
-    SettlePartitions(Access::kWrite);
+    SettlePartitions(Access::kWrite, network::Then::kWrites);
     return ToDsResult(network::Call(name, Access::kWrite, [&](network::Network& network) {
         Partitions partitions(network);
         const ContextState& state = ContextState::Of(context);
@@ -89,7 +89,7 @@ DsResult QXDSAbortPartitionOperation(ContextHandle context, std::string_view roo
 
 DsResult QXDSListPartitions(ContextHandle context, IterationHandle& iteration,
                             std::string_view server, Buf_T& reply) {
-    if (iteration == kNoIteration) SettlePartitions(Access::kWriteUnsynced);
+    if (iteration == kNoIteration) SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
     const auto start = [&](const Directory& directory, const ContextState& state) -> Answer {
         const network::EntryId object = state.Resolve(directory, server).id;
         std::vector<PartitionItem> held;

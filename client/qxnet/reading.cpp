@@ -97,7 +97,7 @@ DsResult TakeValues(ContextHandle context, Buf_T& reply, std::vector<DsValue>& v
 DsResult QXDSRead(ContextHandle context, std::string_view object, InfoType infoType,
                   bool allAttributes, const Buf_T* names, IterationHandle& iteration,
                   Buf_T* reply) {
-    SettlePartitions(Access::kWriteUnsynced);
+    SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
     if (!reply) {
         const auto test = [&](const Directory& directory, const ContextState& state) {
             Visible(directory, state, object);
@@ -172,7 +172,7 @@ DsResult ReadAttributeValues(ContextHandle context, std::span<const std::string>
     if (objects.empty()) return kSuccess;
     Buf_T names;
     if (const DsResult result = AskFor(context, attributes, names)) return result;
-    SettlePartitions(Access::kWriteUnsynced);
+    SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
     const auto readAll = [&](const Directory& directory, const ContextState& state) {
         const AttributeRequest request{InfoType::kValues, false,
                                        RequestedNames(&names, DsOperation::kRead)};
@@ -195,7 +195,7 @@ DsResult ReadAttributeValues(ContextHandle context, std::span<const std::string>
 DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object, std::string* storedName,
                             DsObjectInfo* info) {
     // The description tells whether the object is a partition's root.
-    SettlePartitions(Access::kWriteUnsynced);
+    SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
     const auto read = [&](const Directory& directory, const ContextState& state) {
         const Entry entry = Visible(directory, state, object).first;
         if (info) *info = Describe(directory, state, entry);
@@ -206,14 +206,14 @@ DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object, std:
 
 DsResult QXDSList(ContextHandle context, std::string_view container, IterationHandle& iteration,
                   Buf_T& reply) {
-    if (iteration == kNoIteration) SettlePartitions(Access::kWriteUnsynced);
+    if (iteration == kNoIteration) SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
     return List(__func__, context, container, {}, {}, iteration, reply);
 }
 
 DsResult QXDSListByClassAndName(ContextHandle context, std::string_view container,
                                 std::string_view className, std::string_view pattern,
                                 IterationHandle& iteration, Buf_T& reply) {
-    if (iteration == kNoIteration) SettlePartitions(Access::kWriteUnsynced);
+    if (iteration == kNoIteration) SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
     return List(__func__, context, container, className, pattern, iteration, reply);
 }
 
@@ -232,7 +232,7 @@ DsResult QXDSGetCountByClassAndName(ContextHandle context, std::string_view cont
 }
 
 DsResult QXDSGetPartitionRoot(ContextHandle context, std::string_view object, std::string& root) {
-    SettlePartitions(Access::kWriteUnsynced);
+    SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
     const auto find = [&](const Directory& directory, const ContextState& state) {
         const Entry entry = state.Resolve(directory, object);
         root = state.Spell(directory.NameOf(directory.PartitionOf(entry.id)));

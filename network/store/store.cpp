@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
@@ -144,9 +145,9 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
     if (unresolved) realFile = file;
     locks = std::make_shared<LockFile>(Beside("-locks"));
     try {
-        database = std::make_unique<SQLite::Database>(file.string(),
-                                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                                      kBusyTimeoutMilliseconds, LogFramesVfs());
+        database = std::make_unique<SQLite::Database>(
+            file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, 0, LogFramesVfs());
+        sqlite3_busy_handler(database->getHandle(), &Store::WaitForLock, this);
         // Otherwise a statement on a table with a partial index is planned anew for each binding.
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
         // Before any statement is prepared: whether a DELETE of a whole table removes its rows one
@@ -183,6 +184,29 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
 // The copier stops first, so that this connection, the last to close, copies what is left.
 Store::~Store() {
     copier.reset();
+}
+
+int Store::WaitForLock(void* opaque, int tries) {
+    Store& store = *static_cast<Store*>(opaque);
+    if (!store.waitsForLock) return 0;
+    // Short pauses first, as a brief write of another program ends soon, then longer ones.
+    static constexpr std::array kPauses{1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    if (tries == 0) store.lockWaitedMilliseconds = 0;
+    const int left = kBusyTimeoutMilliseconds - store.lockWaitedMilliseconds;
+    if (left <= 0) return 0;
+    const int pause =
+        std::min(left, static_cast<std::size_t>(tries) < kPauses.size() ? kPauses[tries] : 100);
+    ++store.lockWaits;
+    sqlite3_sleep(pause);
+    store.lockWaitedMilliseconds += pause;
+    return 1;
+}
+
+Store::LockNotAwaited::LockNotAwaited(Store& store)
+    : store(store), waited(std::exchange(store.waitsForLock, false)) {}
+
+Store::LockNotAwaited::~LockNotAwaited() {
+    store.waitsForLock = waited;
 }
 
 int Store::LogGrew(void* store, sqlite3*, const char*, int pages) {

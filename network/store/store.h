@@ -185,6 +185,22 @@ public:
     /// How many times SQLite has been asked for its count of the others' commits, which
     /// StatementsRun leaves out: for a test.
     std::int64_t OthersCommitsAsked() const { return othersCommitsAsked; }
+    /// How many times this connection has paused for another program's lock: for a test.
+    std::int64_t LockWaits() const { return lockWaits; }
+
+    /// While one lives, a transaction whose lock another program holds is refused as locked at
+    /// once, where otherwise it waits a few seconds for the lock.
+    class QX_API LockNotAwaited {
+    public:
+        explicit LockNotAwaited(Store& store);
+        ~LockNotAwaited();
+        LockNotAwaited(const LockNotAwaited&) = delete;
+        LockNotAwaited& operator=(const LockNotAwaited&) = delete;
+
+    private:
+        Store& store;
+        bool waited;
+    };
 
 private:
     friend class Query;
@@ -213,6 +229,8 @@ private:
     void SetSyncing(bool wanted);
     /// After each commit, with the pages that the log holds.
     static int LogGrew(void* store, sqlite3*, const char*, int pages);
+    /// SQLite's busy handler: whether to try the lock again, after a pause.
+    static int WaitForLock(void* store, int tries);
     void LogGrew(int pages);
     /// Throws what went wrong with copying the log since this was last asked.
     void TellCopyFailure();
@@ -279,6 +297,9 @@ private:
     bool syncing = true;
     std::int64_t statementsRun = 0;
     std::int64_t waits = 0;
+    bool waitsForLock = true;
+    std::int64_t lockWaits = 0;
+    int lockWaitedMilliseconds = 0;
     std::size_t streamedSinceDrop = 0;
     /// Of each WatchedTables, how many of its rows this connection has written or seen undone.
     WatchedWriteCounts watchedWrites;

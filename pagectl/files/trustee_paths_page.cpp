@@ -199,19 +199,24 @@ void NDlgUserGroupTrusteePaths::Hide() {
 
     const WaitCursor wait;
     grid.DisableUpdate();
-    const auto finish = [this] {
+    // Saves the record if the user said so; false after a failure, which ends the work. Of the
+    // entries that are gone, the first in the grid is named, once.
+    std::string gone;
+    std::string goneDeleted;
+    const auto finish = [this, &gone, &goneDeleted] {
+        TellGone(gone.empty() ? goneDeleted : gone);
         grid.EnableUpdate();
         CheckBoxes();
         EnableControls();
     };
-    // Saves the record if the user said so; false after a failure, which ends the work.
-    const auto settle = [this, save](const NTrusteePathsInfo& record, int place) {
-        return !save || Save(record, place);
+    const auto settle = [this, save](const NTrusteePathsInfo& record, int place,
+                                     std::string& gone) {
+        return !save || Save(record, place, gone);
     };
     for (auto record = deleted.begin(); record != deleted.end();) {
         if (!onHidden(**record)) {
             ++record;
-        } else if (settle(**record, kPlaceSaveHidden)) {
+        } else if (settle(**record, kPlaceSaveHidden, goneDeleted)) {
             record = deleted.erase(record);
         } else {
             return finish();
@@ -219,7 +224,7 @@ void NDlgUserGroupTrusteePaths::Hide() {
     }
     for (int row = grid.CountRows() - 1; row >= 0; --row) {
         if (!onHidden(RecordOf(row))) continue;
-        if (!settle(RecordOf(row), kPlaceSaveHiddenRow)) return finish();
+        if (!settle(RecordOf(row), kPlaceSaveHiddenRow, gone)) return finish();
         TakeRow(row);
     }
     for (const int item : std::views::reverse(items)) volumes.DeleteString(item);
@@ -393,28 +398,37 @@ void NDlgUserGroupTrusteePaths::ShowEffectiveRights() {
 
 // Saving.
 
-bool NDlgUserGroupTrusteePaths::Save(const NTrusteePathsInfo& record, int place) const {
+bool NDlgUserGroupTrusteePaths::Save(const NTrusteePathsInfo& record, int place,
+                                     std::string& gone) const {
     const ServerResult result = record.PutTrustees();
     if (result == kErrInvalidPath) {
-        ShowInformation({str::kObjectNotFound, record.Entry().ObjectName()});
+        gone = record.Entry().ObjectName();
         return true;
     }
     if (result) Fail(place, str::kCannotSaveFileRights, result);
     return result == kSuccess;
 }
 
+void NDlgUserGroupTrusteePaths::TellGone(const std::string& gone) const {
+    if (!gone.empty()) ShowInformation({str::kObjectNotFound, gone});
+}
+
 bool NDlgUserGroupTrusteePaths::CanClose() {
     const WaitCursor wait;
     grid.DisableUpdate();
     bool saved = true;
+    // From the last row up, so that the first of the rows whose entries are gone is named.
+    std::string gone;
+    std::string goneDeleted;
     for (int row = grid.CountRows() - 1; saved && row >= 0; --row) {
-        saved = Save(RecordOf(row), kPlaceSave);
+        saved = Save(RecordOf(row), kPlaceSave, gone);
         if (saved) TakeRow(row);
     }
     while (saved && !deleted.empty()) {
-        saved = Save(*deleted.back(), kPlaceSaveDeleted);
+        saved = Save(*deleted.back(), kPlaceSaveDeleted, goneDeleted);
         if (saved) deleted.pop_back();
     }
+    TellGone(gone.empty() ? goneDeleted : gone);
     grid.EnableUpdate();
     return saved;
 }

@@ -52,9 +52,12 @@ private:
     /// Drops a deletion that waits for the entry of this record.
     void ForgetDeletion(const NTrusteePathsInfo& record);
 
-    /// Writes the record's change. One whose entry is gone is said to be so, and has nothing left
-    /// to write. False after a failure, which is told.
-    bool Save(const NTrusteePathsInfo& record, int place) const;
+    /// Writes the record's change. One whose entry is gone has nothing left to write: its name
+    /// goes to `gone`, for TellGone to tell once for all of them. False after a failure, which is
+    /// told.
+    bool Save(const NTrusteePathsInfo& record, int place, std::string& gone) const;
+    /// Tells that the entry named by `gone` was not found, unless none was.
+    void TellGone(const std::string& gone) const;
 
     void ChangeCheck(FileRights bit, int box);
     void CheckBoxes() const;

@@ -225,9 +225,10 @@ TEST_F(FilePages, OkWritesNoAssignmentToAnEntryThatAnotherStationReplacedOrRemov
     network.files.Remove("MAIN/DATA:PLANS/OLD");
     network.files.MakeDirectory("MAIN/DATA:PLANS/OLD");
 
+    // Told once for the OK, however many entries are gone, naming the first.
     console.Click("OK").Screenshot("rights_to_files_gone");
-    console.Answer("Object MAIN/DATA:\\PLANS\\OLD was not found.");
     console.Answer("Object MAIN/DATA:\\PLANS\\GONE was not found.");
+    EXPECT_EQ(console.BoxText(), std::nullopt);
     EXPECT_EQ(RightsOf("MAIN/DATA:PLANS/DRAFT", kBob), kFileRightRead | kFileRightWrite);
     EXPECT_THAT(network.files.Trustees("MAIN/DATA:PLANS/OLD"), IsEmpty());
     EXPECT_FALSE(network.files.Exists("MAIN/DATA:PLANS/GONE"));

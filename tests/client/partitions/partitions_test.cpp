@@ -1,8 +1,12 @@
 #include "client/qxnet/partitions.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "client/qxnet/objects.h"
+#include "network/network.h"
 #include "network/partitions/partitions.h"
 #include "tests/support/network/test_network.h"
 
@@ -171,6 +175,30 @@ TEST_F(Partitions, EveryReadSettlesWhatIsDue) {
         ASSERT_EQ(QXDSJoinPartitions(context, "Sales.Acme", 0), kSuccess) << read.name;
         LetTimePass("MAIN");
     }
+}
+
+TEST_F(Partitions, AReadLeavesWhatIsDueWhileAnotherProgramHoldsTheNetworkAndAMoveWaits) {
+    ASSERT_EQ(QXDSSplitPartition(context, "Sales.Acme", 0), kSuccess);
+    MoveClockOn("MAIN");
+    const network::Store& store = network::Network::Current().GetStore();
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        const std::int64_t waits = store.LockWaits();
+        for (const Read& read : kReads) EXPECT_EQ(read.read(context), kSuccess) << read.name;
+        EXPECT_EQ(store.LockWaits(), waits);
+    }
+    EXPECT_THAT(Ring("Sales.Acme"), ElementsAre("MAIN.Acme 0 48", "LAB.Engineering.Acme 1 48"));
+
+    // A move waits for a brief write of another program, and then finds the split finished.
+    const std::int64_t waits = store.LockWaits();
+    std::thread writer([lock = network.LockAsAnotherProgram()]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        lock.reset();
+    });
+    EXPECT_EQ(QXDSMoveObject(context, "Sales.Acme", "Finance.Acme", "Sales"), kSuccess);
+    writer.join();
+    EXPECT_GT(store.LockWaits(), waits);
+    EXPECT_TRUE(network.Exists("Sales.Finance.Acme"));
 }
 
 // A call that changes or reads what a finished operation changed sees it finished, though no read

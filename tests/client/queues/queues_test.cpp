@@ -250,6 +250,35 @@ TEST_F(Queues, EveryLookFinishesWhatHasBeenPrintedAndAnswersWhereItCannot) {
     }
 }
 
+TEST_F(Queues, ALookWithAJobDueAnswersAtOnceWhileAnotherProgramHoldsTheNetwork) {
+    const ConnectionHandle main = Main();
+    const std::uint32_t labels = Number(main, "LABELS");
+    const ObjectId printHost = network.IdOf("PrintHost.Services.Acme");
+    network.Do([&](network::Network& open) {
+        const network::Connection system{
+            .server = network::Servers(open).Get(std::string_view("MAIN")),
+            .user = network::kSystemId};
+        network::print::QueueJobs jobs(open, system);
+        jobs.StartPrinting(Queue(), jobs.Add(Queue(), {.printSeconds = 1}), printHost);
+    });
+    network.SetClock("MAIN", kHour);
+    const network::Store& store = network::Network::Current().GetStore();
+    QueueJobList list;
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        const std::int64_t waits = store.LockWaits();
+        for (const Look& look : kLooks) {
+            EXPECT_EQ(look.look(main, Queue(), labels), kSuccess) << look.name;
+        }
+        ASSERT_EQ(QXGetQueueJobList2(main, Queue(), 0, list), kSuccess);
+        // Each look left the printed job to a later one rather than wait for the lock.
+        EXPECT_EQ(store.LockWaits(), waits);
+    }
+    const std::uint32_t standing = list.total;
+    ASSERT_EQ(QXGetQueueJobList2(main, Queue(), 0, list), kSuccess);
+    EXPECT_EQ(list.total, standing - 1);
+}
+
 TEST(QueueJobTimes, TwoDigitYearsSpanTwoCenturies) {
     struct Case {
         QueueJobTime bytes;
