@@ -172,6 +172,20 @@ TEST_F(Edits, ADoubleClickSelectsAWordAndATripleClickItsLine) {
     }
 }
 
+/// Before the user has moved the mouse at all; the process then also ends as it should.
+TEST_F(Edits, AClickThatTheProgramMakesItselfPlacesTheCaret) {
+    TEdit& edit = AddEdit();
+    edit.SetText("aaaaaaaa bbbbbbbb cccccccc");
+    ui.Start([&] {
+        edit.Send(WM_LBUTTONDOWN, MK_LBUTTON, MakeLong(95, 8));
+        edit.Send(WM_LBUTTONUP, 0, MakeLong(95, 8));
+    });
+    const TextRange caret = edit.Selection();
+    EXPECT_EQ(caret.start, caret.end);
+    EXPECT_GT(caret.start, 9);
+    EXPECT_LT(caret.start, 17);
+}
+
 TEST_F(Edits, BoundToAStaticOnlyTheTextCallsWorkAndTextReadsBackUnchanged) {
     TEdit& label = host.Add<TEdit>(kStaticClass, kFirst, SS_LEFT, kField, 3);
     std::string text = "R&D\n\r<b>Sales</b>";
