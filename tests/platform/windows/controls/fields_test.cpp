@@ -1,9 +1,12 @@
 // Edits, statics, buttons, combo boxes, scroll bars and spin controls.
 
+#include <set>
+
 #include "platform/classes/button.h"
 #include "platform/classes/combo_box.h"
 #include "platform/classes/edit.h"
 #include "platform/classes/scroll_bar.h"
+#include "platform/classes/static.h"
 #include "platform/windows/clipboard.h"
 #include "platform/windows/dialog.h"
 #include "tests/platform/windows/controls/control_host.h"
@@ -204,6 +207,30 @@ protected:
         return host.Add<TCheckBox>(kButtonClass, id, WS_TABSTOP | style, kField);
     }
 };
+
+/// At the plain scale a label's text, and the line under its mnemonic, stand where those of a check
+/// box of its height stand, whatever that height.
+TEST_F(Buttons, ALabelsMnemonicStandsWhereACheckBoxsDoes) {
+    // The rows that hold ink: the letters and the line, not the check box's paler frame.
+    const auto inkedRows = [&](int id, int width) {
+        const std::vector<std::uint32_t> pixels = ui.Picture(id);
+        std::set<std::size_t> rows;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const std::uint32_t p = pixels[i];
+            if ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) < 3 * 64) rows.insert(i / width);
+        }
+        return rows;
+    };
+    for (int height = 20; height < 28; ++height) {
+        SCOPED_TRACE(height);
+        const Size size{120, height};
+        const int box = kFirst + 2 * height;
+        SetWindowText(host.Add<TCheckBox>(kButtonClass, box, BS_AUTOCHECKBOX, size).Handle(),
+                      "&Name");
+        host.Add<TStatic>(kStaticClass, box + 1, SS_LEFT, size).SetText("&Name");
+        EXPECT_EQ(inkedRows(box + 1, size.width), inkedRows(box, size.width));
+    }
+}
 
 TEST_F(Buttons, OnlyAutomaticKindsChangeAndTheyDoSoBeforeTheyNotify) {
     const std::pair<WindowStyle, std::vector<int>> kinds[] = {
