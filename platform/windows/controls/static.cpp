@@ -55,8 +55,8 @@ private:
         }
         // At the plain scale the toolkit's centring already stands the letters where an edit's
         // stand, and the line under a mnemonic where a check box's stands.
-        const bool line = (flags & Qt::AlignVCenter) && !shown.contains('\n') &&
-                          devicePixelRatioF() != 1;
+        const bool line =
+            (flags & Qt::AlignVCenter) && !shown.contains('\n') && devicePixelRatioF() != 1;
         const QRect area = line ? LineArea(flags, shown) : rect();
         QStylePainter(this).drawItemText(area, flags, palette(), isEnabled(), shown,
                                          foregroundRole());

@@ -46,10 +46,10 @@ constexpr MouseAction kMouseActions[] = {
 const QPointingDevice* ReplayedMouse() {
     static QPointer<const QPointingDevice> device;
     if (!device) {
-        device = new QPointingDevice("replayed mouse", kReplayedMouseId,
-                                     QInputDevice::DeviceType::Mouse,
-                                     QPointingDevice::PointerType::Generic,
-                                     QInputDevice::Capability::Position, 1, 3, {}, {}, qApp);
+        device =
+            new QPointingDevice("replayed mouse", kReplayedMouseId, QInputDevice::DeviceType::Mouse,
+                                QPointingDevice::PointerType::Generic,
+                                QInputDevice::Capability::Position, 1, 3, {}, {}, qApp);
     }
     return device;
 }
