@@ -660,15 +660,20 @@ void NSalvage::PurgeButtonProc() {
             return finish();
         }
         OpenProgress(text);
-        for (auto row = selected.rbegin(); row != selected.rend() && !cancelled; ++row) {
-            Listed* file = FileOfRow(*row);
+        // From the top, as they are shown; each row that is purged moves those below it up by one.
+        int purged = 0;
+        for (const int selectedRow : selected) {
+            if (cancelled) break;
+            const int row = selectedRow - purged;
+            Listed* file = FileOfRow(row);
             if (!file) continue;
             if (const ServerResult result = Purge(*file)) {
                 ReportFileError(kPlacePurge, str::kCannotPurge, result);
-                if (IsGoneMeanwhile(result)) Forget(*row);
+                if (IsGoneMeanwhile(result)) Forget(row);
                 break;
             }
-            Forget(*row);
+            Forget(row);
+            ++purged;
             Yield();
         }
         return finish();

@@ -605,10 +605,6 @@ TEST_F(Salvage, WhatAPurgeOfManyFilesLeavesIsListedAndSortedWhole) {
 
 TEST_F(Salvage, AFileThatAnotherStationHasTakenIsToldOfAndLeavesTheList) {
     const std::string shared = "MAIN/DATA:SHARED/";
-    for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.TXT", "E.TXT", "F.TXT"}) {
-        network.files.Write(shared + name, name);
-        network.files.Remove(shared + name);
-    }
     // As the other workstation's Salvage does.
     const auto takenThere = [this, &shared](std::string_view name, bool salvaged) {
         network.files.Do(shared, [=](const network::VolumeSession& session, network::Node& at) {
@@ -620,28 +616,67 @@ TEST_F(Salvage, AFileThatAnotherStationHasTakenIsToldOfAndLeavesTheList) {
             }
         });
     };
-    Open("MAIN_DATA.Acme:SHARED").Click("List").Answer("The object assigned as the deletor");
+    const auto listed = [&](const std::string& prefix) {
+        for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.TXT", "E.TXT"}) {
+            network.files.Write(shared + prefix + name, name);
+            network.files.Remove(shared + prefix + name);
+        }
+        console.Fill(salvage::kPattern, prefix + "*.*")
+            .Click("List")
+            .Answer("The object assigned as the deletor");
+    };
+    const auto names = [](const std::string& prefix, std::initializer_list<const char*> names) {
+        Texts texts;
+        for (const char* name : names) texts.push_back(prefix + name);
+        return texts;
+    };
+    Open("MAIN_DATA.Acme:SHARED");
 
-    takenThere("A.TXT", false);
+    listed("S");
+    takenThere("SA.TXT", false);
     SelectRow(0).Click("Salvage").Answer("An error occurred during an attempt to salvage files.");
-    EXPECT_THAT(Names(), ElementsAre("B.TXT", "C.TXT", "D.TXT", "E.TXT", "F.TXT"));
+    EXPECT_THAT(Names(), ElementsAre("SB.TXT", "SC.TXT", "SD.TXT", "SE.TXT"));
 
-    // The first file that fails ends the purge: those after it stay.
-    takenThere("C.TXT", true);
-    SelectRow(0);
-    SelectRow(1, {.shift = true}).Click("Purge");
-    console.Answer("Purge selected files from this directory?", "Yes")
-        .Answer("An error occurred during an attempt to purge files.");
-    EXPECT_THAT(Names(), ElementsAre("B.TXT", "D.TXT", "E.TXT", "F.TXT"));
-    EXPECT_THAT(network.files.Deleted(shared), ElementsAre("B.TXT", "D.TXT", "E.TXT", "F.TXT"));
-
-    console.Click("List").Answer("The object assigned as the deletor");
-    takenThere("D.TXT", false);
-    console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
-    console.Answer("An error occurred during an attempt to purge files.")
-        .Answer("The object assigned as the deletor");
-    EXPECT_THAT(Names(), ElementsAre("E.TXT", "F.TXT"));
-    EXPECT_THAT(network.files.Deleted(shared), ElementsAre("E.TXT", "F.TXT"));
+    // The files are purged from the top, and the first that fails ends the purge: those before it
+    // are purged, and those after it stay.
+    struct Case {
+        bool selected;  // B, C and D, or none for all
+        const char* gone;
+        std::initializer_list<const char*> left;
+        /// Rows after the one that failed stay selected.
+        bool salvageable;
+    };
+    const Case cases[] = {
+        {true, "B.TXT", {"A.TXT", "C.TXT", "D.TXT", "E.TXT"}, true},
+        {true, "C.TXT", {"A.TXT", "D.TXT", "E.TXT"}, true},
+        {true, "D.TXT", {"A.TXT", "E.TXT"}, false},
+        {false, "A.TXT", {"B.TXT", "C.TXT", "D.TXT", "E.TXT"}, false},
+        {false, "C.TXT", {"D.TXT", "E.TXT"}, false},
+        {false, "E.TXT", {}, false},
+    };
+    int number = 0;
+    for (const auto& [selected, gone, left, salvageable] : cases) {
+        const std::string prefix = std::to_string(number++);
+        SCOPED_TRACE(prefix + (selected ? " selected, " : " all, ") + gone);
+        listed(prefix);
+        takenThere(prefix + gone, number % 2 == 0);
+        if (selected) {
+            SelectRow(1);
+            SelectRow(3, {.shift = true}).Click("Purge");
+            console.Answer("Purge selected files from this directory?", "Yes");
+        } else {
+            console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
+        }
+        console.Answer("An error occurred during an attempt to purge files.");
+        // What is left of a list that was shown is shown again.
+        if (!selected && left.size() > 0) console.Answer("The object assigned as the deletor");
+        EXPECT_EQ(Names(), names(prefix, left));
+        Texts kept = network.files.Deleted(shared);
+        std::erase_if(kept, [&](const std::string& name) { return !name.starts_with(prefix); });
+        EXPECT_EQ(kept, names(prefix, left));
+        EXPECT_EQ(console.Text(salvage::kFound), std::to_string(left.size()));
+        EXPECT_EQ(console.IsEnabled("Salvage"), salvageable);
+    }
 }
 
 TEST_F(Salvage, ASupervisorSalvagesTheFilesOfDeletedDirectoriesIntoTheirShelter) {

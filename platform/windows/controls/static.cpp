@@ -53,14 +53,17 @@ private:
             shown = fontMetrics().elidedText(shown.replace('\n', ' '), Qt::ElideRight, width(),
                                              flags & Qt::TextShowMnemonic);
         }
-        const bool line = (flags & Qt::AlignVCenter) && !shown.contains('\n');
+        // At the plain scale the toolkit's centring already stands the letters where an edit's
+        // stand, and the line under a mnemonic where a check box's stands.
+        const bool line =
+            (flags & Qt::AlignVCenter) && !shown.contains('\n') && devicePixelRatioF() != 1;
         const QRect area = line ? LineArea(flags, shown) : rect();
         QStylePainter(this).drawItemText(area, flags, palette(), isEnabled(), shown,
                                          foregroundRole());
     }
 
-    /// Stands a centred line of text where the text of an edit beside it stands, at every scale:
-    /// its top on a whole pixel, where the toolkit would centre it between two.
+    /// Stands a centred line of text where the text of an edit beside it stands, at a larger
+    /// scale: its top on a whole pixel, where the toolkit would centre it between two.
     QRect LineArea(int& flags, const QString& shown) const {
         const int lineHeight =
             std::max(fontMetrics().boundingRect(shown).height(), fontMetrics().height());

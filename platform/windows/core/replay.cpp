@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPointingDevice>
 
 #include "platform/windows/core/input_queue.h"
@@ -39,12 +40,18 @@ constexpr MouseAction kMouseActions[] = {
 
 /// Each event that names a pointing device changes the toolkit's record of where that device's
 /// pointer is and was pressed, from which it tells a double click from two clicks. The mouse that
-/// is replayed is another device, so that record stays the real mouse's.
+/// is replayed is another device, so that record stays the real mouse's. It belongs to the
+/// application, as the toolkit's own devices do: one that outlived it would be taken off the
+/// toolkit's list of devices after that list is gone.
 const QPointingDevice* ReplayedMouse() {
-    static const QPointingDevice device(
-        "replayed mouse", kReplayedMouseId, QInputDevice::DeviceType::Mouse,
-        QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1, 3);
-    return &device;
+    static QPointer<const QPointingDevice> device;
+    if (!device) {
+        device =
+            new QPointingDevice("replayed mouse", kReplayedMouseId, QInputDevice::DeviceType::Mouse,
+                                QPointingDevice::PointerType::Generic,
+                                QInputDevice::Capability::Position, 1, 3, {}, {}, qApp);
+    }
+    return device;
 }
 
 Qt::MouseButtons ButtonsOf(WPARAM flags) {

@@ -328,7 +328,7 @@ protected:
     Library spin{"muscroll.dll"};
 };
 
-INSTANTIATE_TEST_SUITE_P(AtScale, Templates, testing::Values("1", "2"));
+INSTANTIATE_TEST_SUITE_P(AtScale, Templates, testing::Values("1", "1.5", "2"));
 
 TEST_P(Templates, MessageBoxesShowTheirCaptionsWhole) {
     for (const std::string_view text : {"Saved.",

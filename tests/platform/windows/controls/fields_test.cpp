@@ -1,9 +1,12 @@
 // Edits, statics, buttons, combo boxes, scroll bars and spin controls.
 
+#include <set>
+
 #include "platform/classes/button.h"
 #include "platform/classes/combo_box.h"
 #include "platform/classes/edit.h"
 #include "platform/classes/scroll_bar.h"
+#include "platform/classes/static.h"
 #include "platform/windows/clipboard.h"
 #include "platform/windows/dialog.h"
 #include "tests/platform/windows/controls/control_host.h"
@@ -243,6 +246,20 @@ TEST_F(Edits, ADoubleClickSelectsAWordAndATripleClickItsLine) {
     }
 }
 
+/// Before the user has moved the mouse at all; the process then also ends as it should.
+TEST_F(Edits, AClickThatTheProgramMakesItselfPlacesTheCaret) {
+    TEdit& edit = AddEdit();
+    edit.SetText("aaaaaaaa bbbbbbbb cccccccc");
+    ui.Start([&] {
+        edit.Send(WM_LBUTTONDOWN, MK_LBUTTON, MakeLong(95, 8));
+        edit.Send(WM_LBUTTONUP, 0, MakeLong(95, 8));
+    });
+    const TextRange caret = edit.Selection();
+    EXPECT_EQ(caret.start, caret.end);
+    EXPECT_GT(caret.start, 9);
+    EXPECT_LT(caret.start, 17);
+}
+
 TEST_F(Edits, BoundToAStaticOnlyTheTextCallsWorkAndTextReadsBackUnchanged) {
     TEdit& label = host.Add<TEdit>(kStaticClass, kFirst, SS_LEFT, kField, 3);
     std::string text = "R&D\n\r<b>Sales</b>";
@@ -261,6 +278,30 @@ protected:
         return host.Add<TCheckBox>(kButtonClass, id, WS_TABSTOP | style, kField);
     }
 };
+
+/// At the plain scale a label's text, and the line under its mnemonic, stand where those of a check
+/// box of its height stand, whatever that height.
+TEST_F(Buttons, ALabelsMnemonicStandsWhereACheckBoxsDoes) {
+    // The rows that hold ink: the letters and the line, not the check box's paler frame.
+    const auto inkedRows = [&](int id, int width) {
+        const std::vector<std::uint32_t> pixels = ui.Picture(id);
+        std::set<std::size_t> rows;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const std::uint32_t p = pixels[i];
+            if ((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) < 3 * 64) rows.insert(i / width);
+        }
+        return rows;
+    };
+    for (int height = 20; height < 28; ++height) {
+        SCOPED_TRACE(height);
+        const Size size{120, height};
+        const int box = kFirst + 2 * height;
+        SetWindowText(host.Add<TCheckBox>(kButtonClass, box, BS_AUTOCHECKBOX, size).Handle(),
+                      "&Name");
+        host.Add<TStatic>(kStaticClass, box + 1, SS_LEFT, size).SetText("&Name");
+        EXPECT_EQ(inkedRows(box + 1, size.width), inkedRows(box, size.width));
+    }
+}
 
 TEST_F(Buttons, OnlyAutomaticKindsChangeAndTheyDoSoBeforeTheyNotify) {
     const std::pair<WindowStyle, std::vector<int>> kinds[] = {
