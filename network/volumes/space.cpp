@@ -112,10 +112,15 @@ std::int64_t FreeUnitsAlong(const VolumeSession& session, const std::vector<Node
     return FreeUnderLimits(session, directories, FreeUnits(session));
 }
 
+/// Files and directories take an entry each, deleted files none: read as one range of the totals'
+/// key, since each new entry asks.
 std::uint32_t FreeEntries(const VolumeSession& session) {
-    return Clamped(std::int64_t{session.volume.directoryEntries} -
-                   TotalsOf(session, NodeKind::kFile).entries -
-                   TotalsOf(session, NodeKind::kDirectory).entries);
+    static_assert(static_cast<int>(NodeKind::kDirectory) == static_cast<int>(NodeKind::kFile) + 1);
+    const std::int64_t taken = *session.store.SelectOne<std::int64_t>(
+        "SELECT ifnull(sum(entries), 0) FROM volume_usage"
+        " WHERE volume = ? AND kind BETWEEN ? AND ?",
+        session.volume.id, NodeKind::kFile, NodeKind::kDirectory);
+    return Clamped(std::int64_t{session.volume.directoryEntries} - taken);
 }
 
 /// Purges the oldest deleted files until the others fit in the `free` units beside the live ones.

@@ -413,6 +413,20 @@ TEST_F(Space, DeletedFilesGiveWayBeforeTheVolumeIsFull) {
     EXPECT_EQ(QXCreateFile(connection, work, "G"), kErrDirectoryFull);
 }
 
+TEST_F(Space, FilesAndDirectoriesTakeEntriesAndDeletedFilesGiveThemBack) {
+    files.AddVolume("MAIN",
+                    {.name = "TINY", .megabytes = 1, .blockKilobytes = 16, .directoryEntries = 6});
+    UseServer("MAIN", "TINY");
+    const std::uint32_t free = Figures().availableDirEntries;
+    ASSERT_GE(free, 3u);
+    files.MakeDirectory(At("SUB"));
+    EXPECT_EQ(Figures().availableDirEntries, free - 1);
+    ASSERT_EQ(Fill("A", 1), kSuccess);
+    EXPECT_EQ(Figures().availableDirEntries, free - 2);
+    files.Remove(At("A"));
+    EXPECT_EQ(Figures().availableDirEntries, free - 1);
+}
+
 /// A network as the version before laid it out, with its files' bytes and what each directory
 /// holds.
 class FormerLayout : public Space {
