@@ -67,8 +67,8 @@ TEST_F(JobDetails, ANumberOutOfRangeIsToldAsItIsTypedAndAgainAtOk) {
     constexpr char kInvalid[] = "The entry contains invalid characters, or the value is too large.";
     OpenJob("BUDGET").Click(kText);
     const std::tuple<int, const char*, bool> cases[] = {
-        {kCopies, "65000", true}, {kCopies, "65001", false}, {kCopies, "0", false},
-        {kTabSize, "18", true},   {kTabSize, "19", false},   {kTabSize, "0", true},
+        {kCopies, "65000", true}, {kCopies, "65001", false},  {kCopies, "0", false},
+        {kTabSize, "18", true},   {kTabSize, "19", false},    {kTabSize, "0", true},
         {kPosition, "999", true}, {kPosition, "1000", false}, {kPosition, "0", false},
     };
     for (const auto& [field, text, good] : cases) {

@@ -125,12 +125,10 @@ TEST_F(Media, AFormatThatFailsHalfWayKnowsTheSideThatItRenamed) {
     Load().Click("Load").Click("Format...");
     Format("ARC96A", "ARC96B").Click("Cancel");
     console.Click("Format...");
-    {
-        // The labels are found free and side 1 takes its new one; side 2 is refused.
-        const network::Fault& fault = network.Fail("QXRequest", kErrNotFound, {.after = 6, .times = 1});
-        Format("ARC98A", "ARC98B").Answer("The medium could not be formatted or labelled.");
-        ASSERT_GT(fault.Hits(), 0);
-    }
+    // The calls that find both labels free and give side 1 its new one pass; side 2's is refused.
+    const network::Fault& fault = network.Fail("QXRequest", kErrNotFound, {.after = 6, .times = 1});
+    Format("ARC98A", "ARC98B").Answer("The medium could not be formatted or labelled.");
+    ASSERT_EQ(fault.Hits(), 1);
     ASSERT_EQ(Medium(kBlank).label1, "ARC98A");
     EXPECT_EQ(Medium(kBlank).label2, "ARC96B");
     EXPECT_EQ(console.Title(), "Medium Manager");
