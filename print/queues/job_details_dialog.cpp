@@ -137,7 +137,7 @@ NJobDtlDlg::NJobDtlDlg(TWindowsObject* parent, NModelDSDetails& model, const Que
       rights(rights),
       forms(QXDSDuplicateContext(NModelDS::context)),
       description(this, kDescription, static_cast<int>(sizeof entry.description)),
-      position(this, kPosition, 255),
+      position(this, kPosition, 5, kMaxPosition, 1),
       copies(this, kCopies, 7, kMaxCopies, 1),
       tabSize(this, kTabSize, 4, kMaxTabSize, 0),
       name(this, kName, static_cast<int>(sizeof entry.client.bannerName)),
@@ -361,11 +361,11 @@ void NJobDtlDlg::ContentsClicked(bool text) {
 bool NJobDtlDlg::CanClose() {
     if (IsItemChecked(kText) && !tabSize.Check()) return false;
     if (!copies.Check()) return false;
+    if (positionChanged && !position.Check()) return false;
 
     if (positionChanged) {
-        const std::optional<unsigned> place = Number(position.Text());
-        if (place && *place >= 1 && *place <= kMaxPosition &&
-            QXChangeQueueJobPosition2(queue.connection, queue.id, job, std::uint16_t(*place))) {
+        const auto place = static_cast<std::uint16_t>(*position.GetVal());
+        if (QXChangeQueueJobPosition2(queue.connection, queue.id, job, place)) {
             ShowError(str::kCannotChangeJob);
             return false;
         }

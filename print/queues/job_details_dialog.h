@@ -90,7 +90,7 @@ private:
     bool positionChanged = false;
 
     TEdit description;
-    TEdit position;
+    QueTEdit position;
     QueTEdit copies;
     QueTEdit tabSize;
     TEdit name;

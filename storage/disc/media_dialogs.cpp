@@ -1,5 +1,7 @@
 #include "storage/disc/media_dialogs.h"
 
+#include <tuple>
+
 #include "client/qxcalls/connections.h"
 #include "client/qxnet/context.h"
 #include "client/qxnet/names.h"
@@ -204,8 +206,10 @@ void NModelMMDlg::FormatButtonProc() {
                    module.String(str::kFormatCaption), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
         return;
     }
-    if (NModelFormatDlg(this, info).Execute() != IDOK) return;
-    ShowLabels();
+    const bool formatted = NModelFormatDlg(this, info).Execute() == IDOK;
+    // A format that failed half-way has still renamed the sides that it reached.
+    if (formatted || info.formatted || info.state == MediaInfo::State::kLabelled) ShowLabels();
+    if (!formatted) return;
     if (NModelAssignDlg(this, info).Execute() == IDCANCEL) {
         SetItemText(ctl::kMediumState, module.String(str::kLabelled));
         EnableItems({ctl::kFormat, ctl::kAssign});
@@ -299,29 +303,30 @@ bool NModelFormatDlg::CanClose() {
 
 bool NModelFormatDlg::Format(const std::string& label1, const std::string& label2) {
     const std::string& server = info.target.server;
+    // A side takes its new label as soon as the server has given it, so that a failure on the
+    // other side leaves the medium known by the labels that it really holds.
     if (!info.formatted) {
-        for (const auto& [value, label] : {std::pair{info.value2, label2}, {info.value1, label1}}) {
+        for (const auto& [value, side, label] :
+             {std::tuple{info.value2, &info.label2, label2}, {info.value1, &info.label1, label1}}) {
             FormatSide request{.sideValue = value};
             PutText(request.medium, info.medium);
             if (!PutText(request.label, label) || JwrTell(server, code::kFormatSide, request)) {
                 return false;
             }
+            *side = label;
         }
-        info.label1 = label1;
-        info.label2 = label2;
         info.formatted = true;
         return true;
     }
-    for (const auto& [old, label] : {std::pair{info.label1, label1}, {info.label2, label2}}) {
+    for (const auto& [side, label] : {std::pair{&info.label1, label1}, {&info.label2, label2}}) {
         RelabelSide request;
         PutText(request.medium, info.medium);
-        if (!PutText(request.oldLabel, old) || !PutText(request.newLabel, label) ||
+        if (!PutText(request.oldLabel, *side) || !PutText(request.newLabel, label) ||
             JwrTell(server, code::kRelabelSide, request)) {
             return false;
         }
+        *side = label;
     }
-    info.label1 = label1;
-    info.label2 = label2;
     return true;
 }
 

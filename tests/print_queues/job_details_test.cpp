@@ -67,8 +67,9 @@ TEST_F(JobDetails, ANumberOutOfRangeIsToldAsItIsTypedAndAgainAtOk) {
     constexpr char kInvalid[] = "The entry contains invalid characters, or the value is too large.";
     OpenJob("BUDGET").Click(kText);
     const std::tuple<int, const char*, bool> cases[] = {
-        {kCopies, "65000", true}, {kCopies, "65001", false}, {kCopies, "0", false},
-        {kTabSize, "18", true},   {kTabSize, "19", false},   {kTabSize, "0", true},
+        {kCopies, "65000", true}, {kCopies, "65001", false},  {kCopies, "0", false},
+        {kTabSize, "18", true},   {kTabSize, "19", false},    {kTabSize, "0", true},
+        {kPosition, "999", true}, {kPosition, "1000", false}, {kPosition, "0", false},
     };
     for (const auto& [field, text, good] : cases) {
         console.Fill(field, text);
@@ -80,6 +81,8 @@ TEST_F(JobDetails, ANumberOutOfRangeIsToldAsItIsTypedAndAgainAtOk) {
     console.Fill(kCopies, "").Fill(kTabSize, "3");
 
     const std::uint16_t copies = CopiesOf(Job("BUDGET").client);
+    const std::uint16_t position = Job("BUDGET").position;
+    ASSERT_NE(position, 1);
     for (const char* text : {"", "0", "65001"}) {
         console.Fill(kCopies, text);
         if (*text) console.Answer(kInvalid);
@@ -88,9 +91,15 @@ TEST_F(JobDetails, ANumberOutOfRangeIsToldAsItIsTypedAndAgainAtOk) {
         EXPECT_TRUE(console.HasFocus(kCopies));
     }
     EXPECT_EQ(CopiesOf(Job("BUDGET").client), copies);
-    console.Fill(kCopies, "7").Click("OK");
+    // Nor is anything written while the service sequence is out of range.
+    console.Fill(kCopies, "7").Click("OK").Answer(kInvalid);
+    EXPECT_TRUE(console.HasFocus(kPosition));
+    EXPECT_EQ(CopiesOf(Job("BUDGET").client), copies);
+    EXPECT_EQ(Job("BUDGET").position, position);
+    console.Fill(kPosition, "1").Click("OK");
     EXPECT_EQ(CopiesOf(Job("BUDGET").client), 7);
     EXPECT_EQ(Job("BUDGET").client.tabSize, 3);
+    EXPECT_EQ(Job("BUDGET").position, 1);
 }
 
 TEST_F(JobDetails, AJobThatStartsPrintingOrGoesAwaySaysSoAndCannotBeChanged) {

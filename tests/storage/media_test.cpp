@@ -121,6 +121,25 @@ TEST_F(Media, FormattingAgainNeverGivesBothSidesOneLabel) {
     EXPECT_EQ(Medium(kBlank).label2, "OPTICAL:DRAWINGS\\ARC96B");
 }
 
+TEST_F(Media, AFormatThatFailsHalfWayKnowsTheSideThatItRenamed) {
+    Load().Click("Load").Click("Format...");
+    Format("ARC96A", "ARC96B").Click("Cancel");
+    console.Click("Format...");
+    // The calls that find both labels free and give side 1 its new one pass; side 2's is refused.
+    const network::Fault& fault = network.Fail("QXRequest", kErrNotFound, {.after = 6, .times = 1});
+    Format("ARC98A", "ARC98B").Answer("The medium could not be formatted or labelled.");
+    ASSERT_EQ(fault.Hits(), 1);
+    ASSERT_EQ(Medium(kBlank).label1, "ARC98A");
+    EXPECT_EQ(Medium(kBlank).label2, "ARC96B");
+    EXPECT_EQ(console.Title(), "Medium Manager");
+    EXPECT_EQ(console.Text(ctl::kSide1), "ARC98A");
+    EXPECT_EQ(console.Text(ctl::kSide2), "ARC96B");
+    console.Screenshot("storage_medium_manager_half_formatted");
+    // The medium is given back by the label that its first side now holds.
+    console.Click("Give Back").Answer("The jukebox has put the medium out.");
+    EXPECT_EQ(Medium(kBlank).place, MediumPlace::kWaiting);
+}
+
 TEST_F(Media, AMediumLeftInTheDriveIsLoadedAgainWithItsLabels) {
     Load().Click("Load").Click("Format...");
     Format("ARC96A", "ARC96B").Click("Cancel");
@@ -153,7 +172,7 @@ TEST_F(Media, AnEmptyMailSlotAndABusyDriveLoadNothing) {
 TEST_F(Media, UnloadingListsEachMediumOnceAndTakesItsSidesAway) {
     WithService([](network::StorageService& service) {
         service.AddMedium({.name = "Disc 1997-01",
-                           .label1 = "OPTICAL:DRAWINGS\\ARC97A",
+                           .label1 = "OPTICAL:DRAWINGS\\ARC98A",
                            .label2 = "OPTICAL:DRAWINGS\\ARC97.B"});
     });
     console.Expand(kDrawings);
@@ -161,10 +180,10 @@ TEST_F(Media, UnloadingListsEachMediumOnceAndTakesItsSidesAway) {
     Unload();
     EXPECT_EQ(console.Title(), "Unload Medium");
     EXPECT_EQ(console.Text(ctl::kUnloadDirectory), "DRAWINGS");
-    EXPECT_THAT(console.Items(ctl::kUnloadList), ElementsAre("ARC95A\tARC95B", "ARC97A\tARC97.B"));
+    EXPECT_THAT(console.Items(ctl::kUnloadList), ElementsAre("ARC95A\tARC95B", "ARC98A\tARC97.B"));
     console.Screenshot("storage_unload").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kUnload.number);
-    console.Choose(ctl::kUnloadList, "ARC97A\tARC97.B").Click("Unload");
+    console.Choose(ctl::kUnloadList, "ARC98A\tARC97.B").Click("Unload");
     console.Answer("The jukebox has put the medium out.");
     EXPECT_FALSE(network.files.Exists("VAULT/OPTICAL:DRAWINGS/ARC97.B"));
     EXPECT_THAT(console.Rows(), Not(Contains("        ARC97.B")));
