@@ -1,5 +1,8 @@
 #include "client/qxcalls/queues.h"
 
+#include <algorithm>
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "client/qxcalls/connections.h"
@@ -254,29 +257,35 @@ TEST_F(Queues, ALookWithAJobDueAnswersAtOnceWhileAnotherProgramHoldsTheNetwork) 
     const ConnectionHandle main = Main();
     const std::uint32_t labels = Number(main, "LABELS");
     const ObjectId printHost = network.IdOf("PrintHost.Services.Acme");
+    std::uint32_t printed = 0;
     network.Do([&](network::Network& open) {
         const network::Connection system{
             .server = network::Servers(open).Get(std::string_view("MAIN")),
             .user = network::kSystemId};
         network::print::QueueJobs jobs(open, system);
-        jobs.StartPrinting(Queue(), jobs.Add(Queue(), {.printSeconds = 1}), printHost);
+        printed = jobs.Add(Queue(), {.printSeconds = 1});
+        jobs.StartPrinting(Queue(), printed, printHost);
     });
     network.SetClock("MAIN", kHour);
     const network::Store& store = network::Network::Current().GetStore();
-    QueueJobList list;
+    // The queue's other jobs may come due as well while the test runs, on a busy machine.
+    const auto listed = [&] {
+        QueueJobList list;
+        EXPECT_EQ(QXGetQueueJobList2(main, Queue(), 0, list), kSuccess);
+        return std::ranges::find(std::span(list.jobs).first(list.count), printed) !=
+               std::span(list.jobs).first(list.count).end();
+    };
     {
         const auto lock = network.LockAsAnotherProgram();
         const std::int64_t waits = store.LockWaits();
         for (const Look& look : kLooks) {
             EXPECT_EQ(look.look(main, Queue(), labels), kSuccess) << look.name;
         }
-        ASSERT_EQ(QXGetQueueJobList2(main, Queue(), 0, list), kSuccess);
+        EXPECT_TRUE(listed());
         // Each look left the printed job to a later one rather than wait for the lock.
         EXPECT_EQ(store.LockWaits(), waits);
     }
-    const std::uint32_t standing = list.total;
-    ASSERT_EQ(QXGetQueueJobList2(main, Queue(), 0, list), kSuccess);
-    EXPECT_EQ(list.total, standing - 1);
+    EXPECT_FALSE(listed());
 }
 
 TEST(QueueJobTimes, TwoDigitYearsSpanTwoCenturies) {
