@@ -7,7 +7,8 @@ using testing::Contains;
 
 constexpr char kCarla[] = "Carla.Sales.Acme";
 constexpr char kAnnexQueue[] = "Annex Queue.Services.Acme";
-constexpr char kNoJobList[] = "You do not have sufficient rights\nto read the print queue job list.";
+constexpr char kNoJobList[] =
+    "You do not have sufficient rights\nto read the print queue job list.";
 
 /// Carla uses the laser queue as everyone does; she neither operates it nor may use the annex's.
 class QueueRoles : public QueueTest {
