@@ -668,6 +668,20 @@ TEST_F(Salvage, OthersMayNotListDeletedDirectoriesAndSeeTheServersRefusals) {
     EXPECT_EQ(network.files.Deleted(kSales).size(), 3u);
 }
 
+TEST_F(Salvage, AUserWhoMayOnlyReadTheDirectoryIsRefusedASalvageAndItsFileStaysDeleted) {
+    network.Add("Annex.Acme", "Organizational Unit");
+    network.Add("Kim.Annex.Acme", "User");
+    network.files.Grant("MAIN/DATA:SALES", network.IdOf("Kim.Annex.Acme"),
+                        kFileRightRead | kFileRightFileScan);
+    network.LogInAs("Kim.Annex.Acme");
+    console.Restart();
+    Open();
+    console.Click("List");
+    SelectRow(0).Click("Salvage").Answer("An error occurred during an attempt to salvage files.");
+    EXPECT_EQ(console.Text(salvage::kFound), "3");
+    EXPECT_EQ(network.files.Deleted(kSales).size(), 3u);
+}
+
 TEST_F(Salvage, OnlyOneDirectoryOrVolumeOnAServerThatKeepsDeletedFilesIsOffered) {
     console.Select("MAIN_DATA.Acme:SALES");
     EXPECT_THAT(console.ItemsOfMenu("Tools"), testing::Contains("Salvage..."));
