@@ -63,4 +63,20 @@ TEST_F(QueueRoles, AQueueSheMayNotUseShowsNoJobs) {
     EXPECT_EQ(network.Snapshot(), before);
 }
 
+TEST_F(QueueRoles, AUserWhoMayNotOperateTheQueueIsToldHerFlagsWereNotSetAndChangesNothingElse) {
+    const std::uint32_t status = QueueStatus();
+    const std::string before = network.DirectorySnapshot();
+    console.Select(kLaserQueue).Press("Enter");
+    console.Click("Allow Users To Submit Print Jobs").Screenshot("queue_user_identification");
+    console.Click("OK").Answer("Could not set the queue operator flags.");
+    EXPECT_EQ(QueueStatus(), status);
+    EXPECT_EQ(network.DirectorySnapshot(), before);
+
+    // What the queue's object says is hers only to read.
+    console.Select(kLaserQueue).Press("Enter").Fill("Description", "Mine now");
+    EXPECT_EQ(console.Text("Description"), "");
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Press("Esc");
+}
+
 }  // namespace
