@@ -669,14 +669,9 @@ TEST_F(Salvage, OthersMayNotListDeletedDirectoriesAndSeeTheServersRefusals) {
 }
 
 TEST_F(Salvage, AUserWhoMayOnlyReadTheDirectoryIsRefusedASalvageAndItsFileStaysDeleted) {
-    network.Add("Annex.Acme", "Organizational Unit");
-    network.Add("Kim.Annex.Acme", "User");
-    network.files.Grant("MAIN/DATA:SALES", network.IdOf("Kim.Annex.Acme"),
-                        kFileRightRead | kFileRightFileScan);
-    network.LogInAs("Kim.Annex.Acme");
+    network.LogInAs("Fay.Finance.Acme");
     console.Restart();
-    Open();
-    console.Click("List");
+    Open().Click("List");
     SelectRow(0).Click("Salvage").Answer("An error occurred during an attempt to salvage files.");
     EXPECT_EQ(console.Text(salvage::kFound), "3");
     EXPECT_EQ(network.files.Deleted(kSales).size(), 3u);
