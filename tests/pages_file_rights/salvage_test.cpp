@@ -703,6 +703,15 @@ TEST_F(Salvage, OthersMayNotListDeletedDirectoriesAndSeeTheServersRefusals) {
     EXPECT_EQ(network.files.Deleted(kSales).size(), 3u);
 }
 
+TEST_F(Salvage, AUserWhoMayOnlyReadTheDirectoryIsRefusedASalvageAndItsFileStaysDeleted) {
+    network.LogInAs("Fay.Finance.Acme");
+    console.Restart();
+    Open().Click("List");
+    SelectRow(0).Click("Salvage").Answer("An error occurred during an attempt to salvage files.");
+    EXPECT_EQ(console.Text(salvage::kFound), "3");
+    EXPECT_EQ(network.files.Deleted(kSales).size(), 3u);
+}
+
 TEST_F(Salvage, OnlyOneDirectoryOrVolumeOnAServerThatKeepsDeletedFilesIsOffered) {
     console.Select("MAIN_DATA.Acme:SALES");
     EXPECT_THAT(console.ItemsOfMenu("Tools"), testing::Contains("Salvage..."));

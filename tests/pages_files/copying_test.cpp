@@ -309,3 +309,31 @@ TEST_F(Copying, ATreeGoesToAnotherServerWithEachFilesBytesAndDatePastAFileInUseA
 }
 
 }  // namespace
+
+namespace {
+
+/// Kim may read SALES and no other directory.
+class CopyingAsAReader : public Copying {
+protected:
+    void SetUp() override {
+        Copying::SetUp();
+        network.Add("Annex.Acme", "Organizational Unit");
+        network.Add("Kim.Annex.Acme", "User");
+        network.files.Grant("MAIN/DATA:SALES", network.IdOf("Kim.Annex.Acme"),
+                            kFileRightRead | kFileRightFileScan);
+        network.LogInAs("Kim.Annex.Acme");
+        console.Restart();
+    }
+};
+
+TEST_F(CopyingAsAReader, NeitherCopiesNorMovesWhereSheMayNotWrite) {
+    const std::string before = network.Snapshot();
+    console.Select(kPrices);
+    CopyTo("MAIN\\DATA:SALES\\REPORTS").Answer("PRICES.CSV was not copied (0x8984).");
+    console.Select(kPrices);
+    // A move copies first, and stops where the copy is refused.
+    CopyTo("MAIN\\DATA:SALES\\REPORTS", true).Answer("PRICES.CSV was not copied (0x8984).");
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "client/common/class_names.h"
+#include "client/common/ds_constants.h"
 #include "partition/resources/help_contexts.h"
 #include "partition/resources/ids.h"
 #include "platform/windows/control_messages.h"
@@ -223,6 +224,26 @@ TEST_F(PartitionRights, AUserWithoutRightsIsToldSoAndNothingChanges) {
     EXPECT_EQ(console.Text(fatal_message::kHeading), "QXDSPART-4.0-8");
     console.Press("Enter");
     EXPECT_TRUE(network.RawValues("Sales.Acme", "Replica").empty());
+}
+
+}  // namespace
+
+namespace {
+
+class UnitAdministratorsPartitions : public LaunchTest {};
+
+TEST_F(UnitAdministratorsPartitions, SplitsHerOwnContainerAndNoOther) {
+    network.Grant("Sales.Acme", "Ann.Sales.Acme", kEntrySupervisor);
+    network.LogInAs("Ann.Sales.Acme");
+    console.Launch().Select("Acme").Menu("Tools", "Partition Manager...");
+    console.Choose(ctl::kPartitionTree, "Finance").Click("Create as New Partition").Click("Yes");
+    EXPECT_EQ(console.Text(fatal_message::kHeading), "QXDSPART-4.0-8");
+    console.Press("Enter");
+    EXPECT_TRUE(network.RawValues("Finance.Acme", "Replica").empty());
+
+    console.Choose(ctl::kPartitionTree, "Sales").Click("Create as New Partition").Click("Yes");
+    console.Answer("The new partition has been made. Its replicas are being set up.");
+    EXPECT_FALSE(network.RawValues("Sales.Acme", "Replica").empty());
 }
 
 }  // namespace

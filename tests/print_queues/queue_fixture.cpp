@@ -71,14 +71,15 @@ QXQueueJobStruct QueueTest::Job(std::string_view name) const {
     return {};
 }
 
-std::uint32_t QueueTest::AddJob(std::string_view name, std::string_view owner) {
+std::uint32_t QueueTest::AddJob(std::string_view name, std::string_view owner,
+                                std::string_view queue) {
     std::uint32_t number = 0;
     network.Do([&](network::Network& open) {
         network::print::QueueJobs server(open, AsSystem(open));
         network::print::NewQueueJob job;
         job.entry.clientId = open.GetDirectory().IdOf(owner);
         std::ranges::copy(name.substr(0, 12), job.entry.client.bannerName.begin());
-        number = server.Add(open.GetDirectory().IdOf(kLaserQueue), job);
+        number = server.Add(open.GetDirectory().IdOf(queue), job);
     });
     return number;
 }

@@ -19,7 +19,8 @@ protected:
     std::vector<QXQueueJobStruct> Jobs(std::string_view queue = kLaserQueue) const;
     QXQueueJobStruct Job(std::string_view name) const;
     /// Adds a ready job of that name as its server does.
-    std::uint32_t AddJob(std::string_view name, std::string_view owner = "Ann.Sales.Acme");
+    std::uint32_t AddJob(std::string_view name, std::string_view owner = "Ann.Sales.Acme",
+                         std::string_view queue = kLaserQueue);
     /// As its server does once the job is printed.
     void RemoveJob(std::string_view name);
     std::uint32_t QueueStatus() const;
