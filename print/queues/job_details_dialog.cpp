@@ -12,6 +12,7 @@
 #include "framework/messages.h"
 #include "platform/system/format.h"
 #include "platform/windows/control_messages.h"
+#include "platform/windows/input.h"
 #include "platform/windows/message_loop.h"
 #include "resources/print_queues/queues.h"
 
@@ -139,7 +140,7 @@ NJobDtlDlg::NJobDtlDlg(TWindowsObject* parent, NModelDSDetails& model, const Que
       description(this, kDescription, static_cast<int>(sizeof entry.description)),
       position(this, kPosition, 5, kMaxPosition, 1),
       copies(this, kCopies, 7, kMaxCopies, 1),
-      tabSize(this, kTabSize, 4, kMaxTabSize, 0),
+      tabSize(this, kTabSize, 4, kMaxTabSize, 1),
       name(this, kName, static_cast<int>(sizeof entry.client.bannerName)),
       bannerName(this, kBannerName, static_cast<int>(sizeof entry.client.bannerFile)),
       form(this, kForm, 256),
@@ -359,6 +360,8 @@ void NJobDtlDlg::ContentsClicked(bool text) {
 }
 
 bool NJobDtlDlg::CanClose() {
+    // The target's date and time refuse what cannot be one; a deferred job needs both.
+    if (!NDialog::CanClose() || !HasTarget()) return false;
     if (IsItemChecked(kText) && !tabSize.Check()) return false;
     if (!copies.Check()) return false;
     if (positionChanged && !position.Check()) return false;
@@ -384,6 +387,18 @@ bool NJobDtlDlg::CanClose() {
     }
     entry = Merged(shown, entry, now);
     return Write();
+}
+
+bool NJobDtlDlg::HasTarget() const {
+    if (!IsItemChecked(kDefer)) return true;
+    const NSpinControl* const target[] = {&targetDate, &targetTime};
+    for (const NSpinControl* control : target) {
+        if (!control->IsEmpty()) continue;
+        MessageBeep();
+        control->Focus();
+        return false;
+    }
+    return true;
 }
 
 bool NJobDtlDlg::StoreEntry() {
@@ -427,14 +442,10 @@ bool NJobDtlDlg::StoreClient() {
     };
     flag(kPrintNoFormFeed, !IsItemChecked(kFormFeed));
     flag(kPrintNotify, IsItemChecked(kNotify));
-    if (const std::optional<unsigned> count = copies.GetVal(); count && *count >= 1) {
-        SetCopies(print, std::uint16_t(*count));
-    }
+    SetCopies(print, std::uint16_t(*copies.GetVal()));
     const bool text = IsItemChecked(kText);
     flag(kPrintText, text);
-    if (const std::optional<unsigned> size = tabSize.GetVal(); text && size && *size >= 1) {
-        print.tabSize = std::uint8_t(*size);
-    }
+    if (text) print.tabSize = std::uint8_t(*tabSize.GetVal());
     const bool banner = IsItemChecked(kBannerBox);
     flag(kPrintBanner, banner);
     return !banner || (Store(print.bannerName, name) && Store(print.bannerFile, bannerName));

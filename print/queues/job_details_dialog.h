@@ -70,6 +70,8 @@ private:
     void BannerClicked();
     void ContentsClicked(bool text);
 
+    /// False, with a beep and the focus on it, while a deferred job's date or time is empty.
+    bool HasTarget() const;
     bool StoreEntry();
     bool StoreClient();
     bool Write();
