@@ -158,6 +158,19 @@ TEST_F(JobDetails, ARefusedWriteIsToldAndKeepsTheDialogOpen) {
     console.Press("Esc");
 }
 
+TEST_F(JobDetails, AFormThatCannotBeLookedUpIsToldAndNotTakenForStored) {
+    const std::uint16_t type = Job("BUDGET").jobType;
+    OpenJob("BUDGET").Choose(kForm, "Wide Paper");
+    const network::Fault& fault = network.Fail("QXPSPDFGETFIRSTFORM", kErrSystemFailure, {.times = 1});
+    console.Click("OK");
+    EXPECT_EQ(fault.Hits(), 1);
+    console.Answer("The server did not accept the changes to the print job.");
+    EXPECT_EQ(console.Title(), "Print Job Detail");
+    EXPECT_EQ(Job("BUDGET").jobType, type);
+    console.Click("OK");
+    EXPECT_EQ(__builtin_bswap16(Job("BUDGET").jobType), 2);
+}
+
 TEST_F(JobDetails, AnOwnerMayNeitherReorderNorHoldAsAnOperator) {
     network.LogInAs("Carla.Sales.Acme");
     console.Restart();
