@@ -161,7 +161,8 @@ TEST_F(JobDetails, ARefusedWriteIsToldAndKeepsTheDialogOpen) {
 TEST_F(JobDetails, AFormThatCannotBeLookedUpIsToldAndNotTakenForStored) {
     const std::uint16_t type = Job("BUDGET").jobType;
     OpenJob("BUDGET").Choose(kForm, "Wide Paper");
-    const network::Fault& fault = network.Fail("QXPSPDFGETFIRSTFORM", kErrSystemFailure, {.times = 1});
+    const network::Fault& fault =
+        network.Fail("QXPSPDFGETFIRSTFORM", kErrSystemFailure, {.times = 1});
     console.Click("OK");
     EXPECT_EQ(fault.Hits(), 1);
     console.Answer("The server did not accept the changes to the print job.");
