@@ -78,7 +78,12 @@ void NPrtJobConfigDialog::SetupWindow() {
     } else {
         WarnOfOldStore();
     }
-    ListJobs();
+    if (!ListJobs()) {
+        // Without the list no name can be told taken, and a new configuration would replace the
+        // one that it names.
+        EnableItem(kNew, false);
+        MessageErr(str::kCannotReadJob);
+    }
     if (grid.CountRows() > 0) {
         grid.SetSelect(0);
         ListBoxHandler();
@@ -109,16 +114,14 @@ void NPrtJobConfigDialog::WarnOfOldStore() const {
                 str::kWarningCaption);
 }
 
-void NPrtJobConfigDialog::ListJobs() {
+bool NPrtJobConfigDialog::ListJobs() {
     ScanHandle scan = 0;
     std::string owner = objectName;
     std::string name;
     std::uint32_t flags = 0;
-    // A list that could not be read is told, so that it is not taken for one without entries.
     if (const int result = QXPSJOBGETFIRSTJOB(kConfigMode, NModelDS::context, kDirectory, scan,
                                               owner, name, flags)) {
-        if (!IsResult(result, kErrNotFound)) MessageErr(str::kCannotReadJob);
-        return;
+        return IsResult(result, kErrNotFound);
     }
     int result = kSuccess;
     do {
@@ -126,7 +129,7 @@ void NPrtJobConfigDialog::ListJobs() {
         AddJob(name, shown, MayModify(shown) ? kMayModify : 0, flags == 0);
     } while (!(result = QXPSJOBGETNEXTJOB(scan, owner, name, flags)));
     QXPSJOBENDNEXTJOB(scan);
-    if (!IsResult(result, kErrNotFound)) MessageErr(str::kCannotReadJob);
+    return IsResult(result, kErrNotFound);
 }
 
 bool NPrtJobConfigDialog::MayModify(std::string_view owner) const {

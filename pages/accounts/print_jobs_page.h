@@ -43,7 +43,9 @@ protected:
 private:
     void ReadRights();
     void WarnOfOldStore() const;
-    void ListJobs();
+    /// Lists the configurations that the object sees; false when the list could not be read
+    /// whole, though what was read is shown.
+    bool ListJobs();
     void ListBoxHandler();
     void EditButton();
     void NewButton();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <vector>
 
 #include "client/common/print_job_record.h"
 #include "client/qxcalls/bindery.h"
@@ -12,6 +13,7 @@
 #include "framework/messages.h"
 #include "platform/system/format.h"
 #include "platform/windows/control_messages.h"
+#include "platform/windows/input.h"
 #include "platform/windows/message_loop.h"
 #include "resources/print_queues/queues.h"
 
@@ -139,7 +141,7 @@ NJobDtlDlg::NJobDtlDlg(TWindowsObject* parent, NModelDSDetails& model, const Que
       description(this, kDescription, static_cast<int>(sizeof entry.description)),
       position(this, kPosition, 5, kMaxPosition, 1),
       copies(this, kCopies, 7, kMaxCopies, 1),
-      tabSize(this, kTabSize, 4, kMaxTabSize, 0),
+      tabSize(this, kTabSize, 4, kMaxTabSize, 1),
       name(this, kName, static_cast<int>(sizeof entry.client.bannerName)),
       bannerName(this, kBannerName, static_cast<int>(sizeof entry.client.bannerFile)),
       form(this, kForm, 256),
@@ -149,30 +151,30 @@ NJobDtlDlg::NJobDtlDlg(TWindowsObject* parent, NModelDSDetails& model, const Que
       targetTime(this, kTargetTime) {
     BindHelp(kHelp, help::kJobDetails);
     OnMessage(WM_TIMER, &NJobDtlDlg::ReadJob);
-    Track(kPosition, EN_CHANGE, positionChanged);
-    Track(kCopies, EN_CHANGE, clientChanged);
-    Track(kTabSize, EN_CHANGE, clientChanged);
-    Track(kDescription, EN_CHANGE, entryChanged);
-    Track(kUserHold, BN_CLICKED, entryChanged);
-    Track(kOperatorHold, BN_CLICKED, entryChanged);
-    Track(kName, EN_CHANGE, clientChanged);
-    Track(kBannerName, EN_CHANGE, clientChanged);
-    Track(kFormFeed, BN_CLICKED, clientChanged);
-    Track(kNotify, BN_CLICKED, clientChanged);
-    Track(kTargetDate, EN_CHANGE, entryChanged);
-    Track(kTargetTime, EN_CHANGE, entryChanged);
-    Track(kForm, CBN_SELCHANGE, entryChanged);
-    Track(kForm, CBN_SELCHANGE, clientChanged);
+    Track(kPosition, EN_CHANGE, {&positionChanged});
+    Track(kCopies, EN_CHANGE, {&clientChanged});
+    Track(kTabSize, EN_CHANGE, {&clientChanged});
+    Track(kDescription, EN_CHANGE, {&entryChanged});
+    Track(kUserHold, BN_CLICKED, {&entryChanged});
+    Track(kOperatorHold, BN_CLICKED, {&entryChanged});
+    Track(kName, EN_CHANGE, {&clientChanged});
+    Track(kBannerName, EN_CHANGE, {&clientChanged});
+    Track(kFormFeed, BN_CLICKED, {&clientChanged});
+    Track(kNotify, BN_CLICKED, {&clientChanged});
+    Track(kTargetDate, EN_CHANGE, {&entryChanged});
+    Track(kTargetTime, EN_CHANGE, {&entryChanged});
+    // A notification has one handler: the form, kept in both, marks both.
+    Track(kForm, CBN_SELCHANGE, {&entryChanged, &clientChanged});
     OnChild(kDefer, BN_CLICKED, &NJobDtlDlg::DeferClicked);
     OnChild(kBannerBox, BN_CLICKED, &NJobDtlDlg::BannerClicked);
     OnChild(kText, BN_CLICKED, [this] { ContentsClicked(true); });
     OnChild(kByteStream, BN_CLICKED, [this] { ContentsClicked(false); });
 }
 
-void NJobDtlDlg::Track(int id, int notification, bool& flag) {
-    OnChild(id, notification, [this, &flag] {
+void NJobDtlDlg::Track(int id, int notification, std::initializer_list<bool*> flags) {
+    OnChild(id, notification, [this, changed = std::vector<bool*>(flags)] {
         if (initialising) return;
-        flag = true;
+        for (bool* flag : changed) *flag = true;
         EnableItem(IDOK);
     });
 }
@@ -308,7 +310,9 @@ void NJobDtlDlg::FillForms() {
     const std::uint16_t wanted = QXWordSwap(entry.jobType);
     do {
         const int index = form.AddString(formName);
-        if (number == wanted) form.SetSelIndex(index);
+        if (number != wanted) continue;
+        form.SetSelIndex(index);
+        shownForm = formName;
     } while (!QXPSPDFGETNEXTFORM(scan, formName, number, length, width));
     QXPSPDFENDNEXT(scan);
 }
@@ -359,6 +363,8 @@ void NJobDtlDlg::ContentsClicked(bool text) {
 }
 
 bool NJobDtlDlg::CanClose() {
+    // The target's date and time refuse what cannot be one; a deferred job needs both.
+    if (!NDialog::CanClose() || !HasTarget()) return false;
     if (IsItemChecked(kText) && !tabSize.Check()) return false;
     if (!copies.Check()) return false;
     if (positionChanged && !position.Check()) return false;
@@ -386,12 +392,25 @@ bool NJobDtlDlg::CanClose() {
     return Write();
 }
 
+bool NJobDtlDlg::HasTarget() const {
+    if (!IsItemChecked(kDefer)) return true;
+    const NSpinControl* const target[] = {&targetDate, &targetTime};
+    for (const NSpinControl* control : target) {
+        if (!control->IsEmpty()) continue;
+        MessageBeep();
+        control->Focus();
+        return false;
+    }
+    return true;
+}
+
 bool NJobDtlDlg::StoreEntry() {
     if (!Store(entry.description, description)) return false;
     const std::string chosen = form.GetSelString();
     ScanHandle scan = 0;
     std::string formName;
     std::uint16_t number = 0, length = 0, width = 0;
+    bool found = false;
     if (!chosen.empty() && forms.IsValid() &&
         !QXPSPDFGETFIRSTFORM(kConfigMode, forms, scan, formName, number, length, width)) {
         do {
@@ -399,9 +418,16 @@ bool NJobDtlDlg::StoreEntry() {
             // A form's name has room in the job.
             entry.jobType = QXWordSwap(number);
             if (!SetFieldText(entry.client.formName, chosen)) entry.client.formName.fill('\0');
+            found = true;
             break;
         } while (!QXPSPDFGETNEXTFORM(scan, formName, number, length, width));
         QXPSPDFENDNEXT(scan);
+    }
+    // A form that the user chose, and that could not be looked up, is not taken for stored.
+    if (!found && chosen != shownForm) {
+        ShowError(str::kCannotChangeJob);
+        form.Focus();
+        return false;
     }
     const auto flag = [this](std::uint16_t bit, bool on) {
         entry.controlFlags = on ? entry.controlFlags | bit : entry.controlFlags & ~bit;
@@ -427,14 +453,10 @@ bool NJobDtlDlg::StoreClient() {
     };
     flag(kPrintNoFormFeed, !IsItemChecked(kFormFeed));
     flag(kPrintNotify, IsItemChecked(kNotify));
-    if (const std::optional<unsigned> count = copies.GetVal(); count && *count >= 1) {
-        SetCopies(print, std::uint16_t(*count));
-    }
+    SetCopies(print, std::uint16_t(*copies.GetVal()));
     const bool text = IsItemChecked(kText);
     flag(kPrintText, text);
-    if (const std::optional<unsigned> size = tabSize.GetVal(); text && size && *size >= 1) {
-        print.tabSize = std::uint8_t(*size);
-    }
+    if (text) print.tabSize = std::uint8_t(*tabSize.GetVal());
     const bool banner = IsItemChecked(kBannerBox);
     flag(kPrintBanner, banner);
     return !banner || (Store(print.bannerName, name) && Store(print.bannerFile, bannerName));

@@ -3,6 +3,7 @@
 // One job of a print queue, read again every two seconds so that its status stays current, and
 // written back as it closes with OK.
 
+#include <initializer_list>
 #include <optional>
 
 #include "client/common/queue_job_record.h"
@@ -65,11 +66,14 @@ private:
     void DisableControls();
     void StopTimer();
 
-    void Track(int id, int notification, bool& flag);
+    /// Sets the flags as the control sends the notification, once the job is shown.
+    void Track(int id, int notification, std::initializer_list<bool*> flags);
     void DeferClicked();
     void BannerClicked();
     void ContentsClicked(bool text);
 
+    /// False, with a beep and the focus on it, while a deferred job's date or time is empty.
+    bool HasTarget() const;
     bool StoreEntry();
     bool StoreClient();
     bool Write();
@@ -88,6 +92,8 @@ private:
     bool entryChanged = false;
     bool clientChanged = false;
     bool positionChanged = false;
+    /// The form that the job had when it was shown.
+    std::string shownForm;
 
     TEdit description;
     QueTEdit position;

@@ -320,6 +320,20 @@ TEST_F(PrintJobsPage, ANumberFieldTakesDigitsAndNamesItsRangeWhenLeft) {
     EXPECT_EQ(Stored(kAnn, "Drafts").copies, 2);
 }
 
+TEST_F(PrintJobsPage, AListThatCouldNotBeReadIsToldAndTakesNoNewConfiguration) {
+    const std::uint16_t copies = Stored(kAnn, "Drafts").copies;
+    network.Fail("QXPSJOBGETFIRSTJOB", kErrSystemFailure, {.times = 1});
+    OpenPage(kAnn);
+    console.Answer("The print job configuration could not be read.");
+    EXPECT_THAT(Rows(), ElementsAre());
+    // Without the list no name can be told taken, so a new one would replace what it names.
+    EXPECT_FALSE(console.IsEnabled("New..."));
+    EXPECT_FALSE(console.IsEnabled("Default") || console.IsEnabled("Modify..."));
+    console.Screenshot("print_jobs_page_unread");
+    console.Press("Esc");
+    EXPECT_EQ(Stored(kAnn, "Drafts").copies, copies);
+}
+
 TEST_F(PrintJobsPage, WithoutTheRightToWriteTheConfigurationsNewAndDefaultAreOff) {
     network.LogInAs("Bob.Sales.Acme");
     console.Restart();

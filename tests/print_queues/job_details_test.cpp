@@ -68,7 +68,7 @@ TEST_F(JobDetails, ANumberOutOfRangeIsToldAsItIsTypedAndAgainAtOk) {
     OpenJob("BUDGET").Click(kText);
     const std::tuple<int, const char*, bool> cases[] = {
         {kCopies, "65000", true}, {kCopies, "65001", false},  {kCopies, "0", false},
-        {kTabSize, "18", true},   {kTabSize, "19", false},    {kTabSize, "0", true},
+        {kTabSize, "18", true},   {kTabSize, "19", false},    {kTabSize, "0", false},
         {kPosition, "999", true}, {kPosition, "1000", false}, {kPosition, "0", false},
     };
     for (const auto& [field, text, good] : cases) {
@@ -91,6 +91,11 @@ TEST_F(JobDetails, ANumberOutOfRangeIsToldAsItIsTypedAndAgainAtOk) {
         EXPECT_TRUE(console.HasFocus(kCopies));
     }
     EXPECT_EQ(CopiesOf(Job("BUDGET").client), copies);
+    // A tab size of 0 expands nothing and would not be stored: it is refused at OK too.
+    console.Fill(kTabSize, "0").Answer(kInvalid);
+    console.Click("OK").Answer(kInvalid);
+    EXPECT_TRUE(console.HasFocus(kTabSize));
+    console.Fill(kTabSize, "3");
     // Nor is anything written while the service sequence is out of range.
     console.Fill(kCopies, "7").Click("OK").Answer(kInvalid);
     EXPECT_TRUE(console.HasFocus(kPosition));
@@ -100,6 +105,21 @@ TEST_F(JobDetails, ANumberOutOfRangeIsToldAsItIsTypedAndAgainAtOk) {
     EXPECT_EQ(CopiesOf(Job("BUDGET").client), 7);
     EXPECT_EQ(Job("BUDGET").client.tabSize, 3);
     EXPECT_EQ(Job("BUDGET").position, 1);
+}
+
+TEST_F(JobDetails, ADeferredJobNeedsATargetThatIsADate) {
+    const QueueJobTime before = Job("BUDGET").targetTime;
+    OpenJob("BUDGET").Click(kDefer);
+    constexpr char kEmptyField[] = "End Backspace Backspace Backspace Backspace";
+    // Without its year, and then without any field.
+    console.Click(kTargetDate).Press(kEmptyField).Click("OK");
+    EXPECT_EQ(console.Title(), "Print Job Detail");
+    for (int field = 0; field < 2; ++field) console.Press("Shift+Tab").Press(kEmptyField);
+    console.Screenshot("job_details_target_empty").Click("OK");
+    EXPECT_EQ(console.Title(), "Print Job Detail");
+    EXPECT_TRUE(console.HasFocus(kTargetDate));
+    EXPECT_EQ(Job("BUDGET").targetTime, before);
+    console.Press("Esc");
 }
 
 TEST_F(JobDetails, AJobThatStartsPrintingOrGoesAwaySaysSoAndCannotBeChanged) {
@@ -136,6 +156,20 @@ TEST_F(JobDetails, ARefusedWriteIsToldAndKeepsTheDialogOpen) {
     console.Click("OK");
     EXPECT_STREQ(Job("BUDGET").description.data(), "Lost?");
     console.Press("Esc");
+}
+
+TEST_F(JobDetails, AFormThatCannotBeLookedUpIsToldAndNotTakenForStored) {
+    const std::uint16_t type = Job("BUDGET").jobType;
+    OpenJob("BUDGET").Choose(kForm, "Wide Paper");
+    const network::Fault& fault =
+        network.Fail("QXPSPDFGETFIRSTFORM", kErrSystemFailure, {.times = 1});
+    console.Click("OK");
+    EXPECT_EQ(fault.Hits(), 1);
+    console.Answer("The server did not accept the changes to the print job.");
+    EXPECT_EQ(console.Title(), "Print Job Detail");
+    EXPECT_EQ(Job("BUDGET").jobType, type);
+    console.Click("OK");
+    EXPECT_EQ(__builtin_bswap16(Job("BUDGET").jobType), 2);
 }
 
 TEST_F(JobDetails, AnOwnerMayNeitherReorderNorHoldAsAnOperator) {
