@@ -167,11 +167,10 @@ ServerResult NModelFSDirectory::ReadInfo(const NDirectoryHandle& handle, QXENTRY
 
 ServerResult NModelFSDirectory::SendChanges(const NDirectoryHandle& handle,
                                             const QXENTRY_INFO& current) {
+    // The calls name the directory by its path, which another one may have taken meanwhile.
+    if (const ServerResult result = RefuseAnother(handle, current)) return result;
     if (!IsServerOfAtLeast(kServerType310)) return SendOldChanges(handle.ConnID(), current);
-    // The directory may have been made anew since its record was read.
-    QXENTRY_INFO now;
-    if (const ServerResult result = ReadInfo(handle, now)) return result;
-    return QXModifyEntryInfo(handle.ConnID(), handle, kSearchAllDirectories, now.sequence,
+    return QXModifyEntryInfo(handle.ConnID(), handle, kSearchAllDirectories, current.sequence,
                              changeMask, pending);
 }
 

@@ -115,6 +115,10 @@ protected:
     virtual ServerResult ReadInfo(const NDirectoryHandle& handle, QXENTRY_INFO& info) = 0;
     virtual ServerResult SendChanges(const NDirectoryHandle& handle,
                                      const QXENTRY_INFO& current) = 0;
+    /// kErrBadDirectoryHandle where another entry now has the path of the one that was read, as
+    /// when another workstation has removed it and made a new one of the same name: what was
+    /// meant for the one that was read must not reach the other.
+    ServerResult RefuseAnother(const NDirectoryHandle& handle, const QXENTRY_INFO& read);
     /// With the call that every server has.
     virtual ServerResult RenameInDos(const NDirectoryHandle& handle, std::string_view newName) = 0;
 

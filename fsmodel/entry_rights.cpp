@@ -110,3 +110,10 @@ std::optional<EntryNumber> NModelFSEntry::EntryAtPath() {
     if (handle.Error() || ReadInfo(handle, now) != kSuccess) return std::nullopt;
     return now.sequence;
 }
+
+ServerResult NModelFSEntry::RefuseAnother(const NDirectoryHandle& handle,
+                                          const QXENTRY_INFO& read) {
+    QXENTRY_INFO now;
+    if (const ServerResult result = ReadInfo(handle, now)) return result;
+    return now.sequence == read.sequence ? ServerResult{kSuccess} : kErrBadDirectoryHandle;
+}

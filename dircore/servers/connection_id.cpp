@@ -39,6 +39,7 @@ bool AttachByAddress(std::string_view serverObject, ConnectionHandle& handle) {
 /// The servers told of as unreachable while a TellingOnce lives, and how many live.
 int tellingOnce = 0;
 std::set<std::string> toldUnreachable;
+std::set<int> toldMessages;
 
 bool HasStatus(ConnectionHandle handle, std::uint16_t flag) {
     CONNECT_INFO status;
@@ -52,7 +53,14 @@ NConnectionID::TellingOnce::TellingOnce() {
 }
 
 NConnectionID::TellingOnce::~TellingOnce() {
-    if (--tellingOnce == 0) toldUnreachable.clear();
+    if (--tellingOnce == 0) {
+        toldUnreachable.clear();
+        toldMessages.clear();
+    }
+}
+
+bool NConnectionID::TellingOnce::IsNew(int message) {
+    return tellingOnce == 0 || toldMessages.insert(message).second;
 }
 
 NConnectionID::NConnectionID(std::string_view server, bool attachOnly)

@@ -40,6 +40,10 @@ public:
         ~TellingOnce();
         TellingOnce(const TellingOnce&) = delete;
         TellingOnce& operator=(const TellingOnce&) = delete;
+
+        /// Whether the user is yet to be told that: always, unless one lives and it has been
+        /// told meanwhile, as that an entry has gone, which each part that writes to it finds.
+        static bool IsNew(int message);
     };
 
     bool IsValid() const { return handle != kInvalidHandle; }

@@ -23,6 +23,10 @@ bool MayShowDetails(NModelFSEntry& entry, int unreadable) {
     return true;
 }
 
+void TellGone(int message) {
+    if (NConnectionID::TellingOnce::IsNew(message)) ShowInformation(message);
+}
+
 void ReportUntold(int place, int message, ServerResult result) {
     if (NConnectionID::HasTold(result)) return;
     NFatalMsgDlg::Display(str::kFileSystemModule, message, place, result);
@@ -36,7 +40,7 @@ FileRights ReportFailedWrite(NModelFSEntry& entry, ServerResult result,
                              const WriteMessages& messages, FileRights rights) {
     if (NConnectionID::HasTold(result)) return rights;
     if (result == kErrBadDirectoryHandle) {
-        ShowInformation(messages.unreadable);
+        TellGone(messages.unreadable);
         return 0;
     }
     if (result == kErrNoModifyRights) {

@@ -18,6 +18,8 @@ void ReportUntold(int place, int message, ServerResult result);
 /// Tells the user that a page cannot read the user's rights to its entry, which closes it, unless
 /// the connection has told why already.
 void ReportUnreadRights(int place, ServerResult result);
+/// Tells the user that the entry has gone, once for all the pages that find it so on one OK.
+void TellGone(int message);
 /// What a page tells the user when it cannot write the entry.
 struct WriteMessages {
     int unreadable;

@@ -488,7 +488,7 @@ bool NDlgTrustee::CanClose() {
         switch (result) {
         case kErrNoSuchTrustee: ShowInformation(str::kTrusteeDeletedElsewhere); break;
         case kErrInvalidPath:
-            ShowInformation(UnreadableMessage());
+            TellGone(UnreadableMessage());
             userRights = 0;
             EnableControls();
             break;

@@ -256,6 +256,63 @@ TEST_F(Details, ADirectoryLimitIsRoundedToBlocksAndCanBeRemoved) {
     console.Click("Cancel");
 }
 
+TEST_F(Details, ADirectoryThatAnotherStationReplacedGetsNothingFromAnyPage) {
+    struct Change {
+        const char* entry;
+        const char* path;
+        std::function<void()> make;
+    };
+    const auto hide = [this] { console.Page("Attributes").Click("Hidden"); };
+    const auto own = [this] {
+        console.Page("Facts").Click(directory_facts::kOwnerBrowse).Pick("Ann.Sales.Acme");
+    };
+    const auto filter = [this] {
+        console.Page("Trustees of this Directory").Click(fs_trustees::kFilter[0].control);
+    };
+    const Change changes[] = {
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", hide},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", own},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", filter},
+        // However many pages find it gone, the user is told once.
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED",
+         [&] {
+             hide();
+             own();
+             filter();
+         }},
+        {"ARCHIVE_SYS.Legacy.Acme:PUBLIC", "ARCHIVE/SYS:PUBLIC", hide},
+        {"ARCHIVE_SYS.Legacy.Acme:PUBLIC", "ARCHIVE/SYS:PUBLIC",
+         [&] {
+             hide();
+             filter();
+         }},
+    };
+    network.Connect("ARCHIVE");
+    for (const Change& change : changes) {
+        const std::string path = change.path;
+        SCOPED_TRACE(path);
+        Open(change.entry);
+        change.make();
+        const ObjectId owner = network.files.Info(path).ownerID;
+        network.files.Remove(path);
+        network.files.MakeDirectory(path);
+        network.files.Change(path, kChangeOwner, {.ownerID = owner});
+        const QXENTRY_INFO theirs = network.files.Info(path);
+        const auto trustees = network.files.Trustees(path);
+
+        console.Click("OK").Screenshot("directory_details_gone");
+        console.Answer("The directory could not be read.");
+        EXPECT_EQ(console.BoxText(), std::nullopt);
+        console.Click("Cancel").Answer("Discard all changes?", "Yes");
+        const QXENTRY_INFO now = network.files.Info(path);
+        EXPECT_EQ(now.sequence, theirs.sequence);
+        EXPECT_EQ(now.attributes, theirs.attributes);
+        EXPECT_EQ(now.ownerID, theirs.ownerID);
+        EXPECT_EQ(now.inheritedRightsMask, theirs.inheritedRightsMask);
+        EXPECT_EQ(network.files.Trustees(path), trustees);
+    }
+}
+
 TEST_F(Details, AnOwnerThatIsGoneLeavesTheFieldEmpty) {
     network.files.Change("MAIN/DATA:SHARED", kChangeOwner,
                          {.ownerID = network.IdOf("Carla.Sales.Acme")});
