@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -36,7 +37,11 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
         Open open;
         HelpContext help;
         bool hasHelpButton = true;
+        /// How many windows the test opened to reach this one.
+        int depth = 1;
     } kWindows[] = {
+        {"Browser", [](Console& ui) { ui.Select("Sales.Acme"); }, help::kBrowser, false, 0},
+        {"Go To", [](Console& ui) { ui.Select("Acme").Type("Sal"); }, help::kBrowser, false},
         {"New Object", [](Console& ui) { ui.Expand("Sales.Acme").Press("Insert"); },
          help::kNewObject},
         {"Set Context", menu("Sales.Acme", "View", "Set Context..."), help::kSetCurrentContext},
@@ -49,6 +54,24 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
          help::kTrusteesOfLeaf},
         {"Trustees of a container", menu("Sales.Acme", "Object", "Trustees of this Object..."),
          help::kTrusteesOfContainer},
+        {"Effective Rights of a user",
+         [](Console& ui) {
+             ui.Select("Ann.Sales.Acme").Menu("Object", "Trustees of this Object...");
+             ui.Click("Effective Rights...");
+         },
+         help::kEffectiveRightsToLeaf, true, 2},
+        {"Inherited Rights Filter of a user",
+         [](Console& ui) {
+             ui.Select("Ann.Sales.Acme").Menu("Object", "Trustees of this Object...");
+             ui.Click("Inherited Rights Filter...");
+         },
+         help::kRightsFilterOfLeaf, true, 2},
+        {"Rights to Other Objects",
+         [](Console& ui) {
+             ui.Select("Ann.Sales.Acme").Menu("Object", "Rights to Other Objects...");
+             ui.Click("OK");
+         },
+         help::kRightsToOtherObjects},
         {"Search Context of rights", menu("Ann.Sales.Acme", "Object", "Rights to Other Objects..."),
          help::kTrusteeSearchContext},
         {"User Identification", details("Ann.Sales.Acme", "Identification"),
@@ -61,23 +84,27 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
          false},
         {"Intruder Lockout", details("Ann.Sales.Acme", "Intruder Lockout"), help::kIntruderLockout,
          false},
-        {"Group Membership", details("Ann.Sales.Acme", "Group Membership"),
-         help::kGroupMembership, false},
+        {"Group Membership", details("Ann.Sales.Acme", "Group Membership"), help::kGroupMembership,
+         false},
+        {"User Login Script", details("Ann.Sales.Acme", "Login Script"), help::kUserLoginScript,
+         false},
+        {"Security Equal To", details("Ann.Sales.Acme", "Security Equal To"), help::kSecurityEquals,
+         false},
         {"Environment", details("Ann.Sales.Acme", "Environment"), help::kEnvironment, false},
         {"Group Identification", details("Staff.Acme", "Identification"),
          help::kGroupIdentification, false},
         {"Group Members", details("Staff.Acme", "Members"), help::kGroupMembers, false},
     };
-    for (const auto& [window, open, help, hasHelpButton] : kWindows) {
+    for (const auto& [window, open, help, hasHelpButton, depth] : kWindows) {
         SCOPED_TRACE(window);
         open(console);
-        console.Press("F1");
+        console.Press("F1").Screenshot(std::string("help_") + window);
         EXPECT_EQ(console.TakeHelp(), help.number);
         if (hasHelpButton) {
             console.Click("Help");
             EXPECT_EQ(console.TakeHelp(), help.number);
         }
-        console.Press("Esc");
+        for (int window = 0; window < depth; ++window) console.Press("Esc");
     }
 }
 
