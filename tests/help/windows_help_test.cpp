@@ -5,11 +5,14 @@
 
 #include "resources/browser/dialogs.h"
 #include "resources/browser/help_contexts.h"
+#include "resources/dircore/help_contexts.h"
 #include "resources/dircore/rights/help_contexts.h"
 #include "resources/pages_accounts/group.h"
 #include "resources/pages_accounts/user_resources.h"
+#include "resources/pages_files/file_entries.h"
 #include "resources/pages_files/file_pages.h"
 #include "resources/pages_files/trustees.h"
+#include "resources/pages_leaves/computer.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -50,6 +53,13 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
          help::kSortByClass},
         {"Create User", create("Sales.Acme", "User"), help::kCreateUser},
         {"Create Group", create("Sales.Acme", "Group"), help::kCreateGroup},
+        {"Create Computer", create("Sales.Acme", "Computer"), help::kCreateComputer},
+        {"Create Directory",
+         [](Console& ui) { ui.Select("MAIN_DATA.Acme:SHARED").Press("Insert"); },
+         help::kCreateDirectory},
+        {"Move", [](Console& ui) { ui.Select("Ann.Sales.Acme").Press("F7"); }, help::kMoveObjects},
+        {"Copy", [](Console& ui) { ui.Select("MAIN_DATA.Acme:SALES\\PRICES.CSV").Press("F8"); },
+         help::kCopyEntries},
         {"Trustees of a user", menu("Ann.Sales.Acme", "Object", "Trustees of this Object..."),
          help::kTrusteesOfLeaf},
         {"Trustees of a container", menu("Sales.Acme", "Object", "Trustees of this Object..."),
