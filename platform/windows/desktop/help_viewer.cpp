@@ -23,6 +23,7 @@ constexpr int kListWidthInLines = 15;
 constexpr qreal kWidestList = 0.45;
 constexpr qreal kMostOfTheScreen = 0.9;
 constexpr int kTopicRole = Qt::UserRole;
+constexpr int kTableLine = 1;
 
 /// Markdown comes out with its headings and paragraphs pressed together.
 void SpaceParagraphs(QTextDocument& document, int gap) {
@@ -62,9 +63,12 @@ void TidyTables(QTextDocument& document, const QPalette& palette, int gap) {
         format.setBorder(0);
         format.setCellSpacing(0);
         format.setCellPadding(gap / 2);
+        // The collapsed lines' outer edge is laid beyond the table's width: a table that wraps its
+        // cells to the page's width would otherwise want a horizontal scroll bar for that line.
+        format.setRightMargin(-kTableLine);
         table->setFormat(format);
         QTextTableCellFormat line;
-        line.setBorder(1);
+        line.setBorder(kTableLine);
         line.setBorderBrush(palette.mid());
         line.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         for (int row = 0; row < table->rows(); ++row) {
@@ -79,6 +83,7 @@ void TidyTables(QTextDocument& document, const QPalette& palette, int gap) {
 
 HelpViewer::HelpViewer()
     : back(new QPushButton("&Back")),
+      forward(new QPushButton("&Forward")),
       search(new QLineEdit),
       list(new QListWidget),
       text(new QTextBrowser),
@@ -95,6 +100,7 @@ HelpViewer::HelpViewer()
     tools->addWidget(search, 1);
     tools->addWidget(home);
     tools->addWidget(back);
+    tools->addWidget(forward);
     panes->addWidget(list);
     panes->addWidget(text);
     panes->setStretchFactor(1, 1);
@@ -108,9 +114,11 @@ HelpViewer::HelpViewer()
 
     new QShortcut(QKeySequence::Cancel, this, [this] { close(); });
     new QShortcut(QKeySequence::Back, this, [this] { GoBack(); });
+    new QShortcut(QKeySequence::Forward, this, [this] { GoForward(); });
     new QShortcut(QKeySequence::Find, this, [this] { search->setFocus(); });
     connect(home, &QPushButton::clicked, this, [this] { Visit(contents); });
     connect(back, &QPushButton::clicked, this, &HelpViewer::GoBack);
+    connect(forward, &QPushButton::clicked, this, &HelpViewer::GoForward);
     connect(search, &QLineEdit::textChanged, this, &HelpViewer::ListTopics);
     connect(search, &QLineEdit::returnPressed, this, [this] { list->setCurrentRow(0); });
     connect(list, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem* item) {
@@ -125,6 +133,7 @@ void HelpViewer::Open(HelpFile newFile) {
     file = std::move(newFile);
     contents = 0;
     history.clear();
+    place = 0;
     const QString& title = file.topics.front().title;
     setWindowTitle(title.endsWith("Help") ? title : title + " - Help");
     search->clear();
@@ -155,14 +164,23 @@ void HelpViewer::SetContents(int context) {
 }
 
 void HelpViewer::Visit(int topic) {
-    if (history.empty() || history.back() != topic) history.push_back(topic);
+    // A new way leaves behind the topics that Back had passed.
+    if (history.empty() || history[place] != topic) {
+        history.resize(history.empty() ? 0 : place + 1);
+        history.push_back(topic);
+        place = history.size() - 1;
+    }
     Display(topic);
 }
 
 void HelpViewer::GoBack() {
-    if (history.size() < 2) return;
-    history.pop_back();
-    Display(history.back());
+    if (place == 0) return;
+    Display(history[--place]);
+}
+
+void HelpViewer::GoForward() {
+    if (place + 1 >= history.size()) return;
+    Display(history[++place]);
 }
 
 void HelpViewer::Display(int topic) {
@@ -174,16 +192,17 @@ void HelpViewer::Display(int topic) {
     SpaceParagraphs(*text->document(), fontMetrics().height() / 2);
     TidyTables(*text->document(), palette(), fontMetrics().height() / 2);
     text->moveCursor(QTextCursor::Start);
-    back->setEnabled(history.size() > 1);
+    back->setEnabled(place > 0);
+    forward->setEnabled(place + 1 < history.size());
     MarkShown();
 }
 
 void HelpViewer::MarkShown() {
     const QSignalBlocker quiet(list);
     const QAbstractItemModel& rows = *list->model();
-    const QVariant shown = history.empty() ? QVariant() : history.back();
+    const QVariant topic = history.empty() ? QVariant() : history[place];
     list->setCurrentIndex(
-        rows.match(rows.index(0, 0), kTopicRole, shown, 1, Qt::MatchExactly).value(0));
+        rows.match(rows.index(0, 0), kTopicRole, topic, 1, Qt::MatchExactly).value(0));
 }
 
 void HelpViewer::ListTopics() {

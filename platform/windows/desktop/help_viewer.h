@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <QWidget>
@@ -29,6 +30,7 @@ public:
 private:
     void Visit(int topic);
     void GoBack();
+    void GoForward();
     void Display(int topic);
     void ListTopics();
     /// In the list, where the search has left it there.
@@ -37,6 +39,7 @@ private:
     void FitList();
 
     QPushButton* back;
+    QPushButton* forward;
     QLineEdit* search;
     QListWidget* list;
     QTextBrowser* text;
@@ -45,8 +48,10 @@ private:
     HelpFile file;
     int contents = 0;
     int shownContext = 0;
-    /// The last is the topic on show.
+    /// The topics visited, in order; Back and Forward move within it.
     std::vector<int> history;
+    /// Where in the history the topic on show is.
+    std::size_t place = 0;
 };
 
 }  // namespace windows

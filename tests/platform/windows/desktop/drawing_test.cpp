@@ -13,6 +13,7 @@
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextTable>
 #include <QWindow>
@@ -373,7 +374,13 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     EXPECT_EQ(ShownHelp()->context, 30);
     press("Alt+Left");
     EXPECT_EQ(ShownHelp()->context, 20);
+    press("Alt+Right");
+    EXPECT_EQ(ShownHelp()->context, 30);
+    press("Alt+Left");
     press("Ctrl+F, M, B, Return");
+    EXPECT_EQ(ShownHelp()->context, 30);
+    // A topic reached anew leaves nothing ahead of it.
+    press("Alt+Right");
     EXPECT_EQ(ShownHelp()->context, 30);
     // The list that a search narrows still marks the topic on show.
     const auto* list = viewer.findChild<QListWidget*>();
@@ -419,6 +426,15 @@ TEST_F(HelpAtScaleTwo, FitsTheScreenAndShowsTablesWithoutTitlesUnderTheFilesOwnT
         if (const auto* table = qobject_cast<QTextTable*>(frame)) rows.push_back(table->rows());
     }
     EXPECT_THAT(rows, ElementsAre(1, 2));
+
+    // A table of long cells wraps them within the page rather than running off its side.
+    const fs::path wide =
+        Write("WIDE.HLP",
+              "# Dragging {#1}\n| Dragged | No key | Shift | Ctrl |\n|---|---|---|---|\n"
+              "| directory objects | they become trustees of the target | the target "
+              "becomes a trustee of them | they move into the container |\n");
+    ui.Start([&] { EXPECT_TRUE(ShowHelp(wide, 1)); });
+    EXPECT_EQ(viewer.findChild<QTextBrowser*>()->horizontalScrollBar()->maximum(), 0);
 
     // On a screen too small for the whole window, a list of long titles still leaves the topic
     // most of it.
