@@ -13,6 +13,12 @@ unset TESSARK_NETWORK WAYLAND_DISPLAY QXLANGUAGE
 
 fail() {
     echo "FAILED: $*" >&2
+    # What was on the screen, to tell a window that never came from one that would not take the
+    # focus.
+    local window
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "a window on the screen: $(xdotool getwindowname "$window" 2>/dev/null)" >&2
+    done
     cat "$work/errors" >&2
     exit 1
 }
@@ -34,11 +40,15 @@ windows_titled() { xdotool search --onlyvisible --name "^$1\$"; }
 none_titled() { ! windows_titled "$1"; }
 
 # There is no window manager to hand the focus on. A window may go between the search and the
-# focus, so both are tried again until the focus is given: focused FINDER [ARGUMENTS]
+# focus, so both are tried again until the focus is given: focused FINDER [ARGUMENTS]. Of several
+# windows found, the newest is tried first; one that cannot take the focus yet does not hold back
+# the others.
 focused() {
     local window
-    window=$("$@" | tail -1)
-    [[ -n $window ]] && timeout 5 xdotool windowfocus --sync "$window"
+    for window in $("$@" | tac); do
+        timeout 5 xdotool windowfocus --sync "$window" && return 0
+    done
+    return 1
 }
 
 focus() { wait_until focused windows_titled "$1"; }
