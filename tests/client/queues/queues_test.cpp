@@ -1,11 +1,16 @@
 #include "client/qxcalls/queues.h"
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "client/qxcalls/connections.h"
 #include "network/network.h"
 #include "network/print/queue_jobs.h"
 #include "network/servers/connections.h"
+#include "network/store/store.h"
 #include "tests/support/network/test_network.h"
 
 namespace {
@@ -277,6 +282,40 @@ TEST_F(Queues, ALookWithAJobDueAnswersAtOnceWhileAnotherProgramHoldsTheNetwork) 
     const std::uint32_t standing = list.total;
     ASSERT_EQ(QXGetQueueJobList2(main, Queue(), 0, list), kSuccess);
     EXPECT_EQ(list.total, standing - 1);
+}
+
+// In a database without a log, a read waits while another program commits. A look whose settle
+// met such a lock and was refused at once still waits for it, as any read does.
+TEST_F(Queues, ALookWhoseSettleWasRefusedWaitsForTheLockAsAnyRead) {
+    network::Network::CloseCurrent();
+    {
+        network::Store alone(network::Network::DefaultFile());
+        ASSERT_EQ(alone.SelectOne<std::string>("PRAGMA journal_mode = DELETE"), "delete");
+    }
+    const ConnectionHandle main = Main();
+    const ObjectId printHost = network.IdOf("PrintHost.Services.Acme");
+    network.Do([&](network::Network& open) {
+        const network::Connection system{
+            .server = network::Servers(open).Get(std::string_view("MAIN")),
+            .user = network::kSystemId};
+        network::print::QueueJobs jobs(open, system);
+        jobs.StartPrinting(Queue(), jobs.Add(Queue(), {.printSeconds = 1}), printHost);
+    });
+    network.SetClock("MAIN", kHour);
+    std::thread committer;
+    network::OnCallBeginning("SettleQueueJobs", [&] {
+        auto other = std::make_shared<network::Store>(network::Network::DefaultFile());
+        other->Execute("BEGIN EXCLUSIVE");
+        committer = std::thread([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            other->Execute("COMMIT");
+        });
+    });
+    const std::int64_t waits = network::Network::Current().GetStore().LockWaits();
+    QueueJobList list;
+    EXPECT_EQ(QXGetQueueJobList2(main, Queue(), 0, list), kSuccess);
+    committer.join();
+    EXPECT_GT(network::Network::Current().GetStore().LockWaits(), waits);
 }
 
 TEST(QueueJobTimes, TwoDigitYearsSpanTwoCenturies) {
