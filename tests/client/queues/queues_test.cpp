@@ -1,7 +1,7 @@
 #include "client/qxcalls/queues.h"
 
 #include <chrono>
-#include <memory>
+#include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -10,7 +10,6 @@
 #include "network/network.h"
 #include "network/print/queue_jobs.h"
 #include "network/servers/connections.h"
-#include "network/store/store.h"
 #include "tests/support/network/test_network.h"
 
 namespace {
@@ -53,14 +52,28 @@ protected:
         EXPECT_EQ(QXReadQueueJobEntry2(connection, Queue(), job, entry), kSuccess);
         return entry;
     }
-    void AddJobs(int count) {
+    /// Runs `work` on MAIN's queue jobs, as the system.
+    void WithJobs(const std::function<void(network::print::QueueJobs&)>& work) {
         network.Do([&](network::Network& open) {
             const network::Connection main{
                 .server = network::Servers(open).Get(std::string_view("MAIN")),
                 .user = network::kSystemId};
             network::print::QueueJobs jobs(open, main);
+            work(jobs);
+        });
+    }
+    void AddJobs(int count) {
+        WithJobs([&](network::print::QueueJobs& jobs) {
             for (int index = 0; index < count; ++index) jobs.Add(Queue(), {});
         });
+    }
+    /// PrintHost prints a job of a second, which MAIN's clock then passes.
+    void PrintAJobThatIsDoneByNow() {
+        const ObjectId printHost = network.IdOf("PrintHost.Services.Acme");
+        WithJobs([&](network::print::QueueJobs& jobs) {
+            jobs.StartPrinting(Queue(), jobs.Add(Queue(), {.printSeconds = 1}), printHost);
+        });
+        network.SetClock("MAIN", kHour);
     }
 
     TestNetwork network;
@@ -258,15 +271,7 @@ TEST_F(Queues, EveryLookFinishesWhatHasBeenPrintedAndAnswersWhereItCannot) {
 TEST_F(Queues, ALookWithAJobDueAnswersAtOnceWhileAnotherProgramHoldsTheNetwork) {
     const ConnectionHandle main = Main();
     const std::uint32_t labels = Number(main, "LABELS");
-    const ObjectId printHost = network.IdOf("PrintHost.Services.Acme");
-    network.Do([&](network::Network& open) {
-        const network::Connection system{
-            .server = network::Servers(open).Get(std::string_view("MAIN")),
-            .user = network::kSystemId};
-        network::print::QueueJobs jobs(open, system);
-        jobs.StartPrinting(Queue(), jobs.Add(Queue(), {.printSeconds = 1}), printHost);
-    });
-    network.SetClock("MAIN", kHour);
+    PrintAJobThatIsDoneByNow();
     const network::Store& store = network::Network::Current().GetStore();
     QueueJobList list;
     {
@@ -284,38 +289,25 @@ TEST_F(Queues, ALookWithAJobDueAnswersAtOnceWhileAnotherProgramHoldsTheNetwork) 
     EXPECT_EQ(list.total, standing - 1);
 }
 
-// In a database without a log, a read waits while another program commits. A look whose settle
+// In a database without a log, a read waits while another program writes. A look whose settle
 // met such a lock and was refused at once still waits for it, as any read does.
 TEST_F(Queues, ALookWhoseSettleWasRefusedWaitsForTheLockAsAnyRead) {
-    network::Network::CloseCurrent();
-    {
-        network::Store alone(network::Network::DefaultFile());
-        ASSERT_EQ(alone.SelectOne<std::string>("PRAGMA journal_mode = DELETE"), "delete");
-    }
+    network.KeepNoLog();
     const ConnectionHandle main = Main();
-    const ObjectId printHost = network.IdOf("PrintHost.Services.Acme");
-    network.Do([&](network::Network& open) {
-        const network::Connection system{
-            .server = network::Servers(open).Get(std::string_view("MAIN")),
-            .user = network::kSystemId};
-        network::print::QueueJobs jobs(open, system);
-        jobs.StartPrinting(Queue(), jobs.Add(Queue(), {.printSeconds = 1}), printHost);
-    });
-    network.SetClock("MAIN", kHour);
+    PrintAJobThatIsDoneByNow();
     std::thread committer;
     network::OnCallBeginning("SettleQueueJobs", [&] {
-        auto other = std::make_shared<network::Store>(network::Network::DefaultFile());
-        other->Execute("BEGIN EXCLUSIVE");
-        committer = std::thread([other] {
+        committer = std::thread([lock = network.LockAgainstReadersAsAnotherProgram()]() mutable {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            other->Execute("COMMIT");
+            lock.reset();
         });
     });
-    const std::int64_t waits = network::Network::Current().GetStore().LockWaits();
+    const network::Store& store = network::Network::Current().GetStore();
+    const std::int64_t waits = store.LockWaits();
     QueueJobList list;
     EXPECT_EQ(QXGetQueueJobList2(main, Queue(), 0, list), kSuccess);
     committer.join();
-    EXPECT_GT(network::Network::Current().GetStore().LockWaits(), waits);
+    EXPECT_GT(store.LockWaits(), waits);
 }
 
 TEST(QueueJobTimes, TwoDigitYearsSpanTwoCenturies) {
