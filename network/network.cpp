@@ -27,6 +27,8 @@ std::string lastStoreFailure;
 int deferring = 0;
 bool changedUnwaited = false;
 std::function<void()> takingKeptAnswer;
+std::string beginningCall;
+std::function<void()> callBeginning;
 /// How many LockNotAwaited live.
 int notAwaiting = 0;
 
@@ -124,6 +126,7 @@ void Network::CloseCurrent() {
 int RunCall(std::string_view name, Access access, const std::function<int(Network&)>& work) {
     lastStoreFailure.clear();
     if (const int fault = Fault::For(name)) return fault;
+    if (callBeginning && name == beginningCall) std::exchange(callBeginning, nullptr)();
     try {
         Network& network = Network::Current();
         if (deferring > 0 && access != Access::kRead) {
@@ -209,6 +212,11 @@ void TakingKeptAnswer() {
 
 void OnTakingKeptAnswer(std::function<void()> work) {
     takingKeptAnswer = std::move(work);
+}
+
+void OnCallBeginning(std::string_view call, std::function<void()> work) {
+    beginningCall = call;
+    callBeginning = std::move(work);
 }
 
 const std::string& LastStoreFailure() {

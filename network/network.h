@@ -165,6 +165,10 @@ QX_API void TakingKeptAnswer();
 /// after the kept answer was found to hold and before the call reads anything.
 QX_API void OnTakingKeptAnswer(std::function<void()> work);
 
+/// For a test: `work` runs once, as the next client call of that name begins and before it takes
+/// any lock, so that another program can take the network's locks just then.
+QX_API void OnCallBeginning(std::string_view call, std::function<void()> work);
+
 /// Why the database could not be used in the latest call; empty if it could.
 QX_API const std::string& LastStoreFailure();
 

@@ -34,9 +34,12 @@ ServerResult LookCall(std::string_view call, ConnectionHandle handle, ObjectId q
     };
     const ServerResult result = QueueCall(call, handle, Access::kRead, lookUnlessDue);
     if (!due) return result;
-    const network::LockNotAwaited notAwaited;
-    std::ignore = QueueCall("SettleQueueJobs", handle, Access::kWriteUnsynced,
-                            [&](QueueJobs& jobs) { jobs.Settle(queue); });
+    {
+        // Only the settle: the look that follows waits for a lock as any read does.
+        const network::LockNotAwaited notAwaited;
+        std::ignore = QueueCall("SettleQueueJobs", handle, Access::kWriteUnsynced,
+                                [&](QueueJobs& jobs) { jobs.Settle(queue); });
+    }
     return QueueCall(call, handle, Access::kRead, look);
 }
 

@@ -1,7 +1,10 @@
 #include "client/qxcalls/queues.h"
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <span>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -51,14 +54,32 @@ protected:
         EXPECT_EQ(QXReadQueueJobEntry2(connection, Queue(), job, entry), kSuccess);
         return entry;
     }
-    void AddJobs(int count) {
+    /// Runs `work` on MAIN's queue jobs, as the system.
+    void WithJobs(const std::function<void(network::print::QueueJobs&)>& work) {
         network.Do([&](network::Network& open) {
             const network::Connection main{
                 .server = network::Servers(open).Get(std::string_view("MAIN")),
                 .user = network::kSystemId};
             network::print::QueueJobs jobs(open, main);
+            work(jobs);
+        });
+    }
+    void AddJobs(int count) {
+        WithJobs([&](network::print::QueueJobs& jobs) {
             for (int index = 0; index < count; ++index) jobs.Add(Queue(), {});
         });
+    }
+    /// PrintHost prints a job of a second, which MAIN's clock then passes.
+    /// The job's number.
+    std::uint32_t PrintAJobThatIsDoneByNow() {
+        const ObjectId printHost = network.IdOf("PrintHost.Services.Acme");
+        std::uint32_t printed = 0;
+        WithJobs([&](network::print::QueueJobs& jobs) {
+            printed = jobs.Add(Queue(), {.printSeconds = 1});
+            jobs.StartPrinting(Queue(), printed, printHost);
+        });
+        network.SetClock("MAIN", kHour);
+        return printed;
     }
 
     TestNetwork network;
@@ -256,17 +277,7 @@ TEST_F(Queues, EveryLookFinishesWhatHasBeenPrintedAndAnswersWhereItCannot) {
 TEST_F(Queues, ALookWithAJobDueAnswersAtOnceWhileAnotherProgramHoldsTheNetwork) {
     const ConnectionHandle main = Main();
     const std::uint32_t labels = Number(main, "LABELS");
-    const ObjectId printHost = network.IdOf("PrintHost.Services.Acme");
-    std::uint32_t printed = 0;
-    network.Do([&](network::Network& open) {
-        const network::Connection system{
-            .server = network::Servers(open).Get(std::string_view("MAIN")),
-            .user = network::kSystemId};
-        network::print::QueueJobs jobs(open, system);
-        printed = jobs.Add(Queue(), {.printSeconds = 1});
-        jobs.StartPrinting(Queue(), printed, printHost);
-    });
-    network.SetClock("MAIN", kHour);
+    const std::uint32_t printed = PrintAJobThatIsDoneByNow();
     const network::Store& store = network::Network::Current().GetStore();
     // The queue's other jobs may come due as well while the test runs, on a busy machine.
     const auto listed = [&] {
@@ -286,6 +297,27 @@ TEST_F(Queues, ALookWithAJobDueAnswersAtOnceWhileAnotherProgramHoldsTheNetwork) 
         EXPECT_EQ(store.LockWaits(), waits);
     }
     EXPECT_FALSE(listed());
+}
+
+// In a database without a log, a read waits while another program writes. A look whose settle
+// met such a lock and was refused at once still waits for it, as any read does.
+TEST_F(Queues, ALookWhoseSettleWasRefusedWaitsForTheLockAsAnyRead) {
+    network.KeepNoLog();
+    const ConnectionHandle main = Main();
+    PrintAJobThatIsDoneByNow();
+    std::thread committer;
+    network::OnCallBeginning("SettleQueueJobs", [&] {
+        committer = std::thread([lock = network.LockAgainstReadersAsAnotherProgram()]() mutable {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            lock.reset();
+        });
+    });
+    const network::Store& store = network::Network::Current().GetStore();
+    const std::int64_t waits = store.LockWaits();
+    QueueJobList list;
+    EXPECT_EQ(QXGetQueueJobList2(main, Queue(), 0, list), kSuccess);
+    committer.join();
+    EXPECT_GT(store.LockWaits(), waits);
 }
 
 TEST(QueueJobTimes, TwoDigitYearsSpanTwoCenturies) {

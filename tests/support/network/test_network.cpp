@@ -364,6 +364,23 @@ std::shared_ptr<void> TestNetwork::LockAsAnotherProgram() const {
     return std::make_shared<Holder>();
 }
 
+void TestNetwork::KeepNoLog() {
+    Network::CloseCurrent();
+    Store alone(Network::DefaultFile());
+    if (alone.SelectOne<std::string>("PRAGMA journal_mode = DELETE") != "delete") {
+        throw std::runtime_error("The network still keeps a log");
+    }
+}
+
+std::shared_ptr<void> TestNetwork::LockAgainstReadersAsAnotherProgram() const {
+    struct Holder {
+        Store store{Network::DefaultFile()};
+        Holder() { store.Execute("BEGIN EXCLUSIVE"); }
+        ~Holder() { store.Execute("COMMIT"); }
+    };
+    return std::make_shared<Holder>();
+}
+
 // Closing the network writes everything into its main file.
 void TestNetwork::Keep() {
     Network::CloseCurrent();

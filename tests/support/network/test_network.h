@@ -106,6 +106,12 @@ public:
     void MakeReadOnly();
     /// Another program holds the database for writing, for as long as the answer lives.
     std::shared_ptr<void> LockAsAnotherProgram() const;
+    /// Has the database keep no log, as one made before it kept one, where a read waits while
+    /// another program writes. Closes the network first.
+    void KeepNoLog();
+    /// In a database that keeps no log, another program holds it wholly, so that nobody else may
+    /// even read it, for as long as the answer lives. It may be let go on another thread.
+    std::shared_ptr<void> LockAgainstReadersAsAnotherProgram() const;
 
     /// Makes a client call, such as "QXDSModifyObject", fail with the code until StopFailing.
     const network::Fault& Fail(std::string_view call, int code, network::FaultTiming timing = {});
