@@ -117,6 +117,15 @@ void NBrowser::LocalMenu() {
     NView::LocalMenu();
 }
 
+Rect NBrowser::KeyboardMenuRow(HWND listBox, int rowHeight, int rowBottom) {
+    Rect row = NView::KeyboardMenuRow(listBox, rowHeight, rowBottom);
+    if (!list || listBox != box.Handle()) return row;
+    const NBrwsListNode* node = list->GetIndexNode(CaretRow());
+    const std::optional<Rect> shown = box.GetItemRect(box.GetCaretIndex());
+    if (node && shown) row.left = shown->left + list->Indent(*node);
+    return row;
+}
+
 void NBrowser::SetLocalItemsFor(NVisIcon& icon) {
     NModel* model = icon.GetModel();
     if (!model) return;

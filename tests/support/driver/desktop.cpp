@@ -346,6 +346,13 @@ std::vector<std::string> Desktop::MenuItems() const {
     return items;
 }
 
+Rect Desktop::MenuArea() const {
+    const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) Fail("No menu is open");
+    const QRect area = menu->geometry();
+    return Rect::At({area.x(), area.y()}, {area.width(), area.height()});
+}
+
 Color Desktop::PixelAt(const Target& target, Point point) const {
     QWidget* client = windows::ClientWidgetOf(Find(target));
     const QPoint inWindow = client->mapTo(client->window(), QPoint(point.x, point.y));
