@@ -414,6 +414,25 @@ TEST_F(Details, EveryPageHasItsHelp) {
         EXPECT_EQ(console.TakeHelp(), context.number) << page;
     }
     console.Click("Cancel");
+
+    // An older server's entries have Attributes pages of their own.
+    const std::pair<const char*, HelpContext> olderAttributes[] = {
+        {"ARCHIVE_SYS.Legacy.Acme:PUBLIC", help::kDirectoryAttributes},
+        {"ARCHIVE_SYS.Legacy.Acme:PUBLIC\\NOTES.TXT", help::kFileAttributes},
+        {"LEDGER_SYS.Legacy.Acme:PUBLIC", help::kDirectoryAttributes},
+        {"LEDGER_SYS.Legacy.Acme:PUBLIC\\NOTES.TXT", help::kFileAttributes},
+    };
+    for (const char* server : {"ARCHIVE", "LEDGER"}) {
+        network.Connect(server);
+        network.files.Write(std::string(server) + "/SYS:PUBLIC/NOTES.TXT", "notes");
+    }
+    for (const auto& [entry, context] : olderAttributes) {
+        Open(entry).Page("Attributes").Press("F1");
+        EXPECT_EQ(console.TakeHelp(), context.number) << entry;
+        console.Click("Help");
+        EXPECT_EQ(console.TakeHelp(), context.number) << entry;
+        console.Click("Cancel");
+    }
 }
 
 class FewRights : public LaunchTest {};

@@ -71,6 +71,9 @@ public:
     /// Every pixel of the window as it is on the screen, row by row: equal pictures look alike.
     std::vector<std::uint32_t> Picture(const Target& target) const;
 
+    /// The context that the help viewer showed, which must have a topic. The viewer is closed.
+    int TakeHelp();
+
     /// Ends every message loop. The destructor does it too.
     void Stop();
 
