@@ -115,8 +115,7 @@ void NTimeGrid::Paint(PaintContext& dc) {
         for (int halfHour = 0; halfHour < TimeCell::kPerDay; ++halfHour) {
             const TimeCell at{day, halfHour};
             const Rect area = CellRect(at);
-            dc.FillRect({area.left + 1, area.top + 1, area.right, area.bottom},
-                        CellColor(dc, at));
+            dc.FillRect({area.left + 1, area.top + 1, area.right, area.bottom}, CellColor(dc, at));
         }
     }
     if (drag) DrawBand(dc);

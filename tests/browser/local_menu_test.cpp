@@ -101,9 +101,8 @@ TEST_F(LocalMenu, TheKeysOpenItAtTheRowsIndentAndLeaveTheRowInView) {
     const HWND frame = console.Frame().Handle();
     const Rect window = GetWindowRect(frame);
     const int screenBottom = GetSystemMetrics(SM_CYSCREEN);
-    console.Start([&] {
-        MoveWindow(frame, window.Offset(0, screenBottom - caretRow().bottom - 2));
-    });
+    console.Start(
+        [&] { MoveWindow(frame, window.Offset(0, screenBottom - caretRow().bottom - 2)); });
     const Rect row = caretRow();
     ASSERT_GT(row.bottom, screenBottom - 8);
     console.Press("Shift+F10");

@@ -50,4 +50,3 @@ std::vector<std::string> Console::ItemsOfMenu(std::string_view menu) {
 std::filesystem::path Console::PrintedFile() const {
     return network.Home() / "print.pdf";
 }
-
