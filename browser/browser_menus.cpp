@@ -1,4 +1,7 @@
 #include "browser/browser.h"
+
+#include <algorithm>
+
 #include "browser/operations.h"
 #include "dircore/classes.h"
 #include "dircore/model_ds.h"
@@ -122,7 +125,8 @@ Rect NBrowser::KeyboardMenuRow(HWND listBox, int rowHeight, int rowBottom) {
     if (!list || listBox != box.Handle()) return row;
     const NBrwsListNode* node = list->GetIndexNode(CaretRow());
     const std::optional<Rect> shown = box.GetItemRect(box.GetCaretIndex());
-    if (node && shown) row.left = shown->left + list->Indent(*node);
+    // A row scrolled sideways out of view opens it at the list's left edge.
+    if (node && shown) row.left = std::max(0, shown->left + list->Indent(*node));
     return row;
 }
 
