@@ -70,6 +70,8 @@ protected:
     bool Command(int id) override;
     void InitMenuPopup(NListMenu& popup) override;
     void LocalMenu() override;
+    /// The caret's row, from where its object's picture begins.
+    Rect KeyboardMenuRow(HWND listBox, int rowHeight, int rowBottom) override;
     /// Answers the Help buttons of the print dialogs.
     void DefWndProc(TMessage& message) override;
 

@@ -1,4 +1,7 @@
 #include "browser/browser.h"
+
+#include <algorithm>
+
 #include "browser/operations.h"
 #include "dircore/classes.h"
 #include "dircore/model_ds.h"
@@ -115,6 +118,16 @@ void NBrowser::LocalMenu() {
         menu.Enable(cmd::kDelete, true);
     }
     NView::LocalMenu();
+}
+
+Rect NBrowser::KeyboardMenuRow(HWND listBox, int rowHeight, int rowBottom) {
+    Rect row = NView::KeyboardMenuRow(listBox, rowHeight, rowBottom);
+    if (!list || listBox != box.Handle()) return row;
+    const NBrwsListNode* node = list->GetIndexNode(CaretRow());
+    const std::optional<Rect> shown = box.GetItemRect(box.GetCaretIndex());
+    // A row scrolled sideways out of view opens it at the list's left edge.
+    if (node && shown) row.left = std::max(0, shown->left + list->Indent(*node));
+    return row;
 }
 
 void NBrowser::SetLocalItemsFor(NVisIcon& icon) {

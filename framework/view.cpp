@@ -73,13 +73,25 @@ void NView::InitMenuPopup(NListMenu&) {}
 void NView::LocalMenu() {
     if (localMenu->Items().empty()) return;
     if (!localMenu->Handle()) localMenu->BuildMenu();
-    TrackPopupMenu(localMenu->Handle(), localMenuAt, console.Handle());
+    TrackPopupMenu(localMenu->Handle(), localMenuAt, console.Handle(), localMenuRow);
+}
+
+Rect NView::KeyboardMenuRow(HWND list, int rowHeight, int rowBottom) {
+    return {rowHeight, rowBottom - rowHeight, GetClientRect(list).right, rowBottom};
 }
 
 void NView::WMLocalMenu(TMessage& message) {
-    // From the keyboard the list names itself, and the menu opens where it says.
+    // From the keyboard the list names itself and tells where the caret's row is.
     const auto list = static_cast<HWND>(message.wParam);
-    localMenuAt = IsWindow(list) ? ClientToScreen(list, PointOf(message.lParam)) : GetCursorPos();
+    if (!IsWindow(list)) {
+        localMenuAt = GetCursorPos();
+        localMenuRow = {};
+        return LocalMenu();
+    }
+    const Point said = PointOf(message.lParam);
+    const Rect row = KeyboardMenuRow(list, said.x, said.y);
+    localMenuAt = ClientToScreen(list, {row.left, row.bottom});
+    localMenuRow = Rect::At(ClientToScreen(list, row.TopLeft()), row.Extent());
     LocalMenu();
 }
 

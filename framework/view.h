@@ -61,6 +61,10 @@ protected:
     /// Opens the local menu at the pointer, or from the keyboard at the caret. The chosen command
     /// goes to the console.
     virtual void LocalMenu();
+    /// The row of a list's caret, from which the keyboard opens the local menu, in the list's
+    /// client area: the menu opens at its bottom left and leaves it in view. By default it is set
+    /// in by its height.
+    virtual Rect KeyboardMenuRow(HWND list, int rowHeight, int rowBottom);
 
     /// The menu of the right button; empty until the view fills it.
     NListMenu& GetLocalMenu() const { return *localMenu; }
@@ -85,6 +89,8 @@ private:
     std::string acceleratorLibrary;
     std::string acceleratorTable;
     bool active = false;
-    /// Where the local menu opens, on the screen.
+    /// Where the local menu opens, on the screen, and what it must not cover: the row that the
+    /// keyboard opened it for.
     Point localMenuAt;
+    Rect localMenuRow;
 };

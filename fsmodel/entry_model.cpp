@@ -96,6 +96,10 @@ ServerResult NModelFSEntry::Write() {
         const QXENTRY_INFO& current = Info(&error);
         if (error) return error;
         const NDirectoryHandle handle(*this);
+        // What was read and is no longer found has gone, as one replaced by another has.
+        if (handle.Error() == kErrInvalidPath || handle.Error() == kErrNotFound) {
+            return kErrBadDirectoryHandle;
+        }
         if (handle.Error()) return handle.Error();
         if (const ServerResult result = SendChanges(handle, current)) return result;
     }

@@ -45,6 +45,8 @@ public:
 
     /// Draws the row `item.itemData`, on the screen or on a printer.
     virtual void DrawItem(const DRAWITEMSTRUCT& item);
+    /// How far the node's picture is set in from the row's left edge on the screen.
+    virtual int Indent(const NBrwsListNode&) const { return 0; }
 
 protected:
     void DrawIcon(NVisIcon& icon, const DRAWITEMSTRUCT& item, const Rect& area) const;

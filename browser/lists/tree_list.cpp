@@ -30,6 +30,11 @@ void DrawLines(DeviceContext& context, const NBrwsListNode& node, const Rect& ro
     }
 }
 
+/// Where the node's picture begins, with each level set in by `unit`.
+int IndentOf(const NBrwsListNode& node, int unit) {
+    return node.GetLevel() * unit + kMargin;
+}
+
 }  // namespace
 
 bool NTreeListNode::Expand() {
@@ -81,8 +86,12 @@ void NTreeList::DrawItem(const DRAWITEMSTRUCT& item) {
         item.context.IsPrinter() ? item.context.GetTextMetrics().height : GetView().PictureHeight();
     if (item.itemAction == ODA_DRAWENTIRE) DrawLines(item.context, *node, item.area, unit);
     Rect area = item.area;
-    area.left += node->GetLevel() * unit + kMargin;
+    area.left += IndentOf(*node, unit);
     DrawIcon(*icon, item, area);
+}
+
+int NTreeList::Indent(const NBrwsListNode& node) const {
+    return IndentOf(node, GetView().PictureHeight());
 }
 
 }  // namespace qxtree

@@ -27,6 +27,7 @@ public:
     NTreeList(NBrowser& browser, std::string_view context, std::string_view rootClass);
 
     void DrawItem(const DRAWITEMSTRUCT& item) override;
+    int Indent(const NBrwsListNode& node) const override;
 };
 
 }  // namespace qxtree

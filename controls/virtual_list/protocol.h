@@ -77,8 +77,8 @@ inline constexpr unsigned VLB_FindPos = 0x664;
 inline constexpr unsigned VLB_FreeItem = 0x6BC;  ///< wParam: the id; lParam: an item that has left.
 inline constexpr unsigned VLB_FreeAll = 0x6BD;   ///< wParam: the id.
 inline constexpr unsigned VLB_DoubleClick = 0x626;
-/// lParam: the point. From the mouse, its row is selected; from the keyboard, wParam is the box
-/// and the selection stays as it is.
+/// From the mouse, lParam is the point, and its row is selected. From the keyboard, wParam is the
+/// box, lParam the height and the bottom of the caret's row, and the selection stays as it is.
 inline constexpr unsigned VLB_RButtonDown = 0x627;
 inline constexpr unsigned VLB_StartDrag = 0x784;  ///< The left button is still down.
 

@@ -16,6 +16,8 @@ int CellAlong(int offset, int size) {
 
 constexpr Color kWhite{255, 255, 255};
 constexpr Color kGrey{128, 128, 128};
+/// How far a grid that may not be changed fades its cells toward the dialog's face.
+constexpr int kDisabledFade = 60;
 
 }  // namespace
 
@@ -39,6 +41,7 @@ NTimeGrid::NTimeGrid(NTimeGridDialog* page, std::span<std::uint8_t> map)
     OnMessage(WM_SETFOCUS, &NTimeGrid::WMSetFocus);
     OnMessage(WM_KILLFOCUS, &NTimeGrid::WMKillFocus);
     OnMessage(WM_CANCELMODE, &NTimeGrid::CancelDrag);
+    OnMessage(WM_ENABLE, [this] { Invalidate(); });
     OnMessage(WM_GETDLGCODE,
               [](TMessage& message) { message.result = DLGC_WANTARROWS | DLGC_WANTCHARS; });
 }
@@ -82,6 +85,12 @@ Color NTimeGrid::GetBrushColor(int value) const {
     return value != 0 ? kWhite : kGrey;
 }
 
+Color NTimeGrid::CellColor(const DeviceContext& dc, TimeCell cell) const {
+    const Color color = GetBrushColor(GetMode(cell));
+    // Still telling the values apart, but no longer looking as if they could be marked.
+    return IsEnabled() ? color : Blend(color, dc.SysColor(COLOR_BTNFACE), kDisabledFade);
+}
+
 void NTimeGrid::UpdateBitmap(TimeCell cell, int value) {
     map[cell.Index()] = static_cast<std::uint8_t>(value);
 }
@@ -93,8 +102,9 @@ void NTimeGrid::WMPaint(TMessage& message) {
 void NTimeGrid::Paint(PaintContext& dc) {
     const Size cell = CellSize();
     const Rect grid{0, 0, cell.width * TimeCell::kPerDay, cell.height * TimeCell::kDays};
-    dc.FillRect(GetClientRect(Handle()), dc.SysColor(COLOR_WINDOW));
-    const Color line = dc.SysColor(COLOR_WINDOWFRAME);
+    const bool enabled = IsEnabled();
+    dc.FillRect(GetClientRect(Handle()), dc.SysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+    const Color line = dc.SysColor(enabled ? COLOR_WINDOWFRAME : COLOR_GRAYTEXT);
     for (int x = grid.left; x <= grid.right; x += cell.width) {
         dc.Line({x, grid.top}, {x, grid.bottom + 1}, line);
     }
@@ -105,8 +115,7 @@ void NTimeGrid::Paint(PaintContext& dc) {
         for (int halfHour = 0; halfHour < TimeCell::kPerDay; ++halfHour) {
             const TimeCell at{day, halfHour};
             const Rect area = CellRect(at);
-            dc.FillRect({area.left + 1, area.top + 1, area.right, area.bottom},
-                        GetBrushColor(GetMode(at)));
+            dc.FillRect({area.left + 1, area.top + 1, area.right, area.bottom}, CellColor(dc, at));
         }
     }
     if (drag) DrawBand(dc);
@@ -283,8 +292,7 @@ void NTimeGrid::Mark(TimeCell cell, int value) {
     page.GridChanged();
     const Rect area = CellRect(cell);
     DeviceContext dc(Handle());
-    dc.FillRect({area.left + 1, area.top + 1, area.right, area.bottom},
-                GetBrushColor(GetMode(cell)));
+    dc.FillRect({area.left + 1, area.top + 1, area.right, area.bottom}, CellColor(dc, cell));
 }
 
 void NTimeGrid::MoveCaret(TimeCell cell) {

@@ -46,6 +46,8 @@ public:
 
 protected:
     virtual Color GetBrushColor(int value) const;
+    /// The cell's colour as drawn, faded while the grid is disabled.
+    Color CellColor(const DeviceContext& dc, TimeCell cell) const;
     /// What marking writes into an area whose first cell this is.
     virtual int GetNewValue(TimeCell first) const { return GetMode(first) == 0; }
     virtual void UpdateBitmap(TimeCell cell, int value);

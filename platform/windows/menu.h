@@ -64,8 +64,9 @@ QX_API bool SetMenu(HWND window, HMENU menu);
 QX_API HMENU GetMenu(HWND window);
 
 /// Opens a popup at a point of the screen and returns when it has closed. `owner` gets its
-/// messages, and the chosen command is posted to it.
-QX_API bool TrackPopupMenu(HMENU menu, Point screen, HWND owner);
+/// messages, and the chosen command is posted to it. Where the popup has no room below the point,
+/// it opens above `keepClear`, an area of the screen that it is for, rather than over it.
+QX_API bool TrackPopupMenu(HMENU menu, Point screen, HWND owner, const Rect& keepClear = {});
 
 /// Sends the window the command of a key that is in the table, and answers whether it is. The
 /// popups that lead to the command's item are first told that they open; a grayed item beeps.

@@ -81,4 +81,35 @@ TEST_F(LocalMenu, TheKeysOpenItForTheSelectionAsItIs) {
     EXPECT_THAT(console.Selection(), ElementsAre("Europe", "Ann"));
 }
 
+TEST_F(LocalMenu, TheKeysOpenItAtTheRowsIndentAndLeaveTheRowInView) {
+    const HWND box = console.Browser().ListBox().Handle();
+    const auto caretRow = [&] {
+        const VirtualListBox& list = console.Browser().ListBox();
+        const Rect row = *list.GetItemRect(list.GetCaretIndex());
+        return Rect::At(ClientToScreen(box, row.TopLeft()), row.Extent());
+    };
+    console.Select("Sales.Acme").Press("Menu");
+    const Rect ofSales = console.MenuArea();
+    EXPECT_EQ(ofSales.top, caretRow().bottom);
+    console.Press("Esc").Select("Ann.Sales.Acme").Press("Menu");
+    const Rect ofAnn = console.MenuArea();
+    // One level further in.
+    EXPECT_EQ(ofAnn.left - ofSales.left, console.Browser().PictureHeight());
+    console.Press("Esc");
+
+    // With the row at the foot of the screen, the menu has no room below it.
+    const HWND frame = console.Frame().Handle();
+    const Rect window = GetWindowRect(frame);
+    const int screenBottom = GetSystemMetrics(SM_CYSCREEN);
+    console.Start(
+        [&] { MoveWindow(frame, window.Offset(0, screenBottom - caretRow().bottom - 2)); });
+    const Rect row = caretRow();
+    ASSERT_GT(row.bottom, screenBottom - 8);
+    console.Press("Shift+F10");
+    const Rect menu = console.MenuArea();
+    EXPECT_EQ(menu.bottom, row.top);
+    EXPECT_EQ(menu.left, ofAnn.left);
+    console.Press("Esc");
+}
+
 }  // namespace

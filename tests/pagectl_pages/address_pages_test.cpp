@@ -167,6 +167,27 @@ TEST_F(AddressPages, RestrictionsStartWithWildcards) {
                                            "3:FFFFFFFFFFFFFFFFFFFF", "4:AB"}));
 }
 
+TEST_F(AddressPages, EachProtocolsDialogOpensItsOwnHelp) {
+    const std::pair<const char*, HelpContext> protocols[] = {
+        {"IPX/SPX", help::kIpxAddress},
+        {"TCP/IP", help::kTcpIpAddress},
+        {"Ethernet/Token-Ring", help::kEthernetAddress},
+        {"SDLC", help::kSdlcAddress},
+        {"OSI", help::kOsiAddress},
+        {"AppleTalk", help::kAppleTalkAddress},
+    };
+    for (const bool restrictions : {false, true}) {
+        restrictions ? OpenRestrictions() : OpenAddresses();
+        for (const auto& [protocol, context] : protocols) {
+            SCOPED_TRACE(protocol);
+            Add(protocol).Click("Help");
+            EXPECT_EQ(ui.TakeHelp(), context.number);
+            ui.Click("Cancel");
+        }
+        ui.Click("Cancel");
+    }
+}
+
 TEST_F(AddressPages, DeleteRemovesEverySelectedAddress) {
     network.Set(kAnn, kRestrictionAttribute,
                 {Net_Address_T{1, "\x0A\x00\x00\x01"s}, Net_Address_T{1, "\x0A\x00\x00\x02"s},

@@ -220,10 +220,19 @@ TEST_F(LoginTimePage, ResetGoesBackToTheTimesRead) {
 
 TEST_F(LoginTimePage, WithoutTheRightToModifyTheGridIsDisabled) {
     network.Grant(kAnn, "Bob.Sales.Acme", kAttrRead, kTimeMap);
+    Store(Without(Allowed(), {{2, 10}}));
     network.LogInAs("Bob.Sales.Acme");
     OpenTimes();
     EXPECT_FALSE(ui.IsEnabled(time_grid::kGrid));
     EXPECT_FALSE(ui.IsEnabled("Reset"));
+    // Drawn faded, so that it does not look as if it could be marked, yet still telling when
+    // one may log in.
+    const Color allowed = ui.PixelAt(time_grid::kGrid, Centre({2, 30}));
+    const Color refused = ui.PixelAt(time_grid::kGrid, Centre({2, 10}));
+    EXPECT_NE(allowed, White());
+    EXPECT_NE(refused, Grey());
+    EXPECT_NE(allowed, refused);
+    ui.Screenshot("login-times-disabled");
 }
 
 }  // namespace

@@ -313,6 +313,45 @@ TEST_F(Details, ADirectoryThatAnotherStationReplacedGetsNothingFromAnyPage) {
     }
 }
 
+TEST_F(Details, ADirectoryThatAnotherStationRemovedIsToldAsUnreadableByEveryPage) {
+    const auto hide = [this] { console.Page("Attributes").Click("Hidden"); };
+    const auto own = [this] {
+        console.Page("Facts").Click(directory_facts::kOwnerBrowse).Pick("Ann.Sales.Acme");
+    };
+    const auto limit = [this] {
+        console.Page("Facts").Click(directory_facts::kRestrict).Fill(directory_facts::kLimit, "8");
+    };
+    const auto filter = [this] {
+        console.Page("Trustees of this Directory").Click(fs_trustees::kFilter[0].control);
+    };
+    const struct {
+        const char* entry;
+        const char* path;
+        std::function<void()> make;
+    } changes[] = {
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", hide},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", own},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", limit},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", filter},
+        {"ARCHIVE_SYS.Legacy.Acme:PUBLIC", "ARCHIVE/SYS:PUBLIC", hide},
+    };
+    network.Connect("ARCHIVE");
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.path);
+        Open(change.entry);
+        change.make();
+        const ObjectId owner = network.files.Info(change.path).ownerID;
+        network.files.Remove(change.path);
+        console.Click("OK").Screenshot("directory_details_removed");
+        console.Answer("The directory could not be read.");
+        EXPECT_EQ(console.BoxText(), std::nullopt);
+        console.Click("Cancel").Answer("Discard all changes?", "Yes");
+        EXPECT_FALSE(network.files.Exists(change.path));
+        network.files.MakeDirectory(change.path);
+        network.files.Change(change.path, kChangeOwner, {.ownerID = owner});
+    }
+}
+
 TEST_F(Details, AnOwnerThatIsGoneLeavesTheFieldEmpty) {
     network.files.Change("MAIN/DATA:SHARED", kChangeOwner,
                          {.ownerID = network.IdOf("Carla.Sales.Acme")});
@@ -375,6 +414,25 @@ TEST_F(Details, EveryPageHasItsHelp) {
         EXPECT_EQ(console.TakeHelp(), context.number) << page;
     }
     console.Click("Cancel");
+
+    // An older server's entries have Attributes pages of their own.
+    const std::pair<const char*, HelpContext> olderAttributes[] = {
+        {"ARCHIVE_SYS.Legacy.Acme:PUBLIC", help::kDirectoryAttributes},
+        {"ARCHIVE_SYS.Legacy.Acme:PUBLIC\\NOTES.TXT", help::kFileAttributes},
+        {"LEDGER_SYS.Legacy.Acme:PUBLIC", help::kDirectoryAttributes},
+        {"LEDGER_SYS.Legacy.Acme:PUBLIC\\NOTES.TXT", help::kFileAttributes},
+    };
+    for (const char* server : {"ARCHIVE", "LEDGER"}) {
+        network.Connect(server);
+        network.files.Write(std::string(server) + "/SYS:PUBLIC/NOTES.TXT", "notes");
+    }
+    for (const auto& [entry, context] : olderAttributes) {
+        Open(entry).Page("Attributes").Press("F1");
+        EXPECT_EQ(console.TakeHelp(), context.number) << entry;
+        console.Click("Help");
+        EXPECT_EQ(console.TakeHelp(), context.number) << entry;
+        console.Click("Cancel");
+    }
 }
 
 class FewRights : public LaunchTest {};

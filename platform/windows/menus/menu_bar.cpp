@@ -1,5 +1,7 @@
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "platform/windows/core/modal.h"
 #include "platform/windows/core/window.h"
@@ -59,12 +61,29 @@ HMENU GetMenu(HWND window) {
     return bar ? bar->view.Shown() : 0;
 }
 
-bool TrackPopupMenu(HMENU menu, Point screen, HWND owner) {
+namespace {
+
+/// Where a popup opens at `at` without covering `keepClear`: where it has no room below, it opens
+/// above the area, not over it, as the toolkit alone would put it.
+QPoint PopupPlace(const QMenu& popup, QPoint at, const Rect& keepClear) {
+    if (keepClear.IsEmpty()) return at;
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    const QRect work = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    const int height = popup.sizeHint().height();
+    if (at.y() + height <= work.bottom() + 1) return at;
+    const int above = keepClear.top - height;
+    if (above >= work.top()) at.setY(above);
+    return at;
+}
+
+}  // namespace
+
+bool TrackPopupMenu(HMENU menu, Point screen, HWND owner, const Rect& keepClear) {
     if (!IsMenu(menu) || !IsWindow(owner)) return false;
     const CallScope scope;
     PopupMenu popup(WidgetOf(owner), owner, nullptr);
     popup.view.Show(menu);
-    popup.popup(ToQt(screen));
+    popup.popup(PopupPlace(popup, ToQt(screen), keepClear));
     RunPopup(popup);
     popup.view.LeaveIfClosed();
     return true;

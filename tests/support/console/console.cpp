@@ -4,7 +4,6 @@
 
 #include "framework/console_window.h"
 #include "framework/settings.h"
-#include "platform/windows/help.h"
 #include "tests/support/network/test_network.h"
 
 Console::Console(TestNetwork& network) : network(network) {
@@ -50,14 +49,4 @@ std::vector<std::string> Console::ItemsOfMenu(std::string_view menu) {
 
 std::filesystem::path Console::PrintedFile() const {
     return network.Home() / "print.pdf";
-}
-
-int Console::TakeHelp() {
-    const std::optional<HelpLocation> shown = ShownHelp();
-    if (!shown) Fail("No help is shown");
-    if (!HasHelpTopic(shown->file, shown->context)) {
-        Fail("There is no help topic " + std::to_string(shown->context));
-    }
-    Start([&] { CloseHelp(shown->file); });
-    return shown->context;
 }

@@ -39,8 +39,6 @@ public:
     TessarkConsoleWindow& Frame() const;
     /// The items of a menu of the bar, as MenuItems gives them. It is closed again.
     std::vector<std::string> ItemsOfMenu(std::string_view menu);
-    /// The context that the help viewer showed, which must have a topic. The viewer is closed.
-    int TakeHelp();
     /// Where the print dialog prints to unless the test names another file.
     std::filesystem::path PrintedFile() const;
 

@@ -23,6 +23,7 @@
 #include "platform/windows/control_messages.h"
 #include "platform/windows/core/window.h"
 #include "platform/windows/dialog.h"
+#include "platform/windows/help.h"
 #include "platform/windows/input.h"
 #include "resources/framework/fatal_message.h"
 #include "tests/support/driver/fiber.h"
@@ -344,6 +345,23 @@ std::vector<std::string> Desktop::MenuItems() const {
         items.push_back(action->isSeparator() ? "-" : text);
     }
     return items;
+}
+
+int Desktop::TakeHelp() {
+    const std::optional<HelpLocation> shown = ShownHelp();
+    if (!shown) Fail("No help is shown");
+    if (!HasHelpTopic(shown->file, shown->context)) {
+        Fail("There is no help topic " + std::to_string(shown->context));
+    }
+    Start([&] { CloseHelp(shown->file); });
+    return shown->context;
+}
+
+Rect Desktop::MenuArea() const {
+    const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) Fail("No menu is open");
+    const QRect area = menu->geometry();
+    return Rect::At({area.x(), area.y()}, {area.width(), area.height()});
 }
 
 Color Desktop::PixelAt(const Target& target, Point point) const {

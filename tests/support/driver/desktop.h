@@ -64,10 +64,15 @@ public:
     std::vector<std::string> BoxButtons() const;
     /// The items of the open popup: "-" is a separator, "(Text)" is grayed, "*Text" is checked.
     std::vector<std::string> MenuItems() const;
+    /// Where the open popup is on the screen.
+    Rect MenuArea() const;
     /// As it is on the screen, at a point of the client area.
     Color PixelAt(const Target& target, Point point) const;
     /// Every pixel of the window as it is on the screen, row by row: equal pictures look alike.
     std::vector<std::uint32_t> Picture(const Target& target) const;
+
+    /// The context that the help viewer showed, which must have a topic. The viewer is closed.
+    int TakeHelp();
 
     /// Ends every message loop. The destructor does it too.
     void Stop();
