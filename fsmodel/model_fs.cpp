@@ -93,11 +93,17 @@ std::string NModelFS::PathWithoutServer() const {
     return entryName.empty() ? parentDirectory : parentDirectory + '\\' + entryName;
 }
 
+bool NModelFS::HoldsOwnNameAlone() const {
+    return !entryName.empty() && entryName.find_first_of("\\/:") == std::string::npos;
+}
+
 std::string NModelFS::HoldingDirectory() const {
+    if (HoldsOwnNameAlone()) return parentDirectory;
     return qxfiles::SplitLastName(PathWithoutServer()).directory;
 }
 
 std::string NModelFS::OwnName() const {
+    if (HoldsOwnNameAlone()) return entryName;
     return qxfiles::SplitLastName(PathWithoutServer()).name;
 }
 

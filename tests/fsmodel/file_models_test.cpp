@@ -149,6 +149,20 @@ TEST(FilePaths, AreComparedNameByNameInCapitalsWhateverSeparatesThem) {
     }
 }
 
+TEST_F(FileModels, AnEntryIsHeldByTheDirectoryBeforeTheLastNameOfItsPath) {
+    for (const auto& [path, directory, name] : {
+             std::tuple{"MAIN/SYS:WORK\\TREE\\A.TXT", "SYS:WORK\\TREE", "A.TXT"},
+             std::tuple{"MAIN/SYS:A.TXT", "SYS:", "A.TXT"},
+             std::tuple{"MAIN/SYS:\\A.TXT", "SYS:", "A.TXT"},
+             std::tuple{"MAIN/SYS:WORK\\A/B", "SYS:WORK\\A", "B"},
+             std::tuple{"MAIN/SYS:", "SYS:", ""},
+         }) {
+        const Use<NModelFSPlainFile> file = File(path);
+        EXPECT_EQ(file->HoldingDirectory(), directory) << path;
+        EXPECT_EQ(file->OwnName(), name) << path;
+    }
+}
+
 TEST_F(FileModels, EntriesAreMadeListedRenamedAndRemovedOnEveryServer) {
     const Generation kServers[] = {
         {"MAIN", true}, {"LEDGER", true}, {"RECORDS", false}, {"HOSTED", false}, {"ARCHIVE", false},
