@@ -1,6 +1,7 @@
 #include "fsmodel/model_fs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "client/qxnet/objects.h"
 #include "dircore/lookup.h"
@@ -18,21 +19,38 @@ std::size_t ServerSeparator(std::string_view path) {
     return path.substr(0, path.find(':')).find_first_of("/\\");
 }
 
-/// The server, the volume and each name in capitals, each followed by "\".
-std::string Normalized(std::string_view path) {
+/// The server, the volume and each name of a path, one after the other.
+class Names {
+public:
+    explicit Names(std::string_view path) : rest(path) {}
+
+    std::optional<std::string_view> Next() {
+        const auto separates = [](char character) {
+            return character == '\\' || character == '/' || character == ':';
+        };
+        const auto name = std::ranges::find_if_not(rest, separates);
+        if (name == rest.end()) return std::nullopt;
+        const auto end = std::find_if(name, rest.end(), separates);
+        const std::string_view found(name, end);
+        rest = {end, rest.end()};
+        return found;
+    }
+
+private:
+    std::string_view rest;
+};
+
+/// Whether the names of `path`, in capitals, begin with those of `start`, or are just those.
+bool NamesBeginWith(std::string_view path, std::string_view start, bool whole) {
     // Capitals leave the separators where they are.
     const std::string upper = ToUpper(path);
-    std::string normal;
-    normal.reserve(upper.size() + 1);
-    const auto separates = [](char character) {
-        return character == '\\' || character == '/' || character == ':';
-    };
-    for (auto name = upper.begin(); name != upper.end();) {
-        const auto end = std::find_if(name, upper.end(), separates);
-        if (end != name) normal.append(name, end) += '\\';
-        name = end == upper.end() ? end : end + 1;
+    const std::string upperStart = ToUpper(start);
+    Names names(upper);
+    Names wanted(upperStart);
+    while (const std::optional<std::string_view> name = wanted.Next()) {
+        if (names.Next() != name) return false;
     }
-    return normal;
+    return !whole || !names.Next();
 }
 
 }  // namespace
@@ -64,22 +82,28 @@ std::string NModelFS::GetDirPath(std::string_view path) {
 }
 
 bool NModelFS::IsSamePath(std::string_view a, std::string_view b) {
-    return Normalized(a) == Normalized(b);
+    return NamesBeginWith(a, b, true);
 }
 
 bool NModelFS::IsWithin(std::string_view path, std::string_view directory) {
-    return Normalized(path).starts_with(Normalized(directory));
+    return NamesBeginWith(path, directory, false);
 }
 
 std::string NModelFS::PathWithoutServer() const {
     return entryName.empty() ? parentDirectory : parentDirectory + '\\' + entryName;
 }
 
+bool NModelFS::HoldsOwnNameAlone() const {
+    return !entryName.empty() && entryName.find_first_of("\\/:") == std::string::npos;
+}
+
 std::string NModelFS::HoldingDirectory() const {
+    if (HoldsOwnNameAlone()) return parentDirectory;
     return qxfiles::SplitLastName(PathWithoutServer()).directory;
 }
 
 std::string NModelFS::OwnName() const {
+    if (HoldsOwnNameAlone()) return entryName;
     return qxfiles::SplitLastName(PathWithoutServer()).name;
 }
 

@@ -101,6 +101,9 @@ protected:
     }
 
 private:
+    /// Whether the entry's name is the last name of its path, which its parent's path then holds.
+    bool HoldsOwnNameAlone() const;
+
     std::string server;
     std::string parentDirectory;
     std::string entryName;

@@ -125,6 +125,44 @@ struct Generation {
     bool renames;
 };
 
+TEST(FilePaths, AreComparedNameByNameInCapitalsWhateverSeparatesThem) {
+    struct Case {
+        std::string_view path;
+        std::string_view other;
+        bool same;
+        bool within;
+    };
+    for (const auto& [path, other, same, within] : {
+             Case{"MAIN/SYS:WORK\\A", "main\\sys:\\work/a", true, true},
+             Case{"MAIN/SYS:WORK\\A\\", "MAIN/SYS:WORK\\A", true, true},
+             Case{"MAIN/SYS:WORK\\A\\B", "MAIN/SYS:WORK\\A", false, true},
+             Case{"MAIN/SYS:WORK\\AB", "MAIN/SYS:WORK\\A", false, false},
+             Case{"MAIN/SYS:WORK", "MAIN/SYS:WORK\\A", false, false},
+             Case{"MAIN/SYS:W\\ÉTÉ", "main/sys:w\\été", true, true},
+             Case{"MAIN/SYS:WORK", "", false, true},
+             Case{"", "", true, true},
+         }) {
+        SCOPED_TRACE(std::string(path) + " against " + std::string(other));
+        EXPECT_EQ(NModelFS::IsSamePath(path, other), same);
+        EXPECT_EQ(NModelFS::IsSamePath(other, path), same);
+        EXPECT_EQ(NModelFS::IsWithin(path, other), within);
+    }
+}
+
+TEST_F(FileModels, AnEntryIsHeldByTheDirectoryBeforeTheLastNameOfItsPath) {
+    for (const auto& [path, directory, name] : {
+             std::tuple{"MAIN/SYS:WORK\\TREE\\A.TXT", "SYS:WORK\\TREE", "A.TXT"},
+             std::tuple{"MAIN/SYS:A.TXT", "SYS:", "A.TXT"},
+             std::tuple{"MAIN/SYS:\\A.TXT", "SYS:", "A.TXT"},
+             std::tuple{"MAIN/SYS:WORK\\A/B", "SYS:WORK\\A", "B"},
+             std::tuple{"MAIN/SYS:", "SYS:", ""},
+         }) {
+        const Use<NModelFSPlainFile> file = File(path);
+        EXPECT_EQ(file->HoldingDirectory(), directory) << path;
+        EXPECT_EQ(file->OwnName(), name) << path;
+    }
+}
+
 TEST_F(FileModels, EntriesAreMadeListedRenamedAndRemovedOnEveryServer) {
     const Generation kServers[] = {
         {"MAIN", true}, {"LEDGER", true}, {"RECORDS", false}, {"HOSTED", false}, {"ARCHIVE", false},

@@ -126,27 +126,38 @@ TEST_F(Contents, AFileOpenedToReadKeepsItsStampUntilAnythingButOtherFilesChanges
 }
 
 TEST_F(Contents, AFileOpenedToReadIsReadAsItsOpeningFoundItUntilAnythingButOtherFilesChanges) {
-    for (const char* name : {"S", "W"}) files.Write(At(name), "old");
+    files.Write(At("S"), "old");
     files.Change(At("S"), kChangeAttributes, {.attributes = kFileAttrShareable});
     const network::Store& store = network::Network::Current().GetStore();
     using Read = std::pair<std::string, std::int64_t>;
-    const auto read = [&](File& file) {
+    const auto read = [&](File& file, std::uint64_t from = 0) {
         std::string bytes(16, '\0');
-        EXPECT_FALSE(file.Seek(0));
-        const std::int64_t before = store.StatementsRun();
+        EXPECT_FALSE(file.Seek(from));
+        const std::int64_t before = StoreWork(store);
         const Result<std::size_t> count = file.Read(bytes);
         EXPECT_TRUE(count);
         bytes.resize(count ? *count : 0);
-        return Read(bytes, store.StatementsRun() - before);
+        return Read(bytes, StoreWork(store) - before);
     };
-    const std::unique_ptr<File> written = Open("W", kUpdate);
     const std::unique_ptr<File> writer = Open("S", kUpdate);
     const std::unique_ptr<File> reader = Open("S", {.access = kOpenRead});
-    // Its entry is not read again, as that of a file opened to write is.
-    const std::int64_t statements = read(*written).second - 1;
-    EXPECT_EQ(read(*reader), Read("old", statements));
+    // The opening has read a file so small, and its reads ask the network nothing.
+    EXPECT_EQ(read(*reader), Read("old", 0));
+    EXPECT_EQ(read(*reader, 1), Read("ld", 0));
+    EXPECT_EQ(read(*reader, 9), Read("", 0));
     ASSERT_FALSE(Open("B", kReplace)->Write("b"));
-    EXPECT_EQ(read(*reader), Read("old", statements));
+    EXPECT_EQ(read(*reader), Read("old", 0));
+    network.Fail("QXReadFile", kErrNoReadRights);
+    std::string bytes(4, '\0');
+    EXPECT_FALSE(reader->Read(bytes));
+    network.StopFailing();
+    // A larger one is read as it is asked for.
+    const std::string large = Noise(100'000);
+    files.Write(At("L"), large);
+    const std::unique_ptr<File> reading = Open("L", {.access = kOpenRead | kOpenDenyWrite});
+    const std::int64_t before = StoreWork(store);
+    EXPECT_TRUE(*reading->ReadAll() == large);
+    EXPECT_GT(StoreWork(store), before);
 
     // Another handle's write, or another program's, is read from the next call on.
     ASSERT_FALSE(writer->Seek(3) || writer->Write("+"));
@@ -183,7 +194,8 @@ TEST_F(Contents, AReadFromWhatItsOpeningFoundIsOfOneStateThoughAnotherProgramCom
 }
 
 TEST_F(Contents, OpeningAFileLooksItsNameUpOnceAsAListingOfItDoes) {
-    files.Write(At("A"), "a");
+    // Too large to be read as it is opened.
+    files.Write(At("A"), std::string(100'000, 'a'));
     const network::Store& store = network::Network::Current().GetStore();
     const auto statements = [&](const std::function<void()>& call) {
         // Nothing kept answers the call.

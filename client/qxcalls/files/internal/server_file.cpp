@@ -46,6 +46,16 @@ ServerFile::ServerFile(ConnectionHandle connection, const Place& place, Fork for
     if (made || writable) return;
     openedStamp = place.node.modified;
     openedMark = Network::Current().Topic<KeptPlaces>().Mark();
+    if (const std::uint32_t length = LengthOf(place.node, stream);
+        readable && length <= kReadAtOpeningBytes) {
+        std::string bytes(length, '\0');
+        try {
+            ReadContents(place.session, place.node, stream, 0, bytes);
+            openedBytes = std::move(bytes);
+        } catch (const network::Refusal&) {
+            // The read itself meets what is wrong.
+        }
+    }
     Network::Current().Topic<OpenedEntries>().Keep(
         {.connection = connection,
          .volume = volume,
@@ -107,6 +117,18 @@ void ServerFile::ApplyHeld(const VolumeSession& session, Node& file, network::En
 Result<std::size_t> ServerFile::Read(std::span<char> buffer) {
     if (!readable) return ToError(kErrNoReadRights);
     std::size_t count = 0;
+    if (openedBytes && OpeningHolds()) {
+        if (const int fault = network::BeginKeptCall("QXReadFile")) {
+            return ToError(ToServerResult(fault));
+        }
+        network::TakingKeptAnswer();
+        const std::string_view bytes = *openedBytes;
+        if (position < bytes.size()) {
+            count = bytes.copy(buffer.data(), buffer.size(), position);
+            position += count;
+        }
+        return count;
+    }
     const ServerResult result =
         Call("QXReadFile", Access::kRead, [&](const VolumeSession& session, const Node& file) {
             count = ReadContents(session, file, stream, position, buffer);
@@ -159,18 +181,19 @@ std::error_code ServerFile::SetLength(std::uint64_t length) {
     })));
 }
 
-std::optional<PackedDateTime> ServerFile::KeptStamp() const {
-    if (!openedStamp || !lock) return std::nullopt;
+bool ServerFile::OpeningHolds() const {
+    if (!openedStamp || !lock) return false;
     try {
         Network& network = Network::Current();
-        if (!network.Topic<network::Connections>().Kept(connection) ||
-            !network.Topic<KeptPlaces>().LeftAlone(openedMark, {volume, entry})) {
-            return std::nullopt;
-        }
+        return network.Topic<network::Connections>().Kept(connection) &&
+               network.Topic<KeptPlaces>().LeftAlone(openedMark, {volume, entry});
     } catch (const network::Refusal&) {
-        return std::nullopt;  // The call itself meets what is wrong.
+        return false;  // The call itself meets what is wrong.
     }
-    return openedStamp;
+}
+
+std::optional<PackedDateTime> ServerFile::KeptStamp() const {
+    return OpeningHolds() ? openedStamp : std::nullopt;
 }
 
 Result<PackedDateTime> ServerFile::Stamp() {

@@ -57,6 +57,9 @@ private:
                    network::EntrySave save = network::EntrySave::kNow);
     /// Keeps the entry as the close leaves it, for the listing that may ask for it next.
     void KeepClosedEntry(const VolumeSession& session, const Node& file) const;
+    /// Whether what the opening of a file to read only found still holds: no making can replace
+    /// it while it is open, and nothing but other files has been written since.
+    bool OpeningHolds() const;
     /// The file's stamp as the opening found it, while that still holds.
     std::optional<PackedDateTime> KeptStamp() const;
 
@@ -82,7 +85,12 @@ private:
     /// Of a file opened to read only, which no making can replace while it is open.
     std::optional<PackedDateTime> openedStamp;
     std::uint64_t openedMark = 0;
+    /// The whole stream of a small file opened to read only, as the opening read it.
+    std::optional<std::string> openedBytes;
 };
+
+/// The longest stream that opening a file to read only reads at once, for the reads that follow.
+inline constexpr std::size_t kReadAtOpeningBytes = 64 * 1024;
 
 /// The most bytes that a file keeps back from the network before it writes them.
 inline constexpr std::size_t kHeldWriteBytes = 64 * 1024;
