@@ -5,7 +5,8 @@
 // BENCH_USERS names the number of users in Bulk.Acme; BENCH_T0 is the time of the launch.
 // BENCH_SCRIPT chooses what else is measured, on what bench_network added: "files", "salvage",
 // "copy", "queue", "partitions" or "layout"; "start" measures the start alone; without it, the
-// users.
+// users. On what bench_large_network added: "group", "addmembers", "joiner", "wide",
+// "widedetails", "lost", "queue", "printserver" and "deep".
 
 #include <cstdio>
 #include <cstdlib>
@@ -175,6 +176,15 @@ std::vector<Step> Open(std::string_view name) {
             {"", {{Qt::Key_Plus, Qt::KeypadModifier, "+"}}}};
 }
 
+/// Salvage of the directory that a typed find selects, listed.
+std::vector<Step> Salvage(std::string_view name, std::string figure) {
+    return {{"", Text(name)},
+            {"", {{Qt::Key_Escape}}},
+            {"", {{Qt::Key_T, Qt::AltModifier}}},
+            {"", {Character('v')}},
+            {std::move(figure), {{Qt::Key_Return}}}};
+}
+
 /// The figures of the files, queues and partitions, each on its own run of the console.
 std::vector<Step> ScriptOf(std::string_view script) {
     const Stroke expand{Qt::Key_Plus, Qt::KeypadModifier, "+"};
@@ -187,13 +197,8 @@ std::vector<Step> ScriptOf(std::string_view script) {
         append({{"", Text("MANY")}, {"", {{Qt::Key_Escape}}}, {"files_expand", {expand}}});
     } else if (script == "salvage") {
         append(Open("BENCH"));
-        append({{"", Text("GONE")},
-                {"", {{Qt::Key_Escape}}},
-                {"", {{Qt::Key_T, Qt::AltModifier}}},
-                {"", {Character('v')}},
-                {"salvage_list", {{Qt::Key_Return}}},
-                {"", {}, Focus("Sort by File Name")},
-                {"salvage_sort", {{Qt::Key_Home}}}});
+        append(Salvage("GONE", "salvage_list"));
+        append({{"", {}, Focus("Sort by File Name")}, {"salvage_sort", {{Qt::Key_Home}}}});
         for (int key = 1; key < 5; ++key) append({{"salvage_sort", {{Qt::Key_Down}}}});
         append({{"", {{Qt::Key_Escape}}}});
     } else if (script == "copy") {
@@ -223,6 +228,66 @@ std::vector<Step> ScriptOf(std::string_view script) {
                  {"", {{Qt::Key_Return}}},
                  {"print_layout", {}, Click("Print Layout")},
                  {"", {{Qt::Key_Escape}}}};
+    } else if (script == "group") {
+        steps = {{"", Text("Big")},
+                 {"", {{Qt::Key_Escape}}},
+                 {"group_details", {{Qt::Key_Return}}},
+                 {"group_members", {}, Click("Members")},
+                 {"", {{Qt::Key_Escape}}}};
+    } else if (script == "addmembers") {
+        steps = {{"", Text("Big")},
+                 {"", {{Qt::Key_Escape}}},
+                 {"", {{Qt::Key_Return}}},
+                 {"", {}, Click("Members")},
+                 {"select_open", {{Qt::Key_A, Qt::AltModifier}}},
+                 {"select_bulk", {}, Click("Bulk", true)},
+                 {"", {{Qt::Key_N, Qt::AltModifier}}},
+                 {"", Text("User011*")},
+                 {"select_filter", {{Qt::Key_Return}}},
+                 {"", {{Qt::Key_O, Qt::AltModifier}, {Qt::Key_Home}}},
+                 {"select_all", {{Qt::Key_End, Qt::ShiftModifier}}},
+                 {"members_added", {{Qt::Key_Return}}}};
+    } else if (script == "printserver") {
+        steps = Open("Spool");
+        append({{"", Text("Wide")},
+                {"", {{Qt::Key_Escape}}},
+                {"ps_details", {{Qt::Key_Return}}},
+                {"ps_assignments", {}, Click("Assignments")},
+                {"ps_layout", {}, Click("Print Layout")},
+                {"", {{Qt::Key_Escape}}}});
+    } else if (script == "deep") {
+        steps = {};
+        char name[8];
+        for (int depth = 1; depth <= 20; ++depth) {
+            std::snprintf(name, sizeof name, "D%02d", depth);
+            append({{"", Text(name)}, {"", {{Qt::Key_Escape}}}, {"deep_expand", {expand}}});
+        }
+    } else if (script == "joiner") {
+        steps = {{"", Text("Joiner")},
+                 {"", {{Qt::Key_Escape}}},
+                 {"joiner_details", {{Qt::Key_Return}}},
+                 {"joiner_groups", {}, Click("Group Membership")},
+                 {"joiner_rights_page", {}, Click("Rights to Files")},
+                 {"joiner_find", {{Qt::Key_N, Qt::AltModifier}}},
+                 {"joiner_found", {{Qt::Key_Return}}},
+                 {"", {{Qt::Key_Escape}}}};
+    } else if (script == "wide") {
+        append({{"", Text("WIDE")},
+                {"", {{Qt::Key_Escape}}},
+                {"wide_expand", {expand}},
+                {"wide_end", {{Qt::Key_End}}},
+                {"wide_select_all", {{Qt::Key_Home, Qt::ShiftModifier}}},
+                {"wide_home", {{Qt::Key_Home}}}});
+    } else if (script == "widedetails") {
+        append({{"", Text("WIDE")},
+                {"", {{Qt::Key_Escape}}},
+                {"wide_details", {{Qt::Key_Return}}},
+                {"wide_trustees", {}, Click("Trustees of this Directory")},
+                {"wide_facts", {}, Click("Facts")},
+                {"", {{Qt::Key_Escape}}}});
+    } else if (script == "lost") {
+        append(Salvage("LOST", "lost_list"));
+        append({{"", {{Qt::Key_Escape}}}});
     } else if (script == "partitions") {
         steps = {{"", {{Qt::Key_T, Qt::AltModifier}}},
                  {"", {Character('p')}},
