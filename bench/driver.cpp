@@ -6,7 +6,7 @@
 // BENCH_SCRIPT chooses what else is measured, on what bench_network added: "files", "salvage",
 // "copy", "queue", "partitions" or "layout"; "start" measures the start alone; without it, the
 // users. On what bench_large_network added: "group", "addmembers", "joiner", "wide",
-// "widedetails", "lost", "queue", "printserver" and "deep".
+// "widedetails", "lost", "queue", "printserver", "media" and "deep".
 
 #include <cstdio>
 #include <cstdlib>
@@ -254,6 +254,15 @@ std::vector<Step> ScriptOf(std::string_view script) {
                 {"ps_details", {{Qt::Key_Return}}},
                 {"ps_assignments", {}, Click("Assignments")},
                 {"ps_layout", {}, Click("Print Layout")},
+                {"", {{Qt::Key_Escape}}}});
+    } else if (script == "media") {
+        steps = Open("Engineering");
+        append(Open("VAULT_OPTICAL"));
+        append({{"", Text("DRAWINGS")},
+                {"", {{Qt::Key_Escape}}},
+                {"media_expand", {expand}},
+                {"", {{Qt::Key_T, Qt::AltModifier}, Character('s')}},
+                {"media_unload", {Character('u')}},
                 {"", {{Qt::Key_Escape}}}});
     } else if (script == "deep") {
         steps = {};

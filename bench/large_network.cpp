@@ -10,6 +10,8 @@
 //   MAIN/DATA:RIGHTS     5,000 directories of which Joiner.Acme is a trustee
 //   Laser Queue.Services.Acme   filled up to 5,000 jobs
 //   Wide.Spool.Acme      a print server with 500 printers, each serving a queue of its own
+//   VAULT's jukebox      500 media more, mounted half under OPTICAL:DRAWINGS, half under
+//                        OPTICAL:PLANS, as M001A, M001B and on
 //   D01.Acme             containers 20 deep, D02.D01.Acme and on, each with a user Leaf
 
 #include <string>
@@ -19,6 +21,7 @@
 #include "network/network.h"
 #include "network/print/queue_jobs.h"
 #include "network/servers/servers.h"
+#include "network/storage/storage.h"
 #include "network/volumes/entries.h"
 #include "network/volumes/file_rights.h"
 #include "network/volumes/provisioning.h"
@@ -108,6 +111,17 @@ void AddPrintServer(Directory& directory) {
     }
 }
 
+void AddMedia(Network& network) {
+    StorageService storage(network, Servers(network).Get(std::string_view("VAULT")));
+    storage.AddDirectory("OPTICAL:PLANS");
+    for (int medium = 1; medium <= 500; ++medium) {
+        const char* directory = medium % 2 ? "DRAWINGS" : "PLANS";
+        storage.AddMedium({.name = Format("Disc %03d", medium),
+                           .label1 = Format("OPTICAL:%s\\M%03dA", directory, medium),
+                           .label2 = Format("OPTICAL:%s\\M%03dB", directory, medium)});
+    }
+}
+
 void AddDeepTree(Directory& directory) {
     std::string name = "Acme";
     for (int depth = 1; depth <= 20; ++depth) {
@@ -129,6 +143,7 @@ int main(int argc, char** argv) {
     AddDeepTree(network.GetDirectory());
     AddFiles(network);
     FillQueue(network);
+    AddMedia(network);
     transaction.Commit();
     return 0;
 }
