@@ -5,7 +5,8 @@
 // BENCH_USERS names the number of users in Bulk.Acme; BENCH_T0 is the time of the launch.
 // BENCH_SCRIPT chooses what else is measured, on what bench_network added: "files", "salvage",
 // "copy", "queue", "partitions" or "layout"; "start" measures the start alone; without it, the
-// users.
+// users. On what bench_large_network added: "group", "addmembers", "joiner", "wide",
+// "widedetails", "lost", "queue", "printserver", "media" and "deep".
 
 #include <cstdio>
 #include <cstdlib>
@@ -169,31 +170,39 @@ std::string_view Chosen() {
 }
 
 /// Down a level into the row that a typed find of `name` selects.
-std::vector<Step> Open(std::string_view name) {
+std::vector<Step> Open(std::string_view name, std::string figure = "") {
     return {{"", Text(name)},
             {"", {{Qt::Key_Escape}}},
-            {"", {{Qt::Key_Plus, Qt::KeypadModifier, "+"}}}};
+            {std::move(figure), {{Qt::Key_Plus, Qt::KeypadModifier, "+"}}}};
+}
+
+/// The details of the object that a typed find selects.
+std::vector<Step> Details(std::string_view name, std::string figure = "") {
+    return {{"", Text(name)}, {"", {{Qt::Key_Escape}}}, {std::move(figure), {{Qt::Key_Return}}}};
+}
+
+/// Salvage of the directory that a typed find selects, listed.
+std::vector<Step> Salvage(std::string_view name, std::string figure) {
+    return {{"", Text(name)},
+            {"", {{Qt::Key_Escape}}},
+            {"", {{Qt::Key_T, Qt::AltModifier}}},
+            {"", {Character('v')}},
+            {std::move(figure), {{Qt::Key_Return}}}};
 }
 
 /// The figures of the files, queues and partitions, each on its own run of the console.
 std::vector<Step> ScriptOf(std::string_view script) {
-    const Stroke expand{Qt::Key_Plus, Qt::KeypadModifier, "+"};
     std::vector<Step> steps = Open("MAIN_DATA");
     const auto append = [&](std::vector<Step> more) {
         steps.insert(steps.end(), more.begin(), more.end());
     };
     if (script == "files") {
         append(Open("BENCH"));
-        append({{"", Text("MANY")}, {"", {{Qt::Key_Escape}}}, {"files_expand", {expand}}});
+        append(Open("MANY", "files_expand"));
     } else if (script == "salvage") {
         append(Open("BENCH"));
-        append({{"", Text("GONE")},
-                {"", {{Qt::Key_Escape}}},
-                {"", {{Qt::Key_T, Qt::AltModifier}}},
-                {"", {Character('v')}},
-                {"salvage_list", {{Qt::Key_Return}}},
-                {"", {}, Focus("Sort by File Name")},
-                {"salvage_sort", {{Qt::Key_Home}}}});
+        append(Salvage("GONE", "salvage_list"));
+        append({{"", {}, Focus("Sort by File Name")}, {"salvage_sort", {{Qt::Key_Home}}}});
         for (int key = 1; key < 5; ++key) append({{"salvage_sort", {{Qt::Key_Down}}}});
         append({{"", {{Qt::Key_Escape}}}});
     } else if (script == "copy") {
@@ -211,18 +220,67 @@ std::vector<Step> ScriptOf(std::string_view script) {
         }
     } else if (script == "queue") {
         steps = Open("Services");
-        append({{"", Text("Laser Queue")},
-                {"", {{Qt::Key_Escape}}},
-                {"", {{Qt::Key_Return}}},
-                {"queue_jobs", {}, Click("Job List")},
+        append(Details("Laser Queue"));
+        append({{"queue_jobs", {}, Click("Job List")},
                 {"queue_refresh", {}, RefreshTimer()},
                 {"", {{Qt::Key_Escape}}}});
     } else if (script == "layout") {
-        steps = {{"", Text("Layout")},
-                 {"", {{Qt::Key_Escape}}},
-                 {"", {{Qt::Key_Return}}},
-                 {"print_layout", {}, Click("Print Layout")},
-                 {"", {{Qt::Key_Escape}}}};
+        steps = Details("Layout");
+        append({{"print_layout", {}, Click("Print Layout")}, {"", {{Qt::Key_Escape}}}});
+    } else if (script == "group") {
+        steps = Details("Big", "group_details");
+        append({{"group_members", {}, Click("Members")}, {"", {{Qt::Key_Escape}}}});
+    } else if (script == "addmembers") {
+        steps = Details("Big");
+        append({{"", {}, Click("Members")},
+                {"select_open", {{Qt::Key_A, Qt::AltModifier}}},
+                {"select_bulk", {}, Click("Bulk", true)},
+                {"", {{Qt::Key_N, Qt::AltModifier}}},
+                {"", Text("User011*")},
+                {"select_filter", {{Qt::Key_Return}}},
+                {"", {{Qt::Key_O, Qt::AltModifier}, {Qt::Key_Home}}},
+                {"select_all", {{Qt::Key_End, Qt::ShiftModifier}}},
+                {"members_added", {{Qt::Key_Return}}}});
+    } else if (script == "printserver") {
+        steps = Open("Spool");
+        append(Details("Wide", "ps_details"));
+        append({{"ps_assignments", {}, Click("Assignments")},
+                {"ps_layout", {}, Click("Print Layout")},
+                {"", {{Qt::Key_Escape}}}});
+    } else if (script == "media") {
+        steps = Open("Engineering");
+        append(Open("VAULT_OPTICAL"));
+        append(Open("DRAWINGS", "media_expand"));
+        append({{"", {{Qt::Key_T, Qt::AltModifier}, Character('s')}},
+                {"media_unload", {Character('u')}},
+                {"", {{Qt::Key_Escape}}}});
+    } else if (script == "deep") {
+        steps = {};
+        char name[8];
+        for (int depth = 1; depth <= 20; ++depth) {
+            std::snprintf(name, sizeof name, "D%02d", depth);
+            append(Open(name, "deep_expand"));
+        }
+    } else if (script == "joiner") {
+        steps = Details("Joiner", "joiner_details");
+        append({{"joiner_groups", {}, Click("Group Membership")},
+                {"joiner_rights_page", {}, Click("Rights to Files")},
+                {"joiner_find", {{Qt::Key_N, Qt::AltModifier}}},
+                {"joiner_found", {{Qt::Key_Return}}},
+                {"", {{Qt::Key_Escape}}}});
+    } else if (script == "wide") {
+        append(Open("WIDE", "wide_expand"));
+        append({{"wide_end", {{Qt::Key_End}}},
+                {"wide_select_all", {{Qt::Key_Home, Qt::ShiftModifier}}},
+                {"wide_home", {{Qt::Key_Home}}}});
+    } else if (script == "widedetails") {
+        append(Details("WIDE", "wide_details"));
+        append({{"wide_trustees", {}, Click("Trustees of this Directory")},
+                {"wide_facts", {}, Click("Facts")},
+                {"", {{Qt::Key_Escape}}}});
+    } else if (script == "lost") {
+        append(Salvage("LOST", "lost_list"));
+        append({{"", {{Qt::Key_Escape}}}});
     } else if (script == "partitions") {
         steps = {{"", {{Qt::Key_T, Qt::AltModifier}}},
                  {"", {Character('p')}},

@@ -64,6 +64,7 @@ int NOwnerDrawListBox::Store(std::unique_ptr<Item> item, unsigned message, int i
     const LPARAM key = ToParam(item.get());
     const bool hasStrings = GetWindowStyle(Handle()) & LBS_HASSTRINGS;
     const LPARAM entry = hasStrings ? ToParam(item->DisplayName().c_str()) : key;
+    const Item& stored = *item;
     items[key] = std::move(item);
 
     const int place = static_cast<int>(Send(message, index, entry));
@@ -72,14 +73,19 @@ int NOwnerDrawListBox::Store(std::unique_ptr<Item> item, unsigned message, int i
         return LB_ERR;
     }
     TListBox::SetItemData(place, key);
-    PictureChanged(place);
+    // The list has invalidated itself for the new row already.
+    FitRow(place, stored);
     return place;
 }
 
 void NOwnerDrawListBox::PictureChanged(int index) const {
-    const int height = GetItem(index)->PictureSize().height + kRowPadding;
-    if (height > Send(LB_GETITEMHEIGHT, index)) Send(LB_SETITEMHEIGHT, index, height);
+    if (const Item* item = GetItem(index)) FitRow(index, *item);
     Invalidate();
+}
+
+void NOwnerDrawListBox::FitRow(int index, const Item& item) const {
+    const int height = item.PictureSize().height + kRowPadding;
+    if (height > Send(LB_GETITEMHEIGHT, index)) Send(LB_SETITEMHEIGHT, index, height);
 }
 
 void NOwnerDrawListBox::ClearList() {

@@ -67,6 +67,8 @@ protected:
 private:
     void BindHandlers();
     int Store(std::unique_ptr<Item> item, unsigned message, int index);
+    /// Makes the rows tall enough for the entry's picture.
+    void FitRow(int index, const Item& item) const;
     Item* ItemOf(LPARAM listData) const;
     int Find(const TMessage& request, bool (*matches)(std::string_view, std::string_view)) const;
     void LBGetText(TMessage& message) const;

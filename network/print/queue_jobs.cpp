@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <optional>
 
 #include "network/directory/directory.h"
 #include "network/directory/removals.h"
@@ -33,6 +35,34 @@ const Tables kTables(R"(
         PRIMARY KEY (server, queue));
 )",
                      2);
+
+/// What the time at which a queue's next printed job is done follows from.
+const WatchedTables kJobTables({"queue_jobs"});
+
+/// For each queue, when the first of the jobs being printed is done, as its jobs were when they
+/// were last asked about: whether a job is due is asked before each look at the queue, as a look
+/// at a job, and to find out by the jobs would walk them all for each.
+class FirstFinishes {
+public:
+    explicit FirstFinishes(Network& network) : network(network) {}
+
+    std::optional<std::time_t> Of(std::int64_t server, ObjectId queue) {
+        Store& store = network.GetStore();
+        const auto current = store.Revision(kJobTables);
+        if (std::exchange(revision, current) != current) known.clear();
+        const auto found = known.find({server, queue});
+        if (found != known.end()) return found->second;
+        return known[{server, queue}] = store.SelectOne<std::time_t>(
+                   "SELECT min(finishes) FROM queue_jobs "
+                   "WHERE server = ? AND queue = ? AND servicer IS NOT NULL",
+                   server, queue);
+    }
+
+private:
+    Network& network;
+    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
+    std::map<std::pair<std::int64_t, ObjectId>, std::optional<std::time_t>> known;
+};
 
 /// A queue's jobs and status go with it: an object of the directory from every server that kept
 /// them, a bindery's from its server.
@@ -138,7 +168,9 @@ QueueJobs::Role QueueJobs::RequireChanger(ObjectId queue) {
 }
 
 bool QueueJobs::IsAnyDue(ObjectId queue) const {
-    return Finished(queue).Next();
+    const std::optional<std::time_t> first =
+        network.Topic<FirstFinishes>().Of(connection.server.id, queue);
+    return first && *first <= connection.server.Now();
 }
 
 void QueueJobs::Settle(ObjectId queue) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "platform/system/text.h"
 #include "platform/windows/drawing.h"
 #include "schema/lists/attr_list.h"
 
@@ -21,9 +22,16 @@ void ValueListBox::Add(const std::vector<std::string>& values) {
     SetHorizontalExtent(widest);
 }
 
+std::unordered_set<std::string> ValueListBox::FoldedValues() const {
+    std::unordered_set<std::string> folded;
+    for (const std::string& value : GetStrings()) folded.insert(FoldCase(value));
+    return folded;
+}
+
 bool ValueListBox::AddNew(std::vector<std::string> values) {
-    std::erase_if(values, [this](const std::string& value) {
-        return value.empty() || FindExactString(value) >= 0;
+    const std::unordered_set<std::string> listed = FoldedValues();
+    std::erase_if(values, [&listed](const std::string& value) {
+        return value.empty() || listed.contains(FoldCase(value));
     });
     Add(values);
     return !values.empty();

@@ -286,18 +286,19 @@ bool NDlgUserGroupTrusteePaths::ReportReadFailure(const NTrusteePathsInfo& recor
 }
 
 int NDlgUserGroupTrusteePaths::InsertRow(Record record, bool select, bool warn) {
-    int row = 0;
-    for (; row < grid.CountRows(); ++row) {
-        const int order = Compare(RecordOf(row), *record);
-        if (order == 0) {
-            if (warn) {
-                const int message = record->IsDirectory() ? str::kAlreadyTrusteeOfDirectory
-                                                          : str::kAlreadyTrusteeOfFile;
-                ShowInformation(ResourceString(message) + record->Entry().ObjectName());
-            }
-            return NClub::kNoRow;
+    // The rows stand in their order, so the place is halved into: thousands of rows, each put in
+    // after a walk past those before it, took seconds to list.
+    const auto rows = std::views::iota(0, grid.CountRows());
+    const auto place = std::ranges::partition_point(
+        rows, [&](int before) { return Compare(RecordOf(before), *record) < 0; });
+    const auto row = static_cast<int>(place - rows.begin());
+    if (row < grid.CountRows() && Compare(RecordOf(row), *record) == 0) {
+        if (warn) {
+            const int message = record->IsDirectory() ? str::kAlreadyTrusteeOfDirectory
+                                                      : str::kAlreadyTrusteeOfFile;
+            ShowInformation(ResourceString(message) + record->Entry().ObjectName());
         }
-        if (order > 0) break;
+        return NClub::kNoRow;
     }
     grid.AddRow(row);
     grid.AddBitmap(PictureOf(*record), row, kTypeColumn);

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "framework/messages.h"
+#include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "resources/pagectl/fields.h"
 #include "resources/pages_accounts/group.h"
@@ -21,12 +22,18 @@ LiveListDialog::LiveListDialog(TWindowsObject* window, ResourceName name, AttrLi
 
 void LiveListDialog::HandleAdd() {
     const std::vector<std::string> names = source.Ask(this);
+    if (names.empty()) return;
     const WaitCursor wait;
+    std::unordered_set<std::string> listed = values.FoldedValues();
+    std::vector<std::string> added;
     for (const std::string& name : names) {
-        if (name.empty() || values.FindExactString(name) >= 0 || !AddName(name)) continue;
-        values.Add({name});
-        SetChanged();
+        if (name.empty() || listed.contains(FoldCase(name)) || !AddName(name)) continue;
+        listed.insert(FoldCase(name));
+        added.push_back(name);
     }
+    if (added.empty()) return;
+    values.Add(added);
+    SetChanged();
 }
 
 void LiveListDialog::HandleDelete() {

@@ -1,7 +1,9 @@
 #include "resources/pagectl/fields.h"
 
 #include "platform/windows/clipboard.h"
+#include "platform/windows/control_messages.h"
 #include "platform/windows/input.h"
+#include "platform/windows/window.h"
 #include "tests/pagectl/test_details.h"
 
 namespace {
@@ -97,7 +99,17 @@ TEST_F(Fields, TheSeeAlsoPageListsObjectsOnce) {
     Open().Page(kSeeAlso);
     EXPECT_FALSE(console.IsEnabled("Delete"));
     console.Click("Add...").PickAll({"Ann.Sales.Acme", "Bob.Sales.Acme"});
-    console.Click("Add...").Pick("Ann.Sales.Acme").Screenshot("see_also_page");
+    // Told from those listed at once, not by a search of the list for each.
+    int searches = 0;
+    WindowProc next;
+    next = SubclassWindow(console.Find(list_page::kValues),
+                          [&](HWND list, unsigned message, WPARAM wParam, LPARAM lParam) {
+                              if (message == LB_FINDSTRINGEXACT) ++searches;
+                              return next(list, message, wParam, lParam);
+                          });
+    console.Click("Add...").PickAll({"Ann.Sales.Acme", "Bob.Sales.Acme"});
+    console.Screenshot("see_also_page");
+    EXPECT_LE(searches, 1);
     EXPECT_THAT(console.Items(list_page::kValues), ElementsAre("Ann.Sales.Acme", "Bob.Sales.Acme"));
     console.Choose(list_page::kValues, "Bob.Sales.Acme").Click("Delete").Click("OK");
     EXPECT_THAT(network.Values(kComputer, "See Also"), ElementsAre("Ann.Sales.Acme"));

@@ -1,3 +1,5 @@
+#include "platform/windows/control_messages.h"
+#include "platform/windows/window.h"
 #include "resources/pagectl/fields.h"
 #include "tests/support/console/console_test.h"
 
@@ -7,6 +9,7 @@ using namespace testing;
 
 constexpr char kGroup[] = "Staff.Acme";
 constexpr char kAnn[] = "Ann.Sales.Acme";
+constexpr char kBob[] = "Bob.Sales.Acme";
 constexpr char kCarla[] = "Carla.Sales.Acme";
 
 class Membership : public ConsoleTest {
@@ -46,6 +49,28 @@ TEST_F(Membership, JoiningAndLeavingAGroupChangesTheUserToo) {
     EXPECT_THAT(network.Values(kAnn, "Group Membership"), Not(Contains(kGroup)));
     EXPECT_THAT(network.Values(kCarla, "Group Membership"), Not(Contains(kGroup)));
     EXPECT_THAT(MembershipsOf(kCarla), Not(Contains(kGroup)));
+}
+
+// A search of the list for each chosen name folds every member listed again: with thousands of
+// members, adding a thousand took half a second.
+TEST_F(Membership, ChosenMembersAreToldFromTheListedOnesWithoutASearchForEach) {
+    Members();
+    int searches = 0;
+    WindowProc next;
+    next = SubclassWindow(console.Find(list_page::kValues),
+                          [&](HWND list, unsigned message, WPARAM wParam, LPARAM lParam) {
+                              if (message == LB_FINDSTRINGEXACT) ++searches;
+                              return next(list, message, wParam, lParam);
+                          });
+    console.Click("Add...").PickAll({kAnn, kBob, kCarla});
+    EXPECT_LE(searches, 1);
+    EXPECT_EQ(std::ranges::count(Listed(), std::string(kBob)), 1);
+    EXPECT_THAT(Listed(), IsSupersetOf({kAnn, kCarla}));
+    console.Click("OK");
+    EXPECT_THAT(
+        network.Values(kGroup, "Member"),
+        UnorderedElementsAre(kAnn, kBob, kCarla, "Dan.Engineering.Acme", "Fay.Finance.Acme"));
+    EXPECT_THAT(network.Values(kCarla, "Group Membership"), Contains(kGroup));
 }
 
 TEST_F(Membership, TheMembersPageOffersOnlyUsers) {

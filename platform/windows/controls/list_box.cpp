@@ -151,21 +151,27 @@ int ListBoxWindow::Insert(int index, ListEntries::Entry entry) {
 }
 
 int ListBoxWindow::Delete(int index) {
-    if (IsOwnerDrawn() && entries.Has(index)) {
-        DELETEITEMSTRUCT item{ODT_LISTBOX, Id(), index, Handle(), entries[index].data};
-        AskOwner(WM_DELETEITEM, Id(), ToParam(&item));
-    }
-    if (!entries.Has(index)) return LB_ERR;
-    entries.Erase(index);
-    if (caret > index || caret == entries.Count()) --*caret;
-    if (anchor > index || anchor == entries.Count()) --anchor;
-    if (entries.Count() == 0) caret.reset();
+    if (!Erase(index)) return LB_ERR;
     view->Refresh();
     return entries.Count();
 }
 
+bool ListBoxWindow::Erase(int index) {
+    if (IsOwnerDrawn() && entries.Has(index)) {
+        DELETEITEMSTRUCT item{ODT_LISTBOX, Id(), index, Handle(), entries[index].data};
+        AskOwner(WM_DELETEITEM, Id(), ToParam(&item));
+    }
+    if (!entries.Has(index)) return false;
+    entries.Erase(index);
+    if (caret > index || caret == entries.Count()) --*caret;
+    if (anchor > index || anchor == entries.Count()) --anchor;
+    if (entries.Count() == 0) caret.reset();
+    return true;
+}
+
 void ListBoxWindow::Clear() {
-    while (IsOwnerDrawn() && entries.Count() > 0) Delete(entries.Count() - 1);
+    // The view follows once, not for each of thousands of entries.
+    while (IsOwnerDrawn() && entries.Count() > 0) Erase(entries.Count() - 1);
     entries = {};
     caret.reset();
     anchor = LB_ERR;

@@ -29,6 +29,8 @@ private:
     int Add(ListEntries::Entry entry);
     int Insert(int index, ListEntries::Entry entry);
     int Delete(int index);
+    /// Lets the owner go of the entry and takes it out, without showing that: whether it was there.
+    bool Erase(int index);
     void Clear();
     int Caret() const;
     int CurrentSelection() const;

@@ -236,6 +236,23 @@ TEST_F(Queues, ALookWithNothingDueTakesNoWriteLock) {
     EXPECT_EQ(settling.Hits(), 0);
 }
 
+// The job list looks at each job in turn, and each look asks first whether a job is due: asked of
+// the jobs each time, that walked every job of the queue for each.
+TEST_F(Queues, WhetherAJobIsDueIsAskedOfTheJobsAgainOnlyOnceTheyHaveChanged) {
+    const ConnectionHandle main = Main();
+    const std::uint32_t budget = Number(main, "BUDGET");
+    const network::Store& store = network::Network::Current().GetStore();
+    const auto statementsOfALook = [&] {
+        const std::int64_t before = store.StatementsRun();
+        Entry(main, budget);
+        return store.StatementsRun() - before;
+    };
+    const std::int64_t again = statementsOfALook();
+    EXPECT_EQ(statementsOfALook(), again);
+    ASSERT_EQ(QXChangeQueueJobEntry2(main, Queue(), Entry(main, budget)), kSuccess);
+    EXPECT_GT(statementsOfALook(), again);
+}
+
 TEST_F(Queues, EveryLookFinishesWhatHasBeenPrintedAndAnswersWhereItCannot) {
     const ConnectionHandle main = Main();
     const std::uint32_t labels = Number(main, "LABELS");

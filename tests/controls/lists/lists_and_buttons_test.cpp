@@ -10,6 +10,7 @@
 #include "platform/classes/module.h"
 #include "platform/resources/define.h"
 #include "platform/windows/clipboard.h"
+#include "platform/windows/window.h"
 #include "resources/controls/elements.h"
 #include "resources/pictures/pictures.h"
 #include "tests/support/driver/driver.h"
@@ -121,6 +122,26 @@ TEST_F(DrawnControls, AListOwnsItsEntriesAndMakesRoomForThem) {
     EXPECT_TRUE(life.expired());
     list.ClearList();
     EXPECT_FALSE(list.IsHorizontalScrollBarOn());
+}
+
+// A list of a hundred thousand objects is filled an entry at a time: each one asked back from the
+// list, to fit the rows to its picture, cost a message more for each.
+TEST_F(DrawnControls, AnAddedEntryIsFittedWithoutAskingTheListForIt) {
+    NListBoxIconText& list = dialog.icons;
+    int asked = 0;
+    WindowProc next;
+    next = SubclassWindow(list.Handle(), [&](HWND window, unsigned message, WPARAM w, LPARAM l) {
+        if (message == LB_GETITEMDATA) ++asked;
+        return next(window, message, w, l);
+    });
+    ui.Start([&] {
+        for (const std::string name : {"Gus", "Hanna", "Ida"}) {
+            list.AddString(name + ".Acme", name, Picture(bitmaps::kBinderyUser));
+        }
+    });
+    SubclassWindow(list.Handle(), next);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(list.GetString(list.FindExactString("Hanna")), "Hanna");
 }
 
 TEST_F(DrawnControls, APrintedEntryHasItsPictureAsHighAsTheText) {
