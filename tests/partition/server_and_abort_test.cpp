@@ -54,7 +54,9 @@ TEST_F(ServerAndAbort, AbortsThePendingSplitAfterAsking) {
     EXPECT_THAT(Column(console, ctl::kAbortGrid, 2), ElementsAre("Splitting", "Splitting"));
     console.Screenshot("abort_operation").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kAbortDialog.number);
-    console.Click("Abort Operation").Click("No");
+    console.Click("Abort Operation").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kAbortOperation.number);
+    console.Click("No");
     EXPECT_TRUE(network.RawValues("Sales.Acme", "Replica").size() == 2);
     console.Click("Abort Operation").Click("Yes");
     EXPECT_TRUE(network.RawValues("Sales.Acme", "Replica").empty());
