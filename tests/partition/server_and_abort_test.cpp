@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "client/common/class_names.h"
+#include "client/common/ds_values.h"
 #include "controls/grid/club.h"
 #include "partition/app_resource.h"
 #include "partition/browsers.h"
@@ -7,6 +9,8 @@
 #include "partition/resources/help_contexts.h"
 #include "partition/resources/ids.h"
 #include "partition/zrt.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/drawing.h"
 #include "resources/framework/fatal_message.h"
 #include "tests/support/console/console_test.h"
 
@@ -64,6 +68,32 @@ TEST_F(ServerAndAbort, AbortsThePendingSplitAfterAsking) {
     // Nothing is pending any more.
     console.Click("OK").Choose(ctl::kPartitionTree, "Sales");
     EXPECT_FALSE(console.IsEnabled("Abort Operation..."));
+}
+
+TEST_F(ServerAndAbort, AServerOfTheLongestNameIsShownWholeInEachGridOfReplicas) {
+    const std::string server = std::string(64, 'W') + ".Acme";
+    network.Add(server, classes::kServer, {{"Version", {"KVB 4.10[DS]"}}});
+    network.AddValue("Engineering.Acme", "Replica",
+                     Replica_Pointer_T{server, kReplicaReadOnly, 7});
+    const auto holdsIt = [&](int grid) {
+        const int width = DeviceContext(console.Find(grid)).TextExtent(server).width;
+        return Grid(console, grid).GetColWidth(0).value_or(0) > width;
+    };
+    console.Select("Acme").Menu("Tools", "Partition Manager...");
+    console.Choose(ctl::kPartitionTree, "Engineering").Click("Replicas...");
+    EXPECT_TRUE(holdsIt(ctl::kReplicaGrid));
+    console.Screenshot("replicas_longest").Click("OK");
+    console.Choose(ctl::kPartitionTree, "Engineering").Click("Abort Operation...");
+    EXPECT_TRUE(holdsIt(ctl::kAbortGrid));
+    console.Screenshot("abort_operation_longest").Click("OK");
+    // The tree scrolls sideways as far as the server's name reaches.
+    const HWND tree = console.Find(ctl::kPartitionTree);
+    EXPECT_GT(SendMessage(tree, LB_GETHORIZONTALEXTENT),
+              DeviceContext(tree).TextExtent(std::string(64, 'W')).width);
+    console.Choose(ctl::kPartitionTree, std::string(64, 'W')).Screenshot("partition_list_longest");
+    console.Click("Server Partitions...");
+    EXPECT_EQ(console.Text(ctl::kServer), server);
+    console.Screenshot("server_partitions_longest").Press("Escape");
 }
 
 TEST(PartitionNames, SplitAtTheFirstDotThatNoBackslashEscapes) {
