@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "client/common/class_names.h"
+#include "client/common/ds_constants.h"
 #include "client/common/ds_values.h"
 #include "controls/grid/club.h"
 #include "partition/app_resource.h"
@@ -94,6 +95,28 @@ TEST_F(ServerAndAbort, AServerOfTheLongestNameIsShownWholeInEachGridOfReplicas) 
     console.Click("Server Partitions...");
     EXPECT_EQ(console.Text(ctl::kServer), server);
     console.Screenshot("server_partitions_longest").Press("Escape");
+}
+
+TEST_F(ServerAndAbort, AListOfReplicasThatCannotBeReadClosesOnceItIsTold) {
+    const struct {
+        const char* entry;
+        const char* command;
+        const char* call;
+    } kWindows[] = {
+        {"Engineering", "Replicas...", "QXDSRead"},
+        {"Engineering", "Abort Operation...", "QXDSRead"},
+        {"MAIN", "Server Partitions...", "QXDSListPartitions"},
+    };
+    console.Select("Acme").Menu("Tools", "Partition Manager...");
+    for (const auto& [entry, command, call] : kWindows) {
+        SCOPED_TRACE(command);
+        console.Choose(ctl::kPartitionTree, entry);
+        network.Fail(call, kErrSystemFailure, {.times = 1});
+        console.Click(command);
+        EXPECT_FALSE(console.Text(fatal_message::kHeading).empty());
+        console.Press("Enter");
+        EXPECT_EQ(console.Title(), "Partition Manager");
+    }
 }
 
 TEST(PartitionNames, SplitAtTheFirstDotThatNoBackslashEscapes) {
