@@ -316,8 +316,8 @@ CLUB_ERR NClub::FitColWidth(int column) {
     int widest = columns[column].width;
     for (int row = 0; row < CountRows(); ++row) {
         const std::optional<std::string> text = FormattedText(row, column);
-        widest = std::max(widest, text ? NClubCell::TextWidth(dc, *text)
-                                       : FindCell(row, column)->Width(dc));
+        widest = std::max(
+            widest, text ? NClubCell::TextWidth(dc, *text) : FindCell(row, column)->Width(dc));
     }
     return SetColWidth(column, widest);
 }

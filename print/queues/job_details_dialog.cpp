@@ -216,8 +216,7 @@ void NJobDtlDlg::ReadJob() {
     if (const ServerResult result = QXReadQueueJobEntry2(queue.connection, queue.id, job, read)) {
         if (IsGone(result)) return;
         StopTimer();
-        ShowError(result == kErrNoJobRights ? str::kNoRightToExamineJob
-                                            : str::kCannotReadQueueJob);
+        ShowError(result == kErrNoJobRights ? str::kNoRightToExamineJob : str::kCannotReadQueueJob);
         DisableControls();
         return;
     }

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "pagectl/pages/field_page.h"
 #include "framework/list_box.h"
+#include "pagectl/pages/field_page.h"
 #include "print/queues/queue_server.h"
 
 namespace qxspool {

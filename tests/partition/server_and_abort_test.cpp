@@ -74,8 +74,7 @@ TEST_F(ServerAndAbort, AbortsThePendingSplitAfterAsking) {
 TEST_F(ServerAndAbort, AServerOfTheLongestNameIsShownWholeInEachGridOfReplicas) {
     const std::string server = std::string(64, 'W') + ".Acme";
     network.Add(server, classes::kServer, {{"Version", {"KVB 4.10[DS]"}}});
-    network.AddValue("Engineering.Acme", "Replica",
-                     Replica_Pointer_T{server, kReplicaReadOnly, 7});
+    network.AddValue("Engineering.Acme", "Replica", Replica_Pointer_T{server, kReplicaReadOnly, 7});
     const auto holdsIt = [&](int grid) {
         const int width = DeviceContext(console.Find(grid)).TextExtent(server).width;
         return Grid(console, grid).GetColWidth(0).value_or(0) > width;

@@ -61,8 +61,7 @@ private:
         QWidget* list = view()->window();
         const QScrollBar* bar = view()->verticalScrollBar();
         const int wanted = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
-                           (bar->isVisible() ? bar->width() : 0) + list->width() -
-                           view()->width();
+                           (bar->isVisible() ? bar->width() : 0) + list->width() - view()->width();
         if (wanted <= list->width() || !list->screen()) return;
         const QRect screen = list->screen()->availableGeometry();
         QRect area = list->geometry();
