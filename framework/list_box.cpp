@@ -1,14 +1,19 @@
 #include "framework/list_box.h"
 
+#include <algorithm>
+
 #include "client/qxlocale/characters.h"
 #include "platform/system/time.h"
 #include "platform/windows/dialog.h"
+#include "platform/windows/drawing.h"
 #include "platform/windows/input.h"
 
 namespace {
 
 constexpr char32_t kLastAsciiGraphic = U'~';
 constexpr char32_t kLastControlCharacter = 145;
+/// What the list leaves on each side of an entry's text.
+constexpr int kTextMargins = 2 * 3;
 /// Longer than a user leaves between the letters of one name.
 constexpr std::uint64_t kTypingPauseMilliseconds = 1000;
 
@@ -61,6 +66,18 @@ void NListBox::BindTypeAhead() {
 void NListBox::ClearList() {
     typed.clear();
     TListBox::ClearList();
+    SetHorizontalExtent(0);
+}
+
+void NListBox::Fill(const std::vector<std::string>& texts) {
+    ClearList();
+    const DeviceContext dc(Handle());
+    int widest = 0;
+    for (const std::string& text : texts) {
+        AddString(text);
+        widest = std::max(widest, dc.TextExtent(text).width + kTextMargins);
+    }
+    SetHorizontalExtent(widest);
 }
 
 void NListBox::WMChar(TMessage& message) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/classes/list_box.h"
 
 /// Sent to the parent of an NListBox for Enter. wParam: the list's id.
@@ -13,6 +16,9 @@ public:
     NListBox(TWindowsObject* parent, int id, const Rect& bounds, TModule* module = nullptr);
 
     void ClearList() override;
+    /// Shows these texts in place of what it held, and scrolls sideways as far as the widest
+    /// needs, so that a long one is never cut at the edge.
+    void Fill(const std::vector<std::string>& texts);
 
 protected:
     virtual void WMChar(TMessage& message);

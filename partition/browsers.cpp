@@ -1,5 +1,6 @@
 #include "partition/browsers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/common/class_names.h"
@@ -55,6 +56,11 @@ public:
         Size size = object.GetBitmap() ? object.GetBitmap().Extent() : Size{};
         if (marked) size.width += NAppResource::PartitionRoot().Extent().width + kGap;
         return size;
+    }
+
+    /// As far as Draw reaches.
+    int Width(const DeviceContext& dc) const {
+        return kGap + PictureSize().width + kGap + dc.TextExtent(object.GetName()).width + kGap;
     }
 
     void Draw(DeviceContext& dc, const Rect& row, bool selected) const {
@@ -174,9 +180,15 @@ void NVObjectBrowser::ObjectListToBrowser() {
                               NAppResource::UpLevel()},
                              0);
     }
+    // A long name scrolls into view sideways.
+    const DeviceContext dc(Handle());
+    int widest = 0;
     for (int i = 0; i < objectList.GetElementCount(); ++i) {
-        AddString(std::make_unique<Item>(*objectList.GetObject(i), kind == Kind::kPartitionTree));
+        auto item = std::make_unique<Item>(*objectList.GetObject(i), kind == Kind::kPartitionTree);
+        widest = std::max(widest, item->Width(dc));
+        AddString(std::move(item));
     }
+    TurnHorizontalScrollBarOn(widest);
     StartDraw();
 }
 
@@ -266,6 +278,7 @@ void NVReplicaGrid::ReplicaListToBrowser() {
         if (kind == Kind::kReplicas) AddString(replica.GetSyncUpTo());
         if (kind == Kind::kAbort) AddString(replica.GetStateName());
     }
+    FitColWidth(0);
     EnableUpdate();
 }
 

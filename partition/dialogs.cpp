@@ -23,6 +23,13 @@ bool Succeeded(DsResult result, long where) {
     return false;
 }
 
+/// Reads the grid's replicas as its dialog opens; a failure has been told. A list that could not
+/// be read would show as none, so the dialog then closes.
+bool Fetch(NVReplicaGrid& grid, const std::string& name) {
+    const WaitCursor wait;
+    return grid.DSFetch(name);
+}
+
 }  // namespace
 
 std::string ShownPartition(const std::string& partition) {
@@ -247,10 +254,7 @@ NVReplListDlg::NVReplListDlg(TWindowsObject* parent, std::string partition, std:
 void NVReplListDlg::SetupWindow() {
     NDialog::SetupWindow();
     SetItemText(ctl::kPartition, ShownPartition(partition));
-    {
-        const WaitCursor wait;
-        grid.DSFetch(partition);
-    }
+    if (!Fetch(grid, partition)) return EndWith(0);
     Update();
 }
 
@@ -454,10 +458,7 @@ NVServerParDlg::NVServerParDlg(TWindowsObject* parent, std::string server)
 void NVServerParDlg::SetupWindow() {
     NDialog::SetupWindow();
     SetItemText(ctl::kServer, server);
-    {
-        const WaitCursor wait;
-        grid.DSFetch(server);
-    }
+    if (!Fetch(grid, server)) return EndWith(0);
     SetItemText(ctl::kReplicaRead, grid.List().ReplicaRead());
 }
 
@@ -477,10 +478,7 @@ NVAbortParListDlg::NVAbortParListDlg(TWindowsObject* parent, std::string partiti
 void NVAbortParListDlg::SetupWindow() {
     NDialog::SetupWindow();
     SetItemText(ctl::kPartition, ShownPartition(partition));
-    {
-        const WaitCursor wait;
-        grid.DSFetch(partition);
-    }
+    if (!Fetch(grid, partition)) return EndWith(0);
     Update();
 }
 

@@ -309,6 +309,19 @@ CLUB_ERR NClub::SetColWidth(int column, int width) {
     return CLUB_OK;
 }
 
+CLUB_ERR NClub::FitColWidth(int column) {
+    if (!IsColumn(column)) return CLUB_ERR_RANGE;
+    DeviceContext dc;
+    dc.SetFont(font);
+    int widest = columns[column].width;
+    for (int row = 0; row < CountRows(); ++row) {
+        const std::optional<std::string> text = FormattedText(row, column);
+        widest = std::max(
+            widest, text ? NClubCell::TextWidth(dc, *text) : FindCell(row, column)->Width(dc));
+    }
+    return SetColWidth(column, widest);
+}
+
 CLUB_ERR NClub::MoveColumn(int toPosition, int fromPosition) {
     if (!IsColumn(toPosition) || !IsColumn(fromPosition)) return CLUB_ERR_RANGE;
     Slide(order, toPosition, fromPosition);

@@ -107,6 +107,12 @@ public:
     CLUB_ERR ClearTitle(int column);
     std::optional<std::string> GetTitle(int column) const;
     CLUB_ERR SetColWidth(int column, int width);
+    std::optional<int> GetColWidth(int column) const {
+        return IsColumn(column) ? std::optional(columns[column].width) : std::nullopt;
+    }
+    /// Widens the column, never narrowing it, as far as its widest cell needs: a long text is
+    /// shown whole, and the grid scrolls sideways to it.
+    CLUB_ERR FitColWidth(int column);
     /// Takes places on the screen, where all else takes columns.
     CLUB_ERR MoveColumn(int toPosition, int fromPosition);
 

@@ -45,6 +45,16 @@ void NClubCell::Paint(DeviceContext& dc, const Rect& area, bool selected) const 
     }
 }
 
+int NClubCell::Width(const DeviceContext& dc) const {
+    int width = 2 * kPadding;
+    for (const auto& item : items) width += item->Width(dc) + (item != items.back() ? kItemGap : 0);
+    return width;
+}
+
+int NClubCell::TextWidth(const DeviceContext& dc, std::string_view text) {
+    return dc.TextExtent(text).width + 2 * kPadding;
+}
+
 void NClubCell::PaintText(DeviceContext& dc, std::string_view text, const Rect& area,
                           bool selected) {
     const Rect inside = area.Inflated(-kPadding, 0);

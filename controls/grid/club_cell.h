@@ -65,6 +65,10 @@ public:
 
 struct NClubCell {
     void Paint(DeviceContext& dc, const Rect& area, bool selected) const;
+    /// What the column needs to show the cell whole.
+    int Width(const DeviceContext& dc) const;
+    /// The same for a cell that holds only that text.
+    static int TextWidth(const DeviceContext& dc, std::string_view text);
     /// As a cell that holds only that text.
     static void PaintText(DeviceContext& dc, std::string_view text, const Rect& area,
                           bool selected);

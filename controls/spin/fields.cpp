@@ -24,6 +24,20 @@ void AnswerDialogCode(TMessage& message) {
 
 }  // namespace
 
+NSteppedValue::NSteppedValue(TWindowsObject* parent, int id, int spinId)
+    : TEdit(parent, id), spinId(spinId) {
+    OnMessage(WM_KEYDOWN, &NSteppedValue::WMKeyDown);
+}
+
+void NSteppedValue::WMKeyDown(TMessage& message) {
+    if (message.wParam != VK_UP && message.wParam != VK_DOWN) return DefWndProc(message);
+    const HWND parent = GetParent(Handle());
+    const HWND spin = GetDlgItem(parent, spinId);
+    if (!spin || !IsWindowEnabled(spin)) return;
+    SendMessage(parent, WM_VSCROLL, message.wParam == VK_UP ? SB_LINEUP : SB_LINEDOWN,
+                MakeScrollParam(0, spin));
+}
+
 NSpinField::NSpinField(TWindowsObject* parent, int id, int characters)
     : TEdit(parent, id, "", Rect{}, characters + 1) {
     attr.style = (attr.style | ES_CENTER) & ~WS_BORDER;

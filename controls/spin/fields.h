@@ -26,6 +26,18 @@ private:
     void WMChar(TMessage& message);
 };
 
+/// A value that only the arrows beside it change: Up and Down step it as they do, so that the
+/// parent hears the same WM_VSCROLL from the keyboard as from the mouse.
+class QX_API NSteppedValue : public TEdit {
+public:
+    NSteppedValue(TWindowsObject* parent, int id, int spinId);
+
+private:
+    void WMKeyDown(TMessage& message);
+
+    int spinId;
+};
+
 /// A day, month, year, hour, minute or second.
 class QX_API NEditDateTime : public NSpinField {
 public:

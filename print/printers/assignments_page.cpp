@@ -77,6 +77,7 @@ void PrtConnectionDialog::SetupWindow() {
     for (int column = 0; column < kColumnCount; ++column) {
         grid.SetColWidth(column, width * kColumnWidths[column] / total);
     }
+    grid.FitColWidth(kName);
     grid.ClearSelects();
     grid.Redraw();
     EnableItem(kDelete, false);
@@ -121,6 +122,7 @@ void PrtConnectionDialog::AddClubRow() {
         grid.AddString(name);
         grid.AddString(PriorityText(shownPriority));
         defaultQueue.AddString(name);
+        grid.FitColWidth(kName);
         grid.Redraw();
         queuesChanged = true;
         SetChanged();

@@ -70,6 +70,7 @@ void PrtNotifyDialog::SetupWindow() {
     for (int column = 0; column < kColumnCount; ++column) {
         grid.SetColWidth(column, width * kColumnWidths[column] / total);
     }
+    grid.FitColWidth(0);
     if (owner) {
         CheckItem(kJobOwner);
         Insert(0, *owner);
@@ -86,6 +87,7 @@ void PrtNotifyDialog::Insert(int row, Entry entry) {
     grid.AddString(entry.name);
     grid.AddString(Minutes(entry.first));
     grid.AddString(Minutes(entry.next));
+    grid.FitColWidth(0);
     entries.insert(entries.begin() + row, std::move(entry));
 }
 

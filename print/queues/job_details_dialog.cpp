@@ -203,16 +203,21 @@ void NJobDtlDlg::StopTimer() {
     timer = 0;
 }
 
+bool NJobDtlDlg::IsGone(ServerResult result) {
+    if (result != kErrNoQueueJob) return false;
+    StopTimer();
+    DisableControls();
+    if (loaded) SetItemText(kStatus, ResourceString(str::kJobRemoved));
+    return true;
+}
+
 void NJobDtlDlg::ReadJob() {
     QXQueueJobStruct read;
     if (const ServerResult result = QXReadQueueJobEntry2(queue.connection, queue.id, job, read)) {
+        if (IsGone(result)) return;
         StopTimer();
-        if (result == kErrNoJobRights) ShowError(str::kNoRightToExamineJob);
-        if (result != kErrNoJobRights && result != kErrNoQueueJob)
-            ShowError(str::kCannotReadQueueJob);
+        ShowError(result == kErrNoJobRights ? str::kNoRightToExamineJob : str::kCannotReadQueueJob);
         DisableControls();
-        if (loaded && result == kErrNoQueueJob)
-            SetItemText(kStatus, ResourceString(str::kJobRemoved));
         return;
     }
     entry = read;
@@ -371,8 +376,9 @@ bool NJobDtlDlg::CanClose() {
 
     if (positionChanged) {
         const auto place = static_cast<std::uint16_t>(*position.GetVal());
-        if (QXChangeQueueJobPosition2(queue.connection, queue.id, job, place)) {
-            ShowError(str::kCannotChangeJob);
+        if (const ServerResult result =
+                QXChangeQueueJobPosition2(queue.connection, queue.id, job, place)) {
+            if (!IsGone(result)) ShowError(str::kCannotChangeJob);
             return false;
         }
         positionChanged = false;
@@ -384,8 +390,8 @@ bool NJobDtlDlg::CanClose() {
     // Another workstation may have changed the job meanwhile: only what the user changed is
     // written over the job as it is now.
     QXQueueJobStruct now;
-    if (QXReadQueueJobEntry2(queue.connection, queue.id, job, now)) {
-        ShowError(str::kCannotChangeJob);
+    if (const ServerResult result = QXReadQueueJobEntry2(queue.connection, queue.id, job, now)) {
+        if (!IsGone(result)) ShowError(str::kCannotChangeJob);
         return false;
     }
     entry = Merged(shown, entry, now);
@@ -463,8 +469,9 @@ bool NJobDtlDlg::StoreClient() {
 }
 
 bool NJobDtlDlg::Write() {
-    if (QXChangeQueueJobEntry2(queue.connection, queue.id, entry) == kSuccess) return true;
-    ShowError(str::kCannotChangeJob);
+    const ServerResult result = QXChangeQueueJobEntry2(queue.connection, queue.id, entry);
+    if (result == kSuccess) return true;
+    if (!IsGone(result)) ShowError(str::kCannotChangeJob);
     return false;
 }
 

@@ -65,6 +65,9 @@ private:
     bool ShowJobStatus();
     void DisableControls();
     void StopTimer();
+    /// Says so in the status line, with nothing left to change, when the job is gone from its
+    /// queue; answers whether it is.
+    bool IsGone(ServerResult result);
 
     /// Sets the flags as the control sends the notification, once the job is shown.
     void Track(int id, int notification, std::initializer_list<bool*> flags);

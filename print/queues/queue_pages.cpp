@@ -93,8 +93,8 @@ QConnectionDlg::QConnectionDlg(TWindowsObject* window, NModelDSDetails& model)
 
 void QConnectionDlg::SetupWindow() {
     MpewDialog::SetupWindow();
-    for (const std::string& server : model.List("Server").Strings()) servers.AddString(server);
-    for (const std::string& printer : model.List("Device").Strings()) printers.AddString(printer);
+    servers.Fill(model.List("Server").Strings());
+    printers.Fill(model.List("Device").Strings());
 }
 
 }  // namespace qxspool

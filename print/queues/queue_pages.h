@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "framework/list_box.h"
 #include "pagectl/pages/field_page.h"
-#include "platform/classes/list_box.h"
 #include "print/queues/queue_server.h"
 
 namespace qxspool {
@@ -46,8 +46,8 @@ protected:
 
 private:
     NModelDSDetails& model;
-    TListBox servers;
-    TListBox printers;
+    NListBox servers;
+    NListBox printers;
 };
 
 }  // namespace qxspool

@@ -73,7 +73,6 @@ bool SQBrowseDlg::CanClose() {
 
 void SQBrowseDlg::ShowServers() {
     SQSortedList names;
-    servers.ClearList();
     if (IsItemChecked(server_queue::kAttachedOnly)) {
         std::vector<ConnectionHandle> connections;
         QXGetConnectionList(connections);
@@ -92,19 +91,18 @@ void SQBrowseDlg::ShowServers() {
             names.Add(found.name);
         }
     }
-    for (const std::string& name : names.Names()) servers.AddString(name);
+    servers.Fill(names.Names());
 }
 
 void SQBrowseDlg::ShowQueues() {
     const WaitCursor wait;
     SQSortedList names;
-    queues.ClearList();
     ObjectId sequence = kScanStart;
     for (BinderyObject found;
          !QXScanObject(connection, "*", BinderyType::kQueue, sequence, &found);) {
         names.Add(found.name);
     }
-    for (const std::string& name : names.Names()) queues.AddString(name);
+    queues.Fill(names.Names());
 }
 
 void SQBrowseDlg::ServerSelected() {

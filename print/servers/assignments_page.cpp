@@ -65,6 +65,7 @@ void PsConnectionDlg::SetupWindow() {
         grid.SetColWidth(column,
                          width * kColumnWidths[column] / (kColumnWidths[0] + kColumnWidths[1]));
     }
+    grid.FitColWidth(0);
     grid.ClearSelects();
     EnableItems({kDelete, kPrinterNumber}, false);
     EnableItem(kAdd, model.List("Printer").CanModify());
@@ -115,6 +116,7 @@ void PsConnectionDlg::AddPrinter() {
         grid.AddRow(0);
         grid.AddString(printer, 0, 0);
         grid.AddString(Format("%3d", *number), 0, 1);
+        grid.FitColWidth(0);
         grid.Redraw();
         Changed();
     }

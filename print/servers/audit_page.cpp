@@ -110,7 +110,10 @@ std::optional<std::string> FindAuditDirectory(const NModelDSDetails& printServer
 }
 
 PsAuditDlg::PsAuditDlg(TWindowsObject* window, NModelDSDetails& model)
-    : MpewDialog(window, kTemplate), model(model) {
+    : MpewDialog(window, kTemplate),
+      model(model),
+      limitKilobytes(this, kLimitKilobytes, kLimitKilobytesSpin),
+      maximumJobs(this, kMaximumJobs, kMaximumJobsSpin) {
     OnCommand(kView, &PsAuditDlg::ViewAuditLog);
     OnCommand(kDelete, &PsAuditDlg::DeleteAuditLog);
     OnCommand(kEnable, &PsAuditDlg::ChangeEnableAuditLogStatus);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "controls/details/mpew_dialog.h"
+#include "controls/spin/fields.h"
 #include "schema/models/model_ds_details.h"
 
 namespace qxprtsrv {
@@ -65,6 +66,8 @@ private:
     bool auditEnabled = false;
     std::uint64_t logSize = 0;
     bool logShown = false;
+    NSteppedValue limitKilobytes;
+    NSteppedValue maximumJobs;
 };
 
 }  // namespace qxprtsrv

@@ -108,8 +108,8 @@ const Page kAudit{
                  {"Location:", Value{kLocation}.Chars(56)},
                  {"Current Size (KB):", Value{kSize}.Chars(12)}},
             Row{CheckBox{kLimit, "&Limit Size:"}, Space{}},
-            Indent{Form{{"Size Limit (KB):", Stepped(kLimitKilobytes, kLimitKilobytesSpin)},
-                        {"Maximum Print Jobs:", Stepped(kMaximumJobs, kMaximumJobsSpin)}}},
+            Indent{Form{{"Si&ze Limit (KB):", Stepped(kLimitKilobytes, kLimitKilobytesSpin)},
+                        {"Ma&ximum Print Jobs:", Stepped(kMaximumJobs, kMaximumJobsSpin)}}},
             MultiLineEdit{kLog}
                 .With(WS_VSCROLL | WS_HSCROLL)
                 .ReadOnly()

@@ -174,8 +174,11 @@ NModelMMDlg::NModelMMDlg(TWindowsObject* parent, MediaInfo& info)
 }
 
 void NModelMMDlg::ShowLabels() {
-    SetItemText(ctl::kSide1, ShortLabel(info.target.server, info.label1));
-    SetItemText(ctl::kSide2, ShortLabel(info.target.server, info.label2));
+    for (const auto& [side, label] :
+         {std::pair{ctl::kSide1, &info.label1}, std::pair{ctl::kSide2, &info.label2}}) {
+        SetItemText(side, label->empty() ? Resources().String(str::kNoLabel)
+                                         : ShortLabel(info.target.server, *label));
+    }
 }
 
 void NModelMMDlg::SetupWindow() {
@@ -207,8 +210,8 @@ void NModelMMDlg::FormatButtonProc() {
         return;
     }
     const bool formatted = NModelFormatDlg(this, info).Execute() == IDOK;
-    // A format that failed half-way has still renamed the sides that it reached.
-    if (formatted || info.formatted || info.state == MediaInfo::State::kLabelled) ShowLabels();
+    // A format that failed half-way has still labelled the sides that it reached.
+    ShowLabels();
     if (!formatted) return;
     if (NModelAssignDlg(this, info).Execute() == IDCANCEL) {
         SetItemText(ctl::kMediumState, module.String(str::kLabelled));

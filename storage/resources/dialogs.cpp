@@ -11,8 +11,10 @@ Element Shown(int id, int chars = 30) {
 }
 
 /// A number and the arrows that step it.
+/// Only the arrows, or Up and Down, change the value.
 Element Stepped(int id, int spin, const char* unit = "") {
-    return Row{Joined{Value{id}.Chars(4).Fixed(), Spin{spin}}, Label{unit}.Fixed(), Space{}};
+    return Row{Joined{Edit{id}.Chars(4).ReadOnly().Fixed(), Spin{spin}}, Label{unit}.Fixed(),
+               Space{}};
 }
 
 Element Number(int id) {
@@ -67,15 +69,16 @@ const Dialog kDeciderDialog{vktr::dialog::kDecider, "Migration Settings",
         Row{
             Column{
                 Group{"Watermarks", Form{
-                    {Label{kHighLabel, "High watermark:"}, Stepped(kHighWatermark, kHighSpin, "%")},
-                    {Label{kLowLabel, "Low watermark:"}, Stepped(kLowWatermark, kLowSpin, "%")}}},
+                    {Label{kHighLabel, "H&igh watermark:"}, Stepped(kHighWatermark, kHighSpin, "%")},
+                    {Label{kLowLabel, "Lo&w watermark:"}, Stepped(kLowWatermark, kLowSpin, "%")}}},
                 Group{"Daily start", Column{
                     // The hidden labels name the hour and the minute in the server's refusals.
                     Row{Stack{Label{"Start time:"}, Label{kHourLabel, "Start hour"}.Hidden(),
                               Label{kMinuteLabel, "Start minute"}.Hidden()}.Fixed(),
-                        Joined{Value{kHour}.Chars(2).As(SS_RIGHT).Fixed(),
+                        Joined{Edit{kHour}.Chars(2).ReadOnly().As(ES_RIGHT).Fixed(),
                                Value{kTimeSeparator}.Chars(1).As(SS_CENTER).Fixed(),
-                               Value{kMinute}.Chars(2).Fixed(), Value{kDesignator}.Chars(5).Fixed(),
+                               Edit{kMinute}.Chars(2).ReadOnly().Fixed(),
+                               Value{kDesignator}.Chars(5).Fixed(),
                                Spin{kTimeSpin}},
                         Space{}},
                     CheckBox{kNoStartTime, "&No start time (midnight)"}}},
@@ -89,7 +92,7 @@ const Dialog kDeciderDialog{vktr::dialog::kDecider, "Migration Settings",
                 {Label{kValue1Label, "Days since last &access:"}, Number(kValue1)},
                 {Label{kValue1Label + 1, "Days since last chan&ge:"}, Number(kValue2)},
                 {Label{kValue1Label + 2, "Smallest &file (KB):"}, Number(kValue3)},
-                {Label{kValue1Label + 3, "Share to scan:"}, Stepped(kValue4, kValue4Spin, "%")},
+                {Label{kValue1Label + 3, "Share t&o scan:"}, Stepped(kValue4, kValue4Spin, "%")},
                 {Label{kValue1Label + 4, "&Scan interval (min):"}, Number(kValue5)},
                 {Label{kValue1Label + 5, "&Retry interval (min):"}, Number(kValue6)},
                 {Label{kValue1Label + 6, "&Time limit (min):"}, Number(kValue7)},

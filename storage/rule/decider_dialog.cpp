@@ -17,6 +17,12 @@ using namespace storage;
 
 constexpr int kValueEdits[] = {ctl::kValue1, ctl::kValue2, ctl::kValue3, 0,
                                ctl::kValue5, ctl::kValue6, ctl::kValue7, ctl::kValue8};
+/// Each value that only its arrows change, with them.
+constexpr std::pair<int, int> kSteppedValues[] = {{ctl::kHighWatermark, ctl::kHighSpin},
+                                                  {ctl::kLowWatermark, ctl::kLowSpin},
+                                                  {ctl::kHour, ctl::kTimeSpin},
+                                                  {ctl::kMinute, ctl::kTimeSpin},
+                                                  {ctl::kValue4, ctl::kValue4Spin}};
 constexpr int kOptionBoxes[] = {ctl::kOption1, ctl::kOption2, ctl::kOption3, ctl::kOption4};
 constexpr std::size_t kValueDigits = 10;
 
@@ -142,6 +148,9 @@ NModelDeciderDlg::NModelDeciderDlg(TWindowsObject* parent, const NStorageModule&
       clock(Clock::OfWorkstation(module)) {
     for (const int id : kValueEdits) {
         if (id) edits.push_back(std::make_unique<NEditDigitsOnly>(this, id, kValueDigits));
+    }
+    for (const auto& [value, spin] : kSteppedValues) {
+        stepped.push_back(std::make_unique<NSteppedValue>(this, value, spin));
     }
     for (const int spin : {ctl::kHighSpin, ctl::kLowSpin, ctl::kTimeSpin, ctl::kValue4Spin}) {
         OnChild(spin, [this, spin](TMessage& message) {

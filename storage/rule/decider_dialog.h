@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/common/storage_records.h"
+#include "controls/spin/fields.h"
 #include "framework/dialog.h"
 #include "pagectl/fields/spin_library.h"
 #include "storage/wire/commands.h"
@@ -72,6 +73,7 @@ private:
     DeciderSettings current;
     DeciderSettings shown;
     std::vector<std::unique_ptr<NEditDigitsOnly>> edits;
+    std::vector<std::unique_ptr<NSteppedValue>> stepped;
 };
 
 }  // namespace vktr

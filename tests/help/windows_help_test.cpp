@@ -104,6 +104,8 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
         {"Group Identification", details("Staff.Acme", "Identification"),
          help::kGroupIdentification, false},
         {"Group Members", details("Staff.Acme", "Members"), help::kGroupMembers, false},
+        {"Computer Identification", details("Reception.Acme", "Identification"),
+         help::kComputerIdentification},
     };
     for (const auto& [window, open, help, hasHelpButton, depth] : kWindows) {
         SCOPED_TRACE(window);

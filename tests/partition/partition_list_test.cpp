@@ -140,7 +140,9 @@ TEST_F(PartitionList, SplitsAContainerAndJoinsItBackWhenTheSplitIsDone) {
     EXPECT_EQ(SelectedEntry(), "Sales");
 
     network.ChangeServer("MAIN", [](network::Server& server) { server.clockOffset += 3600; });
-    console.Click("Merge with Parent").Click("No");
+    console.Click("Merge with Parent").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kJoin.number);
+    console.Click("No");
     EXPECT_TRUE(network.Exists("Sales.Acme"));
     console.Click("Merge with Parent").Click("Yes");
     EXPECT_EQ(SelectedEntry(), "Sales");
@@ -156,7 +158,9 @@ TEST_F(PartitionList, SplitsAContainerAndJoinsItBackWhenTheSplitIsDone) {
 
 TEST_F(PartitionList, DeletesOnlyTheObjectOfAServerThatNoLongerAnswers) {
     Open("Services.Acme").Choose(ctl::kPartitionTree, "SPARE");
-    console.Click("Delete Server").Click("No");
+    console.Click("Delete Server").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kDeleteServer.number);
+    console.Click("No");
     EXPECT_TRUE(network.Exists("SPARE.Services.Acme"));
     console.Click("Delete Server").Click("Yes");
     EXPECT_FALSE(network.Exists("SPARE.Services.Acme"));

@@ -144,7 +144,9 @@ TEST_F(Replicas, FromTheWorkstationsContextTheServersThatHoldOneAreLeftOut) {
 TEST_F(Replicas, SendAndReceiveUpdatesAfterAsking) {
     Open("Engineering");
     SelectRow(ctl::kReplicaGrid, 1);
-    console.Click("Receive Updates").Click("No");
+    console.Click("Receive Updates").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kReceiveUpdates.number);
+    console.Click("No");
     EXPECT_TRUE(network.Values("Engineering.Acme", "Synchronized Up To").empty());
     console.Click("Receive Updates").Click("Yes");
     EXPECT_EQ(network.Values("Engineering.Acme", "Synchronized Up To").size(), 1U);
@@ -158,7 +160,9 @@ TEST_F(Replicas, SendAndReceiveUpdatesAfterAsking) {
     EXPECT_TRUE(console.IsEnabled("Receive Updates"));
     SelectRow(ctl::kReplicaGrid, 0);
     EXPECT_FALSE(console.IsEnabled("Receive Updates"));
-    console.Click("Send Updates").Click("Yes");
+    console.Click("Send Updates").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kSendUpdates.number);
+    console.Click("Yes");
     EXPECT_EQ(network.Values("Engineering.Acme", "Synchronized Up To").size(), 2U);
     EXPECT_THAT(Rows(ctl::kReplicaGrid)[0], testing::Not(testing::EndsWith("|")));
     console.Click("OK").Choose(ctl::kPartitionTree, "Engineering").Click("Replicas...");

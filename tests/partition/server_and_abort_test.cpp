@@ -1,5 +1,8 @@
 #include <fstream>
 
+#include "client/common/class_names.h"
+#include "client/common/ds_constants.h"
+#include "client/common/ds_values.h"
 #include "controls/grid/club.h"
 #include "partition/app_resource.h"
 #include "partition/browsers.h"
@@ -7,6 +10,8 @@
 #include "partition/resources/help_contexts.h"
 #include "partition/resources/ids.h"
 #include "partition/zrt.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/drawing.h"
 #include "resources/framework/fatal_message.h"
 #include "tests/support/console/console_test.h"
 
@@ -54,7 +59,9 @@ TEST_F(ServerAndAbort, AbortsThePendingSplitAfterAsking) {
     EXPECT_THAT(Column(console, ctl::kAbortGrid, 2), ElementsAre("Splitting", "Splitting"));
     console.Screenshot("abort_operation").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kAbortDialog.number);
-    console.Click("Abort Operation").Click("No");
+    console.Click("Abort Operation").Press("F1");
+    EXPECT_EQ(console.TakeHelp(), help::kAbortOperation.number);
+    console.Click("No");
     EXPECT_TRUE(network.RawValues("Sales.Acme", "Replica").size() == 2);
     console.Click("Abort Operation").Click("Yes");
     EXPECT_TRUE(network.RawValues("Sales.Acme", "Replica").empty());
@@ -62,6 +69,53 @@ TEST_F(ServerAndAbort, AbortsThePendingSplitAfterAsking) {
     // Nothing is pending any more.
     console.Click("OK").Choose(ctl::kPartitionTree, "Sales");
     EXPECT_FALSE(console.IsEnabled("Abort Operation..."));
+}
+
+TEST_F(ServerAndAbort, AServerOfTheLongestNameIsShownWholeInEachGridOfReplicas) {
+    const std::string server = std::string(64, 'W') + ".Acme";
+    network.Add(server, classes::kServer, {{"Version", {"KVB 4.10[DS]"}}});
+    network.AddValue("Engineering.Acme", "Replica", Replica_Pointer_T{server, kReplicaReadOnly, 7});
+    const auto holdsIt = [&](int grid) {
+        const int width = DeviceContext(console.Find(grid)).TextExtent(server).width;
+        return Grid(console, grid).GetColWidth(0).value_or(0) > width;
+    };
+    console.Select("Acme").Menu("Tools", "Partition Manager...");
+    console.Choose(ctl::kPartitionTree, "Engineering").Click("Replicas...");
+    EXPECT_TRUE(holdsIt(ctl::kReplicaGrid));
+    console.Screenshot("replicas_longest").Click("OK");
+    console.Choose(ctl::kPartitionTree, "Engineering").Click("Abort Operation...");
+    EXPECT_TRUE(holdsIt(ctl::kAbortGrid));
+    console.Screenshot("abort_operation_longest").Click("OK");
+    // The tree scrolls sideways as far as the server's name reaches.
+    const HWND tree = console.Find(ctl::kPartitionTree);
+    EXPECT_GT(SendMessage(tree, LB_GETHORIZONTALEXTENT),
+              DeviceContext(tree).TextExtent(std::string(64, 'W')).width);
+    console.Choose(ctl::kPartitionTree, std::string(64, 'W')).Screenshot("partition_list_longest");
+    console.Click("Server Partitions...");
+    EXPECT_EQ(console.Text(ctl::kServer), server);
+    console.Screenshot("server_partitions_longest").Press("Escape");
+}
+
+TEST_F(ServerAndAbort, AListOfReplicasThatCannotBeReadClosesOnceItIsTold) {
+    const struct {
+        const char* entry;
+        const char* command;
+        const char* call;
+    } kWindows[] = {
+        {"Engineering", "Replicas...", "QXDSRead"},
+        {"Engineering", "Abort Operation...", "QXDSRead"},
+        {"MAIN", "Server Partitions...", "QXDSListPartitions"},
+    };
+    console.Select("Acme").Menu("Tools", "Partition Manager...");
+    for (const auto& [entry, command, call] : kWindows) {
+        SCOPED_TRACE(command);
+        console.Choose(ctl::kPartitionTree, entry);
+        network.Fail(call, kErrSystemFailure, {.times = 1});
+        console.Click(command);
+        EXPECT_FALSE(console.Text(fatal_message::kHeading).empty());
+        console.Press("Enter");
+        EXPECT_EQ(console.Title(), "Partition Manager");
+    }
 }
 
 TEST(PartitionNames, SplitAtTheFirstDotThatNoBackslashEscapes) {

@@ -195,4 +195,18 @@ TEST_F(PrinterAssignments, ThePriorityIsChosenOnlyForSelectedRows) {
     console.Press("Esc").Answer("Discard all changes?", "Yes");
 }
 
+TEST_F(PrinterAssignments, AQueueOfTheLongestNameIsShownWholeAsItIsAddedAndAfterwards) {
+    const std::string queue = std::string(64, 'W') + ".Services.Acme";
+    network.Add(queue, "Queue",
+                {{"Host Server", {"MAIN.Acme"}},
+                 {"Volume", {"MAIN_SYS.Acme"}},
+                 {"Queue Directory", {"QUEUES\\LONG.QDR"}}});
+    OpenLaser("Assignments").Click("Add...").Pick(queue);
+    EXPECT_TRUE(FirstColumnHolds(kQueues, queue));
+    console.Screenshot("printer_assignments_longest").Click("OK");
+    OpenLaser("Assignments");
+    EXPECT_TRUE(FirstColumnHolds(kQueues, queue));
+    console.Press("Esc");
+}
+
 }  // namespace

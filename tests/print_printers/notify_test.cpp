@@ -102,4 +102,15 @@ TEST_F(Notification, WithoutTheRightToOperateTheSettingsStayDisabled) {
     EXPECT_THAT(network.Values(kLaser, "Notify"), ElementsAre("Acme/60"));
 }
 
+TEST_F(Notification, AUserOfTheLongestNameIsShownWholeAsItIsAddedAndAfterwards) {
+    const std::string user = std::string(64, 'W') + ".Sales.Acme";
+    network.Add(user, "User", {{"Surname", {"Long"}}});
+    OpenLaser("Notification").Click("Add...").Pick(user);
+    EXPECT_TRUE(FirstColumnHolds(kGrid, user));
+    console.Click("OK");
+    OpenLaser("Notification");
+    EXPECT_TRUE(FirstColumnHolds(kGrid, user));
+    console.Screenshot("printer_notification_longest").Press("Esc");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "controls/details/mpew_window.h"
+#include "platform/windows/drawing.h"
 
 Console& PrinterTest::OpenLaser(std::string_view page) {
     console.Select(kLaser).Press("Enter");
@@ -16,6 +17,11 @@ std::vector<std::string> PrinterTest::PageTitles() const {
 
 NClub& PrinterTest::Grid(int id) const {
     return *dynamic_cast<NClub*>(TWindowsObject::FromHandle(console.Find(id)));
+}
+
+bool PrinterTest::FirstColumnHolds(int id, std::string_view text) const {
+    const HWND grid = console.Find(id);
+    return Grid(id).GetColWidth(0).value_or(0) > DeviceContext(grid).TextExtent(text).width;
 }
 
 std::vector<std::string> PrinterTest::Rows(int id) const {

@@ -13,6 +13,8 @@ protected:
     std::vector<std::string> PageTitles() const;
 
     NClub& Grid(int id) const;
+    /// Whether the grid's first column is wide enough to show the text whole.
+    bool FirstColumnHolds(int grid, std::string_view text) const;
     /// The texts of each row's cells joined by "|", with "*" after the selected ones.
     std::vector<std::string> Rows(int grid) const;
     Console& ClickRow(int grid, int row, Mouse mouse = {});

@@ -1,6 +1,8 @@
 #include "client/common/server_constants.h"
 #include "network/network.h"
 #include "network/servers/servers.h"
+#include "platform/windows/control_messages.h"
+#include "platform/windows/drawing.h"
 #include "resources/browser/dialogs.h"
 #include "resources/pagectl/fields.h"
 #include "resources/print_queues/queues.h"
@@ -47,7 +49,13 @@ TEST_F(CreateQueue, TheLoginNamesAServerOfTheLongestNameWhole) {
         network::Servers(store).Add({.name = name, .type = kServerType3x});
     });
     Create("Legacy.Acme").Click(create_queue::kReference).Click(create_queue::kBrowse);
-    console.Click(server_queue::kAttachedOnly).Open(server_queue::kServers, name);
+    console.Click(server_queue::kAttachedOnly);
+    // The list scrolls sideways as far as the longest name reaches.
+    const HWND servers = console.Find(server_queue::kServers);
+    const int width = DeviceContext(servers).TextExtent(name).width;
+    EXPECT_GT(width, GetClientRect(servers).Width());
+    EXPECT_GE(SendMessage(servers, LB_GETHORIZONTALEXTENT), width);
+    console.Open(server_queue::kServers, name);
     console.Screenshot("server_login_longest");
     EXPECT_EQ(console.Title(), "Server Login");
     EXPECT_EQ(console.Text(queue_login::kServer), name);

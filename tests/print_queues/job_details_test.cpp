@@ -140,6 +140,17 @@ TEST_F(JobDetails, AJobThatStartsPrintingOrGoesAwaySaysSoAndCannotBeChanged) {
     console.Press("Esc");
 }
 
+TEST_F(JobDetails, AJobThatGoesAwayBeforeOkSaysSoRatherThanThatTheServerRefused) {
+    OpenJob("BUDGET").Fill(kDescription, "Too late");
+    RemoveJob(Job("BUDGET").jobNumber);
+    console.Press("Enter");
+    EXPECT_EQ(console.Title(), "Print Job Detail");
+    EXPECT_EQ(console.Text(kStatus), "Print job has been removed from the print queue");
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    EXPECT_FALSE(console.IsEnabled(kDescription));
+    console.Press("Esc");
+}
+
 TEST_F(JobDetails, ARefusedWriteIsToldAndKeepsTheDialogOpen) {
     // Thirty characters of two bytes each do not fit the job's 49 bytes: nothing is cut.
     std::string accents;

@@ -93,7 +93,8 @@ TEST_F(JobsUnderFaults, AJobChangedOrRemovedMeanwhileKeepsTheOtherStationsWork) 
     OnServer(
         [&](network::print::QueueJobs& server, ObjectId queue) { server.Remove(queue, labels); });
     // The removal stands: the job is not made again, and the console says so.
-    console.Click("OK").Answer("The server did not accept the changes to the print job.");
+    console.Click("OK");
+    EXPECT_EQ(console.Text(kStatus), "Print job has been removed from the print queue");
     EXPECT_EQ(Jobs().size(), jobs - 1);
     CloseWindows();
     EXPECT_EQ(Jobs().size(), jobs - 1);

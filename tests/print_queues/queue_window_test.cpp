@@ -1,3 +1,5 @@
+#include "platform/windows/control_messages.h"
+#include "platform/windows/drawing.h"
 #include "resources/print_queues/queues.h"
 #include "tests/print_queues/queue_fixture.h"
 
@@ -31,6 +33,18 @@ TEST_F(QueueWindow, AQueueOfItsOwnHasFivePagesAndAReferenceOne) {
     EXPECT_EQ(console.Text(queue_identification::kPlace), "LEDGER\\ACCOUNTS_Q");
     EXPECT_EQ(console.TryFind(queue_identification::kUsersSubmit), HWND{});
     console.Screenshot("queue_reference_identification").Press("Esc");
+}
+
+TEST_F(QueueWindow, TheAssignmentsScrollSidewaysToAPrinterOfTheLongestName) {
+    const std::string printer = std::string(64, 'W') + ".Services.Acme";
+    network.Add(printer, "Printer");
+    network.AddValue(kLaserQueue, "Device", printer);
+    console.Select(kLaserQueue).Press("Enter").Page("Assignments");
+    const HWND printers = console.Find(queue_assignments::kPrinters);
+    const int width = DeviceContext(printers).TextExtent(printer).width;
+    EXPECT_GT(width, GetClientRect(printers).Width());
+    EXPECT_GE(SendMessage(printers, LB_GETHORIZONTALEXTENT), width);
+    console.Screenshot("queue_assignments_longest").Press("Esc");
 }
 
 TEST_F(QueueWindow, IdentificationAndOperatorFlagsAreWrittenOnOk) {

@@ -1,6 +1,7 @@
 #include "client/common/ds_constants.h"
 #include "client/qxcalls/connections.h"
 #include "controls/grid/club.h"
+#include "platform/windows/drawing.h"
 #include "resources/print_common/bindery_queue.h"
 #include "resources/print_servers/print_servers.h"
 #include "tests/support/console/console_test.h"
@@ -195,6 +196,21 @@ TEST_F(Assignments, AUserWhoMayNotChangeThePrintersCannotAdd) {
     const Rect row = Grid().GetRowRect(0).value();
     console.DoubleClick(kGrid, {row.left + 20, row.Center().y});
     EXPECT_FALSE(console.TryFind(printer_number::kNumber));
+    console.Press("Esc");
+}
+
+TEST_F(Assignments, APrinterOfTheLongestNameIsShownWholeAsItIsAddedAndAfterwards) {
+    const std::string printer = std::string(64, 'W') + ".Services.Acme";
+    network.Add(printer, "Printer");
+    const auto holdsIt = [&] {
+        const int width = DeviceContext(console.Find(kGrid)).TextExtent(printer).width;
+        return Grid().GetColWidth(0).value_or(0) > width;
+    };
+    Open().Click(kAdd).Pick(printer);
+    EXPECT_TRUE(holdsIt());
+    console.Screenshot("print_server_assignments_longest").Click("OK");
+    Open();
+    EXPECT_TRUE(holdsIt());
     console.Press("Esc");
 }
 

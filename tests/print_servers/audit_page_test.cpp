@@ -71,6 +71,19 @@ TEST_F(AuditPage, EnablingWithALimitWritesANewHeaderOnOk) {
     EXPECT_EQ(ReadHeader().enabled, 0);
 }
 
+TEST_F(AuditPage, TheKeyboardStepsTheLimitAsTheArrowsDo) {
+    Open().Click(kLimit);
+    EXPECT_TRUE(console.HasFocus(kLimitKilobytes));
+    console.Press("Up Up Down");
+    EXPECT_EQ(console.Text(kLimitKilobytes), "682");
+    console.Press("Alt+X Up");
+    EXPECT_TRUE(console.HasFocus(kMaximumJobs));
+    EXPECT_EQ(console.Text(kLimitKilobytes), "1,364");
+    EXPECT_EQ(console.Text(kMaximumJobs), "2,000");
+    console.Click("OK");
+    EXPECT_EQ(ReadHeader().sizeLimit, 1364000u);
+}
+
 TEST_F(AuditPage, TheLogIsViewedAndDeleted) {
     Open().Click(kView);
     EXPECT_THAT(console.Text(kLog), testing::HasSubstr("Printed: Budget, first draft"));

@@ -97,6 +97,31 @@ TEST_F(Decider, StepsWritesAndReadsBackWhatWasStored) {
     console.Click("Cancel");
 }
 
+TEST_F(Decider, TheKeyboardReachesAndStepsTheValuesThatOnlyArrowsChange) {
+    Open().Press("Alt+I");
+    EXPECT_TRUE(console.HasFocus(ctl::kHighWatermark));
+    console.Press("Up Up Down");
+    EXPECT_EQ(console.Text(ctl::kHighWatermark), "81");
+    console.Press("Alt+W Down");
+    EXPECT_EQ(console.Text(ctl::kLowWatermark), "49");
+    // Tab goes on to the start time, which steps by quarters of an hour.
+    console.Press("Tab Down");
+    EXPECT_TRUE(console.HasFocus(ctl::kHour));
+    EXPECT_EQ(Time(), "2:45 ");
+    console.Press("Tab Up");
+    EXPECT_TRUE(console.HasFocus(ctl::kMinute));
+    EXPECT_EQ(Time(), "3:00 ");
+    console.Press("Alt+O Up");
+    EXPECT_EQ(console.Text(ctl::kValue4), "21");
+    // What only the arrows change cannot be typed over.
+    console.Type("7");
+    EXPECT_EQ(console.Text(ctl::kValue4), "21");
+    console.Click("OK");
+    const std::map<int, std::uint32_t> stored = Stored();
+    EXPECT_EQ(stored.at(24), 81u);
+    EXPECT_EQ(stored.at(28), 49u);
+}
+
 TEST_F(Decider, TheWatermarksKeepOnePercentApart) {
     Open();
     for (int i = 0; i < 30; ++i) Arrow(ctl::kHighSpin, false);

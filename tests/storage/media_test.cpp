@@ -140,6 +140,20 @@ TEST_F(Media, AFormatThatFailsHalfWayKnowsTheSideThatItRenamed) {
     EXPECT_EQ(Medium(kBlank).place, MediumPlace::kWaiting);
 }
 
+TEST_F(Media, AFirstFormatThatFailsOnSideOneShowsTheLabelThatSideTwoTook) {
+    Load().Click("Load").Click("Format...");
+    // Both labels are found free and side 2 takes its own; side 1's is refused.
+    const network::Fault& fault = network.Fail("QXRequest", kErrNotFound, {.after = 6, .times = 1});
+    Format("ARC97A", "ARC97B").Answer("The medium could not be formatted or labelled.");
+    ASSERT_EQ(fault.Hits(), 1);
+    ASSERT_EQ(Medium(kBlank).label1, "");
+    ASSERT_EQ(Medium(kBlank).label2, "ARC97B");
+    EXPECT_EQ(console.Title(), "Medium Manager");
+    EXPECT_EQ(console.Text(ctl::kSide1), "(no label)");
+    EXPECT_EQ(console.Text(ctl::kSide2), "ARC97B");
+    console.Click("Give Back").Answer("The jukebox has put the medium out.");
+}
+
 TEST_F(Media, AMediumLeftInTheDriveIsLoadedAgainWithItsLabels) {
     Load().Click("Load").Click("Format...");
     Format("ARC96A", "ARC96B").Click("Cancel");

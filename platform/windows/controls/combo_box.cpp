@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 
 #include "platform/system/scope_guard.h"
 #include "platform/windows/controls/control.h"
@@ -27,7 +29,11 @@ public:
         view()->installEventFilter(this);
     }
 
-    void OpenList() { QComboBox::showPopup(); }
+    void OpenList() {
+        view()->setTextElideMode(Qt::ElideNone);
+        QComboBox::showPopup();
+        WidenList();
+    }
     void showPopup() override { listWanted(); }
     void hidePopup() override {
         QComboBox::hidePopup();
@@ -48,6 +54,20 @@ private:
         const ScopedValue now(offering, true);
         QCoreApplication::sendEvent(list, &offer);
         return !view()->isVisible();
+    }
+
+    /// The open list grows to its widest entry, so that none is cut, and keeps to the screen.
+    void WidenList() const {
+        QWidget* list = view()->window();
+        const QScrollBar* bar = view()->verticalScrollBar();
+        const int wanted = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
+                           (bar->isVisible() ? bar->width() : 0) + list->width() - view()->width();
+        if (wanted <= list->width() || !list->screen()) return;
+        const QRect screen = list->screen()->availableGeometry();
+        QRect area = list->geometry();
+        area.setWidth(std::min(wanted, screen.width()));
+        if (area.right() > screen.right()) area.moveRight(screen.right());
+        list->setGeometry(area);
     }
 
     bool offering = false;

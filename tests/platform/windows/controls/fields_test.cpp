@@ -2,6 +2,10 @@
 
 #include <set>
 
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include "platform/classes/button.h"
 #include "platform/classes/combo_box.h"
 #include "platform/classes/edit.h"
@@ -425,6 +429,19 @@ TEST_F(ComboBoxes, StartWithTheTextOfTheirTemplateWhichTheUserCanTypeOver) {
     combo.SetText("fig");
     ui.Start([&] { combo.SelectAll(); }).Type("plum");
     EXPECT_EQ(combo.Text(), "plum");
+}
+
+TEST_F(ComboBoxes, AnOpenListShowsItsWidestEntryWholeAndKeepsToTheScreen) {
+    TComboBox& combo = AddCombo(CBS_DROPDOWNLIST);
+    const std::string longest(60, 'W');
+    combo.AddString(longest);
+    ui.Press("Alt+Down");
+    const QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->width(),
+              list->fontMetrics().horizontalAdvance(QString::fromStdString(longest)));
+    EXPECT_TRUE(list->screen()->availableGeometry().contains(list->geometry()));
+    ui.Press("Esc");
 }
 
 using Spinners = ControlTest;
