@@ -1,6 +1,9 @@
 #include "network/volumes/node.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "network/volumes/entry_name.h"
 #include "platform/system/text.h"
@@ -76,6 +79,19 @@ const Tables kTables(R"(
 
 /// After so many tries, a derived name takes the entry's own number, which spares a long search.
 constexpr std::uint32_t kSmallNumbers = 10;
+
+/// The children last looked up by name, and whether each was there, for as long as nothing has been
+/// written since, by this program or another: a file's copy asks for the same name as it lists its
+/// directory, as it opens the file and as it makes it, and for each directory on its path at every
+/// call.
+struct ChildrenFound {
+    using Key = std::tuple<std::int64_t, EntryNumber, NameSpace, std::string>;
+    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
+    std::map<Key, std::optional<Node>> found;
+};
+
+/// Enough for the names of a few paths between two writes.
+constexpr std::size_t kChildrenKept = 64;
 
 std::uint32_t ToNumber(PackedDateTime stamp) {
     return std::uint32_t{stamp.date} << 16 | stamp.time;
@@ -167,14 +183,22 @@ Node GetNode(const VolumeSession& session, EntryNumber id, int code) {
 
 std::optional<Node> FindChild(const VolumeSession& session, EntryNumber directory, NameSpace space,
                               std::string_view name) {
+    ChildrenFound& kept = session.store.Kept<ChildrenFound>();
+    const auto current = session.store.Revision();
+    if (std::exchange(kept.revision, current) != current || kept.found.size() >= kChildrenKept) {
+        kept.found.clear();
+    }
+    ChildrenFound::Key key{session.volume.id, directory, space, NameKey(space, name)};
+    if (const auto found = kept.found.find(key); found != kept.found.end()) return found->second;
+
     // One statement, since each step of every path comes this way.
     static const std::string kSql = NodeQuery(
         ", id FROM files WHERE id = (SELECT file FROM file_names"
         " WHERE directory = ? AND name_space = ? AND key = ?) AND volume = ?");
-    Query row =
-        session.store.Select(kSql, directory, space, NameKey(space, name), session.volume.id);
-    if (!row.Next()) return std::nullopt;
-    return ReadNode(row, row.Get<EntryNumber>(20));
+    Query row = session.store.Select(kSql, directory, space, std::get<3>(key), session.volume.id);
+    std::optional<Node> child;
+    if (row.Next()) child = ReadNode(row, row.Get<EntryNumber>(20));
+    return kept.found.emplace(std::move(key), std::move(child)).first->second;
 }
 
 std::optional<Node> NextChild(const VolumeSession& session, EntryNumber directory, NodeKind kind,
