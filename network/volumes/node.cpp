@@ -68,14 +68,24 @@ const Tables kTables(R"(
         UPDATE volume_usage SET entries = entries - 1, units = units - old.units
             WHERE volume = old.volume AND kind = old.kind AND owner = old.owner;
     END;
-    CREATE TRIGGER count_changed_file AFTER UPDATE OF kind, owner, units ON files
+)");
+
+// An entry that keeps its kind and owner, as a file does whose writing ends, moves only its units,
+// in the row that it counts in: one statement, where the entry's move between two rows takes two.
+const Tables kChangedUsageTables(R"(
+    CREATE TRIGGER IF NOT EXISTS count_changed_usage AFTER UPDATE OF kind, owner, units ON files
     WHEN (old.kind, old.owner, old.units) != (new.kind, new.owner, new.units) BEGIN
-        UPDATE volume_usage SET entries = entries - 1, units = units - old.units
+        UPDATE volume_usage SET
+            entries = entries - ((old.kind, old.owner) != (new.kind, new.owner)),
+            units = units - old.units
+                + iif((old.kind, old.owner) = (new.kind, new.owner), new.units, 0)
             WHERE volume = old.volume AND kind = old.kind AND owner = old.owner;
-        INSERT INTO volume_usage VALUES (new.volume, new.kind, new.owner, 1, new.units)
+        INSERT INTO volume_usage SELECT new.volume, new.kind, new.owner, 1, new.units
+            WHERE (old.kind, old.owner) != (new.kind, new.owner)
             ON CONFLICT DO UPDATE SET entries = entries + 1, units = units + new.units;
     END;
-)");
+)",
+                                 9, {.carryOver = "DROP TRIGGER IF EXISTS count_changed_file;"});
 
 /// After so many tries, a derived name takes the entry's own number, which spares a long search.
 constexpr std::uint32_t kSmallNumbers = 10;
