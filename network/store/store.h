@@ -262,6 +262,8 @@ private:
     /// As it stands in the memory that the programs share, unless it is being written or the
     /// file keeps no log.
     std::optional<LogHead> ReadLogHead();
+    /// Whether the head in that memory is whole and the one that othersCommits was counted at.
+    bool HeadStandsAsKnown();
     /// The first piece of the log's index, mapped once it is there; null without a log.
     const volatile unsigned char* LogIndexHead();
     /// Around this program's commit: the head after it is known, unless another program may have
