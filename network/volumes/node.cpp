@@ -11,7 +11,8 @@
 namespace network {
 namespace {
 
-// The triggers keep each owner's totals, so that no call has to add a volume's files up.
+// Each owner's totals are kept as entries are made, changed and removed, so that no call has to add
+// a volume's files up: InsertNode counts a new entry, and the triggers the others.
 const Tables kTables(R"(
     CREATE TABLE files (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -60,10 +61,6 @@ const Tables kTables(R"(
         units INTEGER NOT NULL,
         PRIMARY KEY (volume, kind, owner)
     ) WITHOUT ROWID;
-    CREATE TRIGGER count_new_file AFTER INSERT ON files BEGIN
-        INSERT INTO volume_usage VALUES (new.volume, new.kind, new.owner, 1, new.units)
-            ON CONFLICT DO UPDATE SET entries = entries + 1, units = units + new.units;
-    END;
     CREATE TRIGGER count_removed_file AFTER DELETE ON files BEGIN
         UPDATE volume_usage SET entries = entries - 1, units = units - old.units
             WHERE volume = old.volume AND kind = old.kind AND owner = old.owner;
@@ -85,7 +82,9 @@ const Tables kChangedUsageTables(R"(
             ON CONFLICT DO UPDATE SET entries = entries + 1, units = units + new.units;
     END;
 )",
-                                 9, {.carryOver = "DROP TRIGGER IF EXISTS count_changed_file;"});
+                                 9,
+                                 {.carryOver = "DROP TRIGGER IF EXISTS count_changed_file;"
+                                               " DROP TRIGGER IF EXISTS count_new_file;"});
 
 /// After so many tries, a derived name takes the entry's own number, which spares a long search.
 constexpr std::uint32_t kSmallNumbers = 10;
@@ -270,6 +269,12 @@ Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace crea
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9, ?10)",
         session.volume.id, parent, node.Kind(), creator, attributes, ToNumber(now), session.user.id,
         now.date, node.inheritedRightsMask, node.name));
+    // Counted here rather than by a trigger, whose program costs a new entry as much again as
+    // this statement: nothing else makes an entry.
+    session.store.Execute(
+        "INSERT INTO volume_usage VALUES (?, ?, ?, 1, 0)"
+        " ON CONFLICT DO UPDATE SET entries = entries + 1",
+        session.volume.id, node.Kind(), session.user.id);
     return node;
 }
 

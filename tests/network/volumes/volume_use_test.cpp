@@ -62,8 +62,8 @@ TEST(VolumeUse, FollowsEveryChangeOfAnEntrysUnitsKindAndOwner) {
     EXPECT_EQ(Kept(store), Counted(store));
 }
 
-// A network whose use was kept by the triggers of before is carried over as it is opened, and
-// counts every change after as a new one does.
+// A network whose use was kept by the triggers of before, one of them counting each new entry, is
+// carried over as it is opened, and counts every change after as a new one does.
 TEST(VolumeUse, OfAnEarlierNetworkIsCarriedOverAndKeptAsBefore) {
     TestNetwork sample;
     sample.Do([](Network& network) {
@@ -77,6 +77,10 @@ TEST(VolumeUse, OfAnEarlierNetworkIsCarriedOverAndKeptAsBefore) {
                  " INSERT INTO volume_usage VALUES (new.volume, new.kind, new.owner, 1, new.units)"
                  " ON CONFLICT DO UPDATE SET entries = entries + 1, units = units + new.units;"
                  " END",
+                 "CREATE TRIGGER count_new_file AFTER INSERT ON files BEGIN"
+                 " INSERT INTO volume_usage VALUES (new.volume, new.kind, new.owner, 1, new.units)"
+                 " ON CONFLICT DO UPDATE SET entries = entries + 1, units = units + new.units;"
+                 " END",
                  "PRAGMA user_version = 8",
              }) {
             network.GetStore().Execute(sql);
@@ -87,8 +91,8 @@ TEST(VolumeUse, OfAnEarlierNetworkIsCarriedOverAndKeptAsBefore) {
     EXPECT_GT(store.SelectOne<int>("PRAGMA user_version"), 8);
     EXPECT_THAT(store.SelectAll<std::string>("SELECT name FROM sqlite_master"
                                              " WHERE tbl_name = 'files' AND type = 'trigger'"
-                                             " AND name LIKE 'count_changed%'"),
-                testing::ElementsAre("count_changed_usage"));
+                                             " AND name LIKE 'count%' ORDER BY name"),
+                testing::ElementsAre("count_changed_usage", "count_removed_file"));
     ChangeEntries(sample);
     EXPECT_EQ(Kept(store), Counted(store));
     EXPECT_THAT(store.Problems(), testing::IsEmpty());
