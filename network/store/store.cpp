@@ -24,7 +24,7 @@ constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 6: the files that are being made, so that those of a writer who died can be taken back.
 // 7: the bytes of large streams in files of their own beside the database.
 // 8: the space below each directory in a table of its own, out of the directory's row.
-constexpr int kFormatVersion = 8;
+constexpr int kFormatVersion = 9;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 /// Counted over all files: a tree of small ones streams as much through as one large file.
 constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;
@@ -338,6 +338,8 @@ std::pair<std::int64_t, std::int64_t> Store::Revision(const WatchedTables& table
 // the log's head first, so while that stands the count does too. The head is read before the
 // count: a commit between the two makes the next call ask again, rather than be missed.
 std::int64_t Store::OthersCommits() {
+    // Asked between calls, as the client's kept answers ask many times a call, where nothing reads.
+    if (openTransactions == 0 && liveQueries == 0 && HeadStandsAsKnown()) return othersCommits;
     // A transaction's count is of what it reads, which may be older than the head: it holds only
     // until the transaction ends, and until then nothing that another program commits changes it.
     // Outside a transaction, SQLite reads only while a query has not ended. Of any schema, which
@@ -401,6 +403,17 @@ std::optional<LogHead> Store::ReadLogHead() {
     std::memcpy(second.data(), bytes + first.size(), second.size());
     if (first != second) return std::nullopt;
     return first;
+}
+
+// As ReadLogHead reads it, without copying it out: both copies the same as the known head make one
+// whole head, and that head the known one.
+bool Store::HeadStandsAsKnown() {
+    const volatile unsigned char* piece = LogIndexHead();
+    if (!piece) return false;
+    const auto* bytes = const_cast<const unsigned char*>(piece);
+    if (std::memcmp(bytes, knownHead.data(), knownHead.size()) != 0) return false;
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    return std::memcmp(bytes + knownHead.size(), knownHead.data(), knownHead.size()) == 0;
 }
 
 // A reader that begins where the log has been copied whole reads the database alone and holds no

@@ -3,6 +3,8 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <typeindex>
 #include <unordered_map>
 
 #include "network/store/body_file.h"
@@ -134,6 +136,14 @@ public:
     /// Differs from an earlier one if this program has written to one of the tables meanwhile, or
     /// undone a change, or if another program has written anything.
     std::pair<std::int64_t, std::int64_t> Revision(const WatchedTables& tables);
+    /// What a topic keeps beside this connection, made as it is first asked for and kept while the
+    /// store lives: answers that hold for as long as a Revision stands.
+    template <typename T>
+    T& Kept() {
+        std::shared_ptr<void>& kept = keptByTopic[std::type_index(typeid(T))];
+        if (!kept) kept = std::make_shared<T>();
+        return *static_cast<T*>(kept.get());
+    }
     /// What is damaged in the file, or broken between its tables: empty for a sound store.
     std::vector<std::string> Problems();
     /// Whether the file could be opened for reading only, so that every write fails.
@@ -252,6 +262,8 @@ private:
     /// As it stands in the memory that the programs share, unless it is being written or the
     /// file keeps no log.
     std::optional<LogHead> ReadLogHead();
+    /// Whether the head in that memory is whole and the one that othersCommits was counted at.
+    bool HeadStandsAsKnown();
     /// The first piece of the log's index, mapped once it is there; null without a log.
     const volatile unsigned char* LogIndexHead();
     /// Around this program's commit: the head after it is known, unless another program may have
@@ -328,6 +340,7 @@ private:
     /// been copied whole since, the next call begins anew, so that the log can begin again.
     bool heldReadReadsDatabaseAlone = false;
     std::int64_t readsReadOn = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> keptByTopic;
     std::int64_t othersCommitsAsked = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "network/volumes/node.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "network/volumes/entry_name.h"
 #include "platform/system/text.h"
@@ -8,7 +11,8 @@
 namespace network {
 namespace {
 
-// The triggers keep each owner's totals, so that no call has to add a volume's files up.
+// Each owner's totals are kept as entries are made, changed and removed, so that no call has to add
+// a volume's files up: InsertNode counts a new entry, and the triggers the others.
 const Tables kTables(R"(
     CREATE TABLE files (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -57,25 +61,46 @@ const Tables kTables(R"(
         units INTEGER NOT NULL,
         PRIMARY KEY (volume, kind, owner)
     ) WITHOUT ROWID;
-    CREATE TRIGGER count_new_file AFTER INSERT ON files BEGIN
-        INSERT INTO volume_usage VALUES (new.volume, new.kind, new.owner, 1, new.units)
-            ON CONFLICT DO UPDATE SET entries = entries + 1, units = units + new.units;
-    END;
     CREATE TRIGGER count_removed_file AFTER DELETE ON files BEGIN
         UPDATE volume_usage SET entries = entries - 1, units = units - old.units
             WHERE volume = old.volume AND kind = old.kind AND owner = old.owner;
     END;
-    CREATE TRIGGER count_changed_file AFTER UPDATE OF kind, owner, units ON files
+)");
+
+// An entry that keeps its kind and owner, as a file does whose writing ends, moves only its units,
+// in the row that it counts in: one statement, where the entry's move between two rows takes two.
+const Tables kChangedUsageTables(R"(
+    CREATE TRIGGER IF NOT EXISTS count_changed_usage AFTER UPDATE OF kind, owner, units ON files
     WHEN (old.kind, old.owner, old.units) != (new.kind, new.owner, new.units) BEGIN
-        UPDATE volume_usage SET entries = entries - 1, units = units - old.units
+        UPDATE volume_usage SET
+            entries = entries - ((old.kind, old.owner) != (new.kind, new.owner)),
+            units = units - old.units
+                + iif((old.kind, old.owner) = (new.kind, new.owner), new.units, 0)
             WHERE volume = old.volume AND kind = old.kind AND owner = old.owner;
-        INSERT INTO volume_usage VALUES (new.volume, new.kind, new.owner, 1, new.units)
+        INSERT INTO volume_usage SELECT new.volume, new.kind, new.owner, 1, new.units
+            WHERE (old.kind, old.owner) != (new.kind, new.owner)
             ON CONFLICT DO UPDATE SET entries = entries + 1, units = units + new.units;
     END;
-)");
+)",
+                                 9,
+                                 {.carryOver = "DROP TRIGGER IF EXISTS count_changed_file;"
+                                               " DROP TRIGGER IF EXISTS count_new_file;"});
 
 /// After so many tries, a derived name takes the entry's own number, which spares a long search.
 constexpr std::uint32_t kSmallNumbers = 10;
+
+/// The children last looked up by name, and whether each was there, for as long as nothing has been
+/// written since, by this program or another: a file's copy asks for the same name as it lists its
+/// directory, as it opens the file and as it makes it, and for each directory on its path at every
+/// call.
+struct ChildrenFound {
+    using Key = std::tuple<std::int64_t, EntryNumber, NameSpace, std::string>;
+    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
+    std::map<Key, std::optional<Node>> found;
+};
+
+/// Enough for the names of a few paths between two writes.
+constexpr std::size_t kChildrenKept = 64;
 
 std::uint32_t ToNumber(PackedDateTime stamp) {
     return std::uint32_t{stamp.date} << 16 | stamp.time;
@@ -167,14 +192,22 @@ Node GetNode(const VolumeSession& session, EntryNumber id, int code) {
 
 std::optional<Node> FindChild(const VolumeSession& session, EntryNumber directory, NameSpace space,
                               std::string_view name) {
+    ChildrenFound& kept = session.store.Kept<ChildrenFound>();
+    const auto current = session.store.Revision();
+    if (std::exchange(kept.revision, current) != current || kept.found.size() >= kChildrenKept) {
+        kept.found.clear();
+    }
+    ChildrenFound::Key key{session.volume.id, directory, space, NameKey(space, name)};
+    if (const auto found = kept.found.find(key); found != kept.found.end()) return found->second;
+
     // One statement, since each step of every path comes this way.
     static const std::string kSql = NodeQuery(
         ", id FROM files WHERE id = (SELECT file FROM file_names"
         " WHERE directory = ? AND name_space = ? AND key = ?) AND volume = ?");
-    Query row =
-        session.store.Select(kSql, directory, space, NameKey(space, name), session.volume.id);
-    if (!row.Next()) return std::nullopt;
-    return ReadNode(row, row.Get<EntryNumber>(20));
+    Query row = session.store.Select(kSql, directory, space, std::get<3>(key), session.volume.id);
+    std::optional<Node> child;
+    if (row.Next()) child = ReadNode(row, row.Get<EntryNumber>(20));
+    return kept.found.emplace(std::move(key), std::move(child)).first->second;
 }
 
 std::optional<Node> NextChild(const VolumeSession& session, EntryNumber directory, NodeKind kind,
@@ -236,6 +269,12 @@ Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace crea
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9, ?10)",
         session.volume.id, parent, node.Kind(), creator, attributes, ToNumber(now), session.user.id,
         now.date, node.inheritedRightsMask, node.name));
+    // Counted here rather than by a trigger, whose program costs a new entry as much again as
+    // this statement: nothing else makes an entry.
+    session.store.Execute(
+        "INSERT INTO volume_usage VALUES (?, ?, ?, 1, 0)"
+        " ON CONFLICT DO UPDATE SET entries = entries + 1",
+        session.volume.id, node.Kind(), session.user.id);
     return node;
 }
 

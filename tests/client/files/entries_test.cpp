@@ -85,8 +85,11 @@ TEST_F(Paths, EachNameOfAPathIsLookedUpWithOneStatement) {
         EXPECT_EQ(creator, kDos);
         return StoreWork(store) - before;
     };
-    // Each walks its directories for the first time.
-    EXPECT_EQ(statements(R"(DATA:WORK\A\B\C\D\E\F)"), statements(R"(DATA:WORK\A\B)") + 4);
+    // Each walks its directories for the first time: the network answers a name looked up again
+    // while nothing has been written since from its last look-up.
+    const std::int64_t longer = statements(R"(DATA:WORK\A\B\C\D\E\F)");
+    files.MakeDirectory(At("G"));
+    EXPECT_EQ(longer, statements(R"(DATA:WORK\A\B)") + 4);
 }
 
 TEST_F(Paths, APathWalksOnlyItsLastNameAgainUntilAnythingButItsFilesChanges) {
@@ -101,11 +104,14 @@ TEST_F(Paths, APathWalksOnlyItsLastNameAgainUntilAnythingButItsFilesChanges) {
         return StoreWork(store) - before;
     };
     const DirectoryHandle directory = HandleOn(At("A/B/C"));
-    // What the name costs from a handle on its directory, once that has been read.
+    // What a name costs from a handle on its directory, once that has been read: looked up again
+    // while nothing has been written since, the network answers it from its last look-up.
     statements("F", kSuccess, directory);
-    const std::int64_t named = statements("F", kSuccess, directory);
-    EXPECT_GT(statements(At("A/B/C/F")), named);
-    EXPECT_EQ(statements(At("A/B/C/F")), named);
+    const std::int64_t again = statements("F", kSuccess, directory);
+    const std::int64_t named = statements("E", kErrNotFound, directory);
+    EXPECT_EQ(named, again + 1);
+    EXPECT_GT(statements(At("A/B/C/F")), again);
+    EXPECT_LE(statements(At("A/B/C/F")), named);
     EXPECT_EQ(statements(At("A/B/C/G"), kErrNotFound), named);
 
     // Making, writing and closing a file there leaves the directory where it was.

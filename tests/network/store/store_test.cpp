@@ -233,7 +233,7 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
     }
     EXPECT_EQ(Call("Any", Access::kRead, [](Network&) {}), kSuccess);
     Store store(file);
-    EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 8);
+    EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 9);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_jobs"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM print_servers"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM printer_controls"), 0);
