@@ -484,7 +484,13 @@ void NModelUnloadDlg::SetupWindow() {
     }
     buffers.Put(asked);
     if (JwrList<SideList>(server, code::kListSides, buffers)) {
-        VKTRERROR(Handle(), str::kFailed);
+        if (const std::optional<std::uint32_t> sides = TooManyToList<SideList>(buffers)) {
+            VKTRERROR(Handle(), str::kTooManySidesBefore, std::to_string(*sides),
+                      str::kTooManySidesMiddle, std::to_string(kMostListed<SideList>),
+                      str::kTooManySidesAfter);
+        } else {
+            VKTRERROR(Handle(), str::kFailed);
+        }
         EndWith(IDCANCEL);
         return;
     }

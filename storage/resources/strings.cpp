@@ -90,6 +90,9 @@ const res::Strings kStrings{
     {kSideBusy, "A side of the medium is in use. Try again later."},
     {kBadValueBefore, "The field \""},
     {kBadValueAfter, "\" needs a number."},
+    {kTooManySidesBefore, "The storage directory holds "},
+    {kTooManySidesMiddle, " sides of media. The storage service can list at most "},
+    {kTooManySidesAfter, " in one list, so its media cannot be listed here to be unloaded."},
 };
 
 }  // namespace

@@ -116,6 +116,7 @@ TEST_F(StorageWire, AListThatNoReplyCanHoldFailsInsteadOfWrapping) {
     buffers.Put(DirectoryList{.most = 400});
     EXPECT_EQ(vktr::JwrList<DirectoryList>(kVault, code::kListDirectories, buffers),
               kErrNetworkReceive);
+    EXPECT_EQ(vktr::TooManyToList<DirectoryList>(buffers), 901u);
     // A request whose reply would not fit its 16-bit length is not sent.
     JwrBuffers huge(sizeof(DirectoryList), 0x10000);
     EXPECT_EQ(vktr::VKTRJWRCALL(kVault, code::kListDirectories, huge), kErrInvalidParameter);
