@@ -142,6 +142,17 @@ constexpr std::size_t MostListed(std::size_t headBytes, std::size_t entryBytes) 
 template <typename List>
 inline constexpr std::size_t kMostListed = MostListed(sizeof(List), List::kEntryBytes);
 
+/// How many entries a list request first asks for.
+inline constexpr std::uint32_t kFirstListed = 400;
+
+/// The buffers of a list request, the reply with room for as many entries as it asks for.
+template <typename List>
+JwrBuffers ListBuffers(const List& asked) {
+    JwrBuffers buffers(sizeof(List), sizeof(List) + std::size_t{asked.most} * List::kEntryBytes);
+    buffers.Put(asked);
+    return buffers;
+}
+
 /// A list request: sent again with room for all entries when the first reply has too little.
 /// Refuses a count that no reply can hold.
 template <typename List>
