@@ -91,8 +91,9 @@ const res::Strings kStrings{
     {kBadValueBefore, "The field \""},
     {kBadValueAfter, "\" needs a number."},
     {kTooManySidesBefore, "The storage directory holds "},
-    {kTooManySidesMiddle, " sides of media. The storage service can list at most "},
-    {kTooManySidesAfter, " in one list, so its media cannot be listed here to be unloaded."},
+    {kTooManySidesMiddle,
+     " sides of media, and one list from the storage service carries at most "},
+    {kTooManySidesAfter, ", so its media cannot be listed here to be unloaded."},
 };
 
 }  // namespace

@@ -213,8 +213,8 @@ TEST_F(Media, ADirectoryWithMoreSidesThanOneListCarriesSaysSoInsteadOfFailing) {
     console.Click("Cancel");
     addMedia(478, 479);
     Unload().Answer(
-        "VKTR-4.10-16428: The storage directory holds 760 sides of media. The storage service can "
-        "list at most 759 in one list, so its media cannot be listed here to be unloaded.");
+        "VKTR-4.10-16428: The storage directory holds 760 sides of media, and one list from the "
+        "storage service carries at most 759, so its media cannot be listed here to be unloaded.");
     EXPECT_FALSE(console.TryFind(ctl::kUnloadList));
 }
 
