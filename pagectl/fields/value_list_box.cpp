@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <unordered_set>
 
 #include "platform/system/text.h"
 #include "platform/windows/drawing.h"
@@ -22,19 +23,19 @@ void ValueListBox::Add(const std::vector<std::string>& values) {
     SetHorizontalExtent(widest);
 }
 
-std::unordered_set<std::string> ValueListBox::FoldedValues() const {
-    std::unordered_set<std::string> folded;
-    for (const std::string& value : GetStrings()) folded.insert(FoldCase(value));
-    return folded;
+std::vector<std::string> ValueListBox::Unlisted(std::vector<std::string> values) const {
+    std::unordered_set<std::string> listed;
+    for (const std::string& value : GetStrings()) listed.insert(FoldCase(value));
+    std::erase_if(values, [&listed](const std::string& value) {
+        return value.empty() || !listed.insert(FoldCase(value)).second;
+    });
+    return values;
 }
 
 bool ValueListBox::AddNew(std::vector<std::string> values) {
-    const std::unordered_set<std::string> listed = FoldedValues();
-    std::erase_if(values, [&listed](const std::string& value) {
-        return value.empty() || listed.contains(FoldCase(value));
-    });
-    Add(values);
-    return !values.empty();
+    const std::vector<std::string> added = Unlisted(std::move(values));
+    Add(added);
+    return !added.empty();
 }
 
 void ValueListBox::DeleteSelected() const {

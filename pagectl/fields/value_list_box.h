@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "framework/list_box.h"
 
 class AttrList;
@@ -14,9 +12,9 @@ public:
     void Add(const std::vector<std::string>& values);
     /// Adds those that are not listed yet, in any case, and answers whether there were any.
     bool AddNew(std::vector<std::string> values);
-    /// Each value listed, case folded: to tell whether many are listed, where a search of the
-    /// list for each would fold every entry again.
-    std::unordered_set<std::string> FoldedValues() const;
+    /// Those of the values that are neither empty nor listed, in any case, each once and in their
+    /// order. The listed ones are folded once, not searched for each value.
+    std::vector<std::string> Unlisted(std::vector<std::string> values) const;
     void DeleteSelected() const;
     /// Replaces the list's values with the entries, in their order.
     void Store(AttrList& list) const;

@@ -286,8 +286,8 @@ bool NDlgUserGroupTrusteePaths::ReportReadFailure(const NTrusteePathsInfo& recor
 }
 
 int NDlgUserGroupTrusteePaths::InsertRow(Record record, bool select, bool warn) {
-    // The rows stand in their order, so the place is halved into: thousands of rows, each put in
-    // after a walk past those before it, took seconds to list.
+    // The rows stand in order, so their place is found by halving: put in after a walk past the
+    // rows before it, thousands of assignments took seconds to list.
     const auto rows = std::views::iota(0, grid.CountRows());
     const auto place = std::ranges::partition_point(
         rows, [&](int before) { return Compare(RecordOf(before), *record) < 0; });

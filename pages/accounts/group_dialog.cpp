@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "framework/messages.h"
-#include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "resources/pagectl/fields.h"
 #include "resources/pages_accounts/group.h"
@@ -24,12 +23,9 @@ void LiveListDialog::HandleAdd() {
     const std::vector<std::string> names = source.Ask(this);
     if (names.empty()) return;
     const WaitCursor wait;
-    std::unordered_set<std::string> listed = values.FoldedValues();
     std::vector<std::string> added;
-    for (const std::string& name : names) {
-        if (name.empty() || listed.contains(FoldCase(name)) || !AddName(name)) continue;
-        listed.insert(FoldCase(name));
-        added.push_back(name);
+    for (std::string& name : values.Unlisted(names)) {
+        if (AddName(name)) added.push_back(std::move(name));
     }
     if (added.empty()) return;
     values.Add(added);

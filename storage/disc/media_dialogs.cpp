@@ -87,9 +87,7 @@ bool CheckLabelInUse(const std::string& server, const std::string& volume,
 }
 
 std::optional<std::vector<std::string>> StorageDirectories(const std::string& server) {
-    JwrBuffers buffers(sizeof(DirectoryList),
-                       sizeof(DirectoryList) + 399 * DirectoryList::kEntryBytes);
-    buffers.Put(DirectoryList{.most = 400});
+    JwrBuffers buffers = ListBuffers(DirectoryList{.most = kFirstListed});
     if (JwrList<DirectoryList>(server, code::kListDirectories, buffers)) return std::nullopt;
     return ListEntries<DirectoryList>(buffers);
 }
@@ -478,16 +476,21 @@ void NModelUnloadDlg::SetupWindow() {
     const int tab = kSecondSideTab;
     SendToItem(ctl::kUnloadList, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tab));
 
-    SideList asked{.most = 400};
-    JwrBuffers buffers(sizeof asked, sizeof asked + 399 * SideList::kEntryBytes);
+    SideList asked{.most = kFirstListed};
     if (!PutText(asked.directory, info.target.objectName)) {
         VKTRERROR(Handle(), str::kFailed);
         EndWith(IDCANCEL);
         return;
     }
-    buffers.Put(asked);
+    JwrBuffers buffers = ListBuffers(asked);
     if (JwrList<SideList>(server, code::kListSides, buffers)) {
-        VKTRERROR(Handle(), str::kFailed);
+        if (const std::optional<std::uint32_t> sides = TooManyToList<SideList>(buffers)) {
+            VKTRERROR(Handle(), str::kTooManySidesBefore, std::to_string(*sides),
+                      str::kTooManySidesMiddle, std::to_string(kMostListed<SideList>),
+                      str::kTooManySidesAfter);
+        } else {
+            VKTRERROR(Handle(), str::kFailed);
+        }
         EndWith(IDCANCEL);
         return;
     }

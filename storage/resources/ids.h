@@ -167,6 +167,9 @@ inline constexpr int kAssignLate = 16424;
 inline constexpr int kSideBusy = 16425;
 inline constexpr int kBadValueBefore = 16426;
 inline constexpr int kBadValueAfter = 16427;
+inline constexpr int kTooManySidesBefore = 16428;
+inline constexpr int kTooManySidesMiddle = 16429;
+inline constexpr int kTooManySidesAfter = 16430;
 }  // namespace str
 
 }  // namespace vktr

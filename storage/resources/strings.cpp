@@ -90,6 +90,10 @@ const res::Strings kStrings{
     {kSideBusy, "A side of the medium is in use. Try again later."},
     {kBadValueBefore, "The field \""},
     {kBadValueAfter, "\" needs a number."},
+    {kTooManySidesBefore, "The storage directory holds "},
+    {kTooManySidesMiddle,
+     " sides of media, and one list from the storage service carries at most "},
+    {kTooManySidesAfter, ", so its media cannot be listed here to be unloaded."},
 };
 
 }  // namespace

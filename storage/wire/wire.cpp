@@ -189,8 +189,9 @@ ServerResult FirstCallCheck(std::string_view server) {
         passed = !result && count.count == 0;
     }
     // More names than any reply can hold are not asked for.
-    const std::size_t most = (0xFFFF - kReplyHeaderBytes - sizeof(NameCount)) / kNameBytes;
-    if (!result && !passed && count.count > most) result = kBadReply;
+    if (!result && !passed && count.count > MostListed(sizeof(NameCount), kNameBytes)) {
+        result = kBadReply;
+    }
     if (!result && !passed) {
         JwrBuffers buffers(sizeof count, count.count * kNameBytes + sizeof count);
         buffers.Put(NameCount{.count = count.count, .client = client.client});
@@ -329,9 +330,8 @@ ServerResult JwrList(std::string_view server, std::uint16_t code, JwrBuffers& bu
     const auto status = buffers.Take<std::uint32_t>(statusAt);
     if (!result || !status || *status != answer::kMoreEntries) return result;
     const std::uint32_t count = buffers.Take<std::uint32_t>(countAt).value_or(0);
-    const std::size_t payload = headBytes + std::size_t{count} * entryBytes;
-    if (payload + kReplyHeaderBytes > 0xFFFF) return kBadReply;
-    buffers.ResizeReply(payload);
+    if (count > MostListed(headBytes, entryBytes)) return kBadReply;
+    buffers.ResizeReply(headBytes + std::size_t{count} * entryBytes);
     return VKTRJWRCALL(server, code, buffers);
 }
 

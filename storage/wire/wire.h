@@ -134,12 +134,41 @@ ServerResult JwrTell(std::string_view server, std::uint16_t code, const Request&
     return JwrAsk(server, code, request, reply);
 }
 
+/// The most entries that one reply of the list can carry: a reply's length, its header
+/// included, is a 16-bit number, and the list's request has no way to ask for the rest.
+constexpr std::size_t MostListed(std::size_t headBytes, std::size_t entryBytes) {
+    return (0xFFFF - storage::kReplyHeaderBytes - headBytes) / entryBytes;
+}
+template <typename List>
+inline constexpr std::size_t kMostListed = MostListed(sizeof(List), List::kEntryBytes);
+
+/// How many entries a list request first asks for.
+inline constexpr std::uint32_t kFirstListed = 400;
+
+/// The buffers of a list request, the reply with room for as many entries as it asks for.
+template <typename List>
+JwrBuffers ListBuffers(const List& asked) {
+    JwrBuffers buffers(sizeof(List), sizeof(List) + std::size_t{asked.most} * List::kEntryBytes);
+    buffers.Put(asked);
+    return buffers;
+}
+
 /// A list request: sent again with room for all entries when the first reply has too little.
 /// Refuses a count that no reply can hold.
 template <typename List>
 ServerResult JwrList(std::string_view server, std::uint16_t code, JwrBuffers& buffers) {
     return JwrList(server, code, buffers, offsetof(List, count), offsetof(List, status),
                    sizeof(List), List::kEntryBytes);
+}
+
+/// After a list request failed: how many entries the service holds, when they were more than
+/// any reply can carry.
+template <typename List>
+std::optional<std::uint32_t> TooManyToList(const JwrBuffers& buffers) {
+    const std::optional<List> list = buffers.Take<List>();
+    if (!list || list->status != storage::answer::kMoreEntries) return std::nullopt;
+    if (list->count <= kMostListed<List>) return std::nullopt;
+    return list->count;
 }
 
 /// The texts at the start of a list reply's entries, as many as it counts and holds.

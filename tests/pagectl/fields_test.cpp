@@ -3,8 +3,8 @@
 #include "platform/windows/clipboard.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/input.h"
-#include "platform/windows/window.h"
 #include "tests/pagectl/test_details.h"
+#include "tests/support/driver/message_count.h"
 
 namespace {
 
@@ -100,16 +100,12 @@ TEST_F(Fields, TheSeeAlsoPageListsObjectsOnce) {
     EXPECT_FALSE(console.IsEnabled("Delete"));
     console.Click("Add...").PickAll({"Ann.Sales.Acme", "Bob.Sales.Acme"});
     // Told from those listed at once, not by a search of the list for each.
-    int searches = 0;
-    WindowProc next;
-    next = SubclassWindow(console.Find(list_page::kValues),
-                          [&](HWND list, unsigned message, WPARAM wParam, LPARAM lParam) {
-                              if (message == LB_FINDSTRINGEXACT) ++searches;
-                              return next(list, message, wParam, lParam);
-                          });
-    console.Click("Add...").PickAll({"Ann.Sales.Acme", "Bob.Sales.Acme"});
+    {
+        const MessageCount searches(console.Find(list_page::kValues), LB_FINDSTRINGEXACT);
+        console.Click("Add...").PickAll({"Ann.Sales.Acme", "Bob.Sales.Acme"});
+        EXPECT_LE(searches.Count(), 1);
+    }
     console.Screenshot("see_also_page");
-    EXPECT_LE(searches, 1);
     EXPECT_THAT(console.Items(list_page::kValues), ElementsAre("Ann.Sales.Acme", "Bob.Sales.Acme"));
     console.Choose(list_page::kValues, "Bob.Sales.Acme").Click("Delete").Click("OK");
     EXPECT_THAT(network.Values(kComputer, "See Also"), ElementsAre("Ann.Sales.Acme"));

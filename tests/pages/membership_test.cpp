@@ -1,7 +1,7 @@
 #include "platform/windows/control_messages.h"
-#include "platform/windows/window.h"
 #include "resources/pagectl/fields.h"
 #include "tests/support/console/console_test.h"
+#include "tests/support/driver/message_count.h"
 
 namespace {
 
@@ -55,15 +55,11 @@ TEST_F(Membership, JoiningAndLeavingAGroupChangesTheUserToo) {
 // members, adding a thousand took half a second.
 TEST_F(Membership, ChosenMembersAreToldFromTheListedOnesWithoutASearchForEach) {
     Members();
-    int searches = 0;
-    WindowProc next;
-    next = SubclassWindow(console.Find(list_page::kValues),
-                          [&](HWND list, unsigned message, WPARAM wParam, LPARAM lParam) {
-                              if (message == LB_FINDSTRINGEXACT) ++searches;
-                              return next(list, message, wParam, lParam);
-                          });
-    console.Click("Add...").PickAll({kAnn, kBob, kCarla});
-    EXPECT_LE(searches, 1);
+    {
+        const MessageCount searches(console.Find(list_page::kValues), LB_FINDSTRINGEXACT);
+        console.Click("Add...").PickAll({kAnn, kBob, kCarla});
+        EXPECT_LE(searches.Count(), 1);
+    }
     EXPECT_EQ(std::ranges::count(Listed(), std::string(kBob)), 1);
     EXPECT_THAT(Listed(), IsSupersetOf({kAnn, kCarla}));
     console.Click("OK");

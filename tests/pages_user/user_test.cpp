@@ -519,4 +519,33 @@ TEST_F(FewRights, AUserWithFewRightsSeesReadOnlyFieldsAndIsRefusedClearly) {
     console.Press("Esc").Answer("", "Yes");
 }
 
+// The groups chosen at once are asked for one by one: one refused leaves the others joined.
+TEST_F(FewRights, OfGroupsChosenAtOnceThoseThatMayNotBeJoinedAreToldAndTheOthersJoined) {
+    constexpr char kCarla[] = "Carla.Sales.Acme";
+    const std::vector<std::string> joinable = {"Chess.Acme", "Choir.Acme"};
+    network.Grant(kCarla, "Bob.Sales.Acme", kAttrRead, kAllAttributesName);
+    for (const char* attribute : {"Group Membership", "Security Equals"}) {
+        network.Grant(kCarla, "Bob.Sales.Acme", kAttrRead | kAttrWrite, attribute);
+    }
+    for (const std::string& group : joinable) {
+        network.Add(group, "Group");
+        for (const char* attribute : {"ACL", "Member"}) {
+            network.Grant(group, "Bob.Sales.Acme", kAttrRead | kAttrWrite, attribute);
+        }
+    }
+    network.LogInAs("Bob.Sales.Acme");
+    console.Launch();
+    console.Select(kCarla).Press("Enter").Page("Group Membership").Click("Add...");
+    console.PickAll({"Chess.Acme", "Staff.Acme", "Choir.Acme"})
+        .Answer("You do not have sufficient rights to add the object:\nStaff.Acme");
+    EXPECT_THAT(console.Items(list_page::kValues), IsSupersetOf(joinable));
+    EXPECT_THAT(console.Items(list_page::kValues), Not(Contains("Staff.Acme")));
+    console.Click("OK");
+    EXPECT_THAT(network.Values(kCarla, "Group Membership"), IsSupersetOf(joinable));
+    EXPECT_THAT(network.Values(kCarla, "Group Membership"), Not(Contains("Staff.Acme")));
+    for (const std::string& group : joinable) {
+        EXPECT_THAT(network.Values(group, "Member"), ElementsAre(kCarla)) << group;
+    }
+}
+
 }  // namespace

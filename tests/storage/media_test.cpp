@@ -208,6 +208,30 @@ TEST_F(Media, UnloadingListsEachMediumOnceAndTakesItsSidesAway) {
     EXPECT_FALSE(console.TryFind(ctl::kUnloadList));
 }
 
+// The list's reply has a 16-bit length, and its request cannot ask for the rest of the list.
+TEST_F(Media, ADirectoryWithMoreSidesThanOneListCarriesSaysSoInsteadOfFailing) {
+    const auto addMedia = [&](int from, int to) {
+        WithService([&](network::StorageService& service) {
+            for (int medium = from; medium < to; ++medium) {
+                const std::string label = "OPTICAL:DRAWINGS\\M" + std::to_string(medium);
+                service.AddMedium({.name = "Disc " + std::to_string(medium),
+                                   .label1 = label + "A",
+                                   .label2 = label + "B"});
+            }
+        });
+    };
+    // With the sample's medium, 758 sides, and a list carries 759.
+    addMedia(100, 478);
+    Unload();
+    EXPECT_EQ(console.Items(ctl::kUnloadList).size(), 379u);
+    console.Click("Cancel");
+    addMedia(478, 479);
+    Unload().Answer(
+        "VKTR-4.10-16428: The storage directory holds 760 sides of media, and one list from the "
+        "storage service carries at most 759, so its media cannot be listed here to be unloaded.");
+    EXPECT_FALSE(console.TryFind(ctl::kUnloadList));
+}
+
 TEST_F(Media, ASideThatHoldsFilesKeepsItsMediumIn) {
     network.files.Write("VAULT/OPTICAL:DRAWINGS/ARC95A/PLAN.DWG", "plan");
     Unload().Click("Unload").Answer("The side ARC95A of medium");

@@ -102,9 +102,18 @@ TEST_F(StorageWire, ARepliesPayloadBeyond482BytesComesInChunksAndStaysWhole) {
 }
 
 TEST_F(StorageWire, AListThatOverflowsItsReplyIsAskedForAgainWithRoomForAll) {
-    AddDirectories(400);
-    JwrBuffers buffers(sizeof(DirectoryList), 88 + 76 * 400);
-    buffers.Put(DirectoryList{.most = 400});
+    // With the sample's own, 400 storage directories: as many as the first reply has room for.
+    AddDirectories(399);
+    JwrBuffers first = vktr::ListBuffers(DirectoryList{.most = vktr::kFirstListed});
+    EXPECT_EQ(first.Reply().size(), 30'488u);
+    EXPECT_EQ(vktr::VKTRJWRCALL(kVault, code::kListDirectories, first), kSuccess);
+    EXPECT_EQ(first.Take<DirectoryList>()->count, 400u);
+
+    network.Do([](network::Network& net) {
+        network::StorageService(net, network::Servers(net).Get(kVault))
+            .AddDirectory("OPTICAL:MORE");
+    });
+    JwrBuffers buffers = vktr::ListBuffers(DirectoryList{.most = vktr::kFirstListed});
     EXPECT_EQ(vktr::JwrList<DirectoryList>(kVault, code::kListDirectories, buffers), kSuccess);
     EXPECT_EQ(buffers.Reply().size(), 30'564u);
     EXPECT_EQ(buffers.Take<DirectoryList>()->count, 401u);
@@ -116,6 +125,7 @@ TEST_F(StorageWire, AListThatNoReplyCanHoldFailsInsteadOfWrapping) {
     buffers.Put(DirectoryList{.most = 400});
     EXPECT_EQ(vktr::JwrList<DirectoryList>(kVault, code::kListDirectories, buffers),
               kErrNetworkReceive);
+    EXPECT_EQ(vktr::TooManyToList<DirectoryList>(buffers), 901u);
     // A request whose reply would not fit its 16-bit length is not sent.
     JwrBuffers huge(sizeof(DirectoryList), 0x10000);
     EXPECT_EQ(vktr::VKTRJWRCALL(kVault, code::kListDirectories, huge), kErrInvalidParameter);

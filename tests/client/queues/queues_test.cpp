@@ -253,6 +253,28 @@ TEST_F(Queues, WhetherAJobIsDueIsAskedOfTheJobsAgainOnlyOnceTheyHaveChanged) {
     EXPECT_GT(statementsOfALook(), again);
 }
 
+TEST_F(Queues, AJobThatAnotherProgramPrintedIsDoneAtTheNextLook) {
+    const ConnectionHandle main = Main();
+    EXPECT_THAT(Jobs(main),
+                ElementsAre("SALES*", "BUDGET", "PRICES", "MANUAL", "LABELS", "LEDGER"));
+    // The other program's clock is two hours behind MAIN's, so its job of a second is done already
+    // while the job that MAIN is printing is not.
+    std::uint32_t printed = 0;
+    {
+        network::Network other(network::Network::DefaultFile());
+        network::Transaction transaction(other.GetStore(), network::Access::kWrite);
+        network::Connection behind{.server = network::Servers(other).Get(std::string_view("MAIN")),
+                                   .user = network::kSystemId};
+        behind.server.clockOffset -= 2 * kHour;
+        network::print::QueueJobs jobs(other, behind);
+        printed = jobs.Add(Queue(), {.printSeconds = 1});
+        jobs.StartPrinting(Queue(), printed, network.IdOf("PrintHost.Services.Acme"));
+        transaction.Commit();
+    }
+    QXQueueJobStruct entry;
+    EXPECT_EQ(QXReadQueueJobEntry2(main, Queue(), printed, entry), kErrNoQueueJob);
+}
+
 TEST_F(Queues, EveryLookFinishesWhatHasBeenPrintedAndAnswersWhereItCannot) {
     const ConnectionHandle main = Main();
     const std::uint32_t labels = Number(main, "LABELS");

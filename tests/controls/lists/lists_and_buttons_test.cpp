@@ -10,10 +10,10 @@
 #include "platform/classes/module.h"
 #include "platform/resources/define.h"
 #include "platform/windows/clipboard.h"
-#include "platform/windows/window.h"
 #include "resources/controls/elements.h"
 #include "resources/pictures/pictures.h"
 #include "tests/support/driver/driver.h"
+#include "tests/support/driver/message_count.h"
 
 namespace {
 
@@ -128,19 +128,15 @@ TEST_F(DrawnControls, AListOwnsItsEntriesAndMakesRoomForThem) {
 // list, to fit the rows to its picture, cost a message more for each.
 TEST_F(DrawnControls, AnAddedEntryIsFittedWithoutAskingTheListForIt) {
     NListBoxIconText& list = dialog.icons;
-    int asked = 0;
-    WindowProc next;
-    next = SubclassWindow(list.Handle(), [&](HWND window, unsigned message, WPARAM w, LPARAM l) {
-        if (message == LB_GETITEMDATA) ++asked;
-        return next(window, message, w, l);
-    });
-    ui.Start([&] {
-        for (const std::string name : {"Gus", "Hanna", "Ida"}) {
-            list.AddString(name + ".Acme", name, Picture(bitmaps::kBinderyUser));
-        }
-    });
-    SubclassWindow(list.Handle(), next);
-    EXPECT_EQ(asked, 0);
+    {
+        const MessageCount asked(list.Handle(), LB_GETITEMDATA);
+        ui.Start([&] {
+            for (const std::string name : {"Gus", "Hanna", "Ida"}) {
+                list.AddString(name + ".Acme", name, Picture(bitmaps::kBinderyUser));
+            }
+        });
+        EXPECT_EQ(asked.Count(), 0);
+    }
     EXPECT_EQ(list.GetString(list.FindExactString("Hanna")), "Hanna");
 }
 
