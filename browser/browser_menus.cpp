@@ -1,7 +1,6 @@
-#include "browser/browser.h"
-
 #include <algorithm>
 
+#include "browser/browser.h"
 #include "browser/operations.h"
 #include "dircore/classes.h"
 #include "dircore/model_ds.h"
