@@ -84,8 +84,8 @@ void VLBInstance::PressKey(WPARAM key) {
     }
 }
 
-/// The local menu of the keyboard acts on the selection as it is, and opens below the caret's row.
-/// wParam names the box, in whose client area the row lies.
+/// The local menu of the keyboard acts on the selection as it is, and opens beside the caret's row,
+/// which it leaves in view. wParam names the box, in whose client area the row lies.
 void VLBInstance::OpenLocalMenu() {
     const std::optional<int> row = view.Reveal(caret) ? page.RowOf(caret) : std::nullopt;
     const int below = row ? view.RectOf(*row).bottom : 0;

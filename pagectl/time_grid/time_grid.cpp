@@ -41,7 +41,6 @@ NTimeGrid::NTimeGrid(NTimeGridDialog* page, std::span<std::uint8_t> map)
     OnMessage(WM_SETFOCUS, &NTimeGrid::WMSetFocus);
     OnMessage(WM_KILLFOCUS, &NTimeGrid::WMKillFocus);
     OnMessage(WM_CANCELMODE, &NTimeGrid::CancelDrag);
-    OnMessage(WM_ENABLE, [this] { Invalidate(); });
     OnMessage(WM_GETDLGCODE,
               [](TMessage& message) { message.result = DLGC_WANTARROWS | DLGC_WANTCHARS; });
 }

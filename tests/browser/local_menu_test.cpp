@@ -18,6 +18,12 @@ protected:
         return console.Click(box, {8, GetClientRect(box).bottom - 4}, {.right = true});
     }
     Texts BelowTheRows() { return Read(ClickBelowTheRows()); }
+    /// Where the caret's row is on the screen.
+    Rect CaretRow() const {
+        const VirtualListBox& list = console.Browser().ListBox();
+        const Rect row = *list.GetItemRect(list.GetCaretIndex());
+        return Rect::At(ClientToScreen(list.Handle(), row.TopLeft()), row.Extent());
+    }
 
     static Texts Read(Console& console) {
         Texts items = console.MenuItems();
@@ -82,15 +88,9 @@ TEST_F(LocalMenu, TheKeysOpenItForTheSelectionAsItIs) {
 }
 
 TEST_F(LocalMenu, TheKeysOpenItAtTheRowsIndentAndLeaveTheRowInView) {
-    const HWND box = console.Browser().ListBox().Handle();
-    const auto caretRow = [&] {
-        const VirtualListBox& list = console.Browser().ListBox();
-        const Rect row = *list.GetItemRect(list.GetCaretIndex());
-        return Rect::At(ClientToScreen(box, row.TopLeft()), row.Extent());
-    };
     console.Select("Sales.Acme").Press("Menu");
     const Rect ofSales = console.MenuArea();
-    EXPECT_EQ(ofSales.top, caretRow().bottom);
+    EXPECT_EQ(ofSales.top, CaretRow().bottom);
     console.Press("Esc").Select("Ann.Sales.Acme").Press("Menu");
     const Rect ofAnn = console.MenuArea();
     // One level further in.
@@ -102,13 +102,32 @@ TEST_F(LocalMenu, TheKeysOpenItAtTheRowsIndentAndLeaveTheRowInView) {
     const Rect window = GetWindowRect(frame);
     const int screenBottom = GetSystemMetrics(SM_CYSCREEN);
     console.Start(
-        [&] { MoveWindow(frame, window.Offset(0, screenBottom - caretRow().bottom - 2)); });
-    const Rect row = caretRow();
+        [&] { MoveWindow(frame, window.Offset(0, screenBottom - CaretRow().bottom - 2)); });
+    const Rect row = CaretRow();
     ASSERT_GT(row.bottom, screenBottom - 8);
     console.Press("Shift+F10");
     const Rect menu = console.MenuArea();
     EXPECT_EQ(menu.bottom, row.top);
     EXPECT_EQ(menu.left, ofAnn.left);
+    console.Press("Esc");
+}
+
+TEST_F(LocalMenu, TheKeysOpenItAtTheListsEdgeForARowWhosePictureIsScrolledOutOfView) {
+    // Narrower than a row, so that the list scrolls sideways.
+    const HWND view = console.Browser().Handle();
+    Rect bounds = GetWindowBounds(view);
+    bounds.right = bounds.left + 90;
+    console.Start([&] { MoveWindow(view, bounds); });
+    const int listLeft = ClientToScreen(console.Browser().ListBox().Handle(), {0, 0}).x;
+    console.Select("Ann.Sales.Acme").Press("Menu");
+    const int pictureLeft = console.MenuArea().left;
+    console.Press("Esc").Press("Right Right Right Right Right Right Right Right");
+    const Rect row = CaretRow();
+    ASSERT_LT(pictureLeft - (listLeft - row.left), listLeft);
+    console.Press("Menu");
+    const Rect menu = console.MenuArea();
+    EXPECT_EQ(menu.left, listLeft);
+    EXPECT_EQ(menu.top, row.bottom);
     console.Press("Esc");
 }
 

@@ -233,6 +233,18 @@ TEST_F(LoginTimePage, WithoutTheRightToModifyTheGridIsDisabled) {
     EXPECT_NE(refused, Grey());
     EXPECT_NE(allowed, refused);
     ui.Screenshot("login-times-disabled");
+
+    // Neither the mouse nor the keyboard reaches it.
+    ui.Click(time_grid::kGrid, Centre({2, 30}));
+    EXPECT_EQ(ui.PixelAt(time_grid::kGrid, Centre({2, 30})), allowed);
+    for (int control = 0; control < 8; ++control) {
+        EXPECT_FALSE(ui.Press("Tab").HasFocus(time_grid::kGrid));
+    }
+    EXPECT_FALSE(ui.IsEnabled("OK"));
+    // It looks as it may be used again as soon as it may.
+    ui.Start([&] { EnableWindow(ui.Find(time_grid::kGrid), true); });
+    EXPECT_EQ(Shown({2, 30}), White());
+    EXPECT_EQ(Shown({2, 10}), Grey());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ using namespace testing;
 using Texts = std::vector<std::string>;
 
 constexpr std::uint32_t kSearchModeBits = 0x700;
+constexpr char kDirectory[] = "The directory could not be read.";
+constexpr char kFile[] = "The file could not be read.";
 
 class Details : public ConsoleTest {
 protected:
@@ -22,6 +24,18 @@ protected:
     Texts PageTitles() const { return console.Items(MpewWindow::kPageList); }
     void SetReach(network::Reach reach) {
         network.ChangeServer("MAIN", [reach](network::Server& server) { server.reach = reach; });
+    }
+
+    // A change on each page of a directory's details that OK writes.
+    void Hide() { console.Page("Attributes").Click("Hidden"); }
+    void Own() {
+        console.Page("Facts").Click(directory_facts::kOwnerBrowse).Pick("Ann.Sales.Acme");
+    }
+    void Limit() {
+        console.Page("Facts").Click(directory_facts::kRestrict).Fill(directory_facts::kLimit, "8");
+    }
+    void Filter() {
+        console.Page("Trustees of this Directory").Click(fs_trustees::kFilter[0].control);
     }
 };
 
@@ -262,29 +276,22 @@ TEST_F(Details, ADirectoryThatAnotherStationReplacedGetsNothingFromAnyPage) {
         const char* path;
         std::function<void()> make;
     };
-    const auto hide = [this] { console.Page("Attributes").Click("Hidden"); };
-    const auto own = [this] {
-        console.Page("Facts").Click(directory_facts::kOwnerBrowse).Pick("Ann.Sales.Acme");
-    };
-    const auto filter = [this] {
-        console.Page("Trustees of this Directory").Click(fs_trustees::kFilter[0].control);
-    };
     const Change changes[] = {
-        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", hide},
-        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", own},
-        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", filter},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", [this] { Hide(); }},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", [this] { Own(); }},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", [this] { Filter(); }},
         // However many pages find it gone, the user is told once.
         {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED",
-         [&] {
-             hide();
-             own();
-             filter();
+         [this] {
+             Hide();
+             Own();
+             Filter();
          }},
-        {"ARCHIVE_SYS.Legacy.Acme:PUBLIC", "ARCHIVE/SYS:PUBLIC", hide},
+        {"ARCHIVE_SYS.Legacy.Acme:PUBLIC", "ARCHIVE/SYS:PUBLIC", [this] { Hide(); }},
         {"ARCHIVE_SYS.Legacy.Acme:PUBLIC", "ARCHIVE/SYS:PUBLIC",
-         [&] {
-             hide();
-             filter();
+         [this] {
+             Hide();
+             Filter();
          }},
     };
     network.Connect("ARCHIVE");
@@ -313,42 +320,47 @@ TEST_F(Details, ADirectoryThatAnotherStationReplacedGetsNothingFromAnyPage) {
     }
 }
 
-TEST_F(Details, ADirectoryThatAnotherStationRemovedIsToldAsUnreadableByEveryPage) {
-    const auto hide = [this] { console.Page("Attributes").Click("Hidden"); };
-    const auto own = [this] {
-        console.Page("Facts").Click(directory_facts::kOwnerBrowse).Pick("Ann.Sales.Acme");
-    };
-    const auto limit = [this] {
-        console.Page("Facts").Click(directory_facts::kRestrict).Fill(directory_facts::kLimit, "8");
-    };
-    const auto filter = [this] {
-        console.Page("Trustees of this Directory").Click(fs_trustees::kFilter[0].control);
-    };
+TEST_F(Details, AnEntryThatAnotherStationRemovedIsToldAsUnreadableByEveryPage) {
+    const ObjectId admin = network.IdOf("Admin.Acme");
+    network.files.MakeDirectory("MAIN/DATA:PLANS");
+    network.files.Change("MAIN/DATA:PLANS", kChangeOwner, {.ownerID = admin});
+    network.files.Write("MAIN/DATA:PLANS/ROOMS.TXT", "rooms");
+    network.files.Change("MAIN/DATA:PLANS/ROOMS.TXT", kChangeOwner, {.ownerID = admin});
     const struct {
         const char* entry;
-        const char* path;
+        /// What another station removes: the entry, or the directory that holds it.
+        const char* removed;
         std::function<void()> make;
+        const char* unreadable;
     } changes[] = {
-        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", hide},
-        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", own},
-        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", limit},
-        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", filter},
-        {"ARCHIVE_SYS.Legacy.Acme:PUBLIC", "ARCHIVE/SYS:PUBLIC", hide},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", [this] { Hide(); }, kDirectory},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", [this] { Own(); }, kDirectory},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", [this] { Limit(); }, kDirectory},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED", [this] { Filter(); }, kDirectory},
+        {"MAIN_DATA.Acme:SHARED", "MAIN/DATA:SHARED",
+         [this] {
+             Hide();
+             Own();
+             Filter();
+         },
+         kDirectory},
+        {"ARCHIVE_SYS.Legacy.Acme:PUBLIC", "ARCHIVE/SYS:PUBLIC", [this] { Hide(); }, kDirectory},
+        {"MAIN_DATA.Acme:PLANS\\ROOMS.TXT", "MAIN/DATA:PLANS", [this] { Hide(); }, kFile},
     };
     network.Connect("ARCHIVE");
     for (const auto& change : changes) {
-        SCOPED_TRACE(change.path);
+        SCOPED_TRACE(change.entry);
         Open(change.entry);
         change.make();
-        const ObjectId owner = network.files.Info(change.path).ownerID;
-        network.files.Remove(change.path);
-        console.Click("OK").Screenshot("directory_details_removed");
-        console.Answer("The directory could not be read.");
+        const ObjectId owner = network.files.Info(change.removed).ownerID;
+        network.files.Remove(change.removed);
+        console.Click("OK").Screenshot("entry_details_removed");
+        console.Answer(change.unreadable);
         EXPECT_EQ(console.BoxText(), std::nullopt);
         console.Click("Cancel").Answer("Discard all changes?", "Yes");
-        EXPECT_FALSE(network.files.Exists(change.path));
-        network.files.MakeDirectory(change.path);
-        network.files.Change(change.path, kChangeOwner, {.ownerID = owner});
+        EXPECT_FALSE(network.files.Exists(change.removed));
+        network.files.MakeDirectory(change.removed);
+        network.files.Change(change.removed, kChangeOwner, {.ownerID = owner});
     }
 }
 
