@@ -201,6 +201,9 @@ TEST_F(Contents, AFileOpenedToReadReadsAlikeWhateverItsLengthAndWhereverAReadBeg
         ASSERT_FALSE(reader->Seek(0));
         EXPECT_TRUE(*reader->ReadAll() == bytes);
         EXPECT_EQ(StoreWork(store) > before, bytes.size() > kBound);
+        ASSERT_FALSE(reader->Close());
+        std::string read(4, '\0');
+        EXPECT_EQ(reader->Read(read).Error(), std::errc::bad_file_descriptor);
     }
 }
 
