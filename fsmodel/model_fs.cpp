@@ -40,17 +40,19 @@ private:
     std::string_view rest;
 };
 
-/// Whether the names of `path`, in capitals, begin with those of `start`, or are just those.
-bool NamesBeginWith(std::string_view path, std::string_view start, bool whole) {
+/// Whether a path, in capitals, names the same entry as another, one below it, or neither.
+enum class NamesOf : std::uint8_t { kOther, kBelow, kSame };
+
+NamesOf CompareNames(std::string_view path, std::string_view other) {
     // Capitals leave the separators where they are.
     const std::string upper = ToUpper(path);
-    const std::string upperStart = ToUpper(start);
+    const std::string upperOther = ToUpper(other);
     Names names(upper);
-    Names wanted(upperStart);
+    Names wanted(upperOther);
     while (const std::optional<std::string_view> name = wanted.Next()) {
-        if (names.Next() != name) return false;
+        if (names.Next() != name) return NamesOf::kOther;
     }
-    return !whole || !names.Next();
+    return names.Next() ? NamesOf::kBelow : NamesOf::kSame;
 }
 
 }  // namespace
@@ -82,11 +84,11 @@ std::string NModelFS::GetDirPath(std::string_view path) {
 }
 
 bool NModelFS::IsSamePath(std::string_view a, std::string_view b) {
-    return NamesBeginWith(a, b, true);
+    return CompareNames(a, b) == NamesOf::kSame;
 }
 
 bool NModelFS::IsWithin(std::string_view path, std::string_view directory) {
-    return NamesBeginWith(path, directory, false);
+    return CompareNames(path, directory) != NamesOf::kOther;
 }
 
 std::string NModelFS::PathWithoutServer() const {

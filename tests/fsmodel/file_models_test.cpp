@@ -127,8 +127,8 @@ struct Generation {
 
 TEST(FilePaths, AreComparedNameByNameInCapitalsWhateverSeparatesThem) {
     struct Case {
-        std::string_view path;
-        std::string_view other;
+        std::string path;
+        std::string other;
         bool same;
         bool within;
     };
@@ -139,10 +139,20 @@ TEST(FilePaths, AreComparedNameByNameInCapitalsWhateverSeparatesThem) {
              Case{"MAIN/SYS:WORK\\AB", "MAIN/SYS:WORK\\A", false, false},
              Case{"MAIN/SYS:WORK", "MAIN/SYS:WORK\\A", false, false},
              Case{"MAIN/SYS:W\\ÉTÉ", "main/sys:w\\été", true, true},
+             Case{"MAIN/SYS:ΣΟΦΊΑ\\ДОМ", "main/sys:σοφία\\дом", true, true},
+             Case{"MAIN/SYS:\\", "MAIN/SYS:", true, true},
+             Case{"MAIN/SYS:A", "MAIN/SYS:", false, true},
+             Case{"MAIN/SYSTEM:A", "MAIN/SYS:", false, false},
+             Case{"MAIN/SYS:A.B\\C", "MAIN/SYS:A.B", false, true},
+             Case{"MAIN/SYS:A.B", "MAIN/SYS:A", false, false},
+             Case{"MAIN/SYS:" + std::string(255, 'N') + "\\X", "MAIN/SYS:" + std::string(255, 'n'),
+                  false, true},
+             Case{"MAIN/SYS:" + std::string(255, 'N'), "MAIN/SYS:" + std::string(254, 'N') + "M",
+                  false, false},
              Case{"MAIN/SYS:WORK", "", false, true},
              Case{"", "", true, true},
          }) {
-        SCOPED_TRACE(std::string(path) + " against " + std::string(other));
+        SCOPED_TRACE(path + " against " + other);
         EXPECT_EQ(NModelFS::IsSamePath(path, other), same);
         EXPECT_EQ(NModelFS::IsSamePath(other, path), same);
         EXPECT_EQ(NModelFS::IsWithin(path, other), within);

@@ -167,6 +167,108 @@ TEST_F(Contents, AFileOpenedToReadIsReadAsItsOpeningFoundItUntilAnythingButOther
         network::WriteContents(session, file, network::FileStream::kData, 0, "new!!");
     });
     EXPECT_EQ(read(*reader).first, "new!!");
+
+    // Nor is a file read through a connection given up.
+    ASSERT_EQ(QXDetachFromFileServer(connection), kSuccess);
+    EXPECT_FALSE(reader->Read(bytes));
+}
+
+TEST_F(Contents, AFileOpenedToReadReadsAlikeWhateverItsLengthAndWhereverAReadBegins) {
+    const network::Store& store = network::Network::Current().GetStore();
+    constexpr std::size_t kBound = 64 * 1024;
+    std::string sparse(kBound - 2, '\0');
+    sparse += "end";
+    for (const std::string& bytes :
+         {std::string(), Noise(5), Noise(kBound), Noise(kBound + 1), sparse}) {
+        SCOPED_TRACE(bytes.size());
+        if (bytes == sparse) {
+            // Written only at its end, so that the rest is a hole.
+            const std::unique_ptr<File> made = Open("A", kReplace);
+            ASSERT_FALSE(made->Seek(kBound - 2) || made->Write("end") || made->Close());
+        } else {
+            files.Write(At("A"), bytes);
+        }
+        const std::unique_ptr<File> reader = Open("A", {.access = kOpenRead | kOpenDenyWrite});
+        const std::int64_t before = StoreWork(store);
+        for (const std::size_t from : {std::size_t{0}, kBound - 7, bytes.size(), kBound + 9}) {
+            std::string read(16, '\0');
+            ASSERT_FALSE(reader->Seek(from));
+            const Result<std::size_t> count = reader->Read(read);
+            ASSERT_TRUE(count);
+            read.resize(*count);
+            EXPECT_TRUE(read == bytes.substr(std::min(from, bytes.size()), 16)) << "from " << from;
+        }
+        ASSERT_FALSE(reader->Seek(0));
+        EXPECT_TRUE(*reader->ReadAll() == bytes);
+        EXPECT_EQ(StoreWork(store) > before, bytes.size() > kBound);
+        ASSERT_FALSE(reader->Close());
+        std::string read(4, '\0');
+        EXPECT_EQ(reader->Read(read).Error(), std::errc::bad_file_descriptor);
+    }
+}
+
+TEST_F(Contents, AFileOpenedToReadIsReadAnewOnceAnotherHandleChangesIt) {
+    const std::string grown = "old" + std::string(70'000, '\0') + "z";
+    files.Write(At("N"), "new!!");
+    struct Case {
+        const char* change;
+        std::function<void(File& writer)> make;
+        std::string read;
+    };
+    for (const Case& change : {
+             Case{"cut", [](File& writer) { ASSERT_FALSE(writer.SetLength(1)); }, "o"},
+             Case{"emptied", [](File& writer) { ASSERT_FALSE(writer.SetLength(0)); }, ""},
+             Case{"grown past what an opening reads",
+                  [](File& writer) { ASSERT_FALSE(writer.Seek(70'003) || writer.Write("z")); },
+                  grown},
+             Case{"copied onto",
+                  [&](File& writer) {
+                      std::uint32_t copied = 0;
+                      ASSERT_EQ(QXFileServerFileCopy(*Open("N"), writer, 0, 0, kCopyToEnd, copied),
+                                kSuccess);
+                  },
+                  "new!!"},
+             Case{"written through its server path",
+                  [&](File&) {
+                      const auto file = OpenFile(At("S"), OpenMode::kReadWrite);
+                      ASSERT_TRUE(file);
+                      ASSERT_FALSE((*file)->Write("NEW"));
+                  },
+                  "NEW"},
+         }) {
+        SCOPED_TRACE(change.change);
+        files.Write(At("S"), "old");
+        files.Change(At("S"), kChangeAttributes, {.attributes = kFileAttrShareable});
+        const std::unique_ptr<File> reader = Open("S", {.access = kOpenRead});
+        const std::unique_ptr<File> writer = Open("S", kUpdate);
+        ASSERT_TRUE(*reader->ReadAll() == "old");
+        change.make(*writer);
+        ASSERT_FALSE(reader->Seek(0));
+        EXPECT_TRUE(*reader->ReadAll() == change.read);
+    }
+}
+
+TEST_F(Contents, ACopyWithinTheServerReadsASmallFileFromItsOpening) {
+    for (const char* name : {"S", "A", "B"}) files.Write(At(name), "old");
+    const network::Store& store = network::Network::Current().GetStore();
+    const auto work = [&](const std::function<void()>& call) {
+        const std::int64_t before = StoreWork(store);
+        call();
+        return StoreWork(store) - before;
+    };
+    const std::unique_ptr<File> source = Open("S", {.access = kOpenRead | kOpenDenyWrite});
+    const std::unique_ptr<File> copy = Open("A", kUpdate);
+    const std::unique_ptr<File> written = Open("B", kUpdate);
+    // It asks the network for nothing but its writes: the bytes, and then none at their end.
+    const std::int64_t copying = work([&] {
+        std::uint32_t copied = 0;
+        EXPECT_EQ(QXFileServerFileCopy(*source, *copy, 0, 0, kCopyToEnd, copied), kSuccess);
+        EXPECT_EQ(copied, 3u);
+    });
+    EXPECT_EQ(copying, work([&] { EXPECT_FALSE(written->Write("old") || written->Write("")); }));
+    network.Fail("QXReadFile", kErrNoReadRights);
+    std::uint32_t copied = 0;
+    EXPECT_EQ(QXFileServerFileCopy(*source, *copy, 0, 0, kCopyToEnd, copied), kErrNoReadRights);
 }
 
 TEST_F(Contents, AReadFromWhatItsOpeningFoundIsOfOneStateThoughAnotherProgramCommitsMeanwhile) {

@@ -117,25 +117,25 @@ void ServerFile::ApplyHeld(const VolumeSession& session, Node& file, network::En
 Result<std::size_t> ServerFile::Read(std::span<char> buffer) {
     if (!readable) return ToError(kErrNoReadRights);
     std::size_t count = 0;
-    if (openedBytes && OpeningHolds()) {
-        if (const int fault = network::BeginKeptCall("QXReadFile")) {
-            return ToError(ToServerResult(fault));
-        }
-        network::TakingKeptAnswer();
-        const std::string_view bytes = *openedBytes;
-        if (position < bytes.size()) {
-            count = bytes.copy(buffer.data(), buffer.size(), position);
-            position += count;
-        }
-        return count;
-    }
-    const ServerResult result =
-        Call("QXReadFile", Access::kRead, [&](const VolumeSession& session, const Node& file) {
-            count = ReadContents(session, file, stream, position, buffer);
-        });
-    if (result != kSuccess) return ToError(result);
+    if (const ServerResult result = ReadAt(position, buffer, count)) return ToError(result);
     position += count;
     return count;
+}
+
+ServerResult ServerFile::ReadAt(std::uint64_t offset, std::span<char> buffer, std::size_t& count) {
+    count = 0;
+    // Once it no longer holds, it never will again.
+    if (openedBytes && !OpeningHolds()) openedBytes.reset();
+    if (openedBytes) {
+        if (const int fault = network::BeginKeptCall("QXReadFile")) return ToServerResult(fault);
+        network::TakingKeptAnswer();
+        const std::string_view bytes = *openedBytes;
+        if (offset < bytes.size()) count = bytes.copy(buffer.data(), buffer.size(), offset);
+        return kSuccess;
+    }
+    return Call("QXReadFile", Access::kRead, [&](const VolumeSession& session, const Node& file) {
+        count = ReadContents(session, file, stream, offset, buffer);
+    });
 }
 
 std::error_code ServerFile::Write(std::string_view data) {
@@ -266,6 +266,7 @@ std::error_code ServerFile::Close() {
         }
     }
     lock.reset();
+    openedBytes.reset();
     return ToError(result);
 }
 
@@ -279,10 +280,7 @@ ServerResult ServerFile::CopyFrom(ServerFile& source, std::uint32_t sourceOffset
     std::uint64_t done = 0;
     for (std::size_t read = 1; read > 0; done += read) {
         const std::span room(chunk.data(), std::min<std::uint64_t>(chunk.size(), count - done));
-        ServerResult result = source.Call(
-            "QXReadFile", Access::kRead, [&](const VolumeSession& session, const Node& file) {
-                read = ReadContents(session, file, source.stream, sourceOffset + done, room);
-            });
+        ServerResult result = source.ReadAt(sourceOffset + done, room, read);
         if (result != kSuccess) return result;
         result = Change("QXFileServerFileCopy", [&](const VolumeSession& session, Node& file) {
             WriteContents(session, file, stream, offset + done, {chunk.data(), read});

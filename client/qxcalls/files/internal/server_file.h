@@ -57,6 +57,9 @@ private:
                    network::EntrySave save = network::EntrySave::kNow);
     /// Keeps the entry as the close leaves it, for the listing that may ask for it next.
     void KeepClosedEntry(const VolumeSession& session, const Node& file) const;
+    /// Reads from `offset` as the call "QXReadFile" does: from what the opening read, while that
+    /// holds, and otherwise from the file as it is now.
+    ServerResult ReadAt(std::uint64_t offset, std::span<char> buffer, std::size_t& count);
     /// Whether what the opening of a file to read only found still holds: no making can replace
     /// it while it is open, and nothing but other files has been written since.
     bool OpeningHolds() const;
@@ -85,7 +88,8 @@ private:
     /// Of a file opened to read only, which no making can replace while it is open.
     std::optional<PackedDateTime> openedStamp;
     std::uint64_t openedMark = 0;
-    /// The whole stream of a small file opened to read only, as the opening read it.
+    /// The whole stream of a small file opened to read only, as the opening read it, until that
+    /// no longer holds or the file is closed.
     std::optional<std::string> openedBytes;
 };
 
