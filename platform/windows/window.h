@@ -32,7 +32,9 @@ public:
     /// Has the toolkit ask, on threads of their own, what it would otherwise ask the desktop for
     /// as the first window is laid out and shown, and then keeps: the system's fonts and their
     /// configuration, and, on the X desktop, the session bus that its accessibility bridge
-    /// connects to. The first layout of a window, or DesktopRead, waits for them. The font and
+    /// connects to; a bus that takes the connection and does not answer within two seconds is
+    /// left out, and the bridge with it. The first layout of a window, a message box, or
+    /// DesktopRead, waits for them. The font and
     /// bus libraries read the environment as they go: nothing may change it meanwhile. Called,
     /// as DesktopRead is, on the program's own thread while a WindowSystem lives.
     static void ReadDesktopAhead();

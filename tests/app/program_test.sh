@@ -396,6 +396,20 @@ TellsAScreenReaderItsWindows() {
     expect_exit 0
 }
 
+# A session bus that takes the connection and never answers leaves the accessibility bridge
+# out, and the console comes up all the same.
+StartsBesideASilentSessionBus() {
+    # shellcheck disable=SC2016 # for the script's own language
+    perl -MSocket -e 'socket(BUS, PF_UNIX, SOCK_STREAM, 0) && bind(BUS, pack_sockaddr_un($ARGV[0]))
+        && listen(BUS, 8) or die "$!"; sleep' "$work/bus" &
+    wait_until test -S "$work/bus"
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus start "$bin"
+    wait_until has_frame
+    focus_frame
+    exit_through_menu
+    expect_exit 0
+}
+
 SaysHowToGetADisplay() {
     local code=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/qxshell" 2>"$work/errors" || code=$?

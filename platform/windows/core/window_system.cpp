@@ -13,6 +13,7 @@
 #include "platform/windows/core/message_queue.h"
 #include "platform/windows/core/plain_window.h"
 #include "platform/windows/core/pointer.h"
+#include "platform/windows/core/session_bus.h"
 #include "platform/windows/core/style.h"
 #include "platform/windows/input.h"
 
@@ -46,8 +47,13 @@ std::thread fontReader;
 /// The toolkit keeps the first connection to the session bus, made or failed, for every later
 /// one, and a second asker waits for the first: its accessibility bridge, which asks as the first
 /// text is given to a control, then finds it made. Where there is no bus, the bus library starts a
-/// program that would start one, and waits for it to answer or fail.
+/// program that would start one, and waits for it to answer or fail. A bus that is there but
+/// silent is asked first, for the toolkit would wait for it for ever.
 std::thread busConnector;
+/// Set by the bus connector when the bus took the connection and kept silent; read once it ends.
+bool busSilent = false;
+/// A bus asked on the user's desktop answers within milliseconds, also when the machine is busy.
+constexpr std::chrono::seconds kBusPatience{2};
 
 }  // namespace
 
@@ -103,7 +109,10 @@ void WindowSystem::ReadDesktopAhead() {
     fontReader = std::thread([] { QFontDatabase::families(); });
     // The only platform of the toolkit's whose integration brings the accessibility bridge.
     if (QGuiApplication::platformName() == u"xcb") {
-        busConnector = std::thread([] { QDBusConnection::sessionBus(); });
+        busConnector = std::thread([] {
+            busSilent = !SessionBusAnswers(kBusPatience);
+            if (!busSilent) QDBusConnection::sessionBus();
+        });
     }
 }
 
@@ -111,6 +120,7 @@ void WindowSystem::DesktopRead() {
     for (std::thread* thread : {&fontReader, &busConnector}) {
         if (thread->joinable()) thread->join();
     }
+    if (std::exchange(busSilent, false)) LeaveSessionBusOut();
 }
 
 std::vector<std::string> WindowSystem::Arguments() const {
