@@ -9,7 +9,12 @@ patience=60
 work=$(mktemp -d "$bin/../program-test-XXXXXX")
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 export TESSARK_HOME=$work/home HOME=$work QT_QPA_PLATFORM=xcb
-unset TESSARK_NETWORK WAYLAND_DISPLAY QXLANGUAGE
+unset TESSARK_NETWORK WAYLAND_DISPLAY QXLANGUAGE XDG_RUNTIME_DIR
+# No session bus, and none to be started: with no address, the bus library forks the console
+# from the thread that asks for the bus to run a program that would start one, and the child of
+# a sanitized program, whose allocator another thread may hold at the fork, can wait for it for
+# ever, and its parent with it, before the first window.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 
 fail() {
     echo "FAILED: $*" >&2
