@@ -265,6 +265,28 @@ KeepsItsFrameOnTheScreen() {
     expect_exit 0
 }
 
+has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+
+# Under a window manager the banner comes and goes without taking the activation from whatever
+# the user was typing into: the first window of the console's that is made active is its frame.
+ShowsItsBannerWithoutActivatingIt() {
+    openbox --sm-disable 2>/dev/null &
+    wait_until has_window_manager
+    stdbuf -oL xprop -root -spy _NET_ACTIVE_WINDOW >"$work/active" &
+    wait_until test -s "$work/active"
+    start "$bin"
+    wait_until has_frame
+    local owner
+    owner=$(frame)
+    focus_frame
+    exit_through_menu
+    expect_exit 0
+    local window
+    for window in $(grep -o '0x[0-9a-f]*' "$work/active"); do
+        ((window == 0 || window == owner)) || fail "the window $window was made active, not the frame"
+    done
+}
+
 # property WINDOW NAME: the value of an X property, as the window manager reads it.
 property() { xprop -id "$1" "$2" | sed -n 's/^[^=]*= *//p'; }
 
