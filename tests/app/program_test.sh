@@ -7,7 +7,7 @@ patience=60
 
 # Beside the installation, so that it can be copied with hard links.
 work=$(mktemp -d "$bin/../program-test-XXXXXX")
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 export TESSARK_HOME=$work/home HOME=$work QT_QPA_PLATFORM=xcb
 unset TESSARK_NETWORK WAYLAND_DISPLAY QXLANGUAGE XDG_RUNTIME_DIR
 # No session bus, and none to be started: with no address, the bus library forks the console
@@ -444,12 +444,32 @@ SaysHowToGetADisplay() {
     grep -qF "There is no display" "$work/errors" || fail "it does not say what is missing"
 }
 
+# A display that is named but cannot be reached is told of, and the console ends without a core
+# dump.
+SaysItsDisplayCannotBeOpened() {
+    local number=100 code=0
+    while [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]]; do ((++number)); done
+    DISPLAY=:$number "$bin/qxshell" 2>"$work/errors" || code=$?
+    ((code == 7)) || fail "the exit code is $code, not 7"
+    grep -qxF "The display :$number cannot be opened." "$work/errors" || fail "it does not say so"
+}
+
+# The display that goes away as the console runs ends it at once, without a crash.
+EndsWhenItsDisplayGoesAway() {
+    start "$bin"
+    wait_until has_frame
+    kill "$display_server"
+    expect_exit 1
+    ! grep -q "Sanitizer" "$work/errors" || fail "the console crashed"
+}
+
 touch "$work/errors"
 # The toolkit looks for a session bus, whose library keeps some memory to the end.
 echo "leak:libdbus-1" >"$work/known-leaks"
 export LSAN_OPTIONS=suppressions=$work/known-leaks
 "$bin/qxnetwork" create >/dev/null
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+display_server=$!
 wait_until test -s "$work/display"
 DISPLAY=:$(<"$work/display")
 export DISPLAY

@@ -1,5 +1,6 @@
 // The window system's life, and the window classes.
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -55,6 +56,31 @@ bool busSilent = false;
 /// A bus asked on the user's desktop answers within milliseconds, also when the machine is busy.
 constexpr std::chrono::seconds kBusPatience{2};
 
+int noDisplayStatus = 1;
+QtMessageHandler toolkitHandler = nullptr;
+bool running = false;
+
+/// The toolkit ends the program with a core dump when it cannot open the display that it was
+/// given, and says that reinstalling might help.
+void TellDisplayFailed(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (toolkitHandler) toolkitHandler(type, context, message);
+        return;
+    }
+    const QString display =
+        qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
+    std::fprintf(stderr, "The display %s cannot be opened.\n", qPrintable(display));
+    std::_Exit(noDisplayStatus);
+}
+
+/// The toolkit ends the program with exit() when its display goes away, and the windows that are
+/// left would be destroyed after the toolkit that they belong to.
+void EndWithoutWindows() {
+    if (!running) return;
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 }  // namespace
 
 void RegisterStandardClass(const char* name, WindowFactory factory) {
@@ -77,14 +103,20 @@ struct WindowSystem::Toolkit {
     EventFilter filter;
 };
 
-WindowSystem::WindowSystem(int& argc, char** argv)
-    : toolkit(std::make_unique<Toolkit>(argc, argv)) {
+WindowSystem::WindowSystem(int& argc, char** argv, int noDisplayStatus) {
+    windows::noDisplayStatus = noDisplayStatus;
+    toolkitHandler = qInstallMessageHandler(TellDisplayFailed);
+    toolkit = std::make_unique<Toolkit>(argc, argv);
+    qInstallMessageHandler(toolkitHandler);
+    static const bool ended = std::atexit(EndWithoutWindows) == 0;
+    running = ended;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new Style);
     toolkit->application.installEventFilter(&toolkit->filter);
 }
 
 WindowSystem::~WindowSystem() {
+    running = false;
     DesktopRead();
     for (const HWND window : Window::All()) DestroyWindow(window);
     DeleteDestroyedWindows();
