@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
             stderr);
         return static_cast<int>(ExitCode::kNoMainWindow);
     }
-    const WindowSystem windowSystem(argc, argv);
+    const WindowSystem windowSystem(argc, argv, static_cast<int>(ExitCode::kNoMainWindow));
     const Library program(LoadProgram());
     return static_cast<int>(RunConsole(windowSystem.Arguments()));
 }

@@ -17,7 +17,10 @@
 /// Starts the window system and, at the end of its life, destroys the windows that are left.
 class QX_API WindowSystem {
 public:
-    WindowSystem(int& argc, char** argv);
+    /// A display that cannot be opened is told of on the standard error, and ends the program
+    /// with the status given. One that goes away later ends it at once, with status 1: without a
+    /// display, nothing more can be shown or asked.
+    WindowSystem(int& argc, char** argv, int noDisplayStatus = 1);
     ~WindowSystem();
     WindowSystem(const WindowSystem&) = delete;
     WindowSystem& operator=(const WindowSystem&) = delete;
@@ -32,7 +35,9 @@ public:
     /// Has the toolkit ask, on threads of their own, what it would otherwise ask the desktop for
     /// as the first window is laid out and shown, and then keeps: the system's fonts and their
     /// configuration, and, on the X desktop, the session bus that its accessibility bridge
-    /// connects to. The first layout of a window, or DesktopRead, waits for them. The font and
+    /// connects to; a bus that takes the connection and does not answer within two seconds is
+    /// left out, and the bridge with it. The first layout of a window, a message box, or
+    /// DesktopRead, waits for them. The font and
     /// bus libraries read the environment as they go: nothing may change it meanwhile. Called,
     /// as DesktopRead is, on the program's own thread while a WindowSystem lives.
     static void ReadDesktopAhead();

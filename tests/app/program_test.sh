@@ -7,9 +7,14 @@ patience=60
 
 # Beside the installation, so that it can be copied with hard links.
 work=$(mktemp -d "$bin/../program-test-XXXXXX")
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 export TESSARK_HOME=$work/home HOME=$work QT_QPA_PLATFORM=xcb
-unset TESSARK_NETWORK WAYLAND_DISPLAY QXLANGUAGE
+unset TESSARK_NETWORK WAYLAND_DISPLAY QXLANGUAGE XDG_RUNTIME_DIR
+# No session bus, and none to be started: with no address, the bus library forks the console
+# from the thread that asks for the bus to run a program that would start one, and the child of
+# a sanitized program, whose allocator another thread may hold at the fork, can wait for it for
+# ever, and its parent with it, before the first window.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 
 fail() {
     echo "FAILED: $*" >&2
@@ -260,6 +265,28 @@ KeepsItsFrameOnTheScreen() {
     expect_exit 0
 }
 
+has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+
+# Under a window manager the banner comes and goes without taking the activation from whatever
+# the user was typing into: the first window of the console's that is made active is its frame.
+ShowsItsBannerWithoutActivatingIt() {
+    openbox --sm-disable 2>/dev/null &
+    wait_until has_window_manager
+    stdbuf -oL xprop -root -spy _NET_ACTIVE_WINDOW >"$work/active" &
+    wait_until test -s "$work/active"
+    start "$bin"
+    wait_until has_frame
+    local owner
+    owner=$(frame)
+    focus_frame
+    exit_through_menu
+    expect_exit 0
+    local window
+    for window in $(grep -o '0x[0-9a-f]*' "$work/active"); do
+        ((window == 0 || window == owner)) || fail "the window $window was made active, not the frame"
+    done
+}
+
 # property WINDOW NAME: the value of an X property, as the window manager reads it.
 property() { xprop -id "$1" "$2" | sed -n 's/^[^=]*= *//p'; }
 
@@ -396,11 +423,44 @@ TellsAScreenReaderItsWindows() {
     expect_exit 0
 }
 
+# A session bus that takes the connection and never answers leaves the accessibility bridge
+# out, and the console comes up all the same.
+StartsBesideASilentSessionBus() {
+    # shellcheck disable=SC2016 # for the script's own language
+    perl -MSocket -e 'socket(BUS, PF_UNIX, SOCK_STREAM, 0) && bind(BUS, pack_sockaddr_un($ARGV[0]))
+        && listen(BUS, 8) or die "$!"; sleep' "$work/bus" &
+    wait_until test -S "$work/bus"
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus start "$bin"
+    wait_until has_frame
+    focus_frame
+    exit_through_menu
+    expect_exit 0
+}
+
 SaysHowToGetADisplay() {
     local code=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/qxshell" 2>"$work/errors" || code=$?
     ((code == 7)) || fail "the exit code is $code, not 7"
     grep -qF "There is no display" "$work/errors" || fail "it does not say what is missing"
+}
+
+# A display that is named but cannot be reached is told of, and the console ends without a core
+# dump.
+SaysItsDisplayCannotBeOpened() {
+    local number=100 code=0
+    while [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]]; do ((++number)); done
+    DISPLAY=:$number "$bin/qxshell" 2>"$work/errors" || code=$?
+    ((code == 7)) || fail "the exit code is $code, not 7"
+    grep -qxF "The display :$number cannot be opened." "$work/errors" || fail "it does not say so"
+}
+
+# The display that goes away as the console runs ends it at once, without a crash.
+EndsWhenItsDisplayGoesAway() {
+    start "$bin"
+    wait_until has_frame
+    kill "$display_server"
+    expect_exit 1
+    ! grep -q "Sanitizer" "$work/errors" || fail "the console crashed"
 }
 
 touch "$work/errors"
@@ -409,6 +469,7 @@ echo "leak:libdbus-1" >"$work/known-leaks"
 export LSAN_OPTIONS=suppressions=$work/known-leaks
 "$bin/qxnetwork" create >/dev/null
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+display_server=$!
 wait_until test -s "$work/display"
 DISPLAY=:$(<"$work/display")
 export DISPLAY

@@ -256,7 +256,8 @@ void Window::Show(ShowCommand command) {
         if (activates) parent->ChildEngaged(*this);
     } else if (activates) {
         Activate(*this);
-    } else {
+    } else if (GetActiveWindow()) {
+        // Not when none is: this window would be the one found to be made active.
         RepairActivation();
     }
 }

@@ -1,5 +1,6 @@
 // The window system's life, and the window classes.
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "platform/windows/core/message_queue.h"
 #include "platform/windows/core/plain_window.h"
 #include "platform/windows/core/pointer.h"
+#include "platform/windows/core/session_bus.h"
 #include "platform/windows/core/style.h"
 #include "platform/windows/input.h"
 
@@ -46,8 +48,38 @@ std::thread fontReader;
 /// The toolkit keeps the first connection to the session bus, made or failed, for every later
 /// one, and a second asker waits for the first: its accessibility bridge, which asks as the first
 /// text is given to a control, then finds it made. Where there is no bus, the bus library starts a
-/// program that would start one, and waits for it to answer or fail.
+/// program that would start one, and waits for it to answer or fail. A bus that is there but
+/// silent is asked first, for the toolkit would wait for it for ever.
 std::thread busConnector;
+/// Set by the bus connector when the bus took the connection and kept silent; read once it ends.
+bool busSilent = false;
+/// A bus asked on the user's desktop answers within milliseconds, also when the machine is busy.
+constexpr std::chrono::seconds kBusPatience{2};
+
+int noDisplayStatus = 1;
+QtMessageHandler toolkitHandler = nullptr;
+bool running = false;
+
+/// The toolkit ends the program with a core dump when it cannot open the display that it was
+/// given, and says that reinstalling might help.
+void TellDisplayFailed(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (toolkitHandler) toolkitHandler(type, context, message);
+        return;
+    }
+    const QString display =
+        qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
+    std::fprintf(stderr, "The display %s cannot be opened.\n", qPrintable(display));
+    std::_Exit(noDisplayStatus);
+}
+
+/// The toolkit ends the program with exit() when its display goes away, and the windows that are
+/// left would be destroyed after the toolkit that they belong to.
+void EndWithoutWindows() {
+    if (!running) return;
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 
 }  // namespace
 
@@ -71,14 +103,20 @@ struct WindowSystem::Toolkit {
     EventFilter filter;
 };
 
-WindowSystem::WindowSystem(int& argc, char** argv)
-    : toolkit(std::make_unique<Toolkit>(argc, argv)) {
+WindowSystem::WindowSystem(int& argc, char** argv, int noDisplayStatus) {
+    windows::noDisplayStatus = noDisplayStatus;
+    toolkitHandler = qInstallMessageHandler(TellDisplayFailed);
+    toolkit = std::make_unique<Toolkit>(argc, argv);
+    qInstallMessageHandler(toolkitHandler);
+    static const bool ended = std::atexit(EndWithoutWindows) == 0;
+    running = ended;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new Style);
     toolkit->application.installEventFilter(&toolkit->filter);
 }
 
 WindowSystem::~WindowSystem() {
+    running = false;
     DesktopRead();
     for (const HWND window : Window::All()) DestroyWindow(window);
     DeleteDestroyedWindows();
@@ -103,7 +141,10 @@ void WindowSystem::ReadDesktopAhead() {
     fontReader = std::thread([] { QFontDatabase::families(); });
     // The only platform of the toolkit's whose integration brings the accessibility bridge.
     if (QGuiApplication::platformName() == u"xcb") {
-        busConnector = std::thread([] { QDBusConnection::sessionBus(); });
+        busConnector = std::thread([] {
+            busSilent = !SessionBusAnswers(kBusPatience);
+            if (!busSilent) QDBusConnection::sessionBus();
+        });
     }
 }
 
@@ -111,6 +152,7 @@ void WindowSystem::DesktopRead() {
     for (std::thread* thread : {&fontReader, &busConnector}) {
         if (thread->joinable()) thread->join();
     }
+    if (std::exchange(busSilent, false)) LeaveSessionBusOut();
 }
 
 std::vector<std::string> WindowSystem::Arguments() const {

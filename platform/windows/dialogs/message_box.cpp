@@ -13,6 +13,7 @@
 #include "platform/windows/core/modal.h"
 #include "platform/windows/core/window.h"
 #include "platform/windows/dialog.h"
+#include "platform/windows/window.h"
 
 using namespace windows;
 
@@ -168,7 +169,9 @@ int windows::CaptionRoom(const QString& caption, const QFont& font) {
 int MessageBox(HWND, std::string_view text, std::string_view caption, unsigned flags) {
     const auto [offered, wayOut] = ChoicesOf(flags);
     const std::size_t preferred = (flags & kDefaultMask) / MB_DEFBUTTON2;
-
+    // A box may be the start's first window: its text brings the accessibility bridge, which must
+    // find the session bus asked.
+    WindowSystem::DesktopRead();
     QMessageBox box(DialogParent());
     box.setWindowTitle(ToQt(caption));
     box.setTextFormat(Qt::PlainText);

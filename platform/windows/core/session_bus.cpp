@@ -1,0 +1,131 @@
+#include "platform/windows/core/session_bus.h"
+
+#include <cstdlib>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <QDBusConnection>
+
+#include "platform/system/descriptor.h"
+
+using platform_system::Descriptor;
+
+namespace windows {
+namespace {
+
+constexpr const char* kAddressVariable = "DBUS_SESSION_BUS_ADDRESS";
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+/// An address's values escape their bytes as %XX.
+std::optional<std::string> Unescape(std::string_view value) {
+    std::string plain;
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        if (value[at] != '%') {
+            plain += value[at];
+            continue;
+        }
+        const int high = at + 2 < value.size() ? HexDigit(value[at + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(value[at + 2]) : -1;
+        if (low < 0) return std::nullopt;
+        plain += static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    return plain;
+}
+
+/// Each entry is "transport:key=value,key=value"; the entries are parted by ';'.
+std::optional<BusSocket> SocketOf(std::string_view entry) {
+    constexpr std::string_view kTransport = "unix:";
+    if (!entry.starts_with(kTransport)) return std::nullopt;
+    entry.remove_prefix(kTransport.size());
+    while (!entry.empty()) {
+        const std::string_view pair = entry.substr(0, entry.find(','));
+        entry.remove_prefix(std::min(entry.size(), pair.size() + 1));
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos) return std::nullopt;
+        const std::string_view key = pair.substr(0, equals);
+        if (key != "path" && key != "abstract") continue;
+        auto name = Unescape(pair.substr(equals + 1));
+        if (!name || name->empty()) return std::nullopt;
+        return BusSocket{std::move(*name), key == "abstract"};
+    }
+    return std::nullopt;
+}
+
+bool IsSocket(const std::string& path) {
+    struct stat facts {};
+    return stat(path.c_str(), &facts) == 0 && S_ISSOCK(facts.st_mode);
+}
+
+/// Waits for the descriptor to be ready for the events; false when the time runs out first.
+bool Await(int descriptor, short events, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd watched{.fd = descriptor, .events = events, .revents = 0};
+        const int ready = poll(&watched, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
+    }
+}
+
+}  // namespace
+
+std::optional<BusSocket> SessionBusSocket(const char* address, const char* runtimeFolder) {
+    if (address && *address) {
+        const std::string_view entries = address;
+        return SocketOf(entries.substr(0, entries.find(';')));
+    }
+    if (!runtimeFolder || !*runtimeFolder) return std::nullopt;
+    std::string path = std::string(runtimeFolder) + "/bus";
+    if (!IsSocket(path)) return std::nullopt;
+    return BusSocket{std::move(path)};
+}
+
+bool SessionBusAnswers(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const auto bus =
+        SessionBusSocket(std::getenv(kAddressVariable), std::getenv("XDG_RUNTIME_DIR"));
+    sockaddr_un place{.sun_family = AF_UNIX, .sun_path = {}};
+    const std::size_t offset = bus && bus->abstract ? 1 : 0;
+    if (!bus || offset + bus->name.size() >= sizeof place.sun_path) return true;
+    bus->name.copy(place.sun_path + offset, bus->name.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
+                                               bus->name.size() + (bus->abstract ? 0 : 1));
+
+    const Descriptor connection(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!connection) return true;
+    if (connect(connection.Get(), reinterpret_cast<const sockaddr*>(&place), length) != 0) {
+        // A bus whose queue of connections is full would hold the toolkit's connection too.
+        return errno != EAGAIN && errno != EINPROGRESS;
+    }
+    // The protocol's first byte, then a request for the ways to authenticate, which a bus answers
+    // at once whoever asks.
+    constexpr std::string_view kAsk{"\0AUTH\r\n", 7};
+    if (send(connection.Get(), kAsk.data(), kAsk.size(), MSG_NOSIGNAL) < 0) return true;
+    return Await(connection.Get(), POLLIN, deadline);
+}
+
+void LeaveSessionBusOut() {
+    const char* const given = std::getenv(kAddressVariable);
+    const std::optional<std::string> address =
+        given ? std::optional<std::string>(given) : std::nullopt;
+    // No bus library opens an address of no transport that it knows, nor waits for one.
+    setenv(kAddressVariable, "none:", 1);
+    QDBusConnection::sessionBus();
+    if (address) {
+        setenv(kAddressVariable, address->c_str(), 1);
+    } else {
+        unsetenv(kAddressVariable);
+    }
+}
+
+}  // namespace windows

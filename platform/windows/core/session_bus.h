@@ -1,0 +1,37 @@
+#pragma once
+
+// The session bus, asked whether it answers before the toolkit connects to it. The toolkit waits
+// for its first connection without a limit, and its accessibility bridge asks for that connection
+// as the first window is laid out: a bus that takes the connection and never says a word would
+// keep every window of the program off the screen.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace windows {
+
+/// A local socket, by the path of its file or by its abstract name.
+struct BusSocket {
+    std::string name;
+    bool abstract = false;
+
+    bool operator==(const BusSocket&) const = default;
+};
+
+/// The socket that the bus library would connect to first for the session bus: that of the
+/// address's first entry when it names a local socket, or without an address, the bus in the
+/// user's runtime folder. None when it would do something else, such as start a bus of its own.
+std::optional<BusSocket> SessionBusSocket(const char* address, const char* runtimeFolder);
+
+/// False only when the session bus took the connection and did not answer within the patience:
+/// a bus that refuses, or is not there, fails the toolkit's connection as quickly.
+bool SessionBusAnswers(std::chrono::milliseconds patience);
+
+/// Gives the toolkit a failed connection to the session bus to keep, so that nothing in the
+/// program waits for the bus, and its accessibility bridge stays off. Called on the program's
+/// own thread before anything else has asked for the bus.
+void LeaveSessionBusOut();
+
+}  // namespace windows
