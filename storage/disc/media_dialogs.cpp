@@ -214,10 +214,9 @@ void NModelMMDlg::FormatButtonProc() {
     ShowLabels();
     if (!formatted) {
         const int labelled = !info.label1.empty() + !info.label2.empty();
-        SetItemText(ctl::kMediumState,
-                    module.String(labelled == 2   ? str::kLabelled
-                                  : labelled == 1 ? str::kPartlyLabelled
-                                                  : str::kBlank));
+        SetItemText(ctl::kMediumState, module.String(labelled == 2   ? str::kLabelled
+                                                     : labelled == 1 ? str::kPartlyLabelled
+                                                                     : str::kBlank));
         return;
     }
     if (NModelAssignDlg(this, info).Execute() == IDCANCEL) {
