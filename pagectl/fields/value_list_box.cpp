@@ -4,23 +4,7 @@
 #include <ranges>
 
 #include "platform/system/text.h"
-#include "platform/windows/drawing.h"
 #include "schema/lists/attr_list.h"
-
-namespace {
-
-constexpr int kMargin = 8;
-
-}  // namespace
-
-void ValueListBox::Add(const std::vector<std::string>& values) {
-    const DeviceContext dc(Handle());
-    for (const std::string& value : values) {
-        AddString(value);
-        widest = std::max(widest, dc.TextExtent(value).width + kMargin);
-    }
-    SetHorizontalExtent(widest);
-}
 
 std::unordered_set<std::string> ValueListBox::FoldedValues() const {
     std::unordered_set<std::string> folded;

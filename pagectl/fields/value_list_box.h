@@ -11,7 +11,6 @@ class QX_API ValueListBox : public NListBox {
 public:
     using NListBox::NListBox;
 
-    void Add(const std::vector<std::string>& values);
     /// Adds those that are not listed yet, in any case, and answers whether there were any.
     bool AddNew(std::vector<std::string> values);
     /// Each value listed, case folded: to tell whether many are listed, where a search of the
@@ -20,7 +19,4 @@ public:
     void DeleteSelected() const;
     /// Replaces the list's values with the entries, in their order.
     void Store(AttrList& list) const;
-
-private:
-    int widest = 0;
 };
