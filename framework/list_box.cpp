@@ -71,8 +71,12 @@ void NListBox::ClearList() {
 
 void NListBox::Fill(const std::vector<std::string>& texts) {
     ClearList();
+    Add(texts);
+}
+
+void NListBox::Add(const std::vector<std::string>& texts) {
     const DeviceContext dc(Handle());
-    int widest = 0;
+    auto widest = static_cast<int>(Send(LB_GETHORIZONTALEXTENT));
     for (const std::string& text : texts) {
         AddString(text);
         widest = std::max(widest, dc.TextExtent(text).width + kTextMargins);

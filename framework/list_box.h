@@ -19,6 +19,8 @@ public:
     /// Shows these texts in place of what it held, and scrolls sideways as far as the widest
     /// needs, so that a long one is never cut at the edge.
     void Fill(const std::vector<std::string>& texts);
+    /// Adds these texts, and scrolls sideways as far as the widest of all that it holds needs.
+    void Add(const std::vector<std::string>& texts);
 
 protected:
     virtual void WMChar(TMessage& message);

@@ -5,23 +5,7 @@
 #include <unordered_set>
 
 #include "platform/system/text.h"
-#include "platform/windows/drawing.h"
 #include "schema/lists/attr_list.h"
-
-namespace {
-
-constexpr int kMargin = 8;
-
-}  // namespace
-
-void ValueListBox::Add(const std::vector<std::string>& values) {
-    const DeviceContext dc(Handle());
-    for (const std::string& value : values) {
-        AddString(value);
-        widest = std::max(widest, dc.TextExtent(value).width + kMargin);
-    }
-    SetHorizontalExtent(widest);
-}
 
 std::vector<std::string> ValueListBox::Unlisted(std::vector<std::string> values) const {
     std::unordered_set<std::string> listed;

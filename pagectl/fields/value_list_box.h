@@ -9,7 +9,6 @@ class QX_API ValueListBox : public NListBox {
 public:
     using NListBox::NListBox;
 
-    void Add(const std::vector<std::string>& values);
     /// Adds those that are not listed yet, in any case, and answers whether there were any.
     bool AddNew(std::vector<std::string> values);
     /// Those of the values that are neither empty nor listed, in any case, each once and in their
@@ -18,7 +17,4 @@ public:
     void DeleteSelected() const;
     /// Replaces the list's values with the entries, in their order.
     void Store(AttrList& list) const;
-
-private:
-    int widest = 0;
 };

@@ -76,6 +76,12 @@ QXQueueJobStruct Merged(const QXQueueJobStruct& shown, const QXQueueJobStruct& m
     return now;
 }
 
+/// The server gives a removed job's number to the next job that it takes in.
+bool IsSameJob(const QXQueueJobStruct& one, const QXQueueJobStruct& other) {
+    return one.entryTime == other.entryTime && one.clientId == other.clientId &&
+           one.clientStation == other.clientStation;
+}
+
 std::tm LocalTime(std::time_t time) {
     std::tm local{};
     localtime_r(&time, &local);
@@ -211,9 +217,15 @@ bool NJobDtlDlg::IsGone(ServerResult result) {
     return true;
 }
 
+ServerResult NJobDtlDlg::ReadShownJob(QXQueueJobStruct& read) const {
+    const ServerResult result = QXReadQueueJobEntry2(queue.connection, queue.id, job, read);
+    if (result || !loaded || IsSameJob(read, shown)) return result;
+    return kErrNoQueueJob;
+}
+
 void NJobDtlDlg::ReadJob() {
     QXQueueJobStruct read;
-    if (const ServerResult result = QXReadQueueJobEntry2(queue.connection, queue.id, job, read)) {
+    if (const ServerResult result = ReadShownJob(read)) {
         if (IsGone(result)) return;
         StopTimer();
         ShowError(result == kErrNoJobRights ? str::kNoRightToExamineJob : str::kCannotReadQueueJob);
@@ -374,11 +386,12 @@ bool NJobDtlDlg::CanClose() {
     if (!copies.Check()) return false;
     if (positionChanged && !position.Check()) return false;
 
+    // Each change goes by the job's number alone, so the job is read as it is now first.
+    QXQueueJobStruct now;
     if (positionChanged) {
         const auto place = static_cast<std::uint16_t>(*position.GetVal());
-        if (const ServerResult result =
-                QXChangeQueueJobPosition2(queue.connection, queue.id, job, place)) {
-            if (!IsGone(result)) ShowError(str::kCannotChangeJob);
+        if (!Changed(ReadShownJob(now)) ||
+            !Changed(QXChangeQueueJobPosition2(queue.connection, queue.id, job, place))) {
             return false;
         }
         positionChanged = false;
@@ -389,13 +402,9 @@ bool NJobDtlDlg::CanClose() {
     if (clientChanged && !StoreClient()) return false;
     // Another workstation may have changed the job meanwhile: only what the user changed is
     // written over the job as it is now.
-    QXQueueJobStruct now;
-    if (const ServerResult result = QXReadQueueJobEntry2(queue.connection, queue.id, job, now)) {
-        if (!IsGone(result)) ShowError(str::kCannotChangeJob);
-        return false;
-    }
+    if (!Changed(ReadShownJob(now))) return false;
     entry = Merged(shown, entry, now);
-    return Write();
+    return Changed(QXChangeQueueJobEntry2(queue.connection, queue.id, entry));
 }
 
 bool NJobDtlDlg::HasTarget() const {
@@ -468,8 +477,7 @@ bool NJobDtlDlg::StoreClient() {
     return !banner || (Store(print.bannerName, name) && Store(print.bannerFile, bannerName));
 }
 
-bool NJobDtlDlg::Write() {
-    const ServerResult result = QXChangeQueueJobEntry2(queue.connection, queue.id, entry);
+bool NJobDtlDlg::Changed(ServerResult result) {
     if (result == kSuccess) return true;
     if (!IsGone(result)) ShowError(str::kCannotChangeJob);
     return false;

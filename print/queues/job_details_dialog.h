@@ -68,6 +68,8 @@ private:
     /// Says so in the status line, with nothing left to change, when the job is gone from its
     /// queue; answers whether it is.
     bool IsGone(ServerResult result);
+    /// Reads the job; once it is shown, another that took its number answers as a job removed.
+    ServerResult ReadShownJob(QXQueueJobStruct& read) const;
 
     /// Sets the flags as the control sends the notification, once the job is shown.
     void Track(int id, int notification, std::initializer_list<bool*> flags);
@@ -79,7 +81,8 @@ private:
     bool HasTarget() const;
     bool StoreEntry();
     bool StoreClient();
-    bool Write();
+    /// Whether a step of the change succeeded; a failure has been told.
+    bool Changed(ServerResult result);
 
     NModelDSDetails& model;
     const QueueOnServer queue;

@@ -147,7 +147,7 @@ const Strings kStrings{
     {str::kInvalidPrintServerName, "Prthost, %s, is not a valid print server name."},
     {str::kEnableAuditing, "&Enable Auditing"},
     {str::kAuditingNotEnabled, "Not Enabled"},
-    {str::kDisableAuditing, "&Disable Auditing"},
+    {str::kDisableAuditing, "Disa&ble Auditing"},
     {str::kAuditingEnabled, "Enabled"},
     {str::kCannotCreateAuditHeader,
      "Could not create audit header file.\nAuditing is not enabled."},

@@ -210,7 +210,13 @@ void NModelMMDlg::FormatButtonProc() {
     const bool formatted = NModelFormatDlg(this, info).Execute() == IDOK;
     // A format that failed half-way has still labelled the sides that it reached.
     ShowLabels();
-    if (!formatted) return;
+    if (!formatted) {
+        const int labelled = !info.label1.empty() + !info.label2.empty();
+        SetItemText(ctl::kMediumState, module.String(labelled == 2   ? str::kLabelled
+                                                     : labelled == 1 ? str::kPartlyLabelled
+                                                                     : str::kBlank));
+        return;
+    }
     if (NModelAssignDlg(this, info).Execute() == IDCANCEL) {
         SetItemText(ctl::kMediumState, module.String(str::kLabelled));
         EnableItems({ctl::kFormat, ctl::kAssign});

@@ -107,6 +107,7 @@ inline constexpr int kAboutItem = 5007;
 inline constexpr int kLabelled = 1118;
 inline constexpr int kBlank = 1119;
 inline constexpr int kNoLabel = 1120;
+inline constexpr int kPartlyLabelled = 1121;
 inline constexpr int kFormatCaption = 1136;
 inline constexpr int kFormatQuestion = 1137;
 

@@ -27,6 +27,7 @@ const res::Strings kStrings{
      "Both sides are labelled. Assign the medium to a storage directory, or format it "
      "anew."},
     {kBlank, "The medium is blank. Format it to give each side a label."},
+    {kPartlyLabelled, "Only one side is labelled. Format the medium to give both sides a label."},
     {kNoLabel, "(no label)"},
     {kFormatCaption, "Format Medium"},
     {kFormatQuestion,

@@ -548,4 +548,24 @@ TEST_F(FewRights, OfGroupsChosenAtOnceThoseThatMayNotBeJoinedAreToldAndTheOthers
     }
 }
 
+TEST_F(UserPages, UpAndDownStepThroughTheAddressesAtWhichTheUserIsLoggedIn) {
+    const auto ipx = [](char network, char node) {
+        return Net_Address_T{0, std::string{0, 0, 0, network, 0, 0, 0, 0, 0, node, 0, 0}};
+    };
+    network.Set(kAnn, "Network Address", {ipx(1, 10), ipx(2, 11)});
+    OpenAnn();
+    console.Page("Environment");
+    const std::string first = "IPX: 00000001:00000000000A:0000";
+    const std::string second = "IPX: 00000002:00000000000B:0000";
+    EXPECT_EQ(console.Text(user_environment::kNetworkAddress), first);
+    console.Press("Alt+N").Press("Down");
+    EXPECT_EQ(console.Text(user_environment::kNetworkAddress), second);
+    // The last stays at the end; Up goes back.
+    console.Press("Down");
+    EXPECT_EQ(console.Text(user_environment::kNetworkAddress), second);
+    console.Press("Up");
+    EXPECT_EQ(console.Text(user_environment::kNetworkAddress), first);
+    console.Press("Esc");
+}
+
 }  // namespace

@@ -151,6 +151,26 @@ TEST_F(JobDetails, AJobThatGoesAwayBeforeOkSaysSoRatherThanThatTheServerRefused)
     console.Press("Esc");
 }
 
+TEST_F(JobDetails, AJobThatTookTheNumberOfOneRemovedIsLeftAlone) {
+    for (const bool movesIt : {false, true}) {
+        SCOPED_TRACE(movesIt ? "moved" : "described");
+        const std::uint32_t number = AddJob("MEMO");
+        OpenJob("MEMO").Fill(kDescription, "Meant for the memo");
+        if (movesIt) console.Fill(kPosition, "1");
+        QueueTest::RemoveJob("MEMO");
+        ASSERT_EQ(AddJob("NOTICE", "Bob.Sales.Acme"), number);
+        const QXQueueJobStruct before = Job("NOTICE");
+        console.Press("Enter");
+        EXPECT_EQ(console.Text(kStatus), "Print job has been removed from the print queue");
+        EXPECT_FALSE(console.IsEnabled("OK"));
+        const QXQueueJobStruct after = Job("NOTICE");
+        EXPECT_EQ(after.description, before.description);
+        EXPECT_EQ(after.position, before.position);
+        console.Press("Esc").Press("Esc");
+        QueueTest::RemoveJob("NOTICE");
+    }
+}
+
 TEST_F(JobDetails, ARefusedWriteIsToldAndKeepsTheDialogOpen) {
     // Thirty characters of two bytes each do not fit the job's 49 bytes: nothing is cut.
     std::string accents;

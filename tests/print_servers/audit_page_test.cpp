@@ -44,7 +44,7 @@ TEST_F(AuditPage, EnablingWithALimitWritesANewHeaderOnOk) {
     EXPECT_FALSE(console.IsChecked(kLimit));
     console.Click(kEnable);
     EXPECT_EQ(console.Text(kStatus), "Enabled");
-    EXPECT_EQ(console.Text(kEnable), "&Disable Auditing");
+    EXPECT_EQ(console.Text(kEnable), "Disa&ble Auditing");
     console.Click(kLimit).Click(kLimitKilobytesSpin, {4, 2});
     EXPECT_EQ(console.Text(kLimitKilobytes), "682");
     EXPECT_EQ(console.Text(kMaximumJobs), "1,000");
@@ -65,8 +65,10 @@ TEST_F(AuditPage, EnablingWithALimitWritesANewHeaderOnOk) {
     EXPECT_TRUE(console.IsChecked(kLimit));
     EXPECT_EQ(console.Text(kLimitKilobytes), "1,364");
     EXPECT_EQ(console.Text(kMaximumJobs), "2,000");
-    // Without a limit the header says so, and what it kept beside stays.
-    console.Click(kLimit).Click(kEnable).Click("OK");
+    // Without a limit the header says so, and what it kept beside stays. Alt+D stays Delete's.
+    console.Click(kLimit).Press("Alt+B");
+    EXPECT_EQ(console.Text(kStatus), "Not Enabled");
+    console.Click("OK");
     EXPECT_EQ(ReadHeader().sizeLimit, 0xFFFFFFFFu);
     EXPECT_EQ(ReadHeader().enabled, 0);
 }

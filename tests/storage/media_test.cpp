@@ -151,6 +151,8 @@ TEST_F(Media, AFirstFormatThatFailsOnSideOneShowsTheLabelThatSideTwoTook) {
     EXPECT_EQ(console.Title(), "Medium Manager");
     EXPECT_EQ(console.Text(ctl::kSide1), "(no label)");
     EXPECT_EQ(console.Text(ctl::kSide2), "ARC97B");
+    EXPECT_EQ(console.Screenshot("media_manager_half_formatted").Text(ctl::kMediumState),
+              "Only one side is labelled. Format the medium to give both sides a label.");
     console.Click("Give Back").Answer("The jukebox has put the medium out.");
 }
 

@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "platform/classes/button.h"
@@ -442,6 +444,36 @@ TEST_F(ComboBoxes, AnOpenListShowsItsWidestEntryWholeAndKeepsToTheScreen) {
               list->fontMetrics().horizontalAdvance(QString::fromStdString(longest)));
     EXPECT_TRUE(list->screen()->availableGeometry().contains(list->geometry()));
     ui.Press("Esc");
+}
+
+TEST_F(ComboBoxes, AWideListNearTheScreensCornerStaysOnItScrollsAndChoosesAsBefore) {
+    TComboBox& combo = AddCombo(CBS_DROPDOWNLIST);
+    const QWidget* const narrow = [&] {
+        ui.Press("Alt+Down");
+        return QApplication::activePopupWidget();
+    }();
+    ASSERT_NE(narrow, nullptr);
+    const int narrowWidth = narrow->width();
+    ui.Press("Esc");
+
+    const Size screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    MoveWindow(host.Handle(), Rect::At({screen.width - 240, screen.height - 120}, {600, 400}));
+    for (int index = 0; index < 40; ++index) combo.AddString("kiwi " + std::to_string(index));
+    const std::string longest(200, 'W');
+    combo.AddString(longest);
+    ui.Press("Alt+Down");
+    const QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->width(), narrowWidth);
+    EXPECT_TRUE(list->screen()->availableGeometry().contains(list->geometry()));
+    const auto* view = list->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    ui.Press("End Enter");
+    EXPECT_EQ(combo.Text(), longest);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ui.Press("Alt+Down").Type("f").Press("Enter");
+    EXPECT_EQ(combo.Text(), "fig");
 }
 
 using Spinners = ControlTest;

@@ -167,6 +167,18 @@ TEST_F(ListBoxes, AnOwnerOrdersMeasuresDrawsAndReleasesItsEntries) {
     EXPECT_THAT(released, ElementsAre(20, 30, 10, 40));
 }
 
+TEST_F(ListBoxes, TheSidewaysBarThatAppearsLeavesRoomToScrollTheLastRowIntoView) {
+    // Five rows fit until the bar below takes some of the height.
+    TListBox& list = AddList(WS_VSCROLL | WS_HSCROLL, 5);
+    list.Send(LB_SETHORIZONTALEXTENT, 700);
+    EXPECT_EQ(GetScrollRange(list.Handle(), SB_VERT).max, 1);
+    ui.Wheel(kFirst, -1);
+    Rect last;
+    list.Send(LB_GETITEMRECT, 4, ToParam(&last));
+    EXPECT_LE(last.bottom, GetClientRect(list.Handle()).bottom);
+    EXPECT_EQ(list.GetTopIndex(), 1);
+}
+
 TEST_F(ListBoxes, ColumnsFillDownwardsAndScrollSideways) {
     TListBox& list = AddList(LBS_MULTICOLUMN, 10);
     list.Send(LB_SETCOLUMNWIDTH, 100);
