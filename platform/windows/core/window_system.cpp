@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 
 #include "platform/system/text.h"
+#include "platform/windows/core/end_request.h"
 #include "platform/windows/core/event_filter.h"
 #include "platform/windows/core/input_queue.h"
 #include "platform/windows/core/message_queue.h"
@@ -69,6 +70,7 @@ struct WindowSystem::Toolkit {
 
     QApplication application;
     EventFilter filter;
+    EndRequest endRequest;
 };
 
 WindowSystem::WindowSystem(int& argc, char** argv)
