@@ -1,5 +1,6 @@
 #include "platform/windows/core/end_request.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
@@ -18,10 +19,14 @@ namespace {
 std::atomic<int> requestWriter{-1};
 std::atomic<bool> serving{false};
 
+void EndNow() {
+    std::signal(SIGTERM, SIG_DFL);
+    std::raise(SIGTERM);
+}
+
 void Requested(int) {
     if (serving.exchange(true)) {
-        std::signal(SIGTERM, SIG_DFL);
-        std::raise(SIGTERM);
+        EndNow();
         return;
     }
     const char byte = 0;
@@ -81,6 +86,12 @@ void EndRequest::Serve() {
     char byte = 0;
     while (read(pipe[0], &byte, 1) > 0) {
     }
+    // Before the first window is shown, or after the last has gone, there is nothing to ask.
+    const auto shown = [](HWND handle) {
+        const Window* window = Window::Find(handle);
+        return window && !window->Parent() && window->IsShown();
+    };
+    if (std::ranges::none_of(Window::All(), shown)) EndNow();
     // Out of the notifier's call, since closing may ask the user and wait.
     QTimer::singleShot(0, CloseWindowsInFront);
 }

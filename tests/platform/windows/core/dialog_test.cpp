@@ -332,17 +332,21 @@ TEST_F(Dialogs, AMessageNeverBreaksAHyphenatedWordAcrossLines) {
     }
 }
 
-TEST_F(Dialogs, TextCopiedFromAMessageHasPlainHyphens) {
+TEST_F(Dialogs, TextCopiedFromAMessageIsTheTextItWasGiven) {
     Open();
-    ui.Start([&] { MessageBox(0, "REPORT.TXT is flagged Rename-Inhibit.", "Box"); });
-    // As a drag of the mouse over the text selects it.
-    auto* const label = QApplication::activeWindow()->findChild<QLabel*>("qt_msgbox_label");
-    ASSERT_NE(label, nullptr);
-    label->setSelection(0, static_cast<int>(label->text().size()));
-    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
-    QApplication::sendEvent(label, &copy);
-    EXPECT_EQ(GetClipboardText(), "REPORT.TXT is flagged Rename-Inhibit.");
-    ui.Press("Enter");
+    const std::string texts[] = {"REPORT.TXT is flagged Rename-Inhibit.",
+                                 "Delete " + std::string(200, 'W') + ".Sales.Acme?"};
+    for (const std::string& text : texts) {
+        ui.Start([&] { MessageBox(0, text, "Box"); });
+        // As a drag of the mouse over the text selects it.
+        auto* const label = QApplication::activeWindow()->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        label->setSelection(0, static_cast<int>(label->text().size()));
+        QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
+        QApplication::sendEvent(label, &copy);
+        EXPECT_EQ(GetClipboardText(), text);
+        ui.Press("Enter");
+    }
 }
 
 /// A keyboard user sees where the focus is.
