@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "controls/details/mpew_window.h"
 #include "framework/console_window.h"
 #include "resources/pagectl/addresses.h"
@@ -121,6 +123,38 @@ TEST_F(Pages, AComputersChangesOnEveryPageLast) {
     EXPECT_THAT(Listed(), ElementsAre("Staff.Acme"));
     console.Press("Esc");
     stored();
+}
+
+/// As a desktop session ends, the console is asked to end as its user would close it.
+TEST_F(Pages, TheSessionsEndAsksBeforeItDiscardsChanges) {
+    const std::string before = network.Snapshot();
+    console.Select(kComputer).Press("Enter").Fill("Location", "Floor 2");
+    const HWND details = console.ActiveWindow();
+    std::raise(SIGTERM);
+    console.WaitUntil([&] { return console.BoxText().has_value(); })
+        .Screenshot("session_end_asks")
+        .Answer("Discard all changes?", "No");
+    EXPECT_TRUE(IsWindow(details));
+    EXPECT_EQ(console.Text("Location"), "Floor 2");
+    EXPECT_EQ(console.Outcome(), std::nullopt);
+
+    std::raise(SIGTERM);
+    console.WaitUntil([&] { return console.BoxText().has_value(); })
+        .Answer("Discard all changes?", "Yes");
+    console.WaitUntil([&] { return console.Outcome().has_value(); });
+    EXPECT_EQ(console.Outcome(), ExitCode::kSuccess);
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
+/// A dialog in front that holds nothing to save is closed, and the console ends as Exit ends it.
+TEST_F(Pages, TheSessionsEndClosesADialogAndSavesTheSettings) {
+    console.Menu("Options", "Show Hints");
+    console.Select("Sales.Acme").Press("Insert");
+    std::raise(SIGTERM);
+    console.WaitUntil([&] { return console.Outcome().has_value(); });
+    EXPECT_EQ(console.Outcome(), ExitCode::kSuccess);
+    console.Launch();
+    EXPECT_THAT(console.ItemsOfMenu("Options"), Contains("Show Hints"));
 }
 
 TEST_F(Pages, EnterInAPagesListIsOk) {

@@ -1,8 +1,10 @@
 #include "platform/windows/core/modal.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
+#include <QTimer>
 
 #include "platform/windows/core/focus.h"
 #include "platform/windows/core/message_queue.h"
@@ -14,6 +16,7 @@ namespace windows {
 namespace {
 
 ModalScope* innermost = nullptr;
+std::vector<std::function<void()>> afterRuns;
 
 HWND TopLevelDialogOf(HWND handle) {
     Window* window = Window::Find(handle);
@@ -38,10 +41,18 @@ ModalScope::~ModalScope() {
     innermost = outer;
     SetAsideWaitCursors(waitCursors);
     RepairActivation();
+    if (innermost) return;
+    for (auto& step : std::exchange(afterRuns, {})) QTimer::singleShot(0, std::move(step));
 }
 
 bool ModalScope::Blocks(HWND topLevel) {
     return innermost && std::ranges::count(innermost->blocked, topLevel) > 0;
+}
+
+bool ModalScope::AfterRuns(std::function<void()> step) {
+    if (!innermost) return false;
+    afterRuns.push_back(std::move(step));
+    return true;
 }
 
 QWidget* ModalScope::ToolkitDialog() {

@@ -23,6 +23,9 @@ public:
 
     static bool Blocks(HWND topLevel);
     static QWidget* ToolkitDialog();
+    /// Has `step` run once the last modal run has returned to the program's own loop. False, and
+    /// nothing is kept, when none runs.
+    static bool AfterRuns(std::function<void()> step);
 
 private:
     ModalScope* outer;

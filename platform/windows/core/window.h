@@ -27,6 +27,12 @@ namespace windows {
 
 /// What a message box shows in place of a hyphen that joins two parts of a word.
 inline constexpr QChar kNonBreakingHyphen{0x2011};
+/// What a message box puts between the letters of a word too wide for its lines, so that the word
+/// may be broken anywhere rather than cut off at the box's edge.
+inline constexpr QChar kLineBreakChance{0x200B};
+
+/// The text that a message box was given, from the text that it shows.
+QX_API QString MessageText(QString shown);
 
 /// How wide a window must be for its title bar to show the caption whole, in the font of its
 /// inside.

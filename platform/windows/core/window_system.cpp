@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 
 #include "platform/system/text.h"
+#include "platform/windows/core/end_request.h"
 #include "platform/windows/core/event_filter.h"
 #include "platform/windows/core/input_queue.h"
 #include "platform/windows/core/message_queue.h"
@@ -101,6 +102,7 @@ struct WindowSystem::Toolkit {
 
     QApplication application;
     EventFilter filter;
+    EndRequest endRequest;
 };
 
 WindowSystem::WindowSystem(int& argc, char** argv, int noDisplayStatus) {

@@ -119,12 +119,13 @@ QString WithWordsKeptWhole(QString text) {
     return text;
 }
 
-/// What the user copies of the box's text comes out with the plain hyphens that it was given.
+/// What the user copies of the box's text comes out as the text that it was given.
 void KeepHyphensPlain(const QMessageBox& box, QClipboard::Mode mode) {
     QClipboard* const clipboard = QApplication::clipboard();
     const QString copied = clipboard->text(mode);
-    if (!copied.contains(kNonBreakingHyphen) || !box.text().contains(copied)) return;
-    clipboard->setText(QString(copied).replace(kNonBreakingHyphen, u'-'), mode);
+    const QString given = MessageText(copied);
+    if (given == copied || !box.text().contains(copied)) return;
+    clipboard->setText(given, mode);
 }
 
 void CopyPlainHyphens(const QMessageBox& box) {
@@ -157,7 +158,48 @@ void KeepLinesWhole(QMessageBox& box) {
     label->setMinimumWidth(std::min(widest, box.screen()->availableGeometry().width() / 2));
 }
 
+/// Where a line may break between two characters of a word without splitting one letter.
+bool MayBreakBefore(const QString& text, qsizetype at) {
+    return !text[at].isLowSurrogate() && !text[at].isMark() && text[at] != kNonBreakingHyphen &&
+           text[at - 1] != kNonBreakingHyphen;
+}
+
+/// Qt breaks lines between words only, so a long name, wider than the box may grow, would lose
+/// its end at the box's edge. Such a word may break anywhere instead.
+void BreakWordsWiderThanALine(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!label) return;
+    const QFontMetrics metrics(label->font());
+    const int room = box.screen()->availableGeometry().width() / 2;
+    const QString text = label->text();
+    QString shown;
+    qsizetype start = 0;
+    const auto takeWord = [&](qsizetype end) {
+        const QString word = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(word) <= room) {
+            shown += word;
+            return;
+        }
+        for (qsizetype at = 0; at < word.size(); ++at) {
+            if (at > 0 && MayBreakBefore(word, at)) shown += kLineBreakChance;
+            shown += word[at];
+        }
+    };
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!text[at].isSpace()) continue;
+        takeWord(at);
+        shown += text[at];
+        start = at + 1;
+    }
+    takeWord(text.size());
+    if (shown != text) label->setText(shown);
+}
+
 }  // namespace
+
+QString windows::MessageText(QString shown) {
+    return shown.replace(kNonBreakingHyphen, u'-').remove(kLineBreakChance);
+}
 
 int windows::CaptionRoom(const QString& caption, const QFont& font) {
     QFont title = font;
@@ -183,6 +225,7 @@ int MessageBox(HWND, std::string_view text, std::string_view caption, unsigned f
     SetPictures(box, flags);
     MakeRoomForCaption(box);
     KeepLinesWhole(box);
+    BreakWordsWiderThanALine(box);
     RunModal(box);
 
     for (const Choice& choice : offered) {

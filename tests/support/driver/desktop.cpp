@@ -301,7 +301,7 @@ std::vector<std::string> Desktop::Items(const Target& target) const {
 
 std::optional<std::string> Desktop::BoxText() const {
     if (const QMessageBox* box = OpenMessageBox()) {
-        return box->text().replace(windows::kNonBreakingHyphen, u'-').toStdString();
+        return windows::MessageText(box->text()).toStdString();
     }
     if (const HWND fatal = OpenFatalDialog()) {
         return GetDlgItemText(fatal, fatal_message::kHeading) + ": " +

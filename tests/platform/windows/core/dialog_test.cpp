@@ -332,17 +332,21 @@ TEST_F(Dialogs, AMessageNeverBreaksAHyphenatedWordAcrossLines) {
     }
 }
 
-TEST_F(Dialogs, TextCopiedFromAMessageHasPlainHyphens) {
+TEST_F(Dialogs, TextCopiedFromAMessageIsTheTextItWasGiven) {
     Open();
-    ui.Start([&] { MessageBox(0, "REPORT.TXT is flagged Rename-Inhibit.", "Box"); });
-    // As a drag of the mouse over the text selects it.
-    auto* const label = QApplication::activeWindow()->findChild<QLabel*>("qt_msgbox_label");
-    ASSERT_NE(label, nullptr);
-    label->setSelection(0, static_cast<int>(label->text().size()));
-    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
-    QApplication::sendEvent(label, &copy);
-    EXPECT_EQ(GetClipboardText(), "REPORT.TXT is flagged Rename-Inhibit.");
-    ui.Press("Enter");
+    const std::string texts[] = {"REPORT.TXT is flagged Rename-Inhibit.",
+                                 "Delete " + std::string(200, 'W') + ".Sales.Acme?"};
+    for (const std::string& text : texts) {
+        ui.Start([&] { MessageBox(0, text, "Box"); });
+        // As a drag of the mouse over the text selects it.
+        auto* const label = QApplication::activeWindow()->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        label->setSelection(0, static_cast<int>(label->text().size()));
+        QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "c");
+        QApplication::sendEvent(label, &copy);
+        EXPECT_EQ(GetClipboardText(), text);
+        ui.Press("Enter");
+    }
 }
 
 /// A keyboard user sees where the focus is.
@@ -454,3 +458,32 @@ TEST_F(Dialogs, AWindowWithoutACaptionHasNoFrameFromTheDesktop) {
 }
 
 }  // namespace
+
+/// A name longer than a line breaks where it must, so that the box shows it to its end.
+TEST_P(DialogsAtScale, AMessageShowsALongNameWholeWithinTheScreen) {
+    Open();
+    const std::string name = std::string(200, 'W') + ".Sales.Acme";
+    const std::string text = "Are you sure you want to delete " + name + "?";
+    ui.Start([&] { MessageBox(0, text, "Delete", MB_YESNO | MB_ICONQUESTION); });
+    ui.Screenshot("long_name_" + std::string(GetParam()));
+    const QWidget* box = QApplication::activeWindow();
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+
+    QTextLayout layout(label->text(), label->font());
+    layout.setTextOption(QTextOption(Qt::AlignLeft));
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        EXPECT_LE(line.naturalTextWidth(), label->contentsRect().width());
+        height += line.height();
+    }
+    layout.endLayout();
+    EXPECT_LE(height, label->contentsRect().height() + 1) << "every line is shown";
+    EXPECT_EQ(ui.BoxText(), text);
+    ui.Press("Esc");
+    ui.Press("Esc");
+    EXPECT_THAT(results, ElementsAre(IDCANCEL));
+}

@@ -1,0 +1,99 @@
+#include "platform/windows/core/end_request.h"
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include "platform/windows/core/modal.h"
+#include "platform/windows/core/window.h"
+#include "platform/windows/messages.h"
+
+namespace windows {
+namespace {
+
+std::atomic<int> requestWriter{-1};
+std::atomic<bool> serving{false};
+
+void EndNow() {
+    std::signal(SIGTERM, SIG_DFL);
+    std::raise(SIGTERM);
+}
+
+void Requested(int) {
+    if (serving.exchange(true)) {
+        EndNow();
+        return;
+    }
+    const char byte = 0;
+    [[maybe_unused]] const auto written = write(requestWriter, &byte, 1);
+}
+
+/// The top-level window that the user would close first: one that is owned before one that is
+/// not, the newest before the oldest, and only one that takes input.
+Window* InFront() {
+    Window* found = nullptr;
+    for (const HWND handle : Window::All()) {
+        Window* window = Window::Find(handle);
+        if (!window || window->Parent() || !window->IsShown() || !window->AcceptsInput()) continue;
+        if (!found || window->Owner() || !found->Owner()) found = window;
+    }
+    return found;
+}
+
+/// One window at a time, each once the last has gone. A dialog that was ended goes only when its
+/// run returns, and what lies behind it takes input from then on.
+void CloseWindowsInFront() {
+    while (Window* window = InFront()) {
+        const HWND handle = window->Handle();
+        window->Send(WM_SYSCOMMAND, SC_CLOSE);
+        const Window* after = Window::Find(handle);
+        if (!after || !after->IsAlive() || after->IsBeingDestroyed()) continue;
+        if (ModalScope::AfterRuns(CloseWindowsInFront)) return;
+        serving = false;  // It refused.
+        return;
+    }
+    if (!ModalScope::AfterRuns(CloseWindowsInFront)) serving = false;
+}
+
+}  // namespace
+
+EndRequest::EndRequest() {
+    if (::pipe2(pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    requestWriter = pipe[1];
+    notifier = std::make_unique<QSocketNotifier>(pipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { Serve(); });
+    struct sigaction action {};
+    action.sa_handler = Requested;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+EndRequest::~EndRequest() {
+    std::signal(SIGTERM, SIG_DFL);
+    requestWriter = -1;
+    notifier.reset();
+    for (const int end : pipe) {
+        if (end >= 0) close(end);
+    }
+}
+
+void EndRequest::Serve() {
+    char byte = 0;
+    while (read(pipe[0], &byte, 1) > 0) {
+    }
+    // Before the first window is shown, or after the last has gone, there is nothing to ask.
+    const auto shown = [](HWND handle) {
+        const Window* window = Window::Find(handle);
+        return window && !window->Parent() && window->IsShown();
+    };
+    if (std::ranges::none_of(Window::All(), shown)) EndNow();
+    // Out of the notifier's call, since closing may ask the user and wait.
+    QTimer::singleShot(0, CloseWindowsInFront);
+}
+
+}  // namespace windows

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+class QSocketNotifier;
+
+namespace windows {
+
+/// SIGTERM, as a desktop session sends it as it ends, asks the program to end as the user would:
+/// each window in front is closed first, so that one that holds changes asks about them, and then
+/// the window that owns none. A window that refuses to close keeps the program running. A second
+/// request while the first is still being served ends the program at once.
+class EndRequest {
+public:
+    EndRequest();
+    ~EndRequest();
+    EndRequest(const EndRequest&) = delete;
+    EndRequest& operator=(const EndRequest&) = delete;
+
+private:
+    void Serve();
+
+    int pipe[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
+}  // namespace windows
