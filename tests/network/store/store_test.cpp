@@ -853,7 +853,9 @@ TEST_F(StoreTest, ALockFileRemovedOrReplacedGoesOnExcludingTheOthers) {
         fs::remove(locks);
         if (replaced) std::ofstream(locks).put('\0');
         const Store other(file);
-        // The holder takes what it holds over as it is next asked.
+        // The holder takes what it holds over as it is next asked, and then knows the file
+        // that it took them over to.
+        EXPECT_TRUE(FileLock::IsOpen(mine, 7)) << replaced;
         EXPECT_TRUE(FileLock::IsOpen(mine, 7)) << replaced;
         EXPECT_TRUE(FileLock::IsOpen(other, 7)) << replaced;
         EXPECT_FALSE(Takes(other, FileLock::Kind::kShared)) << replaced;
