@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -32,9 +33,11 @@ struct flock Range(short type, off_t first, off_t count) {
     return range;
 }
 
-/// Whether the two are one file.
-bool SameFile(const struct stat& one, const struct stat& other) {
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+/// The file that a descriptor is open on, which stays the same while it is open.
+std::optional<LockFile::FileId> FileOf(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return std::nullopt;
+    return LockFile::FileId{status.st_dev, status.st_ino};
 }
 
 /// Whether a lock of another open description of the file covers a byte of the range.
@@ -73,15 +76,16 @@ int LockFile::Descriptor() {
     // holder and not for whichever of the program's descriptors of the file closes first.
     descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) FailToOpen();
+    opened = FileOf(descriptor);
     openedIn = now;
     return descriptor;
 }
 
 void LockFile::FollowReplacement() {
-    struct stat opened {};
+    if (!opened) opened = FileOf(descriptor);
     struct stat atPath {};
-    if (fstat(descriptor, &opened) == 0 && stat(path.c_str(), &atPath) == 0 &&
-        SameFile(opened, atPath)) {
+    if (opened && stat(path.c_str(), &atPath) == 0 &&
+        *opened == FileId{atPath.st_dev, atPath.st_ino}) {
         return;
     }
     const int replacement = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -99,6 +103,7 @@ void LockFile::FollowReplacement() {
     }
     closeOne.Dismiss();
     close(std::exchange(descriptor, replacement));
+    opened = FileOf(descriptor);
 }
 
 void LockFile::FailToOpen() const {

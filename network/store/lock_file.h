@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <sys/types.h>
 #include <unordered_map>
 
@@ -25,6 +26,13 @@ namespace network {
 class QX_API LockFile {
 public:
     enum class Kind { kShared, kExclusive };
+    /// A file by its device and inode.
+    struct FileId {
+        dev_t device = 0;
+        ino_t inode = 0;
+
+        bool operator==(const FileId&) const = default;
+    };
 
     explicit LockFile(std::filesystem::path path);
     ~LockFile();
@@ -63,8 +71,10 @@ private:
     const std::filesystem::path path;
     std::mutex mutex;
     int descriptor = -1;
-    /// The Process() that opened the descriptor.
+    /// The Process() that opened the descriptor, and the file that it is open on, where the
+    /// system told.
     unsigned openedIn = 0;
+    std::optional<FileId> opened;
     std::unordered_map<off_t, Holders> held;
 };
 

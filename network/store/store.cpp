@@ -566,14 +566,13 @@ Transaction::Transaction(Store& store, Access access)
     : store(store),
       nested(store.openTransactions > 0),
       waitsForDisk(!nested && access == Access::kWrite) {
+    // Before the read left open is taken back, which a failure would leave open.
+    if (!nested && access != Access::kRead) store.TellCopyFailure();
     // Not before: until the read left open is taken back, its thread may be ending it.
     const bool readsOn = !nested && store.heldRead && ReadsOnInHeldRead(access);
     changesBefore = sqlite3_total_changes64(store.database->getHandle());
     if (readsOn) return;
-    if (!nested && access != Access::kRead) {
-        store.TellCopyFailure();
-        store.SetSyncing(access == Access::kWrite);
-    }
+    if (!nested && access != Access::kRead) store.SetSyncing(access == Access::kWrite);
     // A writer takes the lock first, so that what it reads cannot change before it writes.
     const char* begin = access == Access::kRead ? "BEGIN" : "BEGIN IMMEDIATE";
     store.Control(nested ? "SAVEPOINT nested" : begin);
@@ -613,17 +612,46 @@ Transaction::~Transaction() {
 bool Transaction::ReadsOnInHeldRead(Access access) {
     const std::optional<LogHead> held = store.heldRead->Take();
     if (!held) return false;
-    if (access != Access::kRead || store.ReadLogHead() != held ||
-        (!store.heldReadReadsDatabaseAlone && store.LogCopiedWhole(*held))) {
-        store.Control("COMMIT");
+    if (store.ReadLogHead() != held ||
+        (!store.heldReadReadsDatabaseAlone && store.LogCopiedWhole(*held)) ||
+        (access != Access::kRead && !store.TakesWriteLockWithinRead(access))) {
+        // A refused lock may have ended the read already.
+        if (!sqlite3_get_autocommit(store.database->getHandle())) store.Control("COMMIT");
         return false;
     }
-    readFrom = held;
-    ++store.readsReadOn;
+    if (access == Access::kRead) {
+        readFrom = held;
+        ++store.readsReadOn;
+    } else {
+        ++store.writesOnInRead;
+    }
     ++store.transactionsBegun;
     if (store.heldReadCounted) store.countedInTransaction = store.transactionsBegun;
     ++store.openTransactions;
     return true;
+}
+
+// SQLite takes the write lock within a read at the first statement that may write, and refuses it
+// at once, without the busy wait, where another program holds it or has committed since the read
+// began: the writer then begins anew and waits for the lock as ever. Taken at the start, before the
+// writer reads anything, so that what it reads cannot change before it writes.
+bool Store::TakesWriteLockWithinRead(Access access) {
+    if (standsIn || !keepsBodies || syncing != (access == Access::kWrite)) return false;
+    if (!takesWriteLock) {
+        sqlite3_stmt* prepared = nullptr;
+        constexpr std::string_view kWritesNothing = "DELETE FROM bodies WHERE 0";
+        if (sqlite3_prepare_v3(database->getHandle(), kWritesNothing.data(),
+                               static_cast<int>(kWritesNothing.size()), SQLITE_PREPARE_PERSISTENT,
+                               &prepared, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(prepared);
+            return false;
+        }
+        takesWriteLock.reset(prepared);
+    }
+    const int stepped = sqlite3_step(takesWriteLock.get());
+    sqlite3_reset(takesWriteLock.get());
+    return stepped == SQLITE_DONE &&
+           sqlite3_txn_state(database->getHandle(), "main") == SQLITE_TXN_WRITE;
 }
 
 void Transaction::Commit() {

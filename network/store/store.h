@@ -185,9 +185,10 @@ public:
     /// Removes the bodies that no row names, as a writer that died left them.
     void RemoveStrayBodies();
     /// Whether a call's read transaction is held open for the next call, and how many transactions
-    /// have read on in one: for a test.
+    /// have read on in one, and how many have written on in one: for a test.
     bool HoldsRead() const { return heldRead && heldRead->Holds(); }
     std::int64_t ReadsReadOn() const { return readsReadOn; }
+    std::int64_t WritesOnInRead() const { return writesOnInRead; }
     /// How many transactions this connection has begun, nested ones left out, and counting each
     /// read carried on from the call before: a call that is answered without the network begins
     /// none. For a test.
@@ -283,6 +284,11 @@ private:
     int ChangedRows() const;
     std::int64_t LastRowId() const;
     Query::Statements& IdleStatements(std::string_view sql);
+    /// Within the read that a call left open, where that is still the newest, takes the write lock
+    /// that a writer of `access` begins with. False where SQLite refuses it, having found the lock
+    /// held or something committed since the read began, and where the sync that the writer needs
+    /// differs from the one set, which cannot change within a transaction.
+    bool TakesWriteLockWithinRead(Access access);
     [[noreturn]] void Fail(int sqliteCode, std::string_view detail) const;
     [[noreturn]] void FailWith(int code, std::string_view complaint) const;
 
@@ -302,6 +308,8 @@ private:
     std::int64_t bytesToSync = 0;
     std::int64_t frameBytes = 0;
     StatementsByText statements;
+    /// A statement that writes nothing, so that SQLite takes the write lock as it runs.
+    Query::Statement takesWriteLock;
     std::array<RecentStatement, 256> recentStatements{};
     int openTransactions = 0;
     /// The queries that have not ended.
@@ -340,6 +348,7 @@ private:
     /// been copied whole since, the next call begins anew, so that the log can begin again.
     bool heldReadReadsDatabaseAlone = false;
     std::int64_t readsReadOn = 0;
+    std::int64_t writesOnInRead = 0;
     std::unordered_map<std::type_index, std::shared_ptr<void>> keptByTopic;
     std::int64_t othersCommitsAsked = 0;
 };
@@ -361,7 +370,8 @@ public:
 
 private:
     /// Of an outermost one: takes back the read that a call left open, and reads on in it if it
-    /// still reads what a new one would, or else ends it.
+    /// still reads what a new one would, or else ends it. A writer writes on in it where it can
+    /// take the write lock within it.
     bool ReadsOnInHeldRead(Access access);
 
     Store& store;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <list>
 #include <optional>
 #include <stdexcept>
@@ -433,6 +434,73 @@ TEST_F(StoreTest, ARevisionKnowsThisProgramsOwnCommitsWithoutAskingYetSeesEveryO
     EXPECT_NE(mine.Revision().first, revision.first);
 }
 
+TEST_F(StoreTest, AWriteAfterAReadLeftOpenWritesOnInItOnlyWhereItIsTheNewest) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    const auto leaveReadOpen = [&] {
+        Transaction read(mine, Access::kRead);
+        mine.SelectOne<int>("SELECT count(*) FROM later");
+        read.CommitLeavingReadOpen();
+        ASSERT_TRUE(mine.HoldsRead());
+    };
+    // Adds the count of the rows that it finds, and the sync that it runs with.
+    const auto addCount = [&](Access access) {
+        Transaction write(mine, access);
+        const int synchronous = mine.SelectOne<int>("PRAGMA synchronous").value_or(-1);
+        mine.Execute("INSERT INTO later SELECT count(*) FROM later");
+        write.Commit();
+        return synchronous;
+    };
+    const auto last = [&] {
+        return other.SelectOne<int>("SELECT x FROM later ORDER BY rowid DESC LIMIT 1");
+    };
+    constexpr int kNormal = 1;
+    constexpr int kFull = 2;
+
+    const auto writesOn = [&](Access access) {
+        const std::int64_t before = mine.WritesOnInRead();
+        const int synchronous = addCount(access);
+        return std::pair(mine.WritesOnInRead() > before, synchronous);
+    };
+
+    leaveReadOpen();
+    EXPECT_EQ(writesOn(Access::kWrite), std::pair(true, kFull));
+    EXPECT_EQ(last(), 0);
+
+    // Another program has committed since the read began.
+    leaveReadOpen();
+    WriteAlone(other, "INSERT INTO later VALUES (100)");
+    EXPECT_EQ(writesOn(Access::kWrite), std::pair(false, kFull));
+    EXPECT_EQ(last(), 2);
+
+    // Another program holds the write lock as the write begins, and lets go soon after.
+    leaveReadOpen();
+    std::jthread holder;
+    {
+        std::promise<void> locked;
+        holder = std::jthread([&] {
+            Transaction write(other, Access::kWrite);
+            other.Execute("INSERT INTO later VALUES (200)");
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            write.Commit();
+        });
+        locked.get_future().wait();
+    }
+    EXPECT_EQ(writesOn(Access::kWrite), std::pair(false, kFull));
+    holder.join();
+    EXPECT_EQ(last(), 4);
+
+    // One that does not wait for the disk after one that did, and another after it.
+    leaveReadOpen();
+    EXPECT_EQ(writesOn(Access::kWriteUnsynced), std::pair(false, kNormal));
+    leaveReadOpen();
+    EXPECT_EQ(writesOn(Access::kWriteUnsynced), std::pair(true, kNormal));
+    EXPECT_EQ(last(), 6);
+}
+
 TEST_F(StoreTest, ARevisionSeesAnotherProgramsCommitsAcrossARestartOfTheLog) {
     Create();
     Store mine(file);
@@ -597,7 +665,7 @@ TEST_F(StoreTest, AReadingCallReadsOnInTheLastOnesReadOnlyWhileNothingHasBeenCom
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(LaterRows(), 2);
 
-    // A write of this program ends it before the write begins, which takes the write lock.
+    // A write of this program takes the write lock within it, or ends it first.
     EXPECT_EQ(
         Call("Add", Access::kWrite,
              [](Network& network) { network.GetStore().Execute("INSERT INTO later VALUES (3)"); }),
@@ -853,7 +921,9 @@ TEST_F(StoreTest, ALockFileRemovedOrReplacedGoesOnExcludingTheOthers) {
         fs::remove(locks);
         if (replaced) std::ofstream(locks).put('\0');
         const Store other(file);
-        // The holder takes what it holds over as it is next asked.
+        // The holder takes what it holds over as it is next asked, and then knows the file
+        // that it took them over to.
+        EXPECT_TRUE(FileLock::IsOpen(mine, 7)) << replaced;
         EXPECT_TRUE(FileLock::IsOpen(mine, 7)) << replaced;
         EXPECT_TRUE(FileLock::IsOpen(other, 7)) << replaced;
         EXPECT_FALSE(Takes(other, FileLock::Kind::kShared)) << replaced;
