@@ -24,6 +24,8 @@ constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 6: the files that are being made, so that those of a writer who died can be taken back.
 // 7: the bytes of large streams in files of their own beside the database.
 // 8: the space below each directory in a table of its own, out of the directory's row.
+// 9: a new entry counted in the volume's use as it is made, and a close's units moved with one
+//    statement, rather than by the triggers of before.
 constexpr int kFormatVersion = 9;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 /// Counted over all files: a tree of small ones streams as much through as one large file.

@@ -5,6 +5,8 @@
 #include "network/servers/servers.h"
 #include "network/volumes/entries.h"
 #include "network/volumes/provisioning.h"
+#include "network/volumes/salvage.h"
+#include "network/volumes/space.h"
 #include "tests/support/network/test_network.h"
 
 namespace {
@@ -36,12 +38,15 @@ std::string Kept(Store& store) {
                      " WHERE entries != 0 OR units != 0 ORDER BY volume, kind, owner"));
 }
 
-/// A file made, grown, shrunk, given to another owner and erased, and a directory made and given
-/// away: every way that an entry's units, kind or owner change.
+/// A file made, grown, shrunk, given to another owner and erased, a directory made and given
+/// away, a file salvaged and moved into that directory, one purged, and one that its owner's limit
+/// refuses as it grows, which takes back its making: every way that an entry's units, kind or owner
+/// change.
 void ChangeEntries(const TestNetwork& sample) {
     const ObjectId eve = sample.IdOf("Eve.Engineering.Acme");
     sample.Do([&](Network& network) {
-        const VolumeSession session = SystemSession(network, Servers(network).Get("MAIN"), "DATA");
+        const Server server = Servers(network).Get("MAIN");
+        const VolumeSession session = SystemSession(network, server, "DATA");
         PutFile(session, "USE\\GROWN.TXT", std::string(10'000, 'g'));
         PutFile(session, "USE\\GROWN.TXT", std::string(40'000, 'g'));
         const Node shrunk = PutFile(session, "USE\\GROWN.TXT", "small");
@@ -49,6 +54,26 @@ void ChangeEntries(const TestNetwork& sample) {
         ModifyEntry(session, given, kChangeOwner, {.ownerID = eve});
         EraseFile(session, GetNode(session, shrunk.Id()));
         ModifyEntry(session, MakeDirectories(session, "USE\\SUB"), kChangeOwner, {.ownerID = eve});
+
+        const Node salvaged = PutFile(session, "USE\\SALVAGED.TXT", std::string(30'000, 's'));
+        EraseFile(session, salvaged);
+        RecoverFile(session, salvaged.Id(), "SALVAGED.TXT");
+        MoveEntry(session, GetNode(session, salvaged.Id()), MakeDirectories(session, "USE\\SUB"));
+        const Node purged = PutFile(session, "USE\\PURGED.TXT", std::string(5'000, 'p'));
+        EraseFile(session, purged);
+        PurgeFile(session, purged.Id());
+
+        const VolumeSession eves = SystemSession(network, server, "DATA", eve);
+        SetLimit(session, eve, UsageOf(session, eve).units);
+        try {
+            Transaction refused(network.GetStore(), Access::kWrite);
+            PutFile(eves, "USE\\SUB\\OVER.TXT", "over");
+            ADD_FAILURE() << "A file past its owner's limit was written";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.Code(), kErrOutOfDiskSpace);
+        }
+        EXPECT_FALSE(FindChild(session, MakeDirectories(session, "USE\\SUB").Id(), NameSpace::kDos,
+                               "OVER.TXT"));
     });
 }
 
