@@ -26,7 +26,9 @@ constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 8: the space below each directory in a table of its own, out of the directory's row.
 // 9: a new entry counted in the volume's use as it is made, and a close's units moved with one
 //    statement, rather than by the triggers of before.
-constexpr int kFormatVersion = 9;
+// 10: the column of the name space that an entry was made in renamed, so that a program of before,
+//    which counted new entries by a trigger that has gone, fails rather than make one uncounted.
+constexpr int kFormatVersion = 10;
 constexpr int kBusyTimeoutMilliseconds = 3000;
 /// Counted over all files: a tree of small ones streams as much through as one large file.
 constexpr std::size_t kStreamedBytesPerCacheDrop = 2 << 20;

@@ -19,7 +19,7 @@ const Tables kTables(R"(
         volume INTEGER NOT NULL REFERENCES volumes,
         parent INTEGER NOT NULL,
         kind INTEGER NOT NULL,
-        name_space INTEGER NOT NULL,
+        creator_space INTEGER NOT NULL,
         name TEXT NOT NULL DEFAULT '',
         attributes INTEGER NOT NULL,
         created INTEGER NOT NULL,
@@ -85,6 +85,25 @@ const Tables kChangedUsageTables(R"(
                                  9,
                                  {.carryOver = "DROP TRIGGER IF EXISTS count_changed_file;"
                                                " DROP TRIGGER IF EXISTS count_new_file;"});
+
+// A program of an earlier form counts a new entry in the volume's use by a trigger that has gone,
+// and would go on making entries that nothing counts: the column of the name space that an entry
+// was made in is renamed, so that its statement that makes one fails to prepare once the file is
+// carried over, as every statement of its own on the entries' rows does. It costs no call anything.
+const Tables kCreatorSpaceColumn("", 10,
+                                 {.carryOver = "ALTER TABLE files"
+                                               " RENAME COLUMN name_space TO creator_space;",
+                                  // A write through it writes the file's own names, which the
+                                  // file refuses as read-only, as it refuses any other write.
+                                  .standIn = R"(
+    CREATE TEMP VIEW files AS SELECT *, name_space AS creator_space FROM main.files;
+    CREATE TEMP TRIGGER files_made INSTEAD OF INSERT ON files
+        BEGIN DELETE FROM file_names WHERE 0; END;
+    CREATE TEMP TRIGGER files_changed INSTEAD OF UPDATE ON files
+        BEGIN DELETE FROM file_names WHERE 0; END;
+    CREATE TEMP TRIGGER files_removed INSTEAD OF DELETE ON files
+        BEGIN DELETE FROM file_names WHERE 0; END;
+)"});
 
 /// After so many tries, a derived name takes the entry's own number, which spares a long search.
 constexpr std::uint32_t kSmallNumbers = 10;
@@ -264,8 +283,8 @@ Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace crea
     node.lastAccessDate = now.date;
     node.inheritedRightsMask = old ? kAllOldFileRights : kAllFileRights;
     node.sequence = static_cast<EntryNumber>(session.store.Insert(
-        "INSERT INTO files (volume, parent, kind, name_space, attributes, created, owner, modified,"
-        " modifier, accessed, rights_mask, name)"
+        "INSERT INTO files (volume, parent, kind, creator_space, attributes, created, owner,"
+        " modified, modifier, accessed, rights_mask, name)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9, ?10)",
         session.volume.id, parent, node.Kind(), creator, attributes, ToNumber(now), session.user.id,
         now.date, node.inheritedRightsMask, node.name));
@@ -290,7 +309,7 @@ void SaveNode(const VolumeSession& session, const Node& node, NodePlace place) {
     }
     // Counting the saves makes each one a change, so that its commit always reaches the disk.
     session.store.Execute(
-        "UPDATE files SET name_space = ?, name = ?, attributes = ?,"
+        "UPDATE files SET creator_space = ?, name = ?, attributes = ?,"
         " created = ?, owner = ?, archived = ?, archiver = ?, modified = ?, modifier = ?,"
         " accessed = ?, rights_mask = ?, space_limit = ?, size = ?, resource_size = ?,"
         " image_size = ?, units = ?, finder_info = ?, deleted_at = ?, deletor = ?,"

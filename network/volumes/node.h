@@ -39,7 +39,7 @@ QX_API PackedDateTime PackedNow();
 
 /// The columns of the files table that an entry's record holds, from its name space to its size.
 inline constexpr std::string_view kEntryColumns =
-    "name_space, name, attributes, created, owner, archived, archiver, modified, modifier,"
+    "creator_space, name, attributes, created, owner, archived, archiver, modified, modifier,"
     " accessed, rights_mask, space_limit, size";
 /// Takes them from the row of a statement that selects them second to fourteenth.
 QX_API void ReadEntry(const Query& row, QXENTRY_INFO& entry);

@@ -458,6 +458,7 @@ protected:
                      "UPDATE files SET units_below ="
                      " ifnull((SELECT units FROM space_below WHERE directory = files.id), 0)",
                      "DROP TABLE space_below",
+                     "ALTER TABLE files RENAME COLUMN creator_space TO name_space",
                      "PRAGMA user_version = 7",
                  }) {
                 store.Execute(sql);

@@ -218,23 +218,33 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
     {
         Store older(file);
         for (const char* sql :
-             {"DROP TABLE queue_jobs", "DROP TABLE queue_status", "DROP TABLE partition_operations",
-              "DROP TABLE print_servers", "DROP TABLE storage_deciders", "DROP TABLE storage_media",
-              "DROP TABLE storage_directories", "DROP TABLE storage_services",
-              "DROP TABLE printer_controls", "DROP TABLE printer_troubles",
-              "DROP TABLE unfinished_files", "DROP TABLE stream_bodies", "DROP TABLE bodies",
-              "DROP TABLE space_below", "DROP TABLE stream_pieces",
+             {"DROP TABLE queue_jobs",
+              "DROP TABLE queue_status",
+              "DROP TABLE partition_operations",
+              "DROP TABLE print_servers",
+              "DROP TABLE storage_deciders",
+              "DROP TABLE storage_media",
+              "DROP TABLE storage_directories",
+              "DROP TABLE storage_services",
+              "DROP TABLE printer_controls",
+              "DROP TABLE printer_troubles",
+              "DROP TABLE unfinished_files",
+              "DROP TABLE stream_bodies",
+              "DROP TABLE bodies",
+              "DROP TABLE space_below",
+              "DROP TABLE stream_pieces",
               "DROP TRIGGER pieces_gone_with_file",
               "CREATE TABLE file_pieces (file, stream, number, bytes,"
               " PRIMARY KEY (file, stream, number))",
               "ALTER TABLE files ADD COLUMN units_below INTEGER NOT NULL DEFAULT 0",
+              "ALTER TABLE files RENAME COLUMN creator_space TO name_space",
               "PRAGMA user_version = 1"}) {
             older.Execute(sql);
         }
     }
     EXPECT_EQ(Call("Any", Access::kRead, [](Network&) {}), kSuccess);
     Store store(file);
-    EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 9);
+    EXPECT_EQ(store.SelectOne<int>("PRAGMA user_version"), 10);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM queue_jobs"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM print_servers"), 0);
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM printer_controls"), 0);
