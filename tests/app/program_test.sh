@@ -463,6 +463,16 @@ SaysItsDisplayCannotBeOpened() {
     grep -qxF "The display :$number cannot be opened." "$work/errors" || fail "it does not say so"
 }
 
+# A toolkit that cannot start for another reason says so in its own words, without blaming the
+# display, and without a core dump either.
+SaysWhyItsToolkitCannotStart() {
+    local code=0
+    QT_QPA_PLATFORM=tessark-missing "$bin/qxshell" 2>"$work/errors" || code=$?
+    ((code == 7)) || fail "the exit code is $code, not 7"
+    ! grep -q "cannot be opened" "$work/errors" || fail "it blames the display"
+    grep -q "no Qt platform plugin could be initialized" "$work/errors" || fail "it does not say why"
+}
+
 # The display that goes away as the console runs ends it at once, without a crash.
 EndsWhenItsDisplayGoesAway() {
     start "$bin"
