@@ -82,7 +82,7 @@ bool Await(int descriptor, short events, std::chrono::steady_clock::time_point d
 }  // namespace
 
 std::vector<std::optional<BusSocket>> SessionBusSockets(const char* address,
-                                                       const char* runtimeFolder) {
+                                                        const char* runtimeFolder) {
     std::vector<std::optional<BusSocket>> sockets;
     if (address && *address) {
         for (std::string_view entries = address; !entries.empty();) {

@@ -25,7 +25,7 @@ struct BusSocket {
 /// entries, none for an entry that is not a local socket, or without an address, the bus in the
 /// user's runtime folder. Empty when it would do something else, such as start a bus of its own.
 std::vector<std::optional<BusSocket>> SessionBusSockets(const char* address,
-                                                       const char* runtimeFolder);
+                                                        const char* runtimeFolder);
 
 /// False only when the session bus took the connection and did not answer within the patience:
 /// a bus that refuses, or is not there, fails the toolkit's connection as quickly.
