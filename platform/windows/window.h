@@ -17,9 +17,9 @@
 /// Starts the window system and, at the end of its life, destroys the windows that are left.
 class QX_API WindowSystem {
 public:
-    /// A display that cannot be opened is told of on the standard error, and ends the program
-    /// with the status given. One that goes away later ends it at once, with status 1: without a
-    /// display, nothing more can be shown or asked.
+    /// A toolkit that cannot start, as for a display that cannot be opened, is told of on the
+    /// standard error, and ends the program with the status given. A display that goes away later
+    /// ends it at once, with status 1: without a display, nothing more can be shown or asked.
     WindowSystem(int& argc, char** argv, int noDisplayStatus = 1);
     ~WindowSystem();
     WindowSystem(const WindowSystem&) = delete;

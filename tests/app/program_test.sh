@@ -424,17 +424,26 @@ TellsAScreenReaderItsWindows() {
 }
 
 # A session bus that takes the connection and never answers leaves the accessibility bridge
-# out, and the console comes up all the same.
+# out, and the console comes up all the same: whether the address names the bus's file or its
+# abstract name, and when an entry before it names a bus that is not there.
 StartsBesideASilentSessionBus() {
     # shellcheck disable=SC2016 # for the script's own language
-    perl -MSocket -e 'socket(BUS, PF_UNIX, SOCK_STREAM, 0) && bind(BUS, pack_sockaddr_un($ARGV[0]))
-        && listen(BUS, 8) or die "$!"; sleep' "$work/bus" &
-    wait_until test -S "$work/bus"
-    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus start "$bin"
-    wait_until has_frame
-    focus_frame
-    exit_through_menu
-    expect_exit 0
+    perl -MSocket -e 'my @buses; for my $name (@ARGV) {
+            $name =~ s/^@/\0/; my $bus; socket($bus, PF_UNIX, SOCK_STREAM, 0)
+                && bind($bus, pack_sockaddr_un($name)) && listen($bus, 8) or die "$!";
+            push @buses, $bus }
+        open(my $ready, ">", "'"$work/buses-ready"'"); close $ready; sleep' \
+        "$work/bus" "@tessark-silent-$$" &
+    wait_until test -e "$work/buses-ready"
+    local address
+    for address in "unix:path=$work/bus" "unix:abstract=tessark-silent-$$" \
+        "unix:path=$work/no-bus;unix:guid=0123,path=$work/bus"; do
+        DBUS_SESSION_BUS_ADDRESS=$address start "$bin"
+        wait_until has_frame
+        focus_frame
+        exit_through_menu
+        expect_exit 0
+    done
 }
 
 SaysHowToGetADisplay() {
@@ -452,6 +461,16 @@ SaysItsDisplayCannotBeOpened() {
     DISPLAY=:$number "$bin/qxshell" 2>"$work/errors" || code=$?
     ((code == 7)) || fail "the exit code is $code, not 7"
     grep -qxF "The display :$number cannot be opened." "$work/errors" || fail "it does not say so"
+}
+
+# A toolkit that cannot start for another reason says so in its own words, without blaming the
+# display, and without a core dump either.
+SaysWhyItsToolkitCannotStart() {
+    local code=0
+    QT_QPA_PLATFORM=tessark-missing "$bin/qxshell" 2>"$work/errors" || code=$?
+    ((code == 7)) || fail "the exit code is $code, not 7"
+    ! grep -q "cannot be opened" "$work/errors" || fail "it blames the display"
+    grep -q "no Qt platform plugin could be initialized" "$work/errors" || fail "it does not say why"
 }
 
 # The display that goes away as the console runs ends it at once, without a crash.

@@ -1,5 +1,7 @@
 #include "platform/windows/core/session_bus.h"
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <poll.h>
 #include <sys/socket.h>
@@ -79,39 +81,62 @@ bool Await(int descriptor, short events, std::chrono::steady_clock::time_point d
 
 }  // namespace
 
-std::optional<BusSocket> SessionBusSocket(const char* address, const char* runtimeFolder) {
+std::vector<std::optional<BusSocket>> SessionBusSockets(const char* address,
+                                                        const char* runtimeFolder) {
+    std::vector<std::optional<BusSocket>> sockets;
     if (address && *address) {
-        const std::string_view entries = address;
-        return SocketOf(entries.substr(0, entries.find(';')));
+        for (std::string_view entries = address; !entries.empty();) {
+            const std::string_view entry = entries.substr(0, entries.find(';'));
+            entries.remove_prefix(std::min(entries.size(), entry.size() + 1));
+            if (!entry.empty()) sockets.push_back(SocketOf(entry));
+        }
+        return sockets;
     }
-    if (!runtimeFolder || !*runtimeFolder) return std::nullopt;
+    if (!runtimeFolder || !*runtimeFolder) return sockets;
     std::string path = std::string(runtimeFolder) + "/bus";
-    if (!IsSocket(path)) return std::nullopt;
-    return BusSocket{std::move(path)};
+    if (IsSocket(path)) sockets.push_back(BusSocket{std::move(path)});
+    return sockets;
 }
 
-bool SessionBusAnswers(std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    const auto bus =
-        SessionBusSocket(std::getenv(kAddressVariable), std::getenv("XDG_RUNTIME_DIR"));
+namespace {
+
+enum class Reply { kNoConnection, kAnswered, kSilent };
+
+/// Connects to the socket as the bus library would, and asks it for the ways to authenticate.
+Reply Ask(const BusSocket& bus, std::chrono::steady_clock::time_point deadline) {
     sockaddr_un place{.sun_family = AF_UNIX, .sun_path = {}};
-    const std::size_t offset = bus && bus->abstract ? 1 : 0;
-    if (!bus || offset + bus->name.size() >= sizeof place.sun_path) return true;
-    bus->name.copy(place.sun_path + offset, bus->name.size());
+    const std::size_t offset = bus.abstract ? 1 : 0;
+    if (offset + bus.name.size() >= sizeof place.sun_path) return Reply::kNoConnection;
+    bus.name.copy(place.sun_path + offset, bus.name.size());
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
-                                               bus->name.size() + (bus->abstract ? 0 : 1));
+                                               bus.name.size() + (bus.abstract ? 0 : 1));
 
     const Descriptor connection(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (!connection) return true;
+    if (!connection) return Reply::kAnswered;
     if (connect(connection.Get(), reinterpret_cast<const sockaddr*>(&place), length) != 0) {
         // A bus whose queue of connections is full would hold the toolkit's connection too.
-        return errno != EAGAIN && errno != EINPROGRESS;
+        return errno == EAGAIN || errno == EINPROGRESS ? Reply::kSilent : Reply::kNoConnection;
     }
     // The protocol's first byte, then a request for the ways to authenticate, which a bus answers
     // at once whoever asks.
     constexpr std::string_view kAsk{"\0AUTH\r\n", 7};
-    if (send(connection.Get(), kAsk.data(), kAsk.size(), MSG_NOSIGNAL) < 0) return true;
-    return Await(connection.Get(), POLLIN, deadline);
+    if (send(connection.Get(), kAsk.data(), kAsk.size(), MSG_NOSIGNAL) < 0) return Reply::kAnswered;
+    return Await(connection.Get(), POLLIN, deadline) ? Reply::kAnswered : Reply::kSilent;
+}
+
+}  // namespace
+
+bool SessionBusAnswers(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    // The bus library tries the entries in turn, and keeps the first that takes its connection.
+    for (const auto& bus :
+         SessionBusSockets(std::getenv(kAddressVariable), std::getenv("XDG_RUNTIME_DIR"))) {
+        // Another transport may connect, and what it would do cannot be told from here.
+        if (!bus) return true;
+        const Reply reply = Ask(*bus, deadline);
+        if (reply != Reply::kNoConnection) return reply == Reply::kAnswered;
+    }
+    return true;
 }
 
 void LeaveSessionBusOut() {

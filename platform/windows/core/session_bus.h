@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace windows {
 
@@ -20,10 +21,11 @@ struct BusSocket {
     bool operator==(const BusSocket&) const = default;
 };
 
-/// The socket that the bus library would connect to first for the session bus: that of the
-/// address's first entry when it names a local socket, or without an address, the bus in the
-/// user's runtime folder. None when it would do something else, such as start a bus of its own.
-std::optional<BusSocket> SessionBusSocket(const char* address, const char* runtimeFolder);
+/// The sockets that the bus library would try in turn for the session bus: those of the address's
+/// entries, none for an entry that is not a local socket, or without an address, the bus in the
+/// user's runtime folder. Empty when it would do something else, such as start a bus of its own.
+std::vector<std::optional<BusSocket>> SessionBusSockets(const char* address,
+                                                        const char* runtimeFolder);
 
 /// False only when the session bus took the connection and did not answer within the patience:
 /// a bus that refuses, or is not there, fails the toolkit's connection as quickly.

@@ -61,16 +61,26 @@ int noDisplayStatus = 1;
 QtMessageHandler toolkitHandler = nullptr;
 bool running = false;
 
-/// The toolkit ends the program with a core dump when it cannot open the display that it was
-/// given, and says that reinstalling might help.
+/// Set when the toolkit's X11 platform has said that it cannot connect to the display.
+bool displayUnreachable = false;
+
+/// The toolkit ends the program with a core dump when it cannot start its platform, and says that
+/// reinstalling might help, also when it was only the display that could not be opened.
 void TellDisplayFailed(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
+        if (context.category && std::string_view(context.category) == "qt.qpa.xcb" &&
+            message.startsWith(u"could not connect to display")) {
+            displayUnreachable = true;
+        }
         if (toolkitHandler) toolkitHandler(type, context, message);
         return;
     }
-    const QString display =
-        qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
-    std::fprintf(stderr, "The display %s cannot be opened.\n", qPrintable(display));
+    if (displayUnreachable) {
+        std::fprintf(stderr, "The display %s cannot be opened.\n",
+                     qPrintable(qEnvironmentVariable("DISPLAY")));
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
     std::_Exit(noDisplayStatus);
 }
 

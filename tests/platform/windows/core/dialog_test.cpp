@@ -434,6 +434,21 @@ TEST_F(Dialogs, DialogsAndMessageBoxesOfferToCloseOnly) {
     ui.Press("Esc");
 }
 
+/// A window shown without activation, as a banner is at the start, is not made active even when
+/// nothing else is.
+TEST_F(Dialogs, AWindowShownWithoutActivationStaysInactive) {
+    const HWND plate = CreateDialog(
+        {ProgramInstance(), "plate", 0, [](HWND, unsigned message, WPARAM, LPARAM) -> LRESULT {
+             return message == WM_INITDIALOG;
+         }});
+    ASSERT_NE(plate, 0);
+    ASSERT_EQ(GetActiveWindow(), 0);
+    ShowWindow(plate, SW_SHOWNOACTIVATE);
+    EXPECT_EQ(GetActiveWindow(), 0);
+    EXPECT_TRUE(IsWindowVisible(plate));
+    DestroyWindow(plate);
+}
+
 /// The desktop draws no title bar and no buttons on a window that has no caption, shown or not.
 TEST_F(Dialogs, AWindowWithoutACaptionHasNoFrameFromTheDesktop) {
     const HWND plate = CreateDialog(
