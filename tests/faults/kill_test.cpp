@@ -250,8 +250,9 @@ TEST_F(Killed, ADeviceReportedImportedIsThereWhole) {
 
 TEST_F(KilledPartitions, AJoinOrItsAbortThatWasReportedStays) {
     SCOPED_TRACE(testing::Message() << "TESSARK_SEED=" << Seed());
-    // More than a writer joins before it is killed.
-    constexpr int kPartitionsPerRound = 12;
+    // More than a writer joins before it is killed: up to 20 ms after its first reports, in which
+    // it may join and abort a dozen on a quick machine.
+    constexpr int kPartitionsPerRound = 48;
     // The last that was reported of each partition: its join, or the abort of that.
     std::map<std::string, bool> joining;
     const auto expectKept = [&](const std::string& unit, bool joined) {
