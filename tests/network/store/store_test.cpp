@@ -493,12 +493,59 @@ TEST_F(StoreTest, AWriteAfterAReadLeftOpenWritesOnInItOnlyWhereItIsTheNewest) {
     holder.join();
     EXPECT_EQ(last(), 4);
 
-    // One that does not wait for the disk after one that did, and another after it.
+    // One that does not wait for the disk after one that did, another after it, and one that
+    // waits after them, which must not commit without the wait.
     leaveReadOpen();
     EXPECT_EQ(writesOn(Access::kWriteUnsynced), std::pair(false, kNormal));
     leaveReadOpen();
     EXPECT_EQ(writesOn(Access::kWriteUnsynced), std::pair(true, kNormal));
-    EXPECT_EQ(last(), 6);
+    leaveReadOpen();
+    EXPECT_EQ(writesOn(Access::kWrite), std::pair(false, kFull));
+    EXPECT_EQ(last(), 7);
+}
+
+// A write undone after it took the write lock within the read left open gives the lock and the
+// read back, and a part of it undone takes nothing else with it.
+TEST_F(StoreTest, AWriteUndoneWithinTheReadLeftOpenLeavesNothingHeld) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    const auto leaveReadOpen = [&] {
+        Transaction read(mine, Access::kRead);
+        mine.SelectOne<int>("SELECT count(*) FROM later");
+        read.CommitLeavingReadOpen();
+        ASSERT_TRUE(mine.HoldsRead());
+    };
+    const auto rows = [&] { return other.SelectOne<int>("SELECT count(*) FROM later"); };
+
+    leaveReadOpen();
+    {
+        const std::int64_t before = mine.WritesOnInRead();
+        Transaction write(mine, Access::kWrite);
+        ASSERT_EQ(mine.WritesOnInRead(), before + 1);
+        mine.Execute("INSERT INTO later VALUES (1)");
+    }
+    EXPECT_FALSE(mine.HoldsRead());
+    EXPECT_EQ(rows(), 0);
+    // Another program takes the lock at once, and this one sees its commit.
+    {
+        const Store::LockNotAwaited atOnce(other);
+        WriteAlone(other, "INSERT INTO later VALUES (2)");
+    }
+    EXPECT_EQ(mine.SelectOne<int>("SELECT count(*) FROM later"), 1);
+
+    leaveReadOpen();
+    {
+        Transaction write(mine, Access::kWrite);
+        mine.Execute("INSERT INTO later VALUES (3)");
+        {
+            Transaction part(mine, Access::kWrite);
+            mine.Execute("INSERT INTO later VALUES (4)");
+        }
+        write.Commit();
+    }
+    EXPECT_EQ(other.SelectAll<int>("SELECT x FROM later ORDER BY x"), (std::vector{2, 3}));
 }
 
 TEST_F(StoreTest, ARevisionSeesAnotherProgramsCommitsAcrossARestartOfTheLog) {
