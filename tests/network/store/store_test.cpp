@@ -40,6 +40,14 @@ void WriteAlone(Store& store, std::string_view sql) {
     transaction.Commit();
 }
 
+/// Reads the rows of `later` as a reading call does, leaving the read open for the next.
+void LeaveReadOpen(Store& store) {
+    Transaction read(store, Access::kRead);
+    store.SelectOne<int>("SELECT count(*) FROM later");
+    read.CommitLeavingReadOpen();
+    ASSERT_TRUE(store.HoldsRead());
+}
+
 /// Appends some `megabytes` to the log, a quarter of one with each commit, doing `after` after
 /// each.
 void Fill(
@@ -439,12 +447,6 @@ TEST_F(StoreTest, AWriteAfterAReadLeftOpenWritesOnInItOnlyWhereItIsTheNewest) {
     Store mine(file);
     Store other(file);
     WriteAlone(mine, "CREATE TABLE later (x)");
-    const auto leaveReadOpen = [&] {
-        Transaction read(mine, Access::kRead);
-        mine.SelectOne<int>("SELECT count(*) FROM later");
-        read.CommitLeavingReadOpen();
-        ASSERT_TRUE(mine.HoldsRead());
-    };
     // Adds the count of the rows that it finds, and the sync that it runs with.
     const auto addCount = [&](Access access) {
         Transaction write(mine, access);
@@ -465,18 +467,18 @@ TEST_F(StoreTest, AWriteAfterAReadLeftOpenWritesOnInItOnlyWhereItIsTheNewest) {
         return std::pair(mine.WritesOnInRead() > before, synchronous);
     };
 
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     EXPECT_EQ(writesOn(Access::kWrite), std::pair(true, kFull));
     EXPECT_EQ(last(), 0);
 
     // Another program has committed since the read began.
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     WriteAlone(other, "INSERT INTO later VALUES (100)");
     EXPECT_EQ(writesOn(Access::kWrite), std::pair(false, kFull));
     EXPECT_EQ(last(), 2);
 
     // Another program holds the write lock as the write begins, and lets go soon after.
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     std::jthread holder;
     {
         std::promise<void> locked;
@@ -495,11 +497,11 @@ TEST_F(StoreTest, AWriteAfterAReadLeftOpenWritesOnInItOnlyWhereItIsTheNewest) {
 
     // One that does not wait for the disk after one that did, another after it, and one that
     // waits after them, which must not commit without the wait.
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     EXPECT_EQ(writesOn(Access::kWriteUnsynced), std::pair(false, kNormal));
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     EXPECT_EQ(writesOn(Access::kWriteUnsynced), std::pair(true, kNormal));
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     EXPECT_EQ(writesOn(Access::kWrite), std::pair(false, kFull));
     EXPECT_EQ(last(), 7);
 }
@@ -511,15 +513,9 @@ TEST_F(StoreTest, AWriteUndoneWithinTheReadLeftOpenLeavesNothingHeld) {
     Store mine(file);
     Store other(file);
     WriteAlone(mine, "CREATE TABLE later (x)");
-    const auto leaveReadOpen = [&] {
-        Transaction read(mine, Access::kRead);
-        mine.SelectOne<int>("SELECT count(*) FROM later");
-        read.CommitLeavingReadOpen();
-        ASSERT_TRUE(mine.HoldsRead());
-    };
     const auto rows = [&] { return other.SelectOne<int>("SELECT count(*) FROM later"); };
 
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     {
         const std::int64_t before = mine.WritesOnInRead();
         Transaction write(mine, Access::kWrite);
@@ -535,7 +531,7 @@ TEST_F(StoreTest, AWriteUndoneWithinTheReadLeftOpenLeavesNothingHeld) {
     }
     EXPECT_EQ(mine.SelectOne<int>("SELECT count(*) FROM later"), 1);
 
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     {
         Transaction write(mine, Access::kWrite);
         mine.Execute("INSERT INTO later VALUES (3)");
