@@ -495,6 +495,13 @@ TEST_F(StoreTest, AWriteAfterAReadLeftOpenWritesOnInItOnlyWhereItIsTheNewest) {
     holder.join();
     EXPECT_EQ(last(), 4);
 
+    // Another program has copied the whole log into the database meanwhile: the write begins
+    // anew, so that the log can begin again.
+    LeaveReadOpen(mine);
+    other.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+    EXPECT_EQ(writesOn(Access::kWrite), std::pair(false, kFull));
+    EXPECT_EQ(last(), 5);
+
     // One that does not wait for the disk after one that did, another after it, and one that
     // waits after them, which must not commit without the wait.
     LeaveReadOpen(mine);
@@ -503,7 +510,7 @@ TEST_F(StoreTest, AWriteAfterAReadLeftOpenWritesOnInItOnlyWhereItIsTheNewest) {
     EXPECT_EQ(writesOn(Access::kWriteUnsynced), std::pair(true, kNormal));
     LeaveReadOpen(mine);
     EXPECT_EQ(writesOn(Access::kWrite), std::pair(false, kFull));
-    EXPECT_EQ(last(), 7);
+    EXPECT_EQ(last(), 8);
 }
 
 // A write undone after it took the write lock within the read left open gives the lock and the
