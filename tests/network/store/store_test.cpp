@@ -40,6 +40,14 @@ void WriteAlone(Store& store, std::string_view sql) {
     transaction.Commit();
 }
 
+/// Reads the rows of `later` as a reading call does, leaving the read open for the next.
+void LeaveReadOpen(Store& store) {
+    Transaction read(store, Access::kRead);
+    store.SelectOne<int>("SELECT count(*) FROM later");
+    read.CommitLeavingReadOpen();
+    ASSERT_TRUE(store.HoldsRead());
+}
+
 /// Appends some `megabytes` to the log, a quarter of one with each commit, doing `after` after
 /// each.
 void Fill(
@@ -449,12 +457,6 @@ TEST_F(StoreTest, AWriteAfterAReadLeftOpenWritesOnInItOnlyWhereItIsTheNewest) {
     Store mine(file);
     Store other(file);
     WriteAlone(mine, "CREATE TABLE later (x)");
-    const auto leaveReadOpen = [&] {
-        Transaction read(mine, Access::kRead);
-        mine.SelectOne<int>("SELECT count(*) FROM later");
-        read.CommitLeavingReadOpen();
-        ASSERT_TRUE(mine.HoldsRead());
-    };
     // Adds the count of the rows that it finds, and the sync that it runs with.
     const auto addCount = [&](Access access) {
         Transaction write(mine, access);
@@ -475,18 +477,18 @@ TEST_F(StoreTest, AWriteAfterAReadLeftOpenWritesOnInItOnlyWhereItIsTheNewest) {
         return std::pair(mine.WritesOnInRead() > before, synchronous);
     };
 
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     EXPECT_EQ(writesOn(Access::kWrite), std::pair(true, kFull));
     EXPECT_EQ(last(), 0);
 
     // Another program has committed since the read began.
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     WriteAlone(other, "INSERT INTO later VALUES (100)");
     EXPECT_EQ(writesOn(Access::kWrite), std::pair(false, kFull));
     EXPECT_EQ(last(), 2);
 
     // Another program holds the write lock as the write begins, and lets go soon after.
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     std::jthread holder;
     {
         std::promise<void> locked;
@@ -503,12 +505,60 @@ TEST_F(StoreTest, AWriteAfterAReadLeftOpenWritesOnInItOnlyWhereItIsTheNewest) {
     holder.join();
     EXPECT_EQ(last(), 4);
 
-    // One that does not wait for the disk after one that did, and another after it.
-    leaveReadOpen();
+    // Another program has copied the whole log into the database meanwhile: the write begins
+    // anew, so that the log can begin again.
+    LeaveReadOpen(mine);
+    other.Execute("PRAGMA wal_checkpoint(PASSIVE)");
+    EXPECT_EQ(writesOn(Access::kWrite), std::pair(false, kFull));
+    EXPECT_EQ(last(), 5);
+
+    // One that does not wait for the disk after one that did, another after it, and one that
+    // waits after them, which must not commit without the wait.
+    LeaveReadOpen(mine);
     EXPECT_EQ(writesOn(Access::kWriteUnsynced), std::pair(false, kNormal));
-    leaveReadOpen();
+    LeaveReadOpen(mine);
     EXPECT_EQ(writesOn(Access::kWriteUnsynced), std::pair(true, kNormal));
-    EXPECT_EQ(last(), 6);
+    LeaveReadOpen(mine);
+    EXPECT_EQ(writesOn(Access::kWrite), std::pair(false, kFull));
+    EXPECT_EQ(last(), 8);
+}
+
+// A write undone after it took the write lock within the read left open gives the lock and the
+// read back, and a part of it undone takes nothing else with it.
+TEST_F(StoreTest, AWriteUndoneWithinTheReadLeftOpenLeavesNothingHeld) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE later (x)");
+    const auto rows = [&] { return other.SelectOne<int>("SELECT count(*) FROM later"); };
+
+    LeaveReadOpen(mine);
+    {
+        const std::int64_t before = mine.WritesOnInRead();
+        Transaction write(mine, Access::kWrite);
+        ASSERT_EQ(mine.WritesOnInRead(), before + 1);
+        mine.Execute("INSERT INTO later VALUES (1)");
+    }
+    EXPECT_FALSE(mine.HoldsRead());
+    EXPECT_EQ(rows(), 0);
+    // Another program takes the lock at once, and this one sees its commit.
+    {
+        const Store::LockNotAwaited atOnce(other);
+        WriteAlone(other, "INSERT INTO later VALUES (2)");
+    }
+    EXPECT_EQ(mine.SelectOne<int>("SELECT count(*) FROM later"), 1);
+
+    LeaveReadOpen(mine);
+    {
+        Transaction write(mine, Access::kWrite);
+        mine.Execute("INSERT INTO later VALUES (3)");
+        {
+            Transaction part(mine, Access::kWrite);
+            mine.Execute("INSERT INTO later VALUES (4)");
+        }
+        write.Commit();
+    }
+    EXPECT_EQ(other.SelectAll<int>("SELECT x FROM later ORDER BY x"), (std::vector{2, 3}));
 }
 
 TEST_F(StoreTest, ARevisionSeesAnotherProgramsCommitsAcrossARestartOfTheLog) {
