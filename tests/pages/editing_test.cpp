@@ -1,4 +1,10 @@
+#include <atomic>
 #include <csignal>
+#include <fstream>
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 #include "controls/details/mpew_window.h"
 #include "framework/console_window.h"
@@ -144,6 +150,46 @@ TEST_F(Pages, TheSessionsEndAsksBeforeItDiscardsChanges) {
     console.WaitUntil([&] { return console.Outcome().has_value(); });
     EXPECT_EQ(console.Outcome(), ExitCode::kSuccess);
     EXPECT_EQ(network.Snapshot(), before);
+}
+
+/// A session's end comes with a hang-up, as may a terminal's end alone: the console asks once, and
+/// a read that a signal comes upon goes on.
+TEST_F(Pages, TheHangUpWithTheSessionsEndAsksOnceAndCutsNoReadShort) {
+    const std::string before = network.Snapshot();
+    console.Select(kComputer).Press("Enter").Fill("Location", "Floor 2");
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::atomic<pid_t> readerId = 0;
+    ssize_t got = -1;
+    std::thread reader([&] {
+        readerId = static_cast<pid_t>(syscall(SYS_gettid));
+        char byte = 0;
+        got = read(ends[0], &byte, 1);
+    });
+    const auto waiting = [&] {
+        std::ifstream stat("/proc/self/task/" + std::to_string(readerId) + "/stat");
+        std::string state;
+        stat.ignore(4096, ')') >> state;
+        return readerId != 0 && state == "S";
+    };
+    while (!waiting()) std::this_thread::yield();
+    pthread_kill(reader.native_handle(), SIGTERM);
+    std::raise(SIGHUP);
+    console.WaitUntil([&] { return console.BoxText().has_value(); })
+        .Answer("Discard all changes?", "No");
+    ASSERT_EQ(write(ends[1], "x", 1), 1);
+    reader.join();
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(console.Text("Location"), "Floor 2");
+
+    std::raise(SIGHUP);
+    console.WaitUntil([&] { return console.BoxText().has_value(); })
+        .Answer("Discard all changes?", "Yes");
+    console.WaitUntil([&] { return console.Outcome().has_value(); });
+    EXPECT_EQ(console.Outcome(), ExitCode::kSuccess);
+    EXPECT_EQ(network.Snapshot(), before);
+    close(ends[0]);
+    close(ends[1]);
 }
 
 /// A dialog in front that holds nothing to save is closed, and the console ends as Exit ends it.
