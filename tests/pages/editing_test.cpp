@@ -33,7 +33,18 @@ protected:
 };
 
 class Editing : public WithPages<ClassTest> {};
-class Pages : public WithPages<ConsoleTest> {};
+class Pages : public WithPages<ConsoleTest> {
+protected:
+    /// Answers the question that a details window with changes asks as the session ends.
+    void AnswerWhetherToDiscard(std::string_view answer) {
+        console.WaitUntil([&] { return console.BoxText().has_value(); })
+            .Answer("Discard all changes?", answer);
+    }
+    void ExpectTheEnd() {
+        console.WaitUntil([&] { return console.Outcome().has_value(); });
+        EXPECT_EQ(console.Outcome(), ExitCode::kSuccess);
+    }
+};
 
 INSTANTIATE_CLASS_TESTS(Editing);
 
@@ -137,18 +148,14 @@ TEST_F(Pages, TheSessionsEndAsksBeforeItDiscardsChanges) {
     console.Select(kComputer).Press("Enter").Fill("Location", "Floor 2");
     const HWND details = console.ActiveWindow();
     std::raise(SIGTERM);
-    console.WaitUntil([&] { return console.BoxText().has_value(); })
-        .Screenshot("session_end_asks")
-        .Answer("Discard all changes?", "No");
+    AnswerWhetherToDiscard("No");
     EXPECT_TRUE(IsWindow(details));
     EXPECT_EQ(console.Text("Location"), "Floor 2");
     EXPECT_EQ(console.Outcome(), std::nullopt);
 
     std::raise(SIGTERM);
-    console.WaitUntil([&] { return console.BoxText().has_value(); })
-        .Answer("Discard all changes?", "Yes");
-    console.WaitUntil([&] { return console.Outcome().has_value(); });
-    EXPECT_EQ(console.Outcome(), ExitCode::kSuccess);
+    AnswerWhetherToDiscard("Yes");
+    ExpectTheEnd();
     EXPECT_EQ(network.Snapshot(), before);
 }
 
@@ -175,18 +182,15 @@ TEST_F(Pages, TheHangUpWithTheSessionsEndAsksOnceAndCutsNoReadShort) {
     while (!waiting()) std::this_thread::yield();
     pthread_kill(reader.native_handle(), SIGTERM);
     std::raise(SIGHUP);
-    console.WaitUntil([&] { return console.BoxText().has_value(); })
-        .Answer("Discard all changes?", "No");
+    AnswerWhetherToDiscard("No");
     ASSERT_EQ(write(ends[1], "x", 1), 1);
     reader.join();
     EXPECT_EQ(got, 1);
     EXPECT_EQ(console.Text("Location"), "Floor 2");
 
     std::raise(SIGHUP);
-    console.WaitUntil([&] { return console.BoxText().has_value(); })
-        .Answer("Discard all changes?", "Yes");
-    console.WaitUntil([&] { return console.Outcome().has_value(); });
-    EXPECT_EQ(console.Outcome(), ExitCode::kSuccess);
+    AnswerWhetherToDiscard("Yes");
+    ExpectTheEnd();
     EXPECT_EQ(network.Snapshot(), before);
     close(ends[0]);
     close(ends[1]);
@@ -197,8 +201,7 @@ TEST_F(Pages, TheSessionsEndClosesADialogAndSavesTheSettings) {
     console.Menu("Options", "Show Hints");
     console.Select("Sales.Acme").Press("Insert");
     std::raise(SIGTERM);
-    console.WaitUntil([&] { return console.Outcome().has_value(); });
-    EXPECT_EQ(console.Outcome(), ExitCode::kSuccess);
+    ExpectTheEnd();
     console.Launch();
     EXPECT_THAT(console.ItemsOfMenu("Options"), Contains("Show Hints"));
 }
