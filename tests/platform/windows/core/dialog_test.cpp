@@ -397,7 +397,7 @@ TEST_P(DialogsAtScale, ALongValueLooksAsALabelAndIsCopiedButNotTypedIn) {
     EXPECT_THAT(results, ElementsAre(IDCANCEL));
 }
 
-INSTANTIATE_TEST_SUITE_P(, DialogsAtScale, testing::Values("1", "1.5", "2"));
+INSTANTIATE_TEST_SUITE_P(, DialogsAtScale, testing::Values("1", "1.25", "1.5", "2"));
 
 /// Whatever text a dialog gives a label or a button while it runs is checked against its room.
 TEST_F(Dialogs, ATextThatOutgrowsItsControlFailsTheTest) {
