@@ -473,6 +473,22 @@ SaysWhyItsToolkitCannotStart() {
     grep -q "no Qt platform plugin could be initialized" "$work/errors" || fail "it does not say why"
 }
 
+# A session's end sends SIGTERM and SIGHUP together: the console closes as Exit would close it,
+# and keeps its settings.
+EndsAsTheSessionEnds() {
+    start "$bin"
+    wait_until has_frame
+    focus_frame
+    xdotool key alt+p
+    wait_until windows_titled "Display the options menu"
+    xdotool key c
+    wait_until windows_titled "Tessark Administrator"
+    kill -TERM "$console"
+    kill -HUP "$console"
+    expect_exit 0
+    grep -q '^ConfirmOnDelete=0' "$TESSARK_HOME/QXSHELL.INI" || fail "the option was not saved"
+}
+
 # The display that goes away as the console runs ends it at once, without a crash.
 EndsWhenItsDisplayGoesAway() {
     start "$bin"

@@ -1,4 +1,10 @@
+#include <atomic>
 #include <csignal>
+#include <fstream>
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 #include "controls/details/mpew_window.h"
 #include "framework/console_window.h"
@@ -27,7 +33,18 @@ protected:
 };
 
 class Editing : public WithPages<ClassTest> {};
-class Pages : public WithPages<ConsoleTest> {};
+class Pages : public WithPages<ConsoleTest> {
+protected:
+    /// Answers the question that a details window with changes asks as the session ends.
+    void AnswerWhetherToDiscard(std::string_view answer) {
+        console.WaitUntil([&] { return console.BoxText().has_value(); })
+            .Answer("Discard all changes?", answer);
+    }
+    void ExpectTheEnd() {
+        console.WaitUntil([&] { return console.Outcome().has_value(); });
+        EXPECT_EQ(console.Outcome(), ExitCode::kSuccess);
+    }
+};
 
 INSTANTIATE_CLASS_TESTS(Editing);
 
@@ -131,19 +148,52 @@ TEST_F(Pages, TheSessionsEndAsksBeforeItDiscardsChanges) {
     console.Select(kComputer).Press("Enter").Fill("Location", "Floor 2");
     const HWND details = console.ActiveWindow();
     std::raise(SIGTERM);
-    console.WaitUntil([&] { return console.BoxText().has_value(); })
-        .Screenshot("session_end_asks")
-        .Answer("Discard all changes?", "No");
+    AnswerWhetherToDiscard("No");
     EXPECT_TRUE(IsWindow(details));
     EXPECT_EQ(console.Text("Location"), "Floor 2");
     EXPECT_EQ(console.Outcome(), std::nullopt);
 
     std::raise(SIGTERM);
-    console.WaitUntil([&] { return console.BoxText().has_value(); })
-        .Answer("Discard all changes?", "Yes");
-    console.WaitUntil([&] { return console.Outcome().has_value(); });
-    EXPECT_EQ(console.Outcome(), ExitCode::kSuccess);
+    AnswerWhetherToDiscard("Yes");
+    ExpectTheEnd();
     EXPECT_EQ(network.Snapshot(), before);
+}
+
+/// A session's end comes with a hang-up, as may a terminal's end alone: the console asks once, and
+/// a read that a signal comes upon goes on.
+TEST_F(Pages, TheHangUpWithTheSessionsEndAsksOnceAndCutsNoReadShort) {
+    const std::string before = network.Snapshot();
+    console.Select(kComputer).Press("Enter").Fill("Location", "Floor 2");
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::atomic<pid_t> readerId = 0;
+    ssize_t got = -1;
+    std::thread reader([&] {
+        readerId = static_cast<pid_t>(syscall(SYS_gettid));
+        char byte = 0;
+        got = read(ends[0], &byte, 1);
+    });
+    const auto waiting = [&] {
+        std::ifstream stat("/proc/self/task/" + std::to_string(readerId) + "/stat");
+        std::string state;
+        stat.ignore(4096, ')') >> state;
+        return readerId != 0 && state == "S";
+    };
+    while (!waiting()) std::this_thread::yield();
+    pthread_kill(reader.native_handle(), SIGTERM);
+    std::raise(SIGHUP);
+    AnswerWhetherToDiscard("No");
+    ASSERT_EQ(write(ends[1], "x", 1), 1);
+    reader.join();
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(console.Text("Location"), "Floor 2");
+
+    std::raise(SIGHUP);
+    AnswerWhetherToDiscard("Yes");
+    ExpectTheEnd();
+    EXPECT_EQ(network.Snapshot(), before);
+    close(ends[0]);
+    close(ends[1]);
 }
 
 /// A dialog in front that holds nothing to save is closed, and the console ends as Exit ends it.
@@ -151,8 +201,7 @@ TEST_F(Pages, TheSessionsEndClosesADialogAndSavesTheSettings) {
     console.Menu("Options", "Show Hints");
     console.Select("Sales.Acme").Press("Insert");
     std::raise(SIGTERM);
-    console.WaitUntil([&] { return console.Outcome().has_value(); });
-    EXPECT_EQ(console.Outcome(), ExitCode::kSuccess);
+    ExpectTheEnd();
     console.Launch();
     EXPECT_THAT(console.ItemsOfMenu("Options"), Contains("Show Hints"));
 }

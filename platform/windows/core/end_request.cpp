@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,21 +17,37 @@
 namespace windows {
 namespace {
 
+/// A session's end, and the hang-up that comes with it or with the end of the terminal's session.
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP};
+
 std::atomic<int> requestWriter{-1};
+/// Whether a request is being served, and whether a SIGTERM is among those that it serves.
 std::atomic<bool> serving{false};
+std::atomic<bool> terminating{false};
 
 void EndNow() {
     std::signal(SIGTERM, SIG_DFL);
     std::raise(SIGTERM);
 }
 
-void Requested(int) {
-    if (serving.exchange(true)) {
+/// Only what is safe in a signal's handler: the request is written for the message loop to read.
+/// A second SIGTERM insists; a hang-up, which a session sends along with its end and which may
+/// come first, never does.
+void Requested(int signal) {
+    const int savedErrno = errno;
+    if (signal == SIGTERM && terminating.exchange(true)) {
         EndNow();
-        return;
+    } else if (!serving.exchange(true)) {
+        const char byte = 0;
+        [[maybe_unused]] const auto written = write(requestWriter, &byte, 1);
     }
-    const char byte = 0;
-    [[maybe_unused]] const auto written = write(requestWriter, &byte, 1);
+    errno = savedErrno;
+}
+
+/// A window refused to close, so the next request asks again.
+void Refused() {
+    terminating = false;
+    serving = false;
 }
 
 /// The top-level window that the user would close first: one that is owned before one that is
@@ -54,10 +71,10 @@ void CloseWindowsInFront() {
         const Window* after = Window::Find(handle);
         if (!after || !after->IsAlive() || after->IsBeingDestroyed()) continue;
         if (ModalScope::AfterRuns(CloseWindowsInFront)) return;
-        serving = false;  // It refused.
+        Refused();
         return;
     }
-    if (!ModalScope::AfterRuns(CloseWindowsInFront)) serving = false;
+    if (!ModalScope::AfterRuns(CloseWindowsInFront)) Refused();
 }
 
 }  // namespace
@@ -69,12 +86,15 @@ EndRequest::EndRequest() {
     QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { Serve(); });
     struct sigaction action {};
     action.sa_handler = Requested;
+    // A read or a write that the signal comes upon goes on rather than failing.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : kEndSignals) sigaddset(&action.sa_mask, signal);
+    for (const int signal : kEndSignals) sigaction(signal, &action, nullptr);
 }
 
 EndRequest::~EndRequest() {
-    std::signal(SIGTERM, SIG_DFL);
+    for (const int signal : kEndSignals) std::signal(signal, SIG_DFL);
     requestWriter = -1;
     notifier.reset();
     for (const int end : pipe) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include "platform/windows/core/convert.h"
 #include "platform/windows/core/modal.h"
@@ -158,10 +159,21 @@ void KeepLinesWhole(QMessageBox& box) {
     label->setMinimumWidth(std::min(widest, box.screen()->availableGeometry().width() / 2));
 }
 
-/// Where a line may break between two characters of a word without splitting one letter.
-bool MayBreakBefore(const QString& text, qsizetype at) {
-    return !text[at].isLowSurrogate() && !text[at].isMark() && text[at] != kNonBreakingHyphen &&
-           text[at - 1] != kNonBreakingHyphen;
+/// The word with a chance to break between each two of its letters, as the reader sees letters:
+/// never inside one, be it a letter with its marks, a joined emoji or a flag, nor beside a hyphen
+/// that joins the word.
+QString WithBreakChances(const QString& word) {
+    QString broken;
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    for (qsizetype to = letters.toNextBoundary(); to > 0; to = letters.toNextBoundary()) {
+        if (from > 0 && word[from] != kNonBreakingHyphen && word[from - 1] != kNonBreakingHyphen) {
+            broken += kLineBreakChance;
+        }
+        broken += QStringView(word).sliced(from, to - from);
+        from = to;
+    }
+    return broken;
 }
 
 /// Qt breaks lines between words only, so a long name, wider than the box may grow, would lose
@@ -176,14 +188,7 @@ void BreakWordsWiderThanALine(QMessageBox& box) {
     qsizetype start = 0;
     const auto takeWord = [&](qsizetype end) {
         const QString word = text.mid(start, end - start);
-        if (metrics.horizontalAdvance(word) <= room) {
-            shown += word;
-            return;
-        }
-        for (qsizetype at = 0; at < word.size(); ++at) {
-            if (at > 0 && MayBreakBefore(word, at)) shown += kLineBreakChance;
-            shown += word[at];
-        }
+        shown += metrics.horizontalAdvance(word) <= room ? word : WithBreakChances(word);
     };
     for (qsizetype at = 0; at < text.size(); ++at) {
         if (!text[at].isSpace()) continue;

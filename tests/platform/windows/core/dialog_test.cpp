@@ -397,7 +397,7 @@ TEST_P(DialogsAtScale, ALongValueLooksAsALabelAndIsCopiedButNotTypedIn) {
     EXPECT_THAT(results, ElementsAre(IDCANCEL));
 }
 
-INSTANTIATE_TEST_SUITE_P(, DialogsAtScale, testing::Values("1", "1.5", "2"));
+INSTANTIATE_TEST_SUITE_P(, DialogsAtScale, testing::Values("1", "1.25", "1.5", "2"));
 
 /// Whatever text a dialog gives a label or a button while it runs is checked against its room.
 TEST_F(Dialogs, ATextThatOutgrowsItsControlFailsTheTest) {
@@ -472,33 +472,73 @@ TEST_F(Dialogs, AWindowWithoutACaptionHasNoFrameFromTheDesktop) {
     DestroyWindow(plate);
 }
 
-}  // namespace
-
 /// A name longer than a line breaks where it must, so that the box shows it to its end.
 TEST_P(DialogsAtScale, AMessageShowsALongNameWholeWithinTheScreen) {
     Open();
-    const std::string name = std::string(200, 'W') + ".Sales.Acme";
-    const std::string text = "Are you sure you want to delete " + name + "?";
-    ui.Start([&] { MessageBox(0, text, "Delete", MB_YESNO | MB_ICONQUESTION); });
-    ui.Screenshot("long_name_" + std::string(GetParam()));
-    const QWidget* box = QApplication::activeWindow();
-    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-    ASSERT_NE(label, nullptr);
-    EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+    const auto times = [](std::string_view letter) {
+        std::string word;
+        for (int count = 0; count < 200; ++count) word += letter;
+        return word;
+    };
+    for (const std::string& name : {times("W") + ".Sales.Acme", times("Ω"), times("Ж"), times("漢"),
+                                    times("ب"), times("ש") + " " + times("ש")}) {
+        const std::string text = "Are you sure you want to delete " + name + "?";
+        ui.Start([&] { MessageBox(0, text, "Delete", MB_YESNO | MB_ICONQUESTION); });
+        const QWidget* box = QApplication::activeWindow();
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
 
-    QTextLayout layout(label->text(), label->font());
-    layout.setTextOption(QTextOption(Qt::AlignLeft));
-    layout.beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->contentsRect().width());
-        EXPECT_LE(line.naturalTextWidth(), label->contentsRect().width());
-        height += line.height();
+        QTextLayout layout(label->text(), label->font());
+        layout.setTextOption(QTextOption(Qt::AlignLeft));
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            EXPECT_LE(line.naturalTextWidth(), label->contentsRect().width());
+            height += line.height();
+        }
+        layout.endLayout();
+        EXPECT_LE(height, label->contentsRect().height() + 1) << "every line is shown";
+        EXPECT_EQ(ui.BoxText(), text);
+        ui.Press("Esc");
     }
-    layout.endLayout();
-    EXPECT_LE(height, label->contentsRect().height() + 1) << "every line is shown";
-    EXPECT_EQ(ui.BoxText(), text);
-    ui.Press("Esc");
     ui.Press("Esc");
     EXPECT_THAT(results, ElementsAre(IDCANCEL));
 }
+
+/// A word broken for its length breaks only between letters as they are seen, and the words
+/// around it only between words.
+TEST_F(Dialogs, ALongNameBreaksBetweenLettersAsTheyAreSeen) {
+    using namespace Qt::StringLiterals;
+    Open();
+    const QString letters[] = {"W",
+                               u"e\u0301"_s,
+                               u"\U0001F469\u200D\U0001F469\u200D\U0001F467"_s,
+                               u"\U0001F44D\U0001F3FD"_s,
+                               u"\U0001F1F3\U0001F1F4"_s,
+                               "K-W"};
+    QString name;
+    for (int count = 0; count < 40; ++count) {
+        for (const QString& letter : letters) name += letter;
+    }
+    const QString words = "Are you sure you want to delete\t";
+    const QString after = "\nIt has members.";
+    const QString text = words + name + after;
+    ui.Start([&] { MessageBox(0, text.toStdString(), "Delete", MB_YESNO); });
+    const auto* label = QApplication::activeWindow()->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    const QString shown = label->text();
+    ASSERT_TRUE(shown.startsWith(words));
+    ASSERT_TRUE(shown.endsWith(after));
+    const QStringList pieces =
+        shown.sliced(words.size(), shown.size() - words.size() - after.size())
+            .split(windows::kLineBreakChance);
+    EXPECT_EQ(pieces.size(), 40 * std::size(letters));
+    for (const QString& piece : pieces)
+        EXPECT_THAT(letters, testing::Contains(windows::MessageText(piece)));
+    EXPECT_EQ(ui.BoxText(), text.toStdString());
+    ui.Press("Esc");
+}
+
+}  // namespace
