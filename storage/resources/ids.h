@@ -174,6 +174,9 @@ inline constexpr int kTooManySidesAfter = 16430;
 inline constexpr int kTooManyDirectoriesBefore = 16431;
 inline constexpr int kTooManyDirectoriesMiddle = 16432;
 inline constexpr int kTooManyDirectoriesAfter = 16433;
+inline constexpr int kTooManyNamesBefore = 16434;
+inline constexpr int kTooManyNamesMiddle = 16435;
+inline constexpr int kTooManyNamesAfter = 16436;
 }  // namespace str
 
 }  // namespace vktr

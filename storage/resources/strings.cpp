@@ -99,6 +99,10 @@ const res::Strings kStrings{
     {kTooManyDirectoriesMiddle,
      " storage directories, and one list from the storage service carries at most "},
     {kTooManyDirectoriesAfter, ", so none can be chosen here to assign the medium to."},
+    {kTooManyNamesBefore, "The server has switched off "},
+    {kTooManyNamesMiddle,
+     " storage directories, and one list from the storage service carries at most "},
+    {kTooManyNamesAfter, ", so they cannot be shown here."},
 };
 
 }  // namespace
