@@ -86,9 +86,17 @@ bool CheckLabelInUse(const std::string& server, const std::string& volume,
     return reply.answer != 0;
 }
 
-std::optional<std::vector<std::string>> StorageDirectories(const std::string& server) {
+std::optional<std::vector<std::string>> StorageDirectories(const std::string& server, HWND owner) {
     JwrBuffers buffers = ListBuffers(DirectoryList{.most = kFirstListed});
-    if (JwrList<DirectoryList>(server, code::kListDirectories, buffers)) return std::nullopt;
+    if (JwrList<DirectoryList>(server, code::kListDirectories, buffers)) {
+        const std::optional<std::uint32_t> paths = TooManyToList<DirectoryList>(buffers);
+        if (owner && paths) {
+            VKTRERROR(owner, str::kTooManyDirectoriesBefore, std::to_string(*paths),
+                      str::kTooManyDirectoriesMiddle, std::to_string(kMostListed<DirectoryList>),
+                      str::kTooManyDirectoriesAfter);
+        }
+        return std::nullopt;
+    }
     return ListEntries<DirectoryList>(buffers);
 }
 
@@ -365,7 +373,8 @@ void NModelAssignDlg::SetupWindow() {
         EndWith(IDCANCEL);
         return;
     }
-    const std::optional<std::vector<std::string>> paths = StorageDirectories(info.target.server);
+    const std::optional<std::vector<std::string>> paths =
+        StorageDirectories(info.target.server, Handle());
     if (!paths) {
         EndWith(IDCANCEL);
         return;

@@ -41,7 +41,9 @@ ObjectId GetUserObjectID(const std::string& server);
 bool CheckLabelInUse(const std::string& server, const std::string& volume,
                      const std::string& label);
 /// The storage directories of the server; none after a failure that was not for want of room.
-std::optional<std::vector<std::string>> StorageDirectories(const std::string& server);
+/// When there are more than one list carries, none too, and the owner is told so if given one.
+std::optional<std::vector<std::string>> StorageDirectories(const std::string& server,
+                                                           HWND owner = 0);
 /// Tells the browsers of a new or vanished directory of the file system.
 void AnnounceDirectory(const MediaInfo& info, const std::string& path, bool created);
 

@@ -171,6 +171,12 @@ inline constexpr int kBadValueAfter = 16427;
 inline constexpr int kTooManySidesBefore = 16428;
 inline constexpr int kTooManySidesMiddle = 16429;
 inline constexpr int kTooManySidesAfter = 16430;
+inline constexpr int kTooManyDirectoriesBefore = 16431;
+inline constexpr int kTooManyDirectoriesMiddle = 16432;
+inline constexpr int kTooManyDirectoriesAfter = 16433;
+inline constexpr int kTooManyNamesBefore = 16434;
+inline constexpr int kTooManyNamesMiddle = 16435;
+inline constexpr int kTooManyNamesAfter = 16436;
 }  // namespace str
 
 }  // namespace vktr

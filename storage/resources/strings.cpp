@@ -95,6 +95,14 @@ const res::Strings kStrings{
     {kTooManySidesMiddle,
      " sides of media, and one list from the storage service carries at most "},
     {kTooManySidesAfter, ", so its media cannot be listed here to be unloaded."},
+    {kTooManyDirectoriesBefore, "The server holds "},
+    {kTooManyDirectoriesMiddle,
+     " storage directories, and one list from the storage service carries at most "},
+    {kTooManyDirectoriesAfter, ", so none can be chosen here to assign the medium to."},
+    {kTooManyNamesBefore, "The server has switched off "},
+    {kTooManyNamesMiddle,
+     " storage directories, and one list from the storage service carries at most "},
+    {kTooManyNamesAfter, ", so they cannot be shown here."},
 };
 
 }  // namespace

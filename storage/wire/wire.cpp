@@ -188,9 +188,14 @@ ServerResult FirstCallCheck(std::string_view server) {
         count = *buffers.Take<NameCount>();
         passed = !result && count.count == 0;
     }
-    // More names than any reply can hold are not asked for.
-    if (!result && !passed && count.count > MostListed(sizeof(NameCount), kNameBytes)) {
-        result = kBadReply;
+    // More names than any reply can hold are not asked for; the user is told how many there are,
+    // and the check passes as it does when the user stops reading them.
+    if (constexpr std::size_t most = MostListed(sizeof(NameCount), kNameBytes);
+        !result && !passed && count.count > most) {
+        VKTRERROR(0, vktr::str::kTooManyNamesBefore, std::to_string(count.count),
+                  vktr::str::kTooManyNamesMiddle, std::to_string(most),
+                  vktr::str::kTooManyNamesAfter);
+        passed = true;
     }
     if (!result && !passed) {
         JwrBuffers buffers(sizeof count, count.count * kNameBytes + sizeof count);

@@ -489,13 +489,18 @@ EndsAsTheSessionEnds() {
     grep -q '^ConfirmOnDelete=0' "$TESSARK_HOME/QXSHELL.INI" || fail "the option was not saved"
 }
 
-# The display that goes away as the console runs ends it at once, without a crash.
+# The display that goes away as the console runs ends it at once, without a crash, and what was
+# written to its standard output is not lost.
 EndsWhenItsDisplayGoesAway() {
-    start "$bin"
+    # The sanitizers' runtime, where the program has one, has to come first.
+    local preload
+    preload="$(ldd "$bin/qxshell" | awk '/libasan/ {print $3}') $build/bin/libsays_started.so"
+    LD_PRELOAD=$preload start "$bin" >"$work/output"
     wait_until has_frame
     kill "$display_server"
     expect_exit 1
     ! grep -q "Sanitizer" "$work/errors" || fail "the console crashed"
+    grep -qx "started" "$work/output" || fail "what it wrote to its standard output is lost"
 }
 
 touch "$work/errors"

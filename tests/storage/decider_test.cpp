@@ -199,6 +199,22 @@ TEST_F(Decider, TheFirstRequestShowsTheSwitchedOffDirectoriesOnceOnly) {
     console.Click("Cancel");
 }
 
+// The list of their names has a 16-bit length, and its request cannot ask for the rest.
+TEST_F(Decider, MoreSwitchedOffDirectoriesThanOneListCarriesAreCountedAndStandInNoOnesWay) {
+    WithService([](network::StorageService& service) {
+        for (int n = 1; n < 1424; ++n) service.AddDirectory("OPTICAL:D" + std::to_string(n));
+    });
+    network.Do([](network::Network& net) {
+        net.GetStore().Execute("UPDATE storage_directories SET enabled = 0");
+    });
+    console.Select(kOpticalVolume).Menu("Tools", "Migration Settings...");
+    console.Answer(
+        "VKTR-4.10-16434: The server has switched off 1424 storage directories, and one list from "
+        "the storage service carries at most 1423, so they cannot be shown here.");
+    EXPECT_EQ(console.Title(), "Migration Settings");
+    console.Click("Cancel");
+}
+
 TEST_F(Decider, AVolumeWhoseNameTheRequestCannotHoldIsToldOfAndNotAskedFor) {
     // A service that names no volume of its own, and an object of the volume named longer than any
     // volume may be.

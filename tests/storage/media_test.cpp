@@ -234,6 +234,29 @@ TEST_F(Media, ADirectoryWithMoreSidesThanOneListCarriesSaysSoInsteadOfFailing) {
     EXPECT_FALSE(console.TryFind(ctl::kUnloadList));
 }
 
+// The same for the storage directories to assign a medium to.
+TEST_F(Media, AServerWithMoreStorageDirectoriesThanOneListCarriesSaysSoInsteadOfClosing) {
+    const auto addDirectories = [&](int from, int to) {
+        WithService([&](network::StorageService& service) {
+            for (int n = from; n < to; ++n) service.AddDirectory("OPTICAL:D" + std::to_string(n));
+        });
+    };
+    // With the sample's directory, 860, and a list carries 860.
+    addDirectories(1, 860);
+    Load().Click("Load").Click("Format...");
+    Format("ARC96A", "ARC96B");
+    EXPECT_EQ(console.Items(ctl::kAssignDirectory).size(), 860u);
+    console.Click("Cancel");
+    addDirectories(860, 861);
+    console.Click("Assign...")
+        .Answer(
+            "VKTR-4.10-16431: The server holds 861 storage directories, and one list from the "
+            "storage "
+            "service carries at most 860, so none can be chosen here to assign the medium to.");
+    EXPECT_EQ(console.Title(), "Medium Manager");
+    EXPECT_EQ(Medium(kBlank).place, MediumPlace::kInDrive);
+}
+
 TEST_F(Media, ASideThatHoldsFilesKeepsItsMediumIn) {
     network.files.Write("VAULT/OPTICAL:DRAWINGS/ARC95A/PLAN.DWG", "plan");
     Unload().Click("Unload").Answer("The side ARC95A of medium");

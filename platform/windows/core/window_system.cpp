@@ -85,10 +85,11 @@ void TellDisplayFailed(QtMsgType type, const QMessageLogContext& context, const 
 }
 
 /// The toolkit ends the program with exit() when its display goes away, and the windows that are
-/// left would be destroyed after the toolkit that they belong to.
+/// left would be destroyed after the toolkit that they belong to. What waits in the program's
+/// output streams is still written.
 void EndWithoutWindows() {
     if (!running) return;
-    std::fflush(stderr);
+    std::fflush(nullptr);
     std::_Exit(1);
 }
 
