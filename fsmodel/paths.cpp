@@ -12,7 +12,9 @@ SplitPath SplitLastName(std::string_view path) {
 }
 
 std::string JoinPath(std::string_view directory, std::string_view name) {
-    std::string path(directory);
+    std::string path;
+    path.reserve(directory.size() + 1 + name.size());
+    path.append(directory);
     if (!path.empty() && !path.ends_with('\\')) path += '\\';
     return path.append(name);
 }

@@ -18,7 +18,10 @@ std::size_t FindSeparator(std::string_view text) {
 
 /// The names between the separators. Only the last can be empty.
 std::vector<std::string> SplitNames(std::string_view text, bool withEscapes) {
-    std::vector<std::string> names(1);
+    // As many names as separators, and one more, at most: the vector is made once.
+    std::vector<std::string> names;
+    names.reserve(std::count_if(text.begin(), text.end(), IsSeparator) + 1);
+    names.emplace_back();
     while (!text.empty()) {
         const std::size_t separator = FindSeparator(text);
         names.back().append(text.substr(0, separator));
