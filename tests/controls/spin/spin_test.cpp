@@ -126,6 +126,20 @@ TEST_F(DateAndTime, ButtonsStepOncePerClickOrTickAndCorrectTheDay) {
     EXPECT_EQ(dialog->changes, ticks);
 }
 
+TEST_F(DateAndTime, ADayThatTheMonthStepsPastIsCorrectedWhenTheFocusLeaves) {
+    Open();
+    ui.Type("3\t31").Press("Shift+Tab Down Tab Tab");
+    EXPECT_EQ(Shown(kDate), "2 31 [96]") << "corrected only once the control is left";
+    EXPECT_EQ(BeepCount(), earlierBeeps);
+    ui.Press("Tab");
+    EXPECT_EQ(Shown(kDate), "2 29 96");
+    EXPECT_EQ(BeepCount() - earlierBeeps, 1);
+    ui.Press("Enter");
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog->date.GetDate(),
+              PackDateTime({.tm_mday = 29, .tm_mon = 1, .tm_year = 96}).date);
+}
+
 TEST_F(DateAndTime, WhatIsImpossibleIsRefusedOnItsField) {
     const std::tuple<const char*, int, const char*> kCases[]{
         {"13\t", kDate, "[13] 28 96"},
