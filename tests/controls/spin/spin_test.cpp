@@ -140,6 +140,20 @@ TEST_F(DateAndTime, ADayThatTheMonthStepsPastIsCorrectedWhenTheFocusLeaves) {
               PackDateTime({.tm_mday = 29, .tm_mon = 1, .tm_year = 96}).date);
 }
 
+TEST_F(DateAndTime, ATimeTypedIntoAnEmptyControlShowsTheHalfOfTheDayItIsStoredIn) {
+    Open();
+    ui.Start([&] { dialog->time.Clear(); });
+    EXPECT_EQ(Shown(kTime), "");
+    ui.Click(kTime, Point{6, 8}).Type("12\t30");
+    EXPECT_EQ(Shown(kTime), "12 [30]  AM");
+    std::tm stored{};
+    dialog->time.GetTime(stored);
+    EXPECT_EQ(std::tuple(stored.tm_hour, stored.tm_min), std::tuple(0, 30));
+    ui.Press("Tab Tab Up");
+    dialog->time.GetTime(stored);
+    EXPECT_EQ(std::tuple(Shown(kTime), stored.tm_hour), std::tuple("12 30  [PM]", 12));
+}
+
 TEST_F(DateAndTime, WhatIsImpossibleIsRefusedOnItsField) {
     const std::tuple<const char*, int, const char*> kCases[]{
         {"13\t", kDate, "[13] 28 96"},
