@@ -107,7 +107,7 @@ const NSpinField* NDateSpinControl::FieldAtFault() const {
     return nullptr;
 }
 
-void NDateSpinControl::SpinReleased() {
+void NDateSpinControl::Settle() {
     if (day <= LastDay()) return;
     dayField->SetNumber(LastDay());
     MessageBeep();

@@ -28,7 +28,7 @@ protected:
     void SetupWindow() override;
     void ReadFields() override;
     const NSpinField* FieldAtFault() const override;
-    void SpinReleased() override;
+    void Settle() override;
 
 private:
     void Init(std::uint16_t packedDate);

@@ -39,7 +39,7 @@ void NSpinControl::Init() {
     OnMessage(WM_SPINDOWNTICK, [this] { Tick(downButton, -1); });
     for (const unsigned released : {WM_SPINUPRELEASED, WM_SPINDOWNRELEASED}) {
         OnMessage(released, [this] {
-            SpinReleased();
+            Settle();
             slots[current].field->Focus();
         });
     }
@@ -47,7 +47,11 @@ void NSpinControl::Init() {
 
 void NSpinControl::Append(NSpinField& field, std::string_view separator) {
     OnChild(field.GetId(), EN_CHANGE, &NSpinControl::Changed);
-    OnChild(field.GetId(), EN_KILLFOCUS, &NSpinControl::Invalidate);
+    OnChild(field.GetId(), EN_KILLFOCUS, [this] {
+        Invalidate();
+        const HWND focus = GetFocus();
+        if (focus != Handle() && !IsChild(Handle(), focus)) Settle();
+    });
     OnChild(field.GetId(), EN_SETFOCUS, [this, index = slots.size()] {
         current = index;
         Invalidate();

@@ -44,7 +44,9 @@ protected:
     /// The first field whose value is impossible, or null.
     virtual const NSpinField* FieldAtFault() const = 0;
     virtual void StepField(NSpinField& field, int direction) { field.Step(direction); }
-    virtual void SpinReleased() {}
+    /// Mends what a step or a typed field left impossible, once the user is done: when a spin
+    /// button is released, and when the focus leaves the control.
+    virtual void Settle() {}
 
     void SetupWindow() override;
     void GetWindowClass(WindowClass& windowClass) const override;

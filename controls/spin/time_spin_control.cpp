@@ -81,6 +81,9 @@ void NTimeSpinControl::ShowValue() {
 }
 
 void NTimeSpinControl::ReadFields() {
+    // A time typed into an empty control is taken as the morning's: the field says so, so that
+    // what is stored is what is shown.
+    if (ampmField && ampmField->IsEmpty() && !hourField->IsEmpty()) ampmField->SetAfternoon(false);
     hour = hourField->Number().value_or(0);
     if (ampmField) hour = hour % kNoon + (ampmField->IsAfternoon() ? kNoon : 0);
     minute = minuteField->Number().value_or(0);

@@ -16,14 +16,16 @@ std::tm FirstTimeOrNow(const TimeList& list) {
     return list.IsEmpty() ? ToLocalTime(std::time(nullptr)) : list.GetItem(0)->LocalTime();
 }
 
-std::tm Moment(const NDateSpinControl& date, const NTimeSpinControl& time) {
-    std::tm moment{};
-    date.GetDate(moment);
-    std::tm clock{};
-    time.GetTime(clock);
-    moment.tm_hour = clock.tm_hour;
-    moment.tm_min = clock.tm_min;
-    moment.tm_sec = clock.tm_sec;
+std::tm Moment(const NDateSpinControl& date, const NTimeSpinControl& time, const TimeList& list) {
+    std::tm moment = FirstTimeOrNow(list);
+    if (list.IsEmpty() || date.IsModified()) date.GetDate(moment);
+    if (list.IsEmpty() || time.IsModified()) {
+        std::tm clock{};
+        time.GetTime(clock);
+        moment.tm_hour = clock.tm_hour;
+        moment.tm_min = clock.tm_min;
+        moment.tm_sec = clock.tm_sec;
+    }
     moment.tm_isdst = -1;
     return moment;
 }
@@ -102,7 +104,7 @@ bool AccRstr::CanClose() {
         DeleteValues(expiration);
     } else if (expiryDate.IsEnabled() && !expiryDate.IsEmpty() && !expiryTime.IsEmpty() &&
                (expiryDate.IsModified() || expiryTime.IsModified())) {
-        expiration.Add(Time(Moment(expiryDate, expiryTime)));
+        expiration.Add(Time(Moment(expiryDate, expiryTime, expiration)));
     }
     if (!limit.IsChecked()) DeleteValues(maximum);
     return connections.CanClose() && disabled.CanClose();

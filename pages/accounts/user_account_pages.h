@@ -12,8 +12,9 @@ namespace qxpagesb {
 void DeleteValues(AttrList& list);
 /// The list's first moment, or else now, in local time.
 std::tm FirstTimeOrNow(const TimeList& list);
-/// The date of the one control with the time of day of the other.
-std::tm Moment(const NDateSpinControl& date, const NTimeSpinControl& time);
+/// The date of the one control with the time of day of the other. What the user left as it was
+/// comes from the list's first moment: a date that the control cannot show whole is kept.
+std::tm Moment(const NDateSpinControl& date, const NTimeSpinControl& time, const TimeList& list);
 
 /// Whether the account is disabled, when it expires and how many connections it may have at once.
 class AccRstr : public FieldPage {

@@ -178,7 +178,7 @@ bool PassRstr::CanClose() {
         DeleteValues(List("Password Unique Required"));
     } else if (expiryDate.IsEnabled() && !expiryDate.IsEmpty() && !expiryTime.IsEmpty() &&
                (expiryShifted || expiryDate.IsModified() || expiryTime.IsModified())) {
-        expiryList.Add(Time(Moment(expiryDate, expiryTime)));
+        expiryList.Add(Time(Moment(expiryDate, expiryTime, expiryList)));
     }
     if (!limitGrace.IsChecked()) {
         DeleteValues(graceList);

@@ -47,6 +47,9 @@ void MyVolumeDatesDialog::SetupWindow() {
         shown->Enable(false);
         shown->HideSpinButtons();
     }
+    // A root that was never archived, or never modified, has no time of it either.
+    if (volume.LastArchivedDate() == 0) archivedAt.Clear();
+    if (volume.ModifyDate() == 0) modifiedAt.Clear();
     EnableControls();
     ShowNames(VolumeObjectNames(connection));
     // Showing the names is no change of the user's.

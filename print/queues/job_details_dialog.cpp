@@ -167,8 +167,8 @@ NJobDtlDlg::NJobDtlDlg(TWindowsObject* parent, NModelDSDetails& model, const Que
     Track(kBannerName, EN_CHANGE, {&clientChanged});
     Track(kFormFeed, BN_CLICKED, {&clientChanged});
     Track(kNotify, BN_CLICKED, {&clientChanged});
-    Track(kTargetDate, EN_CHANGE, {&entryChanged});
-    Track(kTargetTime, EN_CHANGE, {&entryChanged});
+    Track(kTargetDate, EN_CHANGE, {&entryChanged, &targetChanged});
+    Track(kTargetTime, EN_CHANGE, {&entryChanged, &targetChanged});
     // A notification has one handler: the form, kept in both, marks both.
     Track(kForm, CBN_SELCHANGE, {&entryChanged, &clientChanged});
     OnChild(kDefer, BN_CLICKED, &NJobDtlDlg::DeferClicked);
@@ -193,7 +193,7 @@ void NJobDtlDlg::SetupWindow() {
     }
     loaded = false;
     ReadJob();
-    entryChanged = clientChanged = positionChanged = false;
+    entryChanged = clientChanged = positionChanged = targetChanged = false;
     EnableItems({IDOK, kEntryDate, kEntryTime, kEntryDateLabel, kEntryTimeLabel}, false);
     timer = StartRefreshTimer(Handle(), kPeriod);
     initialising = false;
@@ -349,7 +349,7 @@ void NJobDtlDlg::ShowTarget(const std::optional<std::time_t>& target, bool edita
 
 void NJobDtlDlg::DeferClicked() {
     if (initialising) return;
-    entryChanged = true;
+    entryChanged = targetChanged = true;
     EnableItem(IDOK);
     const bool deferred = IsItemChecked(kDefer);
     // A job that is deferred anew is proposed its time of entry.
@@ -450,6 +450,9 @@ bool NJobDtlDlg::StoreEntry() {
     flag(kJobOperatorHold, IsItemChecked(kOperatorHold));
     flag(kJobUserHold, IsItemChecked(kUserHold));
 
+    // A target that the controls cannot show as it is, past their last year or in an hour that the
+    // change to summer time skips, stays as it is until the user changes it.
+    if (!targetChanged) return true;
     if (!IsItemChecked(kDefer)) {
         entry.targetTime = kNoTargetTime;
         return true;

@@ -98,6 +98,8 @@ private:
     bool entryChanged = false;
     bool clientChanged = false;
     bool positionChanged = false;
+    /// The target as the controls hold it is the user's, not only what they could show of it.
+    bool targetChanged = false;
     /// The form that the job had when it was shown.
     std::string shownForm;
 

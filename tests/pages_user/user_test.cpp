@@ -369,6 +369,15 @@ TEST_F(UserPages, AnEmptiedExpiryDateKeepsTheOneStored) {
     EXPECT_EQ(network.Value(kAnn, "Login Expiration Time"), std::to_string(kFarAhead));
 }
 
+TEST_F(UserPages, AnExpiryPastTheLastYearThatTheDateShowsKeepsItsDayWhenItsTimeIsChanged) {
+    constexpr std::int32_t kFarAhead = 0x7FFF0000;
+    network.Set(kAnn, "Login Expiration Time", {kFarAhead});
+    OpenAnn();
+    console.Page("Login Restrictions").Click(user_login::kExpiryTime, Point{6, 8}).Press("Up");
+    Ok();
+    EXPECT_EQ(network.Value(kAnn, "Login Expiration Time"), std::to_string(kFarAhead + 3600));
+}
+
 TEST_F(UserPages, AConnectionLimitOutOfRangeKeepsTheWindowOpen) {
     OpenAnn();
     console.Page("Login Restrictions").Click(user_login::kLimitConnections);

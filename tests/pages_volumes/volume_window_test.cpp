@@ -4,6 +4,7 @@
 #include "client/common/server_constants.h"
 #include "controls/details/mpew_window.h"
 #include "controls/grid/club.h"
+#include "controls/spin/spin_control.h"
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/servers/bindery.h"
@@ -322,6 +323,23 @@ TEST_F(VolumeWindow, DatesOwnerAndArchiverAreWrittenAndLast) {
     EXPECT_EQ(console.Picture(kArchivedOn), dateLeft) << "shows a selection or a caret";
     EXPECT_EQ(console.Picture(kArchivedAt), timeLeft) << "shows a selection or a caret";
     console.Press("Esc");
+}
+
+TEST_F(VolumeWindow, ARootNeverArchivedShowsNoTimeOfItUntilOneIsGiven) {
+    using namespace volume_dates;
+    const auto shown = [&](int id) {
+        return dynamic_cast<const NSpinControl*>(TWindowsObject::FromHandle(console.Find(id)));
+    };
+    Open(kData).Page("Dates and Times");
+    EXPECT_FALSE(shown(kCreatedAt)->IsEmpty());
+    EXPECT_TRUE(shown(kArchivedOn)->IsEmpty());
+    EXPECT_TRUE(shown(kArchivedAt)->IsEmpty()) << "no time of a day that is none";
+
+    console.Click(kArchivedOn, Point{6, 8}).Type("2\t29\t28");
+    console.Click(kArchivedAt, Point{6, 8}).Type("11\t59\t58").Click("OK");
+    const QXENTRY_INFO root = network.files.Info("MAIN/DATA:");
+    EXPECT_EQ(root.archived.date, PackedDate(2028, 2, 29));
+    EXPECT_EQ(root.archived.time, PackedTime(11, 59, 58));
 }
 
 TEST_F(VolumeWindow, AnUnknownOwnerOrARefusedWriteKeepsTheWindowOpenButTheRestIsWritten) {

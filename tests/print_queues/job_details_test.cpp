@@ -63,6 +63,24 @@ TEST_F(JobDetails, WhatIsChangedIsWhatTheQueueHoldsAfterOk) {
     console.Press("Esc");
 }
 
+TEST_F(JobDetails, ATargetPastTheLastYearThatTheDateShowsStaysWhenOnlyTheDescriptionChanges) {
+    constexpr QueueJobTime kFarTarget{40, 6, 15, 9, 30, 0};
+    QXQueueJobStruct far = Job("LABELS");
+    far.targetTime = kFarTarget;
+    network.Do([&](network::Network& open) {
+        const network::Connection main{
+            .server = network::Servers(open).Get(std::string_view("MAIN")),
+            .user = network::kSystemId};
+        network::print::QueueJobs(open, main).Change(open.GetDirectory().IdOf(kLaserQueue), far);
+    });
+    OpenJob("LABELS");
+    EXPECT_TRUE(console.IsChecked(kDefer));
+    console.Fill(kDescription, "Labels, second batch").Click("OK");
+    const QXQueueJobStruct after = Job("LABELS");
+    EXPECT_STREQ(after.description.data(), "Labels, second batch");
+    EXPECT_EQ(after.targetTime, kFarTarget);
+}
+
 TEST_F(JobDetails, ANumberOutOfRangeIsToldAsItIsTypedAndAgainAtOk) {
     constexpr char kInvalid[] = "The entry contains invalid characters, or the value is too large.";
     OpenJob("BUDGET").Click(kText);

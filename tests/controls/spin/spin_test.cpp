@@ -126,6 +126,34 @@ TEST_F(DateAndTime, ButtonsStepOncePerClickOrTickAndCorrectTheDay) {
     EXPECT_EQ(dialog->changes, ticks);
 }
 
+TEST_F(DateAndTime, ADayThatTheMonthStepsPastIsCorrectedWhenTheFocusLeaves) {
+    Open();
+    ui.Type("3\t31").Press("Shift+Tab Down Tab Tab");
+    EXPECT_EQ(Shown(kDate), "2 31 [96]") << "corrected only once the control is left";
+    EXPECT_EQ(BeepCount(), earlierBeeps);
+    ui.Press("Tab");
+    EXPECT_EQ(Shown(kDate), "2 29 96");
+    EXPECT_EQ(BeepCount() - earlierBeeps, 1);
+    ui.Press("Enter");
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog->date.GetDate(),
+              PackDateTime({.tm_mday = 29, .tm_mon = 1, .tm_year = 96}).date);
+}
+
+TEST_F(DateAndTime, ATimeTypedIntoAnEmptyControlShowsTheHalfOfTheDayItIsStoredIn) {
+    Open();
+    ui.Start([&] { dialog->time.Clear(); });
+    EXPECT_EQ(Shown(kTime), "");
+    ui.Click(kTime, Point{6, 8}).Type("12\t30");
+    EXPECT_EQ(Shown(kTime), "12 [30]  AM");
+    std::tm stored{};
+    dialog->time.GetTime(stored);
+    EXPECT_EQ(std::tuple(stored.tm_hour, stored.tm_min), std::tuple(0, 30));
+    ui.Press("Tab Tab Up");
+    dialog->time.GetTime(stored);
+    EXPECT_EQ(std::tuple(Shown(kTime), stored.tm_hour), std::tuple("12 30  [PM]", 12));
+}
+
 TEST_F(DateAndTime, WhatIsImpossibleIsRefusedOnItsField) {
     const std::tuple<const char*, int, const char*> kCases[]{
         {"13\t", kDate, "[13] 28 96"},
