@@ -1096,14 +1096,18 @@ TEST_F(StoreTest, TheCopierCopiesOnceMoreAsTheLogNearsItsBoundLeavingTheCallTher
     const auto fillTo = [&](std::uintmax_t megabytes) {
         while (fs::file_size(log) < megabytes << 20) Fill(mine, 1);
     };
-    // Each 8 MiB that the log grows by is copied beside the calls.
-    fillTo(17);
-    AwaitCopies(mine, 2);
+    // Each 8 MiB that the log grows by is copied beside the calls, the last of them at 24 MiB;
+    // copyings asked while one waits for the disk are one copying.
     fillTo(25);
-    AwaitCopies(mine, 3);
+    AwaitCopies(mine, 1);
+    std::int64_t copies = -1;
+    while (copies != mine.LogCopies()) {
+        copies = mine.LogCopies();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
     // Within 4 MiB of the bound, the copier copies again, short of its next 8.
     fillTo(29);
-    AwaitCopies(mine, 4);
+    AwaitCopies(mine, copies + 1);
     EXPECT_EQ(mine.Waits(), waits);
 }
 
