@@ -51,6 +51,11 @@ constexpr std::int64_t kLogBytesPerCopy = 8 << 20;
 /// that the next commit writes the log from its start. While nobody holds the log back, it takes
 /// this much, and twice that at most while the copier falls behind.
 constexpr std::int64_t kLogBytesAtMost = 32 << 20;
+/// The call at the bound copies what came since the copier's last copying began, and waits for the
+/// disk twice while the calls wait for it: so the copier is asked for one more copying as the log
+/// comes within this much of the bound, which leaves the call little more than the commits that
+/// came in while the copier copied.
+constexpr std::int64_t kLogBytesLeftAtTheBound = 4 << 20;
 /// Between copyings, the copier has the log's bytes reach the disk each time it has grown by this
 /// much, so that a call that copies the rest at the bound, or waits for the disk, waits for less.
 constexpr std::int64_t kLogBytesPerSync = 2 << 20;
@@ -227,13 +232,15 @@ void Store::LogGrew(int pages) {
     bytesToSync += grown;
     logPages = pages;
     const std::int64_t bytes = pages * frameBytes;
+    constexpr std::int64_t kLastCopyAt = kLogBytesAtMost - kLogBytesLeftAtTheBound;
+    const bool nearsBound = bytes >= kLastCopyAt && bytes - grown < kLastCopyAt;
     // While the copier copies, it copies most of what this call would; only a log that has grown
     // far past the bound waits for it.
     if (bytes >= kLogBytesAtMost &&
         copier->CopyHere(database->getHandle(), bytes >= 2 * kLogBytesAtMost)) {
         ++waits;
         bytesToCopy = bytesToSync = 0;
-    } else if (bytesToCopy >= kLogBytesPerCopy) {
+    } else if (bytesToCopy >= kLogBytesPerCopy || nearsBound) {
         copier->Ask(LogCopier::Work::kCopy);
         bytesToCopy = bytesToSync = 0;
     } else if (bytesToSync >= kLogBytesPerSync) {

@@ -1083,6 +1083,34 @@ TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
     EXPECT_EQ(Store(file).SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 172 + 1);
 }
 
+TEST_F(StoreTest, TheCopierCopiesOnceMoreAsTheLogNearsItsBoundLeavingTheCallThereLittleToCopy) {
+    Create();
+    Store mine(file);
+    Store other(file);
+    WriteAlone(mine, "CREATE TABLE blobs (b)");
+    const fs::path log = mine.Beside("-wal");
+    const std::int64_t waits = mine.Waits();
+    // A reader keeps the log from beginning again, so that its file is as long as it is.
+    const Transaction reading(other, Access::kRead);
+    EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM blobs"), 0);
+    const auto fillTo = [&](std::uintmax_t megabytes) {
+        while (fs::file_size(log) < megabytes << 20) Fill(mine, 1);
+    };
+    // Each 8 MiB that the log grows by is copied beside the calls, the last of them at 24 MiB;
+    // copyings asked while one waits for the disk are one copying.
+    fillTo(25);
+    AwaitCopies(mine, 1);
+    std::int64_t copies = -1;
+    while (copies != mine.LogCopies()) {
+        copies = mine.LogCopies();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    // Within 4 MiB of the bound, the copier copies again, short of its next 8.
+    fillTo(29);
+    AwaitCopies(mine, copies + 1);
+    EXPECT_EQ(mine.Waits(), waits);
+}
+
 /// The pages of the file that the system holds and has not written back, unless it cannot tell.
 std::optional<std::uint64_t> PagesNotWrittenBack(const fs::path& path) {
     // As the system's call takes them; its headers are newer than this one's.
