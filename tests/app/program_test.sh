@@ -424,20 +424,29 @@ TellsAScreenReaderItsWindows() {
 }
 
 # A session bus that takes the connection and never answers leaves the accessibility bridge
-# out, and the console comes up all the same: whether the address names the bus's file or its
-# abstract name, and when an entry before it names a bus that is not there.
+# out, and the console comes up all the same: whether the address names the bus's file, its
+# abstract name or its TCP port, and when an entry before it names a bus that is not there.
 StartsBesideASilentSessionBus() {
     # shellcheck disable=SC2016 # for the script's own language
     perl -MSocket -e 'my @buses; for my $name (@ARGV) {
             $name =~ s/^@/\0/; my $bus; socket($bus, PF_UNIX, SOCK_STREAM, 0)
                 && bind($bus, pack_sockaddr_un($name)) && listen($bus, 8) or die "$!";
             push @buses, $bus }
-        open(my $ready, ">", "'"$work/buses-ready"'"); close $ready; sleep' \
+        my $tcp; socket($tcp, PF_INET, SOCK_STREAM, 0)
+            && bind($tcp, pack_sockaddr_in(0, inet_aton("127.0.0.1"))) && listen($tcp, 8)
+            or die "$!";
+        my ($port) = unpack_sockaddr_in(getsockname($tcp));
+        open(my $ready, ">", "'"$work/buses-ready"'"); print $ready "$port\n"; close $ready;
+        sleep' \
         "$work/bus" "@tessark-silent-$$" &
-    wait_until test -e "$work/buses-ready"
-    local address
+    wait_until test -s "$work/buses-ready"
+    local address port
+    port=$(<"$work/buses-ready")
+    head -c 16 /dev/urandom >"$work/nonce"
     for address in "unix:path=$work/bus" "unix:abstract=tessark-silent-$$" \
-        "unix:path=$work/no-bus;unix:guid=0123,path=$work/bus"; do
+        "unix:path=$work/no-bus;unix:guid=0123,path=$work/bus" \
+        "tcp:host=127.0.0.1,port=$port,family=ipv4" \
+        "tcp:host=127.0.0.1,port=1;nonce-tcp:host=127.0.0.1,port=$port,noncefile=$work/nonce"; do
         DBUS_SESSION_BUS_ADDRESS=$address start "$bin"
         wait_until has_frame
         focus_frame
