@@ -463,13 +463,16 @@ SaysHowToGetADisplay() {
 }
 
 # A display that is named but cannot be reached is told of, and the console ends without a core
-# dump.
+# dump, and without losing what it wrote to its standard output.
 SaysItsDisplayCannotBeOpened() {
-    local number=100 code=0
+    local number=100 code=0 preload
     while [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]]; do ((++number)); done
-    DISPLAY=:$number "$bin/qxshell" 2>"$work/errors" || code=$?
+    preload="$(ldd "$bin/qxshell" | awk '/libasan/ {print $3}') $build/bin/libsays_started.so"
+    DISPLAY=:$number LD_PRELOAD=$preload "$bin/qxshell" 2>"$work/errors" | cat >"$work/output" ||
+        code=${PIPESTATUS[0]}
     ((code == 7)) || fail "the exit code is $code, not 7"
     grep -qxF "The display :$number cannot be opened." "$work/errors" || fail "it does not say so"
+    grep -qx "started" "$work/output" || fail "what it wrote to its standard output is lost"
 }
 
 # A toolkit that cannot start for another reason says so in its own words, without blaming the
@@ -499,15 +502,22 @@ EndsAsTheSessionEnds() {
 }
 
 # The display that goes away as the console runs ends it at once, without a crash, and what was
-# written to its standard output is not lost.
+# written to its standard output is not lost, also when the output and the errors are pipes.
 EndsWhenItsDisplayGoesAway() {
     # The sanitizers' runtime, where the program has one, has to come first.
-    local preload
+    local preload readers=()
     preload="$(ldd "$bin/qxshell" | awk '/libasan/ {print $3}') $build/bin/libsays_started.so"
-    LD_PRELOAD=$preload start "$bin" >"$work/output"
+    mkfifo "$work/output-pipe" "$work/errors-pipe"
+    cat "$work/output-pipe" >"$work/output" &
+    readers+=($!)
+    cat "$work/errors-pipe" >"$work/errors" &
+    readers+=($!)
+    LD_PRELOAD=$preload "$bin/qxshell" >"$work/output-pipe" 2>"$work/errors-pipe" &
+    console=$!
     wait_until has_frame
     kill "$display_server"
     expect_exit 1
+    wait "${readers[@]}"
     ! grep -q "Sanitizer" "$work/errors" || fail "the console crashed"
     grep -qx "started" "$work/output" || fail "what it wrote to its standard output is lost"
 }
