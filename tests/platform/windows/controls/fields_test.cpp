@@ -476,6 +476,27 @@ TEST_F(ComboBoxes, AWideListNearTheScreensCornerStaysOnItScrollsAndChoosesAsBefo
     EXPECT_EQ(combo.Text(), "fig");
 }
 
+TEST_F(ComboBoxes, AnEntryWiderThanTheScreenScrollsSidewaysAndHidesNoOther) {
+    TComboBox& combo = AddCombo(CBS_DROPDOWNLIST);
+    const int screen = GetSystemMetrics(SM_CXSCREEN);
+    const std::string longest(screen / 4, 'W');
+    combo.AddString(longest);
+    ui.Press("Alt+Down");
+    const QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->screen()->availableGeometry().contains(list->geometry()));
+    const auto* view = list->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr);
+    const QScrollBar* sideways = view->horizontalScrollBar();
+    EXPECT_TRUE(sideways->isVisible());
+    EXPECT_GE(sideways->maximum() + view->viewport()->width(), view->sizeHintForColumn(0));
+    // The bar lies below the last entry, not over it.
+    const QModelIndex last = view->model()->index(view->model()->rowCount() - 1, 0);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(last).bottomLeft()));
+    ui.Press("End Enter");
+    EXPECT_EQ(combo.Text(), longest);
+}
+
 using Spinners = ControlTest;
 
 TEST_F(Spinners, AScrollBarWithoutARangeStillSteps) {
