@@ -145,6 +145,7 @@ public:
         if (!IsKeyOrMouseMessage(message) && !turnsWheel) {
             return Control::DefaultProc(message, wParam, lParam);
         }
+        if (field && OpenedEditMenu(message, wParam, *combo->lineEdit())) return 0;
         Replay(message, wParam, lParam);
         return 0;
     }
