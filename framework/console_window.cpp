@@ -84,6 +84,8 @@ TessarkConsoleWindow::TessarkConsoleWindow(std::string_view title)
     OnMessage(WM_INITMENU, &TessarkConsoleWindow::WMInitMenu);
     OnMessage(WM_INITMENUPOPUP, &TessarkConsoleWindow::WMInitMenu);
     OnMessage(WM_MENUSELECT, &TessarkConsoleWindow::WMMenuSelect);
+    // The settings are kept before a window in front asks about its changes as the session ends.
+    OnMessage(WM_QUERYENDSESSION, [this] { SaveSettings(); });
     OnMessage(kF1HelpMessage, [this] {
         if (!SendMessage(ActiveChild(), kF1HelpMessage)) OpenHelpAsContents(help::kContents);
     });

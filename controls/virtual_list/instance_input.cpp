@@ -2,6 +2,7 @@
 
 #include "controls/virtual_list/instance.h"
 #include "platform/windows/input.h"
+#include "platform/windows/mdi.h"
 #include "platform/windows/message_loop.h"
 #include "platform/windows/window.h"
 
@@ -85,9 +86,11 @@ void VLBInstance::PressKey(WPARAM key) {
 }
 
 /// The local menu of the keyboard acts on the selection as it is, and opens beside the caret's row,
-/// which it leaves in view. wParam names the box, in whose client area the row lies.
+/// which it leaves in view, also where the box's window lies partly outside the frame's client.
+/// wParam names the box, in whose client area the row lies.
 void VLBInstance::OpenLocalMenu() {
     const std::optional<int> row = view.Reveal(caret) ? page.RowOf(caret) : std::nullopt;
+    if (row) ScrollIntoView(box, view.RectOf(*row));
     const int below = row ? view.RectOf(*row).bottom : 0;
     TellOwner(VLB_RButtonDown, box, MakeLong(view.RowHeight(), below));
 }

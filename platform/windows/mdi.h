@@ -25,6 +25,10 @@ QX_API LRESULT DefFrameProc(HWND frame, HWND client, unsigned message, WPARAM wP
 /// An MDI child's default procedure.
 QX_API LRESULT DefMDIChildProc(HWND child, unsigned message, WPARAM wParam, LPARAM lParam);
 
+/// Where the window lies in an MDI child, scrolls the frame's client so that the part of the
+/// window's client area is seen, as far as the client's room allows. Elsewhere does nothing.
+QX_API void ScrollIntoView(HWND window, const Rect& part);
+
 /// Ctrl+F4 closes the active child; Ctrl+F6 and Ctrl+Tab go to the next, with Shift backwards.
 /// False for any other message, and for one that is not for the client's frame or its children.
 QX_API bool TranslateMDISysAccel(HWND client, const MSG& message);

@@ -46,6 +46,9 @@ inline constexpr unsigned WM_DESTROY = 0x0002;    ///< The children still exist.
 inline constexpr unsigned WM_NCDESTROY = 0x0082;  ///< The last message of all.
 inline constexpr unsigned WM_CLOSE = 0x0010;
 inline constexpr unsigned WM_QUIT = 0x0012;
+/// The session is ending: sent to each top-level window before any is asked to close, so that it
+/// keeps what it can before a question of another window waits for its user.
+inline constexpr unsigned WM_QUERYENDSESSION = 0x0011;
 /// wParam: WM_CREATE or WM_DESTROY with MakeLong(child, id), or a button press with its point.
 inline constexpr unsigned WM_PARENTNOTIFY = 0x0210;
 

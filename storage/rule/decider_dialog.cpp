@@ -182,6 +182,13 @@ void NModelDeciderDlg::SetupWindow() {
     SetItemText(ctl::kVolume, target.path.volume + ':');
     SetItemText(ctl::kTimeSeparator, clock.separator);
     ShowAll();
+    // A 24-hour clock without a designator leaves its room empty: the arrows follow the minutes.
+    if (clock.twentyFourHours && clock.afternoon.empty()) {
+        const Rect room = GetWindowBounds(Item(ctl::kDesignator));
+        ShowWindow(Item(ctl::kDesignator), SW_HIDE);
+        const Rect arrows = GetWindowBounds(Item(ctl::kTimeSpin));
+        MoveWindow(Item(ctl::kTimeSpin), arrows.Offset(room.left - arrows.left, 0));
+    }
 }
 
 void NModelDeciderDlg::ShowAll() {

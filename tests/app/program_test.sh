@@ -424,20 +424,29 @@ TellsAScreenReaderItsWindows() {
 }
 
 # A session bus that takes the connection and never answers leaves the accessibility bridge
-# out, and the console comes up all the same: whether the address names the bus's file or its
-# abstract name, and when an entry before it names a bus that is not there.
+# out, and the console comes up all the same: whether the address names the bus's file, its
+# abstract name or its TCP port, and when an entry before it names a bus that is not there.
 StartsBesideASilentSessionBus() {
     # shellcheck disable=SC2016 # for the script's own language
     perl -MSocket -e 'my @buses; for my $name (@ARGV) {
             $name =~ s/^@/\0/; my $bus; socket($bus, PF_UNIX, SOCK_STREAM, 0)
                 && bind($bus, pack_sockaddr_un($name)) && listen($bus, 8) or die "$!";
             push @buses, $bus }
-        open(my $ready, ">", "'"$work/buses-ready"'"); close $ready; sleep' \
+        my $tcp; socket($tcp, PF_INET, SOCK_STREAM, 0)
+            && bind($tcp, pack_sockaddr_in(0, inet_aton("127.0.0.1"))) && listen($tcp, 8)
+            or die "$!";
+        my ($port) = unpack_sockaddr_in(getsockname($tcp));
+        open(my $ready, ">", "'"$work/buses-ready"'"); print $ready "$port\n"; close $ready;
+        sleep' \
         "$work/bus" "@tessark-silent-$$" &
-    wait_until test -e "$work/buses-ready"
-    local address
+    wait_until test -s "$work/buses-ready"
+    local address port
+    port=$(<"$work/buses-ready")
+    head -c 16 /dev/urandom >"$work/nonce"
     for address in "unix:path=$work/bus" "unix:abstract=tessark-silent-$$" \
-        "unix:path=$work/no-bus;unix:guid=0123,path=$work/bus"; do
+        "unix:path=$work/no-bus;unix:guid=0123,path=$work/bus" \
+        "tcp:host=127.0.0.1,port=$port,family=ipv4" \
+        "tcp:host=127.0.0.1,port=1;nonce-tcp:host=127.0.0.1,port=$port,noncefile=$work/nonce"; do
         DBUS_SESSION_BUS_ADDRESS=$address start "$bin"
         wait_until has_frame
         focus_frame
@@ -454,13 +463,16 @@ SaysHowToGetADisplay() {
 }
 
 # A display that is named but cannot be reached is told of, and the console ends without a core
-# dump.
+# dump, and without losing what it wrote to its standard output.
 SaysItsDisplayCannotBeOpened() {
-    local number=100 code=0
+    local number=100 code=0 preload
     while [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]]; do ((++number)); done
-    DISPLAY=:$number "$bin/qxshell" 2>"$work/errors" || code=$?
+    preload="$(ldd "$bin/qxshell" | awk '/libasan/ {print $3}') $build/bin/libsays_started.so"
+    DISPLAY=:$number LD_PRELOAD=$preload "$bin/qxshell" 2>"$work/errors" | cat >"$work/output" ||
+        code=${PIPESTATUS[0]}
     ((code == 7)) || fail "the exit code is $code, not 7"
     grep -qxF "The display :$number cannot be opened." "$work/errors" || fail "it does not say so"
+    grep -qx "started" "$work/output" || fail "what it wrote to its standard output is lost"
 }
 
 # A toolkit that cannot start for another reason says so in its own words, without blaming the
@@ -490,15 +502,22 @@ EndsAsTheSessionEnds() {
 }
 
 # The display that goes away as the console runs ends it at once, without a crash, and what was
-# written to its standard output is not lost.
+# written to its standard output is not lost, also when the output and the errors are pipes.
 EndsWhenItsDisplayGoesAway() {
     # The sanitizers' runtime, where the program has one, has to come first.
-    local preload
+    local preload readers=()
     preload="$(ldd "$bin/qxshell" | awk '/libasan/ {print $3}') $build/bin/libsays_started.so"
-    LD_PRELOAD=$preload start "$bin" >"$work/output"
+    mkfifo "$work/output-pipe" "$work/errors-pipe"
+    cat "$work/output-pipe" >"$work/output" &
+    readers+=($!)
+    cat "$work/errors-pipe" >"$work/errors" &
+    readers+=($!)
+    LD_PRELOAD=$preload "$bin/qxshell" >"$work/output-pipe" 2>"$work/errors-pipe" &
+    console=$!
     wait_until has_frame
     kill "$display_server"
     expect_exit 1
+    wait "${readers[@]}"
     ! grep -q "Sanitizer" "$work/errors" || fail "the console crashed"
     grep -qx "started" "$work/output" || fail "what it wrote to its standard output is lost"
 }

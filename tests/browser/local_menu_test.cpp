@@ -112,6 +112,23 @@ TEST_F(LocalMenu, TheKeysOpenItAtTheRowsIndentAndLeaveTheRowInView) {
     console.Press("Esc");
 }
 
+TEST_F(LocalMenu, TheKeysBringARowBelowTheFramesClientIntoViewBeforeTheyOpenIt) {
+    const HWND view = console.Browser().Handle();
+    const HWND client = GetParent(view);
+    const Rect room = GetClientRect(client);
+    const Rect bounds = GetWindowBounds(view);
+    console.Select("MAIN_SYS.Acme");
+    console.Start([&] { MoveWindow(view, bounds.Offset(0, room.bottom - bounds.top - 60)); });
+    const Rect seen = Rect::At(ClientToScreen(client, {0, 0}), GetClientRect(client).Extent());
+    ASSERT_GT(CaretRow().top, seen.bottom);
+    console.Press("Menu");
+    const Rect row = CaretRow();
+    EXPECT_GE(row.top, seen.top);
+    EXPECT_LE(row.bottom, seen.bottom);
+    EXPECT_EQ(console.MenuArea().bottom, row.top);
+    console.Press("Esc");
+}
+
 TEST_F(LocalMenu, TheKeysOpenItAtTheListsEdgeForARowWhosePictureIsScrolledOutOfView) {
     // Narrower than a row, so that the list scrolls sideways.
     const HWND view = console.Browser().Handle();

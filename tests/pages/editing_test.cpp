@@ -8,6 +8,7 @@
 
 #include "controls/details/mpew_window.h"
 #include "framework/console_window.h"
+#include "platform/system/profile.h"
 #include "resources/pagectl/addresses.h"
 #include "resources/pagectl/fields.h"
 #include "tests/pages/class_test.h"
@@ -157,6 +158,21 @@ TEST_F(Pages, TheSessionsEndAsksBeforeItDiscardsChanges) {
     AnswerWhetherToDiscard("Yes");
     ExpectTheEnd();
     EXPECT_EQ(network.Snapshot(), before);
+}
+
+/// What can be kept is kept before the question waits: a session's manager that kills the console
+/// for not answering takes only the changes that it asked about.
+TEST_F(Pages, TheSessionsEndKeepsTheSettingsBeforeItAsks) {
+    const auto hints = [] { return Profile("QXSHELL.INI").Find("Miscellaneous", "ShowHints"); };
+    const std::optional<std::string> before = hints();
+    console.Menu("Options", "Show Hints");
+    console.Select(kComputer).Press("Enter").Fill("Location", "Floor 2");
+    std::raise(SIGTERM);
+    console.WaitUntil([&] { return console.BoxText().has_value(); });
+    EXPECT_NE(hints(), before);
+    EXPECT_TRUE(hints().has_value());
+    console.Answer("Discard all changes?", "Yes");
+    ExpectTheEnd();
 }
 
 /// A session's end comes with a hang-up, as may a terminal's end alone: the console asks once, and

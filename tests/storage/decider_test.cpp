@@ -1,4 +1,5 @@
 #include "platform/system/profile.h"
+#include "platform/windows/dialog.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace {
@@ -25,7 +26,8 @@ protected:
     }
     std::string Time() const {
         return console.Text(ctl::kHour) + console.Text(ctl::kTimeSeparator) +
-               console.Text(ctl::kMinute) + " " + console.Text(ctl::kDesignator);
+               console.Text(ctl::kMinute) + " " +
+               GetDlgItemText(console.ActiveWindow(), ctl::kDesignator);
     }
 };
 
@@ -129,6 +131,31 @@ TEST_F(Decider, TheWatermarksKeepOnePercentApart) {
     Arrow(ctl::kLowSpin, true);
     EXPECT_EQ(console.Text(ctl::kLowWatermark), "50");
     console.Click("Cancel");
+}
+
+/// The start time reads as one control, its arrows beside the last part that shows.
+void ExpectTheArrowsBesideTheTime(const Console& console, bool designatorShown) {
+    const auto bounds = [&](int id) { return GetWindowRect(console.Find(id)); };
+    const int beforeMinutes = bounds(ctl::kMinute).left - bounds(ctl::kHour).right;
+    const int last = designatorShown ? ctl::kDesignator : ctl::kMinute;
+    EXPECT_EQ(IsWindowVisible(GetDlgItem(console.ActiveWindow(), ctl::kDesignator)),
+              designatorShown);
+    EXPECT_LE(bounds(ctl::kTimeSpin).left - bounds(last).right, beforeMinutes);
+    EXPECT_EQ(bounds(ctl::kTimeSpin).top, bounds(ctl::kMinute).top);
+}
+
+TEST_F(Decider, TheTimesArrowsFollowItsMinutes) {
+    Open();
+    ExpectTheArrowsBesideTheTime(console, false);
+    Arrow(ctl::kTimeSpin, true);
+    EXPECT_EQ(Time(), "3:15 ");
+    console.Press("Esc");
+}
+
+TEST_F(DeciderTwelveHours, TheTimesArrowsFollowItsDesignator) {
+    Open();
+    ExpectTheArrowsBesideTheTime(console, true);
+    console.Press("Esc");
 }
 
 TEST_F(DeciderTwelveHours, AMorningTimeIsStoredAsMorningAndNoonFollowsAQuarterToTwelve) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -18,14 +19,34 @@ namespace {
 
 constexpr int kVisibleEntries = 14;
 
+/// The list that the toolkit gives a combo box keeps its entries to its own width, so that an entry
+/// wider than the screen would be cut at the screen's edge. This one scrolls sideways to it, and
+/// draws its entries as that one does.
+class DropList : public QListView {
+public:
+    explicit DropList(const QComboBox& combo) : combo(combo) {}
+
+protected:
+    void initViewItemOption(QStyleOptionViewItem* option) const override {
+        QListView::initViewItemOption(option);
+        option->showDecorationSelected = true;
+        option->font = combo.font();
+    }
+
+private:
+    const QComboBox& combo;
+};
+
 /// Asks before it drops its list down, and says when that has closed.
 class ComboWidget : public QComboBox {
 public:
     explicit ComboWidget(QWidget* parent) : QComboBox(parent) {
+        setView(new DropList(*this));
         // Has every style show a list below the field, never a menu as high as the screen.
         setStyleSheet("QComboBox { combobox-popup: 0; }");
         setMaxVisibleItems(kVisibleEntries);
         view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         view()->installEventFilter(this);
     }
 
@@ -56,7 +77,8 @@ private:
         return !view()->isVisible();
     }
 
-    /// The open list grows to its widest entry, so that none is cut, and keeps to the screen.
+    /// The open list grows to its widest entry, so that none is cut, and keeps to the screen. An
+    /// entry wider than the screen scrolls sideways, and the bar for it takes no entry's room.
     void WidenList() const {
         QWidget* list = view()->window();
         const QScrollBar* bar = view()->verticalScrollBar();
@@ -66,7 +88,13 @@ private:
         const QRect screen = list->screen()->availableGeometry();
         QRect area = list->geometry();
         area.setWidth(std::min(wanted, screen.width()));
+        if (wanted > screen.width()) {
+            area.setHeight(
+                std::min(area.height() + view()->horizontalScrollBar()->sizeHint().height(),
+                         screen.height()));
+        }
         if (area.right() > screen.right()) area.moveRight(screen.right());
+        if (area.bottom() > screen.bottom()) area.moveBottom(screen.bottom());
         list->setGeometry(area);
     }
 
@@ -117,6 +145,7 @@ public:
         if (!IsKeyOrMouseMessage(message) && !turnsWheel) {
             return Control::DefaultProc(message, wParam, lParam);
         }
+        if (field && OpenedEditMenu(message, wParam, *combo->lineEdit())) return 0;
         Replay(message, wParam, lParam);
         return 0;
     }

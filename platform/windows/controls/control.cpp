@@ -1,8 +1,11 @@
 #include "platform/windows/controls/control.h"
 
+#include <QContextMenuEvent>
 #include <QRegularExpression>
+#include <QWidget>
 
 #include "platform/system/scope_guard.h"
+#include "platform/windows/core/replay.h"
 #include "platform/windows/input.h"
 #include "platform/windows/message_loop.h"
 
@@ -19,6 +22,15 @@ void Control::Replay(unsigned message, WPARAM wParam, LPARAM lParam) {
                          message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
     if (isPress && !TakeFocus(*this)) return;
     Operate([&] { ReplayInput(message, wParam, lParam); });
+}
+
+bool Control::OpenedEditMenu(unsigned message, WPARAM key, QWidget& field) {
+    if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN) return false;
+    if (key != VK_APPS && !(key == VK_F10 && IsKeyDown(VK_SHIFT))) return false;
+    const QPoint caret = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, caret, field.mapToGlobal(caret));
+    Operate([&] { windows::Replay(field, asked); });
+    return true;
 }
 
 void Control::Operate(const std::function<void()>& operation) {

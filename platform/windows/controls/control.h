@@ -19,6 +19,9 @@ protected:
     void Replay(unsigned message, WPARAM wParam, LPARAM lParam);
     /// Has the widget do something, and afterwards runs what its signals have deferred.
     void Operate(const std::function<void()>& operation);
+    /// The keyboard's menu key and Shift+F10 alike open an edit's own menu at its caret. False
+    /// for any other key, which is left to the caller.
+    bool OpenedEditMenu(unsigned message, WPARAM key, QWidget& field);
     /// For a widget's signal: runs the action once the widget has finished what it is doing, since
     /// whoever is notified may change or destroy it.
     void Defer(std::function<void()> action);

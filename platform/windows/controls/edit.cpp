@@ -62,6 +62,7 @@ public:
         if (!IsKeyOrMouseMessage(message) && !(area && message == WM_MOUSEWHEEL)) {
             return Control::DefaultProc(message, wParam, lParam);
         }
+        if (OpenedEditMenu(message, wParam, *FocusWidget())) return 0;
         Replay(message, wParam, lParam);
         return 0;
     }

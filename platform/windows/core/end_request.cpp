@@ -77,6 +77,15 @@ void CloseWindowsInFront() {
     if (!ModalScope::AfterRuns(CloseWindowsInFront)) Refused();
 }
 
+/// Before the first window is asked to close, each keeps what it can: a question that nobody
+/// answers may hold the program until the session's manager kills it.
+void KeepWhatCanBeKept() {
+    for (const HWND handle : Window::All()) {
+        Window* window = Window::Find(handle);
+        if (window && !window->Parent() && window->IsAlive()) window->Send(WM_QUERYENDSESSION);
+    }
+}
+
 }  // namespace
 
 EndRequest::EndRequest() {
@@ -112,8 +121,11 @@ void EndRequest::Serve() {
         return window && !window->Parent() && window->IsShown();
     };
     if (std::ranges::none_of(Window::All(), shown)) EndNow();
-    // Out of the notifier's call, since closing may ask the user and wait.
-    QTimer::singleShot(0, CloseWindowsInFront);
+    // Out of the notifier's call, since keeping and closing may ask the user and wait.
+    QTimer::singleShot(0, [] {
+        KeepWhatCanBeKept();
+        CloseWindowsInFront();
+    });
 }
 
 }  // namespace windows

@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -45,19 +48,38 @@ std::optional<std::string> Unescape(std::string_view value) {
 
 /// Each entry is "transport:key=value,key=value"; the entries are parted by ';'.
 std::optional<BusSocket> SocketOf(std::string_view entry) {
-    constexpr std::string_view kTransport = "unix:";
-    if (!entry.starts_with(kTransport)) return std::nullopt;
-    entry.remove_prefix(kTransport.size());
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const std::string_view transport = entry.substr(0, colon);
+    entry.remove_prefix(colon + 1);
+    std::map<std::string, std::string, std::less<>> values;
     while (!entry.empty()) {
         const std::string_view pair = entry.substr(0, entry.find(','));
         entry.remove_prefix(std::min(entry.size(), pair.size() + 1));
         const std::size_t equals = pair.find('=');
         if (equals == std::string_view::npos) return std::nullopt;
-        const std::string_view key = pair.substr(0, equals);
-        if (key != "path" && key != "abstract") continue;
-        auto name = Unescape(pair.substr(equals + 1));
-        if (!name || name->empty()) return std::nullopt;
-        return BusSocket{std::move(*name), key == "abstract"};
+        auto value = Unescape(pair.substr(equals + 1));
+        if (!value) return std::nullopt;
+        values.emplace(pair.substr(0, equals), std::move(*value));
+    }
+    const auto valueOf = [&](std::string_view key) {
+        const auto found = values.find(key);
+        return found == values.end() ? std::string() : found->second;
+    };
+    if (transport == "unix") {
+        for (const auto& [key, kind] : {std::pair{"path", BusSocket::Kind::kPath},
+                                        std::pair{"abstract", BusSocket::Kind::kAbstract}}) {
+            if (std::string name = valueOf(key); !name.empty()) return BusSocket{name, kind};
+        }
+        return std::nullopt;
+    }
+    // A nonce comes before the protocol's first byte, and a bus that is given none hangs up.
+    if (transport == "tcp" || transport == "nonce-tcp") {
+        std::string host = valueOf("host");
+        std::string port = valueOf("port");
+        if (port.empty()) return std::nullopt;
+        return BusSocket{host.empty() ? "localhost" : std::move(host), BusSocket::Kind::kTcp,
+                         std::move(port), valueOf("family")};
     }
     return std::nullopt;
 }
@@ -102,14 +124,22 @@ namespace {
 
 enum class Reply { kNoConnection, kAnswered, kSilent };
 
-/// Connects to the socket as the bus library would, and asks it for the ways to authenticate.
-Reply Ask(const BusSocket& bus, std::chrono::steady_clock::time_point deadline) {
+/// Asks a bus that took the connection for the ways to authenticate, which it answers at once
+/// whoever asks, after the protocol's first byte.
+Reply Converse(const Descriptor& connection, std::chrono::steady_clock::time_point deadline) {
+    constexpr std::string_view kAsk{"\0AUTH\r\n", 7};
+    if (send(connection.Get(), kAsk.data(), kAsk.size(), MSG_NOSIGNAL) < 0) return Reply::kAnswered;
+    return Await(connection.Get(), POLLIN, deadline) ? Reply::kAnswered : Reply::kSilent;
+}
+
+Reply AskLocal(const BusSocket& bus, std::chrono::steady_clock::time_point deadline) {
+    const bool abstract = bus.kind == BusSocket::Kind::kAbstract;
     sockaddr_un place{.sun_family = AF_UNIX, .sun_path = {}};
-    const std::size_t offset = bus.abstract ? 1 : 0;
+    const std::size_t offset = abstract ? 1 : 0;
     if (offset + bus.name.size() >= sizeof place.sun_path) return Reply::kNoConnection;
     bus.name.copy(place.sun_path + offset, bus.name.size());
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset +
-                                               bus.name.size() + (bus.abstract ? 0 : 1));
+                                               bus.name.size() + (abstract ? 0 : 1));
 
     const Descriptor connection(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!connection) return Reply::kAnswered;
@@ -117,11 +147,37 @@ Reply Ask(const BusSocket& bus, std::chrono::steady_clock::time_point deadline) 
         // A bus whose queue of connections is full would hold the toolkit's connection too.
         return errno == EAGAIN || errno == EINPROGRESS ? Reply::kSilent : Reply::kNoConnection;
     }
-    // The protocol's first byte, then a request for the ways to authenticate, which a bus answers
-    // at once whoever asks.
-    constexpr std::string_view kAsk{"\0AUTH\r\n", 7};
-    if (send(connection.Get(), kAsk.data(), kAsk.size(), MSG_NOSIGNAL) < 0) return Reply::kAnswered;
-    return Await(connection.Get(), POLLIN, deadline) ? Reply::kAnswered : Reply::kSilent;
+    return Converse(connection, deadline);
+}
+
+/// Each address of the host in turn, as the bus library tries them; one that does not take the
+/// connection in time would hold the toolkit's connection as long.
+Reply AskTcp(const BusSocket& bus, std::chrono::steady_clock::time_point deadline) {
+    addrinfo wanted{};
+    wanted.ai_family = bus.family == "ipv4" ? AF_INET : bus.family == "ipv6" ? AF_INET6 : AF_UNSPEC;
+    wanted.ai_socktype = SOCK_STREAM;
+    wanted.ai_flags = AI_ADDRCONFIG;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(bus.name.c_str(), bus.port.c_str(), &wanted, &found) != 0) {
+        return Reply::kNoConnection;
+    }
+    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
+    for (const addrinfo* address = found; address; address = address->ai_next) {
+        const Descriptor connection(socket(address->ai_family,
+                                           address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                                           address->ai_protocol));
+        if (!connection) continue;
+        if (connect(connection.Get(), address->ai_addr, address->ai_addrlen) != 0) {
+            if (errno != EINPROGRESS) continue;
+            if (!Await(connection.Get(), POLLOUT, deadline)) return Reply::kSilent;
+            int error = 0;
+            socklen_t size = sizeof error;
+            getsockopt(connection.Get(), SOL_SOCKET, SO_ERROR, &error, &size);
+            if (error != 0) continue;
+        }
+        return Converse(connection, deadline);
+    }
+    return Reply::kNoConnection;
 }
 
 }  // namespace
@@ -133,7 +189,8 @@ bool SessionBusAnswers(std::chrono::milliseconds patience) {
          SessionBusSockets(std::getenv(kAddressVariable), std::getenv("XDG_RUNTIME_DIR"))) {
         // Another transport may connect, and what it would do cannot be told from here.
         if (!bus) return true;
-        const Reply reply = Ask(*bus, deadline);
+        const Reply reply =
+            bus->kind == BusSocket::Kind::kTcp ? AskTcp(*bus, deadline) : AskLocal(*bus, deadline);
         if (reply != Reply::kNoConnection) return reply == Reply::kAnswered;
     }
     return true;

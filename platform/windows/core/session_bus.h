@@ -13,17 +13,25 @@
 
 namespace windows {
 
-/// A local socket, by the path of its file or by its abstract name.
+/// Where the bus library would connect for one entry of the address: a local socket, by the
+/// path of its file or by its abstract name, or a TCP port of a host.
 struct BusSocket {
+    enum class Kind { kPath, kAbstract, kTcp };
+
+    /// The path, the abstract name or the host.
     std::string name;
-    bool abstract = false;
+    Kind kind = Kind::kPath;
+    /// Of a TCP socket: its port, and "ipv4", "ipv6" or empty for either.
+    std::string port;
+    std::string family;
 
     bool operator==(const BusSocket&) const = default;
 };
 
 /// The sockets that the bus library would try in turn for the session bus: those of the address's
-/// entries, none for an entry that is not a local socket, or without an address, the bus in the
-/// user's runtime folder. Empty when it would do something else, such as start a bus of its own.
+/// entries, none for an entry of a transport that connects otherwise, or without an address, the
+/// bus in the user's runtime folder. Empty when it would do something else, such as start a bus of
+/// its own.
 std::vector<std::optional<BusSocket>> SessionBusSockets(const char* address,
                                                         const char* runtimeFolder);
 

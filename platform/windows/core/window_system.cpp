@@ -81,6 +81,8 @@ void TellDisplayFailed(QtMsgType type, const QMessageLogContext& context, const 
     } else {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }
+    // What waits in the program's output streams is still written, as at the display's end.
+    std::fflush(nullptr);
     std::_Exit(noDisplayStatus);
 }
 

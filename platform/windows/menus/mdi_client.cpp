@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 
 #include "platform/windows/core/focus.h"
 #include "platform/windows/input.h"
@@ -20,7 +21,12 @@ const StandardClass<MdiClient> kMdiClient{kMdiClientClass};
 
 class Area : public QMdiArea {
 public:
-    explicit Area(QWidget* parent) : QMdiArea(parent) { FollowPalette(); }
+    explicit Area(QWidget* parent) : QMdiArea(parent) {
+        FollowPalette();
+        // A child moved partly out of the client can still be seen whole.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 
 private:
     void FollowPalette() { setBackground(palette().dark()); }
@@ -57,6 +63,13 @@ void TellActivation(HWND child, bool active, LPARAM change) {
 bool CanBeActive(HWND handle) {
     const Window* child = Window::Find(handle);
     return child && !child->IsBeingDestroyed() && child->HasStyle(WS_VISIBLE);
+}
+
+/// The scroll that brings the span from first to last into a room of the given length: none where
+/// it is in it, and its start first where it is longer.
+int ScrollFor(int first, int last, int room) {
+    if (last >= room) return std::min(last - room + 1, first);
+    return std::min(first, 0);
 }
 
 }  // namespace
@@ -214,3 +227,21 @@ void MdiClient::InstallMenus(HMENU bar, HMENU windowList) {
 }
 
 }  // namespace windows
+
+using namespace windows;
+
+void ScrollIntoView(HWND window, const Rect& part) {
+    QWidget* client = ClientWidgetOf(window);
+    QMdiArea* area = nullptr;
+    for (QWidget* widget = client; widget && !area; widget = widget->parentWidget()) {
+        area = qobject_cast<QMdiArea*>(widget);
+    }
+    if (!area) return;
+    QWidget* room = area->viewport();
+    const QPoint topLeft = client->mapTo(room, QPoint(part.left, part.top));
+    const QPoint bottomRight = client->mapTo(room, QPoint(part.right - 1, part.bottom - 1));
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    across->setValue(across->value() + ScrollFor(topLeft.x(), bottomRight.x(), room->width()));
+    down->setValue(down->value() + ScrollFor(topLeft.y(), bottomRight.y(), room->height()));
+}

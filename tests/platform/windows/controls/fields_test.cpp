@@ -3,7 +3,9 @@
 #include <set>
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
@@ -227,6 +229,32 @@ TEST_F(Edits, OnlyTheFocusedEditShowsItsSelection) {
         EXPECT_NE(ui.Picture(id + 1), focused) << "the selection does not show with the focus";
         Enter(typed);
         EXPECT_EQ(ui.Picture(id + 1), plain) << "the selection still shows without the focus";
+    }
+}
+
+/// As in most desktop programs, the keyboard's menu key and Shift+F10 alike open the edit's own
+/// menu at its caret, in every kind of edit.
+TEST_F(Edits, BothMenuKeysOpenTheEditsMenuAtItsCaret) {
+    for (const WindowStyle style : {WindowStyle{0}, ES_MULTILINE, ES_READONLY}) {
+        const int id = kFirst + 20 + static_cast<int>(style);
+        TEdit& edit = AddEdit(style, 0, id);
+        edit.SetText("pear");
+        Enter(edit);
+        for (const char* key : {"Menu", "Shift+F10"}) {
+            SCOPED_TRACE(testing::Message() << style << " " << key);
+            ui.Press(key);
+            const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            std::vector<std::string> items;
+            for (const QAction* action : menu->actions())
+                items.push_back(action->text().toStdString());
+            EXPECT_THAT(items, Contains(testing::StartsWith("Select All")));
+            const Rect field = GetWindowRect(edit.Handle());
+            EXPECT_TRUE(field.Contains({menu->x(), menu->y()}));
+            ui.Press("Esc");
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_TRUE(edit.HasFocus());
+        }
     }
 }
 
@@ -474,6 +502,40 @@ TEST_F(ComboBoxes, AWideListNearTheScreensCornerStaysOnItScrollsAndChoosesAsBefo
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     ui.Press("Alt+Down").Type("f").Press("Enter");
     EXPECT_EQ(combo.Text(), "fig");
+}
+
+TEST_F(ComboBoxes, BothMenuKeysOpenTheMenuOfAnEditableBoxsField) {
+    TComboBox& combo = AddCombo(CBS_DROPDOWN);
+    for (const char* key : {"Menu", "Shift+F10"}) {
+        ui.Press(key);
+        const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << key;
+        EXPECT_TRUE(GetWindowRect(combo.Handle()).Contains({menu->x(), menu->y()})) << key;
+        ui.Press("Esc");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_FALSE(combo.Send(CB_GETDROPPEDSTATE));
+}
+
+TEST_F(ComboBoxes, AnEntryWiderThanTheScreenScrollsSidewaysAndHidesNoOther) {
+    TComboBox& combo = AddCombo(CBS_DROPDOWNLIST);
+    const int screen = GetSystemMetrics(SM_CXSCREEN);
+    const std::string longest(screen / 4, 'W');
+    combo.AddString(longest);
+    ui.Press("Alt+Down");
+    const QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->screen()->availableGeometry().contains(list->geometry()));
+    const auto* view = list->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr);
+    const QScrollBar* sideways = view->horizontalScrollBar();
+    EXPECT_TRUE(sideways->isVisible());
+    EXPECT_GE(sideways->maximum() + view->viewport()->width(), view->sizeHintForColumn(0));
+    // The bar lies below the last entry, not over it.
+    const QModelIndex last = view->model()->index(view->model()->rowCount() - 1, 0);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(last).bottomLeft()));
+    ui.Press("End Enter");
+    EXPECT_EQ(combo.Text(), longest);
 }
 
 using Spinners = ControlTest;
