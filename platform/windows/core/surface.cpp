@@ -40,9 +40,11 @@ void MovePixels(QImage& image, const QRect& from, QPoint distance) {
     }
 }
 
-/// A surface is filled whole as it is made. From this size on, its pages are asked of the system
-/// all at once, which costs it some half of what a fault for each page costs as the fill first
-/// writes it: the browser's list, of some 500 pages, is made as the console starts.
+/// A surface is filled whole as it is made. From this size on, the pages of a window's first
+/// pixels are asked of the system all at once, which costs it some half of what a fault for each
+/// page costs as the fill first writes it: the browser's list, of some 500 pages, is made as the
+/// console starts. Pixels made again at another size are the allocator's, which may give pages
+/// that earlier pixels of a window have already touched.
 constexpr std::size_t kPagesAtOnce = 256 * 1024;
 
 struct Mapping {
@@ -50,7 +52,7 @@ struct Mapping {
     std::size_t length;
 };
 
-QImage Pixels(QSize size) {
+QImage FirstPixels(QSize size) {
     const auto line = static_cast<std::size_t>(size.width()) * 4;
     const std::size_t length = line * static_cast<std::size_t>(size.height());
     if (length < kPagesAtOnce) return QImage(size, QImage::Format_RGB32);
@@ -77,7 +79,7 @@ QImage& Surface::Image() {
                        std::max(1, qCeil(client->height() * scale)));
     if (image.size() == pixels && image.devicePixelRatio() == scale) return image;
 
-    QImage fresh = Pixels(pixels);
+    QImage fresh = image.isNull() ? FirstPixels(pixels) : QImage(pixels, QImage::Format_RGB32);
     fresh.setDevicePixelRatio(scale);
     fresh.fill(Background());
     if (!image.isNull()) QPainter(&fresh).drawImage(0, 0, image);
