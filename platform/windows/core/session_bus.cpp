@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <QDBusConnection>
 
@@ -21,6 +22,10 @@ namespace windows {
 namespace {
 
 constexpr const char* kAddressVariable = "DBUS_SESSION_BUS_ADDRESS";
+/// Where the system's bus library runs its launcher from, before it looks along the path.
+constexpr std::string_view kLauncherFolder = "/usr/bin";
+/// The C library's path for a program run along the path where the environment gives none.
+constexpr std::string_view kDefaultPath = "/bin:/usr/bin";
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -120,6 +125,21 @@ std::vector<std::optional<BusSocket>> SessionBusSockets(const char* address,
     return sockets;
 }
 
+bool SessionBusLauncherIn(std::string_view folders) {
+    for (;;) {
+        const std::string_view folder = folders.substr(0, folders.find(':'));
+        const std::string launcher =
+            (folder.empty() ? std::string(".") : std::string(folder)) + "/dbus-launch";
+        struct stat facts {};
+        if (stat(launcher.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) &&
+            access(launcher.c_str(), X_OK) == 0) {
+            return true;
+        }
+        if (folder.size() == folders.size()) return false;
+        folders.remove_prefix(folder.size() + 1);
+    }
+}
+
 namespace {
 
 enum class Reply { kNoConnection, kAnswered, kSilent };
@@ -184,9 +204,15 @@ Reply AskTcp(const BusSocket& bus, std::chrono::steady_clock::time_point deadlin
 
 bool SessionBusAnswers(std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
+    const char* const address = std::getenv(kAddressVariable);
+    const auto buses = SessionBusSockets(address, std::getenv("XDG_RUNTIME_DIR"));
+    if (buses.empty() && (!address || !*address)) {
+        const char* const path = std::getenv("PATH");
+        return SessionBusLauncherIn(std::string(kLauncherFolder) + ":" +
+                                    std::string(path ? path : kDefaultPath));
+    }
     // The bus library tries the entries in turn, and keeps the first that takes its connection.
-    for (const auto& bus :
-         SessionBusSockets(std::getenv(kAddressVariable), std::getenv("XDG_RUNTIME_DIR"))) {
+    for (const auto& bus : buses) {
         // Another transport may connect, and what it would do cannot be told from here.
         if (!bus) return true;
         const Reply reply =
@@ -194,6 +220,12 @@ bool SessionBusAnswers(std::chrono::milliseconds patience) {
         if (reply != Reply::kNoConnection) return reply == Reply::kAnswered;
     }
     return true;
+}
+
+void ReadyToLeaveSessionBusOut() {
+    const QString name = QStringLiteral("tessark-no-bus");
+    QDBusConnection::connectToBus(QStringLiteral("none:"), name);
+    QDBusConnection::disconnectFromBus(name);
 }
 
 void LeaveSessionBusOut() {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/export.h"
+
 namespace windows {
 
 /// Where the bus library would connect for one entry of the address: a local socket, by the
@@ -35,9 +37,19 @@ struct BusSocket {
 std::vector<std::optional<BusSocket>> SessionBusSockets(const char* address,
                                                         const char* runtimeFolder);
 
-/// False only when the session bus took the connection and did not answer within the patience:
-/// a bus that refuses, or is not there, fails the toolkit's connection as quickly.
+/// Whether the bus library's program that starts a session bus lies in one of the folders, parted
+/// by ':' as the path's are, an empty one being the current folder.
+QX_API bool SessionBusLauncherIn(std::string_view folders);
+
+/// False when the session bus took the connection and did not answer within the patience, and
+/// when there is no address, no bus in the runtime folder and no program to start one: the bus
+/// library would fork the program only to find that out. A bus that refuses, or is not there,
+/// fails the toolkit's connection as quickly.
 bool SessionBusAnswers(std::chrono::milliseconds patience);
+
+/// Loads what the toolkit connects to a bus with, and fails a connection of no bus's, so that
+/// leaving the session bus out costs the program's own thread little. Called from any thread.
+void ReadyToLeaveSessionBusOut();
 
 /// Gives the toolkit a failed connection to the session bus to keep, so that nothing in the
 /// program waits for the bus, and its accessibility bridge stays off. Called on the program's

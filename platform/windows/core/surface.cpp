@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <sys/mman.h>
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,6 +40,36 @@ void MovePixels(QImage& image, const QRect& from, QPoint distance) {
     }
 }
 
+/// A surface is filled whole as it is made. From this size on, the pages of a window's first
+/// pixels are asked of the system all at once, which costs it some half of what a fault for each
+/// page costs as the fill first writes it: the browser's list, of some 500 pages, is made as the
+/// console starts. Pixels made again at another size are the allocator's, which may give pages
+/// that earlier pixels of a window have already touched.
+constexpr std::size_t kPagesAtOnce = 256 * 1024;
+
+struct Mapping {
+    void* start;
+    std::size_t length;
+};
+
+QImage FirstPixels(QSize size) {
+    const auto line = static_cast<std::size_t>(size.width()) * 4;
+    const std::size_t length = line * static_cast<std::size_t>(size.height());
+    if (length < kPagesAtOnce) return QImage(size, QImage::Format_RGB32);
+    void* const start = mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (start == MAP_FAILED) return QImage(size, QImage::Format_RGB32);
+    return QImage(
+        static_cast<uchar*>(start), size.width(), size.height(), static_cast<qsizetype>(line),
+        QImage::Format_RGB32,
+        [](void* info) {
+            const auto* mapping = static_cast<Mapping*>(info);
+            munmap(mapping->start, mapping->length);
+            delete mapping;
+        },
+        new Mapping{start, length});
+}
+
 }  // namespace
 
 QImage& Surface::Image() {
@@ -48,7 +79,7 @@ QImage& Surface::Image() {
                        std::max(1, qCeil(client->height() * scale)));
     if (image.size() == pixels && image.devicePixelRatio() == scale) return image;
 
-    QImage fresh(pixels, QImage::Format_RGB32);
+    QImage fresh = image.isNull() ? FirstPixels(pixels) : QImage(pixels, QImage::Format_RGB32);
     fresh.setDevicePixelRatio(scale);
     fresh.fill(Background());
     if (!image.isNull()) QPainter(&fresh).drawImage(0, 0, image);

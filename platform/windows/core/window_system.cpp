@@ -49,10 +49,12 @@ std::thread fontReader;
 /// The toolkit keeps the first connection to the session bus, made or failed, for every later
 /// one, and a second asker waits for the first: its accessibility bridge, which asks as the first
 /// text is given to a control, then finds it made. Where there is no bus, the bus library starts a
-/// program that would start one, and waits for it to answer or fail. A bus that is there but
-/// silent is asked first, for the toolkit would wait for it for ever.
+/// program that would start one, and waits for it to answer or fail; where that program is not
+/// installed either, the toolkit is not let connect. A bus that is there but silent is asked
+/// first, for the toolkit would wait for it for ever.
 std::thread busConnector;
-/// Set by the bus connector when the bus took the connection and kept silent; read once it ends.
+/// Set by the bus connector when the bus took the connection and kept silent, or there is none to
+/// be had; read once it ends.
 bool busSilent = false;
 /// A bus asked on the user's desktop answers within milliseconds, also when the machine is busy.
 constexpr std::chrono::seconds kBusPatience{2};
@@ -158,7 +160,11 @@ void WindowSystem::ReadDesktopAhead() {
     if (QGuiApplication::platformName() == u"xcb") {
         busConnector = std::thread([] {
             busSilent = !SessionBusAnswers(kBusPatience);
-            if (!busSilent) QDBusConnection::sessionBus();
+            if (busSilent) {
+                ReadyToLeaveSessionBusOut();
+            } else {
+                QDBusConnection::sessionBus();
+            }
         });
     }
 }
