@@ -47,7 +47,6 @@ void ForgetPrinters(Store& store, std::int64_t server, ObjectId printServer) {
 const Removals kPrinterRemovals(ForgetPrinters);
 
 /// When a paused printer's job finishes: never, until it is started again.
-constexpr std::int64_t kNever = std::numeric_limits<std::int32_t>::max();
 constexpr std::time_t kEjectSeconds = 2;
 
 std::optional<EntryId> PrinterOf(const Directory& directory, EntryId printServer,
@@ -176,29 +175,37 @@ void PrinterControls::EjectPage(EntryId printServer, std::uint8_t number) {
     Save(printServer, number, row);
 }
 
-bool PrinterControls::HoldNextJob(EntryId printServer, EntryId queue, std::uint32_t job) {
+std::optional<std::uint8_t> PrinterControls::PausedPrinter(EntryId printServer,
+                                                           EntryId queue) const {
     const Directory& directory = network.GetDirectory();
     for (const DsValue& value : directory.Values(printServer, "Printer")) {
         const auto& named = std::get<Typed_Name_T>(value);
         const std::optional<EntryId> printer = directory.FindId(named.objectName);
         if (!printer || !PrintsFrom(directory, *printer, queue)) continue;
         const auto number = static_cast<std::uint8_t>(named.level);
-        Row row = Find(printServer, number);
-        if (!row.paused) continue;
-        Store& store = network.GetStore();
-        row.remaining =
-            store
-                .SelectOne<std::int64_t>(
-                    "SELECT print_seconds FROM queue_jobs WHERE queue = ? AND number = ?", queue,
-                    job)
-                .value_or(0);
-        store.Execute(
-            "UPDATE queue_jobs SET servicer = ?, finishes = ? WHERE queue = ? AND number = ?",
-            printServer, kNever, queue, job);
-        Save(printServer, number, row);
-        return true;
+        if (Find(printServer, number).paused) return number;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool PrinterControls::HoldsNextJob(EntryId printServer, EntryId queue) const {
+    return PausedPrinter(printServer, queue).has_value();
+}
+
+bool PrinterControls::HoldNextJob(EntryId printServer, EntryId queue, std::uint32_t job) {
+    const std::optional<std::uint8_t> number = PausedPrinter(printServer, queue);
+    if (!number) return false;
+    Row row = Find(printServer, *number);
+    Store& store = network.GetStore();
+    row.remaining =
+        store
+            .SelectOne<std::int64_t>(
+                "SELECT print_seconds FROM queue_jobs WHERE queue = ? AND number = ?", queue, job)
+            .value_or(0);
+    store.Execute("UPDATE queue_jobs SET servicer = ?, finishes = ? WHERE queue = ? AND number = ?",
+                  printServer, kNever, queue, job);
+    Save(printServer, *number, row);
+    return true;
 }
 
 void PrinterControls::ReportTrouble(EntryId printServer, std::uint8_t number,

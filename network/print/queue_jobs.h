@@ -39,8 +39,8 @@ public:
     void Settle(ObjectId queue);
 
     // The queue's users and operators may look; others are refused with kErrNoQueueRights. A
-    // look only reads: it sees the jobs as they were last settled, so whoever wants them as they
-    // are now settles first.
+    // look only reads, and sees the jobs as they are by the server's clock, whether or not what
+    // has come due has been settled yet.
 
     std::uint32_t Status(ObjectId queue);
     /// In the order of their places; from `start`, where 0 and 1 both mean the first.
@@ -70,6 +70,7 @@ public:
 private:
     enum class Role { kNone, kUser, kOperator };
     struct Job;
+    struct Standing;
 
     Role RoleIn(ObjectId queue) const;
     /// In the order of their places.
@@ -80,14 +81,17 @@ private:
     Role RequireUser(ObjectId queue) const;
     /// The same, for a change, which meets the queue as it is now.
     Role RequireChanger(ObjectId queue);
+    /// As the job stands now.
     Job Get(ObjectId queue, std::uint32_t job) const;
+    /// From a row of kJobColumns.
+    static Job FromRow(Query& row);
     bool MayChange(ObjectId queue, const Job& job) const;
     void Renumber(ObjectId queue);
+    /// The queue's jobs as they stand at `at`: those printed by then gone, those that followed
+    /// them started. Only reads; Advance stores it.
+    Standing At(ObjectId queue, std::time_t at) const;
     /// Finishes what has been printed by now, and starts what comes next.
     void Advance(ObjectId queue);
-    /// The jobs being printed whose time is up by now.
-    Query Finished(ObjectId queue) const;
-    std::optional<std::uint32_t> NextToPrint(ObjectId queue, std::time_t at);
 
     Network& network;
     Connection connection;
