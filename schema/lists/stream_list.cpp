@@ -82,6 +82,19 @@ bool StreamList::IsAsRead(File& file) const {
     return false;
 }
 
+DsResult StreamList::UpdateAttrVals(Buf_T& request) {
+    if (IsEmpty() && !AsRead().empty() && read) {
+        std::unique_ptr<File> file;
+        const DsResult opened = QXDSOpenStream(NModelDS::context, Model().ObjectName(), Name(),
+                                               StreamAccess::kRead, file);
+        // A stream that is gone already has nothing to lose.
+        if (opened == kErrNoSuchAttribute) return OctetList::UpdateAttrVals(request);
+        if (!Check(opened, kOpenToRead, str::kCannotOpenScript)) return opened;
+        if (!IsAsRead(*file)) return kErrNoSuchValue;
+    }
+    return OctetList::UpdateAttrVals(request);
+}
+
 bool StreamList::WriteStream() {
     if (IsEmpty() || !unwritten) return true;
 

@@ -21,6 +21,9 @@ public:
     /// that has changed since it was read here is not overwritten: that is reported, and what was
     /// set is kept.
     bool WriteStream() override;
+    /// A stream removed here goes only if it is still what was read here; if not, that is
+    /// reported and the answer is kErrNoSuchValue.
+    DsResult UpdateAttrVals(Buf_T& request) override;
     void DeleteDetails() override;
 
 private:

@@ -149,6 +149,16 @@ TEST_F(LoginScriptPage, AScriptChangedAtAnotherWorkstationSinceItWasReadIsNotOve
     EXPECT_EQ(network.Value(kStandard, kScript), theirs + "EXIT");
 }
 
+TEST_F(LoginScriptPage, AScriptChangedAtAnotherWorkstationIsNotRemovedByEmptyingItHere) {
+    network.Set(kAnn, kScript, {Octet_String_T{"MAP G:=MAIN/DATA:\r\n"}});
+    OpenScript<Person>(kAnn);
+    network.Set(kAnn, kScript, {Octet_String_T{"MAP S:=MAIN/SYS:\r\n"}});
+    ui.Fill(stream_page::kText, "");
+    ui.Click("OK").Answer("changed at another workstation");
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(network.Value(kAnn, kScript), "MAP S:=MAIN/SYS:\r\n");
+}
+
 TEST_F(LoginScriptPage, AScriptThatMayNotBeChangedIsReadOnly) {
     network.LogInAs("Bob.Sales.Acme");
     OpenScript();
