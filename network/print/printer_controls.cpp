@@ -219,7 +219,8 @@ void PrinterControls::ReportTrouble(EntryId printServer, std::uint8_t number,
                   printServer, number, trouble);
 }
 
-void PrinterControls::Apply(EntryId printServer, std::uint8_t number, PrinterState& state) const {
+void PrinterControls::Apply(EntryId printServer, std::uint8_t number, const PrintingJob* job,
+                            PrinterState& state) const {
     if (state.activity == PrinterActivity::kNotConnected) return;
     const Directory& directory = network.GetDirectory();
     const std::optional<EntryId> printer = PrinterOf(directory, printServer, number);
@@ -235,7 +236,7 @@ void PrinterControls::Apply(EntryId printServer, std::uint8_t number, PrinterSta
         state.serviceMode = ServiceModeOf(directory, *printer);
         state.formName = FormName(directory, *printer, state.mountedForm);
     }
-    ShowJob(printServer, row, state);
+    if (job) ShowJob(printServer, row, *job, state);
     const std::time_t now = PrintServers(network).Now(printServer);
     if (row.ejectedAt && now < *row.ejectedAt + kEjectSeconds) {
         state.activity = PrinterActivity::kMarkEject;
@@ -244,22 +245,13 @@ void PrinterControls::Apply(EntryId printServer, std::uint8_t number, PrinterSta
     }
 }
 
-void PrinterControls::ShowJob(EntryId printServer, const Row& row, PrinterState& state) const {
-    if (state.queue == kNoEntry) return;
-    Query job = network.GetStore().Select(
-        "SELECT entry, file_size, print_seconds, finishes FROM queue_jobs "
-        "WHERE queue = ? AND number = ?",
-        state.queue, state.job);
-    if (!job.Next()) return;
-    QXQueueJobStruct entry;
-    const std::string_view bytes = job.Text(0);
-    Require(bytes.size() == sizeof entry, kErrDamagedDatabase);
-    std::memcpy(&entry, bytes.data(), sizeof entry);
-    const auto size = job.Get<std::int64_t>(1);
-    const auto seconds = std::max<std::int64_t>(job.Get<std::int64_t>(2), 1);
-    const auto finishes = job.Get<std::int64_t>(3);
+void PrinterControls::ShowJob(EntryId printServer, const Row& row, const PrintingJob& job,
+                              PrinterState& state) const {
+    const QXQueueJobStruct& entry = job.entry;
+    const std::int64_t size = job.fileSize;
+    const std::int64_t seconds = std::max<std::int64_t>(job.printSeconds, 1);
     const std::int64_t left =
-        row.paused ? row.remaining : finishes - PrintServers(network).Now(printServer);
+        row.paused ? row.remaining : job.finishes - PrintServers(network).Now(printServer);
     const std::int64_t elapsed = std::clamp<std::int64_t>(seconds - left, 0, seconds);
 
     PrintJobProgress& progress = state.progress;

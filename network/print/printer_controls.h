@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "network/print/print_servers.h"
+#include "network/print/queue_jobs.h"
 
 namespace network::print {
 
@@ -39,7 +40,8 @@ public:
 
     /// Brings what the print server has derived for the printer in line with what was done to it,
     /// and tells how far its job has got.
-    void Apply(EntryId printServer, std::uint8_t number, PrinterState& state) const;
+    void Apply(EntryId printServer, std::uint8_t number, const PrintingJob* job,
+               PrinterState& state) const;
 
 private:
     struct Row {
@@ -53,7 +55,8 @@ private:
     /// The paused printer of the print server that prints from the queue, if there is one.
     std::optional<std::uint8_t> PausedPrinter(EntryId printServer, EntryId queue) const;
     void Save(EntryId printServer, std::uint8_t number, const Row& row);
-    void ShowJob(EntryId printServer, const Row& row, PrinterState& state) const;
+    void ShowJob(EntryId printServer, const Row& row, const PrintingJob& job,
+                 PrinterState& state) const;
 
     Network& network;
 };

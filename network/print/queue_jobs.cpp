@@ -380,6 +380,17 @@ void QueueJobs::StartPrinting(ObjectId queue, std::uint32_t job, ObjectId printS
         printServer, connection.server.Now(), connection.server.id, queue, job);
 }
 
+std::optional<PrintingJob> QueueJobs::PrintedBy(ObjectId queue, ObjectId printServer) const {
+    const std::time_t now = connection.server.Now();
+    for (const Job& job : At(queue, now).jobs) {
+        if (job.entry.servicingServer != printServer || !job.finishes || *job.finishes <= now) {
+            continue;
+        }
+        return PrintingJob{job.entry, job.fileSize, job.printSeconds, *job.finishes};
+    }
+    return std::nullopt;
+}
+
 QueueJobs::Standing QueueJobs::At(ObjectId queue, std::time_t at) const {
     Standing standing;
     std::vector<Job>& jobs = standing.jobs;

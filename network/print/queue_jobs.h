@@ -7,6 +7,7 @@
 // asked about.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "client/common/queue_job_record.h"
@@ -22,6 +23,15 @@ struct NewQueueJob {
     std::uint32_t fileSize = 0;
     /// How long a print server takes to print it.
     int printSeconds = 60;
+};
+
+/// A job that a print server is printing.
+struct PrintingJob {
+    QXQueueJobStruct entry{};
+    std::uint32_t fileSize = 0;
+    std::int64_t printSeconds = 1;
+    /// When its printing ends; never, while a paused printer holds it.
+    std::int64_t finishes = 0;
 };
 
 /// The queues of the connection's server, for whoever is logged in there. Each operation refuses
@@ -66,6 +76,8 @@ public:
     std::uint32_t Add(ObjectId queue, NewQueueJob job);
     /// The print server starts printing the job now.
     void StartPrinting(ObjectId queue, std::uint32_t job, ObjectId printServer);
+    /// What the print server is printing from the queue, as it stands by the server's clock.
+    std::optional<PrintingJob> PrintedBy(ObjectId queue, ObjectId printServer) const;
 
 private:
     enum class Role { kNone, kUser, kOperator };
