@@ -31,6 +31,8 @@ std::string beginningCall;
 std::function<void()> callBeginning;
 /// How many LockNotAwaited live.
 int notAwaiting = 0;
+/// What the next call that only reads is to see settled, though it is not stored.
+std::function<void(Network&)> standing;
 
 [[noreturn]] void FailToCreate(const std::filesystem::path& file, int error) {
     const std::string complaint = error == EEXIST
@@ -136,7 +138,15 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
         std::optional<Store::LockNotAwaited> notAwaited;
         if (notAwaiting > 0) notAwaited.emplace(network.GetStore());
         Transaction transaction(network.GetStore(), access);
-        const int result = work(network);
+        const std::function<void(Network&)> stand = std::exchange(standing, nullptr);
+        const auto answer = [&] {
+            if (!stand || access != Access::kRead) return work(network);
+            Directory::Standing stood;
+            const auto seen = network.GetDirectory().Stand(stood);
+            stand(network);
+            return work(network);
+        };
+        const int result = answer();
         // The next call that reads reads on in it while nothing has been committed since.
         if (access == Access::kRead) {
             transaction.CommitLeavingReadOpen();
@@ -162,7 +172,8 @@ LockNotAwaited::~LockNotAwaited() {
 
 void SettleWhenDue(std::string_view name, Access access, Then then,
                    const std::function<bool(Network&)>& isDue,
-                   const std::function<void(Network&)>& settle) {
+                   const std::function<void(Network&)>& settle,
+                   const std::function<void(Network&)>& stand) {
     bool due = false;
     try {
         // Not a call of its own: whatever goes wrong here, the call that follows meets too.
@@ -176,7 +187,7 @@ void SettleWhenDue(std::string_view name, Access access, Then then,
     if (!due) return;
     std::optional<LockNotAwaited> notAwaited;
     if (then == Then::kReads) notAwaited.emplace();
-    std::ignore = Call(name, access, settle);
+    if (Call(name, access, settle) != kSuccess && then == Then::kReads) standing = stand;
 }
 
 DeferredWaits::DeferredWaits() {

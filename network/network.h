@@ -104,15 +104,17 @@ enum class Then {
 };
 
 /// Finishes, as the client call `name`, what has come due by now for the call that follows, such as
-/// a finished partition operation or a printed job: it asks first, in a transaction that only
-/// reads, whether anything is (`isDue`), so that while nothing is, no write lock is taken and no
-/// other workstation's write is waited for. Only then does `settle` run, in a write transaction of
-/// its own that stays even when the call that follows is refused; another workstation may have
-/// settled meanwhile, so it settles whatever is due when it runs. Whatever is refused, the look or
-/// the write, is left to the call that follows, which then answers from what stands.
+/// a finished partition operation: it asks first, in a transaction that only reads, whether
+/// anything is (`isDue`), so that while nothing is, no write lock is taken and no other
+/// workstation's write is waited for. Only then does `settle` run, in a write transaction of its
+/// own that stays even when the call that follows is refused; another workstation may have settled
+/// meanwhile, so it settles whatever is due when it runs. Where that write is refused, a call that
+/// follows and only reads still sees it settled: `stand` works out within that call's transaction,
+/// into the directory's standing, what `settle` would have stored.
 QX_API void SettleWhenDue(std::string_view name, Access access, Then then,
                           const std::function<bool(Network&)>& isDue,
-                          const std::function<void(Network&)>& settle);
+                          const std::function<void(Network&)>& settle,
+                          const std::function<void(Network&)>& stand);
 
 /// Begins the client call `name` that is answered from what this workstation kept of an earlier
 /// one, without a transaction: gives the code of the Fault armed for it, or 0 to go on.

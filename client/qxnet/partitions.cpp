@@ -13,7 +13,8 @@ void qxnet::SettlePartitions(Access access, network::Then then) {
     network::SettleWhenDue(
         "SettlePartitions", access, then,
         [](network::Network& network) { return Partitions(network).IsAnyDue(); },
-        [](network::Network& network) { Partitions(network).Settle(); });
+        [](network::Network& network) { Partitions(network).Settle(); },
+        [](network::Network& network) { Partitions(network).Stand(); });
 }
 
 namespace {

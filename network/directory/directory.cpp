@@ -76,7 +76,15 @@ void Directory::OmitClass(std::string_view name) {
 }
 
 std::optional<Entry> Directory::Find(EntryId id) const {
-    return FirstEntry(store.Select("SELECT " ENTRY_COLUMNS " FROM entries WHERE id = ?", id));
+    return AsStanding(
+        FirstEntry(store.Select("SELECT " ENTRY_COLUMNS " FROM entries WHERE id = ?", id)));
+}
+
+std::optional<Entry> Directory::AsStanding(std::optional<Entry> entry) const {
+    if (!standing || !entry) return entry;
+    const auto root = standing->partitionRoots.find(entry->id);
+    if (root != standing->partitionRoots.end()) entry->isPartitionRoot = root->second;
+    return entry;
 }
 
 std::optional<Entry> Directory::Find(const Name& name, Aliases aliases) const {
@@ -86,7 +94,7 @@ std::optional<Entry> Directory::Find(const Name& name, Aliases aliases) const {
         entry = FindChild(store, entry ? Target(*entry).id : kRootId, part);
         if (!entry) return std::nullopt;
     }
-    return aliases == Aliases::kFollow ? Target(*entry) : entry;
+    return AsStanding(aliases == Aliases::kFollow ? Target(*entry) : entry);
 }
 
 Entry Directory::Get(EntryId id) const {
@@ -157,6 +165,19 @@ std::vector<DsValue> Directory::Values(EntryId id, std::string_view attribute,
     if (definition.name == kObjectClass) return ClassValues(Get(id));
 
     std::vector<DsValue> values;
+    if (standing) {
+        const auto stands = standing->values.find({id, std::string(definition.name)});
+        if (stands != standing->values.end()) {
+            values = stands->second;
+            for (DsValue& value : values) {
+                std::string* name = ObjectNameIn(value, definition.syntax);
+                if (!name || form == NameForm::kTypeless) continue;
+                if (const std::optional<EntryId> named = FindId(*name))
+                    *name = FullName(*named, form);
+            }
+            return values;
+        }
+    }
     Query row = store.Select(
         "SELECT reference, data FROM attribute_values WHERE entry = ? AND attribute = ?"
         " ORDER BY id",
@@ -178,10 +199,22 @@ std::vector<EntryId> Directory::References(EntryId id, std::string_view attribut
 }
 
 std::vector<EntryId> Directory::Referrers(EntryId id, std::string_view attribute) const {
-    return store.SelectAll<EntryId>(
+    const AttributeDefinition& definition = AttributeNamed(attribute);
+    std::vector<EntryId> referrers = store.SelectAll<EntryId>(
         "SELECT DISTINCT entry FROM attribute_values INDEXED BY referrers"
         " WHERE reference = ? AND reference <> 0 AND attribute = ?",
-        id, AttributeNamed(attribute).name);
+        id, definition.name);
+    if (!standing) return referrers;
+    for (const auto& [key, values] : standing->values) {
+        if (key.second != definition.name) continue;
+        const bool refers = std::ranges::any_of(values, [&](DsValue value) {
+            const std::string* name = ObjectNameIn(value, definition.syntax);
+            return name && FindId(*name) == id;
+        });
+        std::erase(referrers, key.first);
+        if (refers) referrers.push_back(key.first);
+    }
+    return referrers;
 }
 
 std::vector<Attribute> Directory::Read(const Entry& entry, std::span<const std::string> attributes,
@@ -233,15 +266,23 @@ void Directory::CreatePartition(EntryId root, EntryId server) {
 void Directory::SetPartitionRoot(EntryId container, bool isRoot) {
     Require(Get(container).IsContainer(), kErrEntryNotContainer);
     Require(isRoot || container != kRootId, kErrInvalidRequest);
-    store.Execute("UPDATE entries SET partition_root = ? WHERE id = ?", isRoot, container);
+    if (standing) {
+        standing->partitionRoots[container] = isRoot;
+    } else {
+        store.Execute("UPDATE entries SET partition_root = ? WHERE id = ?", isRoot, container);
+    }
     if (isRoot) return;
     const ObjectClass& partition = ClassNamed(kPartitionClass);
     const ObjectClass& own = *Get(container).objectClass;
     for (const auto* names : {&partition.mandatory, &partition.optional}) {
         for (const std::string_view name : *names) {
             if (own.Allows(name)) continue;
-            store.Execute("DELETE FROM attribute_values WHERE entry = ? AND attribute = ?",
-                          container, name);
+            if (standing) {
+                standing->values[{container, std::string(name)}] = {};
+            } else {
+                store.Execute("DELETE FROM attribute_values WHERE entry = ? AND attribute = ?",
+                              container, name);
+            }
         }
     }
 }

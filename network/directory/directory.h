@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 
@@ -128,9 +129,24 @@ public:
     /// The root of the partition that holds the object.
     EntryId PartitionOf(EntryId id) const;
 
+    // What has come due by the clock, as a call that only reads sees it where the write that would
+    // store it could not be had.
+
+    /// Values and partition roots that stand in place of the stored ones.
+    struct Standing {
+        std::map<std::pair<EntryId, std::string>, std::vector<DsValue>> values;
+        std::map<EntryId, bool> partitionRoots;
+    };
+    /// Until the result goes out of scope, Set and SetPartitionRoot go into `standing` and store
+    /// nothing, and every look sees what they put there.
+    ScopedValue<Standing*> Stand(Standing& standing) { return {this->standing, &standing}; }
+
 private:
+    std::optional<Entry> AsStanding(std::optional<Entry> entry) const;
+
     Store& store;
     Caller caller;
+    Standing* standing = nullptr;
 };
 
 }  // namespace network

@@ -185,6 +185,10 @@ void Directory::Modify(EntryId id, std::span<const Change> changes) {
 }
 
 void Directory::Set(EntryId id, std::string_view attribute, std::vector<DsValue> values) {
+    if (standing) {
+        standing->values[{id, std::string(AttributeNamed(attribute).name)}] = std::move(values);
+        return;
+    }
     const auto system = ActAs(kSystemId);
     const Change changes[] = {{ChangeType::kClearAttribute, std::string(attribute)},
                               {ChangeType::kAddValue, std::string(attribute), std::move(values)}};

@@ -273,6 +273,10 @@ void Partitions::Settle() {
     }
 }
 
+void Partitions::Stand() {
+    for (const Operation& operation : Due()) Finish(operation);
+}
+
 void Partitions::RequireIdle(EntryId root) const {
     Require(!IsPartitionBusy(network.GetStore(), root), kErrPartitionBusy);
 }

@@ -65,6 +65,8 @@ public:
     bool IsAnyDue() const;
     /// Finishes the operations whose time has come.
     void Settle();
+    /// Works out what Settle would store into the directory's standing, storing nothing.
+    void Stand();
 
 private:
     struct Operation;

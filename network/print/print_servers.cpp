@@ -9,6 +9,7 @@
 #include "network/directory/removals.h"
 #include "network/network.h"
 #include "network/print/printer_controls.h"
+#include "network/print/queue_jobs.h"
 #include "network/servers/servers.h"
 #include "network/volumes/provisioning.h"
 #include "platform/system/format.h"
@@ -149,6 +150,7 @@ PrinterState PrintServers::Printer(EntryId printServer, std::uint8_t number) con
     if (Status(printServer) == PrintServerStatus::kDown) return state;
     state.activity = PrinterActivity::kWaitingForJob;
     const std::time_t now = Now(printServer);
+    std::optional<PrintingJob> printing;
     for (const DsValue& value : directory.Values(*printer, "Queue")) {
         const auto& named = std::get<Typed_Name_T>(value);
         const std::optional<EntryId> queue = directory.FindId(named.objectName);
@@ -156,25 +158,24 @@ PrinterState PrintServers::Printer(EntryId printServer, std::uint8_t number) con
             continue;
         }
         state.serviced.push_back({*queue, std::uint16_t(named.level)});
-        Query job = network.GetStore().Select(
-            "SELECT number, entry, finishes, print_seconds FROM queue_jobs "
-            "WHERE queue = ? AND servicer = ? AND finishes > ?",
-            *queue, printServer, now);
-        if (state.activity == PrinterActivity::kPrinting || !job.Next()) continue;
-        QXQueueJobStruct entry;
-        const std::string_view bytes = job.Text(1);
-        Require(bytes.size() == sizeof entry, kErrDamagedDatabase);
-        std::memcpy(&entry, bytes.data(), sizeof entry);
-        const auto finishes = job.Get<std::time_t>(2);
-        const auto seconds = std::max<std::time_t>(job.Get<std::time_t>(3), 1);
-        state.activity = PrinterActivity::kPrinting;
-        state.queue = *queue;
-        state.job = job.Get<std::uint32_t>(0);
-        state.mountedForm = __builtin_bswap16(entry.jobType);
-        state.percentDone =
-            std::uint8_t(std::clamp<std::time_t>(100 - (finishes - now) * 100 / seconds, 0, 100));
+        if (printing) continue;
+        for (const EntryId host : directory.References(*queue, "Host Server")) {
+            const std::optional<Server> server = Servers(network).ForObject(host);
+            if (!server) continue;
+            printing = QueueJobs(network, {.server = *server, .user = kSystemId})
+                           .PrintedBy(*queue, printServer);
+            if (!printing) continue;
+            const auto seconds = std::max<std::int64_t>(printing->printSeconds, 1);
+            state.activity = PrinterActivity::kPrinting;
+            state.queue = *queue;
+            state.job = printing->entry.jobNumber;
+            state.mountedForm = __builtin_bswap16(printing->entry.jobType);
+            state.percentDone = std::uint8_t(
+                std::clamp<std::int64_t>(100 - (printing->finishes - now) * 100 / seconds, 0, 100));
+            break;
+        }
     }
-    PrinterControls(network).Apply(printServer, number, state);
+    PrinterControls(network).Apply(printServer, number, printing ? &*printing : nullptr, state);
     return state;
 }
 

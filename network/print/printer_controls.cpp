@@ -47,7 +47,6 @@ void ForgetPrinters(Store& store, std::int64_t server, ObjectId printServer) {
 const Removals kPrinterRemovals(ForgetPrinters);
 
 /// When a paused printer's job finishes: never, until it is started again.
-constexpr std::int64_t kNever = std::numeric_limits<std::int32_t>::max();
 constexpr std::time_t kEjectSeconds = 2;
 
 std::optional<EntryId> PrinterOf(const Directory& directory, EntryId printServer,
@@ -176,29 +175,37 @@ void PrinterControls::EjectPage(EntryId printServer, std::uint8_t number) {
     Save(printServer, number, row);
 }
 
-bool PrinterControls::HoldNextJob(EntryId printServer, EntryId queue, std::uint32_t job) {
+std::optional<std::uint8_t> PrinterControls::PausedPrinter(EntryId printServer,
+                                                           EntryId queue) const {
     const Directory& directory = network.GetDirectory();
     for (const DsValue& value : directory.Values(printServer, "Printer")) {
         const auto& named = std::get<Typed_Name_T>(value);
         const std::optional<EntryId> printer = directory.FindId(named.objectName);
         if (!printer || !PrintsFrom(directory, *printer, queue)) continue;
         const auto number = static_cast<std::uint8_t>(named.level);
-        Row row = Find(printServer, number);
-        if (!row.paused) continue;
-        Store& store = network.GetStore();
-        row.remaining =
-            store
-                .SelectOne<std::int64_t>(
-                    "SELECT print_seconds FROM queue_jobs WHERE queue = ? AND number = ?", queue,
-                    job)
-                .value_or(0);
-        store.Execute(
-            "UPDATE queue_jobs SET servicer = ?, finishes = ? WHERE queue = ? AND number = ?",
-            printServer, kNever, queue, job);
-        Save(printServer, number, row);
-        return true;
+        if (Find(printServer, number).paused) return number;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool PrinterControls::HoldsNextJob(EntryId printServer, EntryId queue) const {
+    return PausedPrinter(printServer, queue).has_value();
+}
+
+bool PrinterControls::HoldNextJob(EntryId printServer, EntryId queue, std::uint32_t job) {
+    const std::optional<std::uint8_t> number = PausedPrinter(printServer, queue);
+    if (!number) return false;
+    Row row = Find(printServer, *number);
+    Store& store = network.GetStore();
+    row.remaining =
+        store
+            .SelectOne<std::int64_t>(
+                "SELECT print_seconds FROM queue_jobs WHERE queue = ? AND number = ?", queue, job)
+            .value_or(0);
+    store.Execute("UPDATE queue_jobs SET servicer = ?, finishes = ? WHERE queue = ? AND number = ?",
+                  printServer, kNever, queue, job);
+    Save(printServer, *number, row);
+    return true;
 }
 
 void PrinterControls::ReportTrouble(EntryId printServer, std::uint8_t number,
@@ -212,7 +219,8 @@ void PrinterControls::ReportTrouble(EntryId printServer, std::uint8_t number,
                   printServer, number, trouble);
 }
 
-void PrinterControls::Apply(EntryId printServer, std::uint8_t number, PrinterState& state) const {
+void PrinterControls::Apply(EntryId printServer, std::uint8_t number, const PrintingJob* job,
+                            PrinterState& state) const {
     if (state.activity == PrinterActivity::kNotConnected) return;
     const Directory& directory = network.GetDirectory();
     const std::optional<EntryId> printer = PrinterOf(directory, printServer, number);
@@ -228,7 +236,7 @@ void PrinterControls::Apply(EntryId printServer, std::uint8_t number, PrinterSta
         state.serviceMode = ServiceModeOf(directory, *printer);
         state.formName = FormName(directory, *printer, state.mountedForm);
     }
-    ShowJob(printServer, row, state);
+    if (job) ShowJob(printServer, row, *job, state);
     const std::time_t now = PrintServers(network).Now(printServer);
     if (row.ejectedAt && now < *row.ejectedAt + kEjectSeconds) {
         state.activity = PrinterActivity::kMarkEject;
@@ -237,22 +245,13 @@ void PrinterControls::Apply(EntryId printServer, std::uint8_t number, PrinterSta
     }
 }
 
-void PrinterControls::ShowJob(EntryId printServer, const Row& row, PrinterState& state) const {
-    if (state.queue == kNoEntry) return;
-    Query job = network.GetStore().Select(
-        "SELECT entry, file_size, print_seconds, finishes FROM queue_jobs "
-        "WHERE queue = ? AND number = ?",
-        state.queue, state.job);
-    if (!job.Next()) return;
-    QXQueueJobStruct entry;
-    const std::string_view bytes = job.Text(0);
-    Require(bytes.size() == sizeof entry, kErrDamagedDatabase);
-    std::memcpy(&entry, bytes.data(), sizeof entry);
-    const auto size = job.Get<std::int64_t>(1);
-    const auto seconds = std::max<std::int64_t>(job.Get<std::int64_t>(2), 1);
-    const auto finishes = job.Get<std::int64_t>(3);
+void PrinterControls::ShowJob(EntryId printServer, const Row& row, const PrintingJob& job,
+                              PrinterState& state) const {
+    const QXQueueJobStruct& entry = job.entry;
+    const std::int64_t size = job.fileSize;
+    const std::int64_t seconds = std::max<std::int64_t>(job.printSeconds, 1);
     const std::int64_t left =
-        row.paused ? row.remaining : finishes - PrintServers(network).Now(printServer);
+        row.paused ? row.remaining : job.finishes - PrintServers(network).Now(printServer);
     const std::int64_t elapsed = std::clamp<std::int64_t>(seconds - left, 0, seconds);
 
     PrintJobProgress& progress = state.progress;

@@ -112,9 +112,30 @@ std::string_view Bytes(const QXQueueJobStruct& entry) {
 }  // namespace
 
 struct QueueJobs::Job {
+    /// Its number, its place and the print server that prints it as the record carries them.
     QXQueueJobStruct entry;
     std::uint32_t fileSize = 0;
+    std::int64_t printSeconds = 1;
+    /// While it is being printed, when that ends.
+    std::optional<std::time_t> finishes;
 };
+
+struct QueueJobs::Standing {
+    /// In the order of their places, numbered from 1.
+    std::vector<Job> jobs;
+    /// In the order in which their printing ended.
+    std::vector<Job> printed;
+    /// The jobs that a print server took up meanwhile and that wait at a paused printer.
+    std::vector<std::uint32_t> held;
+};
+
+namespace {
+
+constexpr std::string_view kJobColumns =
+    "SELECT number, position, entry, file_size, print_seconds, servicer, finishes "
+    "FROM queue_jobs WHERE server = ? AND queue = ?";
+
+}  // namespace
 
 QueueJobs::QueueJobs(Network& network, const Connection& connection)
     : network(network), connection(connection) {
@@ -179,16 +200,27 @@ void QueueJobs::Settle(ObjectId queue) {
 }
 
 QueueJobs::Job QueueJobs::Get(ObjectId queue, std::uint32_t job) const {
-    Query row = network.GetStore().Select(
-        "SELECT entry, position, file_size, servicer FROM queue_jobs "
-        "WHERE server = ? AND queue = ? AND number = ?",
-        connection.server.id, queue, job);
+    if (IsAnyDue(queue)) {
+        Standing standing = At(queue, connection.server.Now());
+        const auto found = std::ranges::find(standing.jobs, job,
+                                             [](const Job& each) { return each.entry.jobNumber; });
+        Require(found != standing.jobs.end(), kErrNoQueueJob);
+        return std::move(*found);
+    }
+    Query row = network.GetStore().Select(std::string(kJobColumns) + " AND number = ?",
+                                          connection.server.id, queue, job);
     Require(row.Next(), kErrNoQueueJob);
-    Job found{Decode(row.Text(0)), row.Get<std::uint32_t>(2)};
-    found.entry.jobNumber = job;
-    found.entry.position = row.Get<std::uint16_t>(1);
-    found.entry.servicingServer = row.IsNull(3) ? 0 : row.Get<std::uint32_t>(3);
-    return found;
+    return FromRow(row);
+}
+
+QueueJobs::Job QueueJobs::FromRow(Query& row) {
+    Job job{Decode(row.Text(2)), row.Get<std::uint32_t>(3),
+            std::max<std::int64_t>(row.Get<std::int64_t>(4), 1)};
+    job.entry.jobNumber = row.Get<std::uint32_t>(0);
+    job.entry.position = row.Get<std::uint16_t>(1);
+    job.entry.servicingServer = row.IsNull(5) ? 0 : row.Get<std::uint32_t>(5);
+    if (!row.IsNull(6)) job.finishes = row.Get<std::time_t>(6);
+    return job;
 }
 
 bool QueueJobs::MayChange(ObjectId queue, const Job& job) const {
@@ -196,6 +228,12 @@ bool QueueJobs::MayChange(ObjectId queue, const Job& job) const {
 }
 
 std::vector<std::uint32_t> QueueJobs::Numbers(ObjectId queue) const {
+    if (IsAnyDue(queue)) {
+        std::vector<std::uint32_t> numbers;
+        for (const Job& job : At(queue, connection.server.Now()).jobs)
+            numbers.push_back(job.entry.jobNumber);
+        return numbers;
+    }
     return network.GetStore().SelectAll<std::uint32_t>(
         "SELECT number FROM queue_jobs WHERE server = ? AND queue = ? ORDER BY position",
         connection.server.id, queue);
@@ -342,58 +380,93 @@ void QueueJobs::StartPrinting(ObjectId queue, std::uint32_t job, ObjectId printS
         printServer, connection.server.Now(), connection.server.id, queue, job);
 }
 
-std::optional<std::uint32_t> QueueJobs::NextToPrint(ObjectId queue, std::time_t at) {
-    for (Query row = network.GetStore().Select(
-             "SELECT number, entry FROM queue_jobs WHERE server = ? AND queue = ? "
-             "AND servicer IS NULL ORDER BY position",
-             connection.server.id, queue);
-         row.Next();) {
-        const QXQueueJobStruct entry = Decode(row.Text(1));
-        if (entry.controlFlags & (kJobHolds | kJobEntryOpen)) continue;
-        const std::optional<std::time_t> target = FromQueueJobTime(entry.targetTime);
-        if (target && *target > at) continue;
-        return row.Get<std::uint32_t>(0);
+std::optional<PrintingJob> QueueJobs::PrintedBy(ObjectId queue, ObjectId printServer) const {
+    const std::time_t now = connection.server.Now();
+    for (const Job& job : At(queue, now).jobs) {
+        if (job.entry.servicingServer != printServer || !job.finishes || *job.finishes <= now) {
+            continue;
+        }
+        return PrintingJob{job.entry, job.fileSize, job.printSeconds, *job.finishes};
     }
     return std::nullopt;
 }
 
-Query QueueJobs::Finished(ObjectId queue) const {
-    return network.GetStore().Select(
-        "SELECT number, servicer, finishes, entry FROM queue_jobs "
-        "WHERE server = ? AND queue = ? AND servicer IS NOT NULL AND finishes <= ?",
-        connection.server.id, queue, connection.server.Now());
+QueueJobs::Standing QueueJobs::At(ObjectId queue, std::time_t at) const {
+    Standing standing;
+    std::vector<Job>& jobs = standing.jobs;
+    for (Query row = network.GetStore().Select(std::string(kJobColumns) + " ORDER BY position",
+                                               connection.server.id, queue);
+         row.Next();) {
+        jobs.push_back(FromRow(row));
+    }
+    const bool serves = !(StoredStatus(queue) & kQueueNoService);
+    const auto ready = [](const Job& job, std::time_t when) {
+        if (job.entry.servicingServer || job.entry.controlFlags & (kJobHolds | kJobEntryOpen))
+            return false;
+        const std::optional<std::time_t> target = FromQueueJobTime(job.entry.targetTime);
+        return !target || *target <= when;
+    };
+    for (;;) {
+        // The printing that ended first, if any has by then.
+        auto ended = jobs.end();
+        for (auto job = jobs.begin(); job != jobs.end(); ++job) {
+            if (!job->entry.servicingServer || !job->finishes || *job->finishes > at) continue;
+            if (ended == jobs.end() || *job->finishes < *ended->finishes) ended = job;
+        }
+        if (ended == jobs.end()) break;
+        const ObjectId servicer = ended->entry.servicingServer;
+        const std::time_t finished = *ended->finishes;
+        standing.printed.push_back(std::move(*ended));
+        jobs.erase(ended);
+
+        if (!serves) continue;
+        if (servicer >= kRootId && !PrintServers(network).TakesJobs(servicer)) continue;
+        const auto next =
+            std::ranges::find_if(jobs, [&](const Job& job) { return ready(job, finished); });
+        if (next == jobs.end()) continue;
+        next->entry.servicingServer = servicer;
+        if (servicer >= kRootId && PrinterControls(network).HoldsNextJob(servicer, queue)) {
+            next->finishes = PrinterControls::kNever;
+            standing.held.push_back(next->entry.jobNumber);
+        } else {
+            next->finishes = finished + next->printSeconds;
+        }
+    }
+    std::uint16_t place = 0;
+    for (Job& job : jobs) job.entry.position = ++place;
+    return standing;
 }
 
 void QueueJobs::Advance(ObjectId queue) {
     Store& store = network.GetStore();
-    for (;;) {
-        std::uint32_t number = 0;
-        ObjectId servicer = 0;
-        std::time_t finished = 0;
-        QXQueueJobStruct printed;
-        {
-            Query row = Finished(queue);
-            if (!row.Next()) return;
-            number = row.Get<std::uint32_t>(0);
-            servicer = row.Get<ObjectId>(1);
-            finished = row.Get<std::time_t>(2);
-            printed = Decode(row.Text(3));
+    const std::time_t now = connection.server.Now();
+    if (!store.Exists("SELECT 1 FROM queue_jobs WHERE server = ? AND queue = ? "
+                      "AND servicer IS NOT NULL AND finishes <= ?",
+                      connection.server.id, queue, now)) {
+        return;
+    }
+    const Standing standing = At(queue, now);
+    for (const Job& printed : standing.printed) {
+        const QXQueueJobStruct& entry = printed.entry;
+        if (entry.servicingServer >= kRootId) {
+            AuditPrintedJob(network, entry.servicingServer, queue, entry, *printed.finishes);
         }
-        if (servicer >= kRootId) AuditPrintedJob(network, servicer, queue, printed, finished);
         store.Execute("DELETE FROM queue_jobs WHERE server = ? AND queue = ? AND number = ?",
-                      connection.server.id, queue, number);
-        Renumber(queue);
-        if (StoredStatus(queue) & kQueueNoService) return;
-        if (servicer >= kRootId && !PrintServers(network).TakesJobs(servicer)) return;
-        const std::optional<std::uint32_t> next = NextToPrint(queue, finished);
-        if (!next) return;
-        if (servicer >= kRootId && PrinterControls(network).HoldNextJob(servicer, queue, *next)) {
-            return;
-        }
+                      connection.server.id, queue, entry.jobNumber);
+    }
+    for (const Job& job : standing.jobs) {
+        const QXQueueJobStruct& entry = job.entry;
         store.Execute(
-            "UPDATE queue_jobs SET servicer = ?, finishes = ? + print_seconds "
+            "UPDATE queue_jobs SET position = ?, servicer = ?, finishes = ? "
             "WHERE server = ? AND queue = ? AND number = ?",
-            servicer, finished, connection.server.id, queue, *next);
+            entry.position,
+            entry.servicingServer ? std::optional<ObjectId>(entry.servicingServer) : std::nullopt,
+            job.finishes, connection.server.id, queue, entry.jobNumber);
+    }
+    for (const std::uint32_t held : standing.held) {
+        const Job& job = *std::ranges::find(standing.jobs, held,
+                                            [](const Job& each) { return each.entry.jobNumber; });
+        PrinterControls(network).HoldNextJob(job.entry.servicingServer, queue, held);
     }
 }
 

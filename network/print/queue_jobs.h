@@ -7,6 +7,7 @@
 // asked about.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "client/common/queue_job_record.h"
@@ -24,6 +25,15 @@ struct NewQueueJob {
     int printSeconds = 60;
 };
 
+/// A job that a print server is printing.
+struct PrintingJob {
+    QXQueueJobStruct entry{};
+    std::uint32_t fileSize = 0;
+    std::int64_t printSeconds = 1;
+    /// When its printing ends; never, while a paused printer holds it.
+    std::int64_t finishes = 0;
+};
+
 /// The queues of the connection's server, for whoever is logged in there. Each operation refuses
 /// kErrNoConnectionToServer without a login and kErrNoSuchQueue for a queue that the server does
 /// not have. Cheap to make; runs inside its caller's transaction.
@@ -39,8 +49,8 @@ public:
     void Settle(ObjectId queue);
 
     // The queue's users and operators may look; others are refused with kErrNoQueueRights. A
-    // look only reads: it sees the jobs as they were last settled, so whoever wants them as they
-    // are now settles first.
+    // look only reads, and sees the jobs as they are by the server's clock, whether or not what
+    // has come due has been settled yet.
 
     std::uint32_t Status(ObjectId queue);
     /// In the order of their places; from `start`, where 0 and 1 both mean the first.
@@ -66,10 +76,13 @@ public:
     std::uint32_t Add(ObjectId queue, NewQueueJob job);
     /// The print server starts printing the job now.
     void StartPrinting(ObjectId queue, std::uint32_t job, ObjectId printServer);
+    /// What the print server is printing from the queue, as it stands by the server's clock.
+    std::optional<PrintingJob> PrintedBy(ObjectId queue, ObjectId printServer) const;
 
 private:
     enum class Role { kNone, kUser, kOperator };
     struct Job;
+    struct Standing;
 
     Role RoleIn(ObjectId queue) const;
     /// In the order of their places.
@@ -80,14 +93,17 @@ private:
     Role RequireUser(ObjectId queue) const;
     /// The same, for a change, which meets the queue as it is now.
     Role RequireChanger(ObjectId queue);
+    /// As the job stands now.
     Job Get(ObjectId queue, std::uint32_t job) const;
+    /// From a row of kJobColumns.
+    static Job FromRow(Query& row);
     bool MayChange(ObjectId queue, const Job& job) const;
     void Renumber(ObjectId queue);
+    /// The queue's jobs as they stand at `at`: those printed by then gone, those that followed
+    /// them started. Only reads; Advance stores it.
+    Standing At(ObjectId queue, std::time_t at) const;
     /// Finishes what has been printed by now, and starts what comes next.
     void Advance(ObjectId queue);
-    /// The jobs being printed whose time is up by now.
-    Query Finished(ObjectId queue) const;
-    std::optional<std::uint32_t> NextToPrint(ObjectId queue, std::time_t at);
 
     Network& network;
     Connection connection;

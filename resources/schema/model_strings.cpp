@@ -64,6 +64,11 @@ const res::Strings kStrings{
     {str::kCannotTruncateScript,
      "The login script file could not be changed. The previous login script may not be deleted "
      "completely."},
+    {str::kStreamChangedElsewhere,
+     "The login script of %s was changed at another workstation after it was read here, so your "
+     "changes to it were not saved: they would have undone that change.\n\nWhat you entered is "
+     "still in the window. To see what is stored now, choose Cancel and open the object again, "
+     "then enter your changes there."},
 
     {str::kPasswordNotChanged, "The password could not be changed."},
     {str::kPasswordNotUnique, "A previous password cannot be used; enter a unique password."},

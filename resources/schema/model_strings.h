@@ -47,6 +47,7 @@ inline constexpr int kCannotReadScript = 625;
 inline constexpr int kCannotWriteScript = 626;
 inline constexpr int kCannotCloseScript = 627;
 inline constexpr int kCannotTruncateScript = 629;
+inline constexpr int kStreamChangedElsewhere = 1961;
 
 // Passwords.
 inline constexpr int kPasswordNotChanged = 623;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/messages.h"
 #include "platform/system/files.h"
 #include "resources/schema/model_strings.h"
 #include "schema/messages.h"
@@ -48,6 +49,7 @@ void StreamList::DeleteStream() {
 
 void StreamList::DeleteDetails() {
     unwritten.reset();
+    read.reset();
     AttrList::DeleteDetails();
 }
 
@@ -65,9 +67,32 @@ std::optional<std::string> StreamList::ReadStream() const {
     Result<std::string> contents = file->ReadAll();
     if (!CheckFile(contents.Error(), kRead, str::kCannotReadScript)) return std::nullopt;
     CheckFile(file->Close(), kCloseAfterRead, str::kCannotCloseScript);
+    read = *contents;
 
     if (Name() == "Login Script") std::ranges::replace(*contents, '\0', ' ');
     return std::move(*contents);
+}
+
+bool StreamList::IsAsRead(File& file) const {
+    if (!read) return true;
+    const Result<std::string> stored = file.ReadAll();
+    if (!CheckFile(stored.Error(), kRead, str::kCannotReadScript)) return false;
+    if (*stored == *read) return true;
+    ShowWarning({str::kStreamChangedElsewhere, Model().ObjectTitle()});
+    return false;
+}
+
+DsResult StreamList::UpdateAttrVals(Buf_T& request) {
+    if (IsEmpty() && !AsRead().empty() && read) {
+        std::unique_ptr<File> file;
+        const DsResult opened = QXDSOpenStream(NModelDS::context, Model().ObjectName(), Name(),
+                                               StreamAccess::kRead, file);
+        // A stream that is gone already has nothing to lose.
+        if (opened == kErrNoSuchAttribute) return OctetList::UpdateAttrVals(request);
+        if (!Check(opened, kOpenToRead, str::kCannotOpenScript)) return opened;
+        if (!IsAsRead(*file)) return kErrNoSuchValue;
+    }
+    return OctetList::UpdateAttrVals(request);
 }
 
 bool StreamList::WriteStream() {
@@ -76,12 +101,19 @@ bool StreamList::WriteStream() {
     std::unique_ptr<File> file;
     const DsResult opened =
         QXDSOpenStream(NModelDS::context, Model().ObjectName(), Name(), StreamAccess::kWrite, file);
+    if (!Check(opened, kOpenToWrite, str::kCannotOpenScript) || !IsAsRead(*file)) return false;
     // Cut only after the write, so that a refused one leaves the old contents.
     const bool written =
-        Check(opened, kOpenToWrite, str::kCannotOpenScript) &&
-        CheckFile(file->Write(*unwritten), kWrite, str::kCannotWriteScript) &&
-        CheckFile(file->SetLength(unwritten->size()), kTruncate, str::kCannotTruncateScript) &&
-        CheckFile(file->Close(), kCloseAfterWrite, str::kCannotCloseScript);
-    if (written) unwritten.reset();
-    return written;
+        !file->Seek(0) && CheckFile(file->Write(*unwritten), kWrite, str::kCannotWriteScript) &&
+        CheckFile(file->SetLength(unwritten->size()), kTruncate, str::kCannotTruncateScript);
+    if (!written) return false;
+    // The close stores it, unless another workstation has changed the stream since the open.
+    const std::error_code closed = file->Close();
+    if (closed == std::errc::device_or_resource_busy) {
+        ShowWarning({str::kStreamChangedElsewhere, Model().ObjectTitle()});
+        return false;
+    }
+    if (!CheckFile(closed, kCloseAfterWrite, str::kCannotCloseScript)) return false;
+    read = std::exchange(unwritten, std::nullopt);
+    return true;
 }

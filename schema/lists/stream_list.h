@@ -17,13 +17,22 @@ public:
     /// Has the next Modify remove the attribute.
     void DeleteStream();
 
-    /// Writes what was set, if anything. After a failure it is kept for another attempt.
+    /// Writes what was set, if anything. After a failure it is kept for another attempt. A stream
+    /// that has changed since it was read here is not overwritten: that is reported, and what was
+    /// set is kept.
     bool WriteStream() override;
+    /// A stream removed here goes only if it is still what was read here; if not, that is
+    /// reported and the answer is kErrNoSuchValue.
+    DsResult UpdateAttrVals(Buf_T& request) override;
     void DeleteDetails() override;
 
 private:
     std::unique_ptr<AttrElem> MakeElem(const DsValue& value) const override;
     std::optional<std::string> ReadStream() const;
+    /// Whether what the open stream holds is what was read here, if it was read; reported if not.
+    bool IsAsRead(File& file) const;
 
     std::optional<std::string> unwritten;
+    /// What the directory held when it was last read or written here, byte for byte.
+    mutable std::optional<std::string> read;
 };

@@ -125,6 +125,40 @@ TEST_F(LoginScriptPage, AScriptThatCannotBeWrittenStaysInTheWindow) {
     EXPECT_EQ(network.Value(kStandard, kScript), "MAP H:=MAIN/DATA:HOME");
 }
 
+// Two workstations read the script; the other one saves first. This one's save must neither undo
+// that change unasked nor lose what was typed here.
+TEST_F(LoginScriptPage, AScriptChangedAtAnotherWorkstationSinceItWasReadIsNotOverwritten) {
+    OpenScript();
+    const std::string theirs = "MAP G:=MAIN/DATA:\r\nMAP S:=MAIN/SYS:\r\n";
+    network.Set(kStandard, kScript, {Octet_String_T{theirs}});
+    ui.Fill(stream_page::kText, "MAP H:=MAIN/DATA:HOME");
+    ui.Click("OK").Answer("changed at another workstation");
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(ui.Text(stream_page::kText), "MAP H:=MAIN/DATA:HOME");
+    EXPECT_EQ(network.Value(kStandard, kScript), theirs);
+    ui.Click("OK").Answer("changed at another workstation");
+    EXPECT_EQ(network.Value(kStandard, kScript), theirs);
+    ui.Press("Esc").Answer("Discard all changes?", "Yes");
+    EXPECT_FALSE(IsOpen());
+
+    // Opened again, the page shows their script, and a change to it is stored.
+    OpenScript();
+    EXPECT_EQ(ui.Text(stream_page::kText), theirs);
+    ui.Click(stream_page::kText).Press("Ctrl+End").Type("EXIT");
+    Ok();
+    EXPECT_EQ(network.Value(kStandard, kScript), theirs + "EXIT");
+}
+
+TEST_F(LoginScriptPage, AScriptChangedAtAnotherWorkstationIsNotRemovedByEmptyingItHere) {
+    network.Set(kAnn, kScript, {Octet_String_T{"MAP G:=MAIN/DATA:\r\n"}});
+    OpenScript<Person>(kAnn);
+    network.Set(kAnn, kScript, {Octet_String_T{"MAP S:=MAIN/SYS:\r\n"}});
+    ui.Fill(stream_page::kText, "");
+    ui.Click("OK").Answer("changed at another workstation");
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(network.Value(kAnn, kScript), "MAP S:=MAIN/SYS:\r\n");
+}
+
 TEST_F(LoginScriptPage, AScriptThatMayNotBeChangedIsReadOnly) {
     network.LogInAs("Bob.Sales.Acme");
     OpenScript();

@@ -132,12 +132,41 @@ TEST_F(PrinterStatus, APausedPrinterWhoseJobIsAbortedStartsNoOtherUntilItIsStart
     console.Press("Esc");
 }
 
-TEST_F(PrinterStatus, AbortingTheJobEmptiesItsFieldsAtOnce) {
+// What the printer prints follows its queue by the clock, whether or not anybody has looked at the
+// queue since: an aborted job is gone at once, and the next ready one starts.
+TEST_F(PrinterStatus, AbortingTheJobEndsItAtOnceAndTheNextReadyOneStarts) {
+    OpenLaser("Printer Status").Click(kAbortJob);
+    EXPECT_EQ(console.Text(kQueue), "Laser Queue.Services.Acme");
+    EXPECT_EQ(console.Text(kDescription), "Budget for the next year");
+    EXPECT_EQ(console.Text(kPercent), "0");
+    EXPECT_EQ(Reported().queue, ".Laser Queue.Services.Acme");
+    console.Press("Esc");
+}
+
+TEST_F(PrinterStatus, AbortingTheLastReadyJobEmptiesItsFieldsAtOnce) {
+    network.Do([](network::Network& open) {
+        network::print::QueueJobs jobs(
+            open, {.server = network::Servers(open).Get(std::string_view("MAIN")),
+                   .user = network::kSystemId});
+        const ObjectId queue = open.GetDirectory().IdOf(kLaserQueue);
+        for (const std::uint32_t number : jobs.List(queue, 0).jobs) {
+            if (!number) break;
+            if (!jobs.Read(queue, number).servicingServer) jobs.Remove(queue, number);
+        }
+    });
     OpenLaser("Printer Status").Click(kAbortJob);
     EXPECT_EQ(console.Text(kQueue), "");
     EXPECT_EQ(console.Text(kPercent), "");
     EXPECT_FALSE(console.IsEnabled(kAbortJob));
     EXPECT_TRUE(Reported().queue.empty());
+    console.Press("Esc");
+}
+
+TEST_F(PrinterStatus, TheJobThatFollowsAFinishedOneIsShownThoughNobodyLookedAtTheQueue) {
+    MoveClock(2 * kHour + 60);
+    OpenLaser("Printer Status");
+    EXPECT_EQ(console.Text(kStatus), "Printing");
+    EXPECT_EQ(console.Text(kDescription), "Budget for the next year");
     console.Press("Esc");
 }
 

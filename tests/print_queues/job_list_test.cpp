@@ -80,15 +80,18 @@ TEST_F(JobList, TheListIsReadWhileAnotherProgramHoldsTheNetwork) {
         console.Wait(kRefreshPeriod + 500);
         EXPECT_EQ(Rows().size(), 6u);
     }
-    // The job being printed is done, but the write that would finish it cannot be had: the list
-    // shows the queue as it stands, and goes on being read.
+    // The job being printed is done, but the write that would store that cannot be had: the
+    // list shows the queue as it stands by the clock all the same, and goes on being read.
     SetClock(2 * 3600);
-    network.Fail("SettleQueueJobs", kErrDatabaseLocked);
-    console.Wait(kRefreshPeriod + 500);
-    EXPECT_THAT(Rows(), Contains("SALES|Active"));
+    const network::Fault& settling = network.Fail("SettleQueueJobs", kErrDatabaseLocked);
+    console.WaitUntil([this] { return Rows().size() == 5; });
+    EXPECT_GT(settling.Hits(), 0);
+    EXPECT_THAT(Rows(), Not(Contains("SALES|Active")));
+    EXPECT_THAT(Rows(), Contains("BUDGET|Active"));
     EXPECT_THAT(Rows(), Contains("MANUAL|Held*"));
     network.StopFailing();
-    console.WaitUntil([this] { return Rows().size() == 5; });
+    console.Wait(kRefreshPeriod + 500);
+    EXPECT_EQ(Rows().size(), 5u);
     EXPECT_THAT(Rows(), Contains("BUDGET|Active"));
     console.Screenshot("queue_job_list_settled");
     console.Press("Esc");

@@ -16,6 +16,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 class Partitions : public testing::Test {
@@ -29,6 +30,20 @@ protected:
     std::vector<std::string> Ring(std::string_view root) const {
         std::vector<std::string> ring;
         for (const DsValue& value : network.RawValues(root, "Replica")) {
+            const auto& replica = std::get<Replica_Pointer_T>(value);
+            ring.push_back(replica.serverName + " " + std::to_string(replica.Type()) + " " +
+                           std::to_string(replica.State()));
+        }
+        return ring;
+    }
+
+    /// The same, as the client reads it.
+    std::vector<std::string> RingAsRead(std::string_view root) const {
+        std::vector<DsValue> values;
+        const DsResult result = ReadAttributeValues(context, root, "Replica", values);
+        EXPECT_TRUE(result == kSuccess || result == kErrNoSuchAttribute) << result;
+        std::vector<std::string> ring;
+        for (const DsValue& value : values) {
             const auto& replica = std::get<Replica_Pointer_T>(value);
             ring.push_back(replica.serverName + " " + std::to_string(replica.Type()) + " " +
                            std::to_string(replica.State()));
@@ -199,6 +214,53 @@ TEST_F(Partitions, AReadLeavesWhatIsDueWhileAnotherProgramHoldsTheNetworkAndAMov
     writer.join();
     EXPECT_GT(store.LockWaits(), waits);
     EXPECT_TRUE(network.Exists("Sales.Finance.Acme"));
+}
+
+// What a read answers is the same whether or not another program is writing meanwhile: an
+// operation whose time has come is finished in the answer, though the write that would store that
+// cannot be had.
+TEST_F(Partitions, WhileAnotherProgramWritesAReadSeesWhatHasFinished) {
+    ASSERT_EQ(QXDSSplitPartition(context, "Sales.Acme", 0), kSuccess);
+    MoveClockOn("MAIN");
+    std::vector<std::string> ring;
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        ring = RingAsRead("Sales.Acme");
+        EXPECT_THAT(Ring("Sales.Acme"), Contains(HasSubstr(" 48")));
+    }
+    EXPECT_THAT(ring, ElementsAre("MAIN.Acme 0 0", "LAB.Engineering.Acme 1 0"));
+    EXPECT_EQ(RingAsRead("Sales.Acme"), ring);
+    EXPECT_EQ(Ring("Sales.Acme"), ring);
+
+    ASSERT_EQ(QXDSAddReplica(context, "BRANCH.Berlin.Europe.Acme", "Sales.Acme", kReplicaReadOnly),
+              kSuccess);
+    ASSERT_EQ(QXDSJoinPartitions(context, "Sales.Acme", 0), kErrPartitionBusy);
+    MoveClockOn("MAIN");
+    std::vector<std::string> held;
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        EXPECT_THAT(RingAsRead("Sales.Acme"), Contains("BRANCH.Berlin.Europe.Acme 2 0"));
+        held = Held("BRANCH.Berlin.Europe.Acme");
+    }
+    EXPECT_THAT(held, Contains("Sales.Acme 2"));
+    EXPECT_EQ(Held("BRANCH.Berlin.Europe.Acme"), held);
+
+    // A join that has finished leaves no partition at its root, and its servers hold the one above.
+    ASSERT_EQ(QXDSJoinPartitions(context, "Sales.Acme", 0), kSuccess);
+    MoveClockOn("MAIN");
+    std::string root;
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        EXPECT_EQ(QXDSGetPartitionRoot(context, "Ann.Sales.Acme", root), kSuccess);
+        EXPECT_THAT(RingAsRead("Sales.Acme"), IsEmpty());
+        held = Held("BRANCH.Berlin.Europe.Acme");
+        EXPECT_THAT(Ring("Sales.Acme"), Not(IsEmpty()));
+    }
+    EXPECT_EQ(root, "[Root]");
+    EXPECT_THAT(held, Not(Contains(HasSubstr("Sales.Acme"))));
+    EXPECT_THAT(held, Contains(HasSubstr("[Root]")));
+    EXPECT_EQ(Held("BRANCH.Berlin.Europe.Acme"), held);
+    EXPECT_THAT(Ring("Sales.Acme"), IsEmpty());
 }
 
 // A call that changes or reads what a finished operation changed sees it finished, though no read

@@ -279,7 +279,8 @@ TEST_F(Queues, EveryLookFinishesWhatHasBeenPrintedAndAnswersWhereItCannot) {
     const ConnectionHandle main = Main();
     const std::uint32_t labels = Number(main, "LABELS");
     const ObjectId printHost = network.IdOf("PrintHost.Services.Acme");
-    std::uint32_t stored = 0;
+    std::uint32_t shown = 0;
+    bool due = false;
     const auto onMain = [&](const std::function<void(network::print::QueueJobs&)>& work) {
         network.Do([&](network::Network& open) {
             const network::Connection system{
@@ -287,29 +288,34 @@ TEST_F(Queues, EveryLookFinishesWhatHasBeenPrintedAndAnswersWhereItCannot) {
                 .user = network::kSystemId};
             network::print::QueueJobs jobs(open, system);
             work(jobs);
-            stored = jobs.List(Queue(), 0).total;
+            shown = jobs.List(Queue(), 0).total;
+            due = jobs.IsAnyDue(Queue());
         });
     };
     int hours = 0;
     for (const Look& look : kLooks) {
         // A job that takes a second is printed, and an hour goes by.
+        std::uint32_t before = 0;
         onMain([&](network::print::QueueJobs& jobs) {
             jobs.StartPrinting(Queue(), jobs.Add(Queue(), {.printSeconds = 1}), printHost);
+            before = jobs.List(Queue(), 0).total;
         });
         network.SetClock("MAIN", ++hours * kHour);
-        const std::uint32_t before = stored;
         {
-            // Where the write cannot be had, the look answers from the queue as it stands.
+            // Where the write cannot be had, the look answers all the same, and what it sees is
+            // the queue as it stands by the clock: only the storing of that is left to later.
             const network::Fault& settling = network.Fail("SettleQueueJobs", kErrDatabaseLocked);
             EXPECT_EQ(look.look(main, Queue(), labels), kSuccess) << look.name;
             EXPECT_EQ(settling.Hits(), 1) << look.name;
             onMain([](network::print::QueueJobs&) {});
-            EXPECT_EQ(stored, before) << look.name;
+            EXPECT_TRUE(due) << look.name;
+            EXPECT_LT(shown, before) << look.name;
             network.StopFailing();
         }
         EXPECT_EQ(look.look(main, Queue(), labels), kSuccess) << look.name;
         onMain([](network::print::QueueJobs&) {});
-        EXPECT_LT(stored, before) << look.name;
+        EXPECT_FALSE(due) << look.name;
+        EXPECT_LT(shown, before) << look.name;
     }
 }
 
@@ -331,11 +337,38 @@ TEST_F(Queues, ALookWithAJobDueAnswersAtOnceWhileAnotherProgramHoldsTheNetwork) 
         for (const Look& look : kLooks) {
             EXPECT_EQ(look.look(main, Queue(), labels), kSuccess) << look.name;
         }
-        EXPECT_TRUE(listed());
-        // Each look left the printed job to a later one rather than wait for the lock.
+        // Each look left the storing of the printed job to a later one rather than wait for the
+        // lock, and saw it gone all the same.
+        EXPECT_FALSE(listed());
         EXPECT_EQ(store.LockWaits(), waits);
     }
     EXPECT_FALSE(listed());
+}
+
+// What a look shows is the same whether or not another program is writing meanwhile: the job
+// whose printing has ended is gone, the next ready one is printed, and the places close up.
+TEST_F(Queues, WhileAnotherProgramWritesALookSeesTheQueueAsItStandsByTheClock) {
+    const ConnectionHandle main = Main();
+    const std::uint32_t sales = Number(main, "SALES");
+    network.SetClock("MAIN", 2 * kHour);
+    std::vector<std::string> whileLocked;
+    std::uint16_t pricesPlace = 0;
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        whileLocked = Jobs(main);
+        pricesPlace = Entry(main, Number(main, "PRICES")).position;
+        QXQueueJobStruct printed;
+        EXPECT_EQ(QXReadQueueJobEntry2(main, Queue(), sales, printed), kErrNoQueueJob);
+    }
+    EXPECT_THAT(whileLocked, ElementsAre("BUDGET*", "PRICES", "MANUAL", "LABELS", "LEDGER"));
+    EXPECT_EQ(pricesPlace, 2);
+    EXPECT_EQ(Jobs(main), whileLocked);
+    // Two hours on, BUDGET, which began when SALES ended, is done in turn.
+    network.SetClock("MAIN", 4 * kHour);
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        EXPECT_THAT(Jobs(main), ElementsAre("PRICES", "MANUAL", "LABELS", "LEDGER"));
+    }
 }
 
 // In a database without a log, a read waits while another program writes. A look whose settle
