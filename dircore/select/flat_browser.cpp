@@ -14,6 +14,7 @@
 #include "framework/name_layout.h"
 #include "framework/translation/translation.h"
 #include "platform/system/text.h"
+#include "platform/system/text_order.h"
 #include "platform/windows/input.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/dircore/help_contexts.h"
@@ -36,23 +37,12 @@ using Rows = std::vector<std::unique_ptr<NOwnerDrawListBox::Item>>;
 
 /// In the order of the language, as the list would sort them.
 void SortByShownText(Rows& rows) {
-    const auto name = [&](std::size_t i) -> std::string_view { return rows[i]->DisplayName(); };
-    // A listing gives the names in the order of their folded forms, which mostly is the
-    // language's order too.
-    if (InOrderIgnoringCase(rows.size(), name)) return;
-    struct Keyed {
-        std::string_view key;
-        std::size_t index;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) keyed.push_back({name(i), i});
-    SortKeys keys;
-    keys.Replace(keyed.size(), [&](std::size_t i) -> std::string_view& { return keyed[i].key; });
-    std::ranges::stable_sort(keyed, {}, &Keyed::key);
+    const std::vector<std::size_t> order = OrderIgnoringCase(
+        rows.size(), [&](std::size_t i) -> std::string_view { return rows[i]->DisplayName(); });
+    if (order.empty()) return;
     Rows sorted;
     sorted.reserve(rows.size());
-    for (const Keyed& each : keyed) sorted.push_back(std::move(rows[each.index]));
+    for (const std::size_t index : order) sorted.push_back(std::move(rows[index]));
     rows = std::move(sorted);
 }
 
