@@ -51,7 +51,7 @@ std::pair<Entry, network::Rights> Visible(const Directory& directory, const Cont
                                           std::string_view object) {
     Entry entry = state.Resolve(directory, object);
     const network::EntryId caller = directory.GetCaller().id;
-    network::Rights rights(directory, caller, entry.id);
+    network::Rights rights = directory.RightsOf(caller, entry.id);
     Require(entry.id == caller || entry.id == network::kRootId || (rights.ToEntry() & kEntryBrowse),
             kErrNoSuchEntry);
     return {std::move(entry), std::move(rights)};

@@ -78,6 +78,40 @@ int NOwnerDrawListBox::Store(std::unique_ptr<Item> item, unsigned message, int i
     return place;
 }
 
+int NOwnerDrawListBox::InsertStrings(std::vector<std::unique_ptr<Item>> added, int index) {
+    if (!Handle()) return LB_ERR;
+    std::erase_if(added, [](const auto& item) { return !item || item->DisplayName().empty(); });
+    std::vector<ListBoxEntry> entries;
+    entries.reserve(added.size());
+    items.reserve(items.size() + added.size());
+    // Rows of one height are made tall enough for the tallest picture, as they would be for each
+    // in turn.
+    std::size_t tallest = 0;
+    for (std::size_t at = 0; at < added.size(); ++at) {
+        const Item& item = *added[at];
+        entries.push_back({item.DisplayName().c_str(), ToParam(&item)});
+        if (item.PictureSize().height > added[tallest]->PictureSize().height) tallest = at;
+    }
+    const Item* tallestItem = added.empty() ? nullptr : added[tallest].get();
+    for (auto& item : added) {
+        const LPARAM key = ToParam(item.get());
+        items[key] = std::move(item);
+    }
+
+    const std::span<const ListBoxEntry> all(entries);
+    const int first = static_cast<int>(Send(LB_INSERTSTRINGS, index, ToParam(&all)));
+    if (first < 0) {
+        for (const ListBoxEntry& entry : entries) items.erase(entry.data);
+        return LB_ERR;
+    }
+    if (GetWindowStyle(Handle()) & LBS_OWNERDRAWVARIABLE) {
+        for (int at = first; const ListBoxEntry& entry : entries) FitRow(at++, *ItemOf(entry.data));
+    } else if (tallestItem) {
+        FitRow(first + static_cast<int>(tallest), *tallestItem);
+    }
+    return first;
+}
+
 void NOwnerDrawListBox::PictureChanged(int index) const {
     if (const Item* item = GetItem(index)) FitRow(index, *item);
     Invalidate();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "controls/lists/list_box_item_data.h"
 #include "controls/lists/list_items.h"
@@ -29,6 +30,9 @@ public:
     int InsertString(int index, std::string_view hidden, std::string_view shown, LPARAM data = 0,
                      SystemColor textColor = COLOR_WINDOWTEXT);
     int InsertString(std::unique_ptr<Item> item, int index);
+    /// Puts them in one after another from the index on, at once, as InsertString would each;
+    /// those with an empty shown text are left out. Answers the index of the first.
+    int InsertStrings(std::vector<std::unique_ptr<Item>> added, int index);
     void ClearList() override;
 
     // For a bad index these answer null, an empty value or LB_ERR, and change nothing.

@@ -14,6 +14,7 @@
 #include "framework/name_layout.h"
 #include "framework/translation/translation.h"
 #include "platform/system/text.h"
+#include "platform/system/text_order.h"
 #include "platform/windows/input.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/dircore/help_contexts.h"
@@ -31,6 +32,19 @@ constexpr int kPlaceListContainers = 32;
 
 constexpr int kFilterLength = 128;
 constexpr int kEndOfList = -1;
+
+using Rows = std::vector<std::unique_ptr<NOwnerDrawListBox::Item>>;
+
+/// In the order of the language, as the list would sort them.
+void SortByShownText(Rows& rows) {
+    const std::vector<std::size_t> order = OrderIgnoringCase(
+        rows.size(), [&](std::size_t i) -> std::string_view { return rows[i]->DisplayName(); });
+    if (order.empty()) return;
+    Rows sorted;
+    sorted.reserve(rows.size());
+    for (const std::size_t index : order) sorted.push_back(std::move(rows[index]));
+    rows = std::move(sorted);
+}
 
 }  // namespace
 
@@ -174,23 +188,19 @@ DsResult NDlgDSFlatBrowser::GetSelListItems() {
 
 DsResult NDlgDSFlatBrowser::ListObjects(NListBoxIconText& list, std::string_view pattern,
                                         const ObjectFilter& wanted) {
-    struct Row {
-        std::string key;
-        std::unique_ptr<NIconTextItem> entry;
-    };
-    std::vector<Row> rows;
+    std::vector<std::unique_ptr<NOwnerDrawListBox::Item>> rows;
     const auto collect = [&](const std::string& name, const DsObjectInfo& info) {
         if (!wanted(name, info)) return;
         const Bitmap picture = GETBITMAPBYCLASS(info.baseClass, info.IsAlias());
-        rows.push_back({SortKey(name),
-                        std::make_unique<NIconTextItem>(
-                            "", name, picture, GetClassString(info.baseClass), COLOR_WINDOWTEXT)});
+        rows.push_back(std::make_unique<NIconTextItem>(
+            "", name, picture, GetClassString(info.baseClass), COLOR_WINDOWTEXT));
     };
     const DsResult result = ForEachSubordinate(dsContext, context, pattern, collect);
 
-    // Sorting once by key is far cheaper than letting the list collate each new entry.
-    std::ranges::sort(rows, {}, &Row::key);
-    for (Row& row : rows) list.NOwnerDrawListBox::InsertString(std::move(row.entry), kEndOfList);
+    // Sorted once, and put into the list together: the list collating each new entry, or taking
+    // them one message at a time, took most of the time that a large container took to show.
+    SortByShownText(rows);
+    list.InsertStrings(std::move(rows), kEndOfList);
 
     if (result == kErrAllReferralsFailed) {
         ShowError(str::kCannotLocateObject, str::kConsoleCaption);

@@ -7,6 +7,7 @@
 #include "framework/model.h"
 #include "framework/settings.h"
 #include "platform/system/text.h"
+#include "platform/system/text_order.h"
 
 namespace {
 
@@ -68,24 +69,12 @@ bool NBrowserSortList::BuildClassList() {
 }
 
 void BROWSERSHELLSORT(std::span<std::unique_ptr<NModelInit>> records) {
-    const auto name = [&](std::size_t i) -> std::string_view { return records[i]->GetName(); };
     // A listing gives the names in the order of their folded forms, which mostly is the
-    // language's order too.
-    if (InOrderIgnoringCase(records.size(), name)) return;
-
-    // Collating each name once is far cheaper than at every comparison.
-    struct Keyed {
-        std::string_view key;
-        std::size_t index;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) keyed.push_back({name(i), i});
-    SortKeys keys;
-    keys.Replace(keyed.size(), [&](std::size_t i) -> std::string_view& { return keyed[i].key; });
-    std::ranges::stable_sort(keyed, {}, &Keyed::key);
+    // language's order too: then there is nothing to move.
+    const std::vector<std::size_t> order = OrderIgnoringCase(
+        records.size(), [&](std::size_t i) -> std::string_view { return records[i]->GetName(); });
     std::vector<std::unique_ptr<NModelInit>> sorted;
-    sorted.reserve(records.size());
-    for (const Keyed& k : keyed) sorted.push_back(std::move(records[k.index]));
+    sorted.reserve(order.size());
+    for (const std::size_t index : order) sorted.push_back(std::move(records[index]));
     std::ranges::move(sorted, records.begin());
 }

@@ -3,6 +3,7 @@
 #include "network/directory/directory.h"
 
 #include <algorithm>
+#include <map>
 #include <ranges>
 
 #include "client/common/results.h"
@@ -26,10 +27,32 @@ Entry Existing(std::optional<Entry> entry) {
     return std::move(*entry);
 }
 
+/// Enough for the names that the calls of one window spell again and again: the user's own, the
+/// server's and their containers.
+constexpr std::size_t kMostChildrenKept = 256;
+
+/// The children last looked up by their folded names, with whether each was there, as they were
+/// at the revision.
+struct KeptChildren {
+    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
+    std::map<std::pair<EntryId, std::string>, std::optional<Entry>, std::less<>> known;
+};
+
+// Kept for as long as nothing is written, undone or committed by another program.
 std::optional<Entry> FindChild(Store& store, EntryId parent, const NamePart& part) {
-    std::optional<Entry> child = FirstEntry(
-        store.Select("SELECT " ENTRY_COLUMNS " FROM entries WHERE parent = ? AND folded_name = ?",
-                     parent, FoldCase(part.value)));
+    KeptChildren& kept = store.Kept<KeptChildren>();
+    const auto current = store.Revision();
+    if (std::exchange(kept.revision, current) != current) kept.known.clear();
+    std::pair key{parent, FoldCase(part.value)};
+    auto found = kept.known.find(key);
+    if (found == kept.known.end()) {
+        if (kept.known.size() >= kMostChildrenKept) kept.known.clear();
+        std::optional<Entry> child = FirstEntry(store.Select(
+            "SELECT " ENTRY_COLUMNS " FROM entries WHERE parent = ? AND folded_name = ?", parent,
+            key.second));
+        found = kept.known.emplace(std::move(key), std::move(child)).first;
+    }
+    const std::optional<Entry>& child = found->second;
     if (child && !part.type.empty() && !EqualsIgnoringCase(part.type, child->name.type)) return {};
     return child;
 }

@@ -86,6 +86,10 @@ public:
     /// Everybody whose rights the subject has: itself, the containers above it, the root, what its
     /// "Security Equals" names, and "[Public]".
     std::vector<EntryId> SecurityEquivalents(EntryId subject) const;
+    /// The subject's rights to the object, kept for as long as nothing is written, undone or
+    /// committed by another program: a page that reads thousands of files asks the same of the
+    /// same few objects for each.
+    Rights RightsOf(EntryId subject, EntryId object) const;
     /// To an attribute, kEntryRightsName or kAllAttributesName; implied rights are spelled out.
     std::uint32_t EffectiveRights(EntryId subject, EntryId object, std::string_view what) const;
     /// Refuses with kErrNoAccess unless the caller has all of these rights.

@@ -1,6 +1,7 @@
 #include "network/directory/rights.h"
 
 #include <algorithm>
+#include <map>
 #include <ranges>
 
 #include "client/common/results.h"
@@ -10,6 +11,18 @@
 #include "network/store/store.h"
 
 namespace network {
+namespace {
+
+/// Enough for the few objects that the calls of one window ask about again and again.
+constexpr std::size_t kMostRightsKept = 64;
+
+/// By subject and object, as they were at the revision.
+struct KeptRights {
+    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
+    std::map<std::pair<EntryId, EntryId>, Rights> known;
+};
+
+}  // namespace
 
 Rights::Rights(const Directory& directory, EntryId subject, EntryId object)
     : directory(&directory), isSystem(subject == kSystemId) {
@@ -114,11 +127,27 @@ std::vector<EntryId> Directory::SecurityEquivalents(EntryId subject) const {
     return equivalents;
 }
 
+Rights Directory::RightsOf(EntryId subject, EntryId object) const {
+    KeptRights& kept = store.Kept<KeptRights>();
+    const auto current = store.Revision();
+    if (std::exchange(kept.revision, current) != current) kept.known.clear();
+    const std::pair key{subject, object};
+    auto found = kept.known.find(key);
+    if (found == kept.known.end()) {
+        if (kept.known.size() >= kMostRightsKept) kept.known.clear();
+        found = kept.known.emplace(key, Rights(*this, subject, object)).first;
+    }
+    Rights rights = found->second;
+    // Another directory of the same store may have worked them out.
+    rights.directory = this;
+    return rights;
+}
+
 std::uint32_t Directory::EffectiveRights(EntryId subject, EntryId object,
                                          std::string_view what) const {
     const std::optional<std::string_view> name = ProtectedName(what);
     Require(name.has_value(), kErrNoSuchAttribute);
-    const Rights rights(*this, subject, object);
+    const Rights rights = RightsOf(subject, object);
     return name == kEntryRightsName ? rights.ToEntry() : rights.ToAttribute(*name);
 }
 

@@ -24,6 +24,8 @@ public:
     bool MaySee(const AttributeDefinition& attribute, std::uint32_t right) const;
 
 private:
+    friend class Directory;
+
     /// One of those whose rights the subject has.
     struct Trustee {
         EntryId id;

@@ -111,7 +111,8 @@ std::uint64_t WatchersOf(const char* table) {
 void CountWrite(void* counts, sqlite3*, int, const char* database, const char* table, sqlite3_int64,
                 sqlite3_int64) {
     if (std::strcmp(database, "main") != 0) return;
-    auto& [writes, recent] = *static_cast<WatchedWriteCounts*>(counts);
+    auto& [writes, recent, rows] = *static_cast<WatchedWriteCounts*>(counts);
+    ++rows;
     const auto& watched = AllWatchedTables();
     if (writes.size() < watched.size()) writes.resize(watched.size());
     std::uint64_t watchers = 0;
@@ -580,6 +581,7 @@ Transaction::Transaction(Store& store, Access access)
     // Not before: until the read left open is taken back, its thread may be ending it.
     const bool readsOn = !nested && store.heldRead && ReadsOnInHeldRead(access);
     changesBefore = sqlite3_total_changes64(store.database->getHandle());
+    rowsWrittenBefore = store.watchedWrites.rows;
     if (readsOn) return;
     if (!nested && access != Access::kRead) store.SetSyncing(access == Access::kWrite);
     // A writer takes the lock first, so that what it reads cannot change before it writes.
@@ -608,11 +610,14 @@ Transaction::~Transaction() {
     if (!committed) {
         if (!nested) store.UndoBodies();
         store.database->tryExec(nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
-        // What was worked out from the undone writes no longer holds.
-        for (std::int64_t& writes : store.watchedWrites.writes) ++writes;
-        if (sqlite3_total_changes64(store.database->getHandle()) != changesBefore) {
-            ++store.undoneWrites;
+        // What was worked out from the undone writes no longer holds. A call that is refused
+        // before it writes, as a scan that has come to its end is, undoes nothing, and what was
+        // worked out before it still holds.
+        const bool changed = sqlite3_total_changes64(store.database->getHandle()) != changesBefore;
+        if (changed || store.watchedWrites.rows != rowsWrittenBefore) {
+            for (std::int64_t& writes : store.watchedWrites.writes) ++writes;
         }
+        if (changed) ++store.undoneWrites;
     }
 }
 

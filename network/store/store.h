@@ -64,6 +64,8 @@ struct WatchedWriteCounts {
     };
     std::vector<std::int64_t> writes;
     std::array<Named, 16> recent{};
+    /// Of every table, watched or not.
+    std::int64_t rows = 0;
 };
 
 enum class Access {
@@ -379,6 +381,8 @@ private:
     const bool waitsForDisk;
     /// SQLite's count of the rows changed on the connection, as the transaction began.
     std::int64_t changesBefore = 0;
+    /// The rows that the store had been told of as written, as the transaction began.
+    std::int64_t rowsWrittenBefore = 0;
     /// Of an outermost one that reads: the log's head before its first read, where it could be
     /// read.
     std::optional<LogHead> readFrom;

@@ -1,6 +1,8 @@
 // Texts are ordered by their folded forms: first as the language does, then byte by byte, so that
 // two texts which the language cannot tell apart still have an order.
 
+#include "platform/system/text_order.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -279,4 +281,24 @@ bool InOrderIgnoringCase(std::size_t count,
         }
     });
     return inOrder;
+}
+
+std::vector<std::size_t> OrderIgnoringCase(
+    std::size_t count, const std::function<std::string_view(std::size_t)>& text) {
+    if (InOrderIgnoringCase(count, text)) return {};
+    // Collating each text once is far cheaper than at every comparison.
+    struct Keyed {
+        std::string_view key;
+        std::size_t index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) keyed.push_back({text(i), i});
+    SortKeys keys;
+    keys.Replace(count, [&](std::size_t i) -> std::string_view& { return keyed[i].key; });
+    std::ranges::stable_sort(keyed, {}, &Keyed::key);
+    std::vector<std::size_t> order;
+    order.reserve(count);
+    for (const Keyed& each : keyed) order.push_back(each.index);
+    return order;
 }

@@ -4,6 +4,8 @@
 // const char* and comes out through a std::string*. A notification is the high word of the lParam
 // of a WM_COMMAND. What the program changes notifies nobody, except the text of an edit.
 
+#include <span>
+
 #include "platform/windows/drawing.h"
 #include "platform/windows/messages.h"
 
@@ -77,6 +79,16 @@ inline constexpr unsigned LB_GETTEXT = 0x0185;  ///< lParam: std::string*. Answe
 inline constexpr unsigned LB_GETTEXTLEN = 0x0186;
 inline constexpr unsigned LB_GETITEMDATA = 0x0187;
 inline constexpr unsigned LB_SETITEMDATA = 0x0188;
+/// One of the entries that LB_INSERTSTRINGS puts in.
+struct ListBoxEntry {
+    /// Read where the list has strings, as LB_INSERTSTRING reads its lParam.
+    const char* text = nullptr;
+    LPARAM data = 0;
+};
+/// Of this layer: puts in each entry of the lParam, a const std::span<const ListBoxEntry>*, one
+/// after another from the index on (-1 is the end), as LB_INSERTSTRING and LB_SETITEMDATA would,
+/// with the view brought up to date once. Does not sort. Answers the index of the first.
+inline constexpr unsigned LB_INSERTSTRINGS = 0x01B8;
 
 /// Looks for a text that starts with lParam, without regard to case: from behind the index to the
 /// end, then from the top. A list without strings looks for that item data.

@@ -156,6 +156,25 @@ TEST_F(Selecting, ListsALargeContainerWithoutARequestPerObject) {
     EXPECT_THAT(chosen.names, ElementsAre("User001500.Bulk.Acme", "User000001.Bulk.Acme"));
 }
 
+// The objects stand in the language's order, whatever the order in which the network lists them,
+// and each showing lists what another station has added or removed meanwhile.
+TEST_F(Selecting, ListsTheObjectsInTheLanguagesOrderAsTheyStandNow) {
+    network.Add("Ordered.Acme", "Organizational Unit");
+    for (const std::string name : {"Zoe", "Ángel", "adam", "Bea"}) {
+        network.Add(name + ".Ordered.Acme", "User");
+    }
+    Browse({.context = "Ordered.Acme", .classes = {"User"}});
+    EXPECT_THAT(console.Items(kObjects), ElementsAre("adam", "Ángel", "Bea", "Zoe"));
+
+    network.Add("Carl.Ordered.Acme", "User");
+    network.Remove("Bea.Ordered.Acme");
+    console.Fill(select_object::kNameFilter, "*").Press("Tab");
+    EXPECT_THAT(console.Items(kObjects), ElementsAre("adam", "Ángel", "Carl", "Zoe"));
+    console.Open(kObjects, "Carl");
+    EXPECT_THAT(chosen.names, ElementsAre("Carl.Ordered.Acme"));
+    EXPECT_THAT(chosen.classes, ElementsAre("User"));
+}
+
 TEST_F(Selecting, ServesAnOutsideSnapin) {
     const OutsideSnapinState& seen = *GetOutsideSnapinState();
     const auto choose = [&](std::uint32_t flags) -> Console& {

@@ -318,6 +318,26 @@ TEST_F(FilePages, AssignmentsThatTheUserMayNotChangeAreGray) {
     EXPECT_TRUE(console.IsEnabled(kReadBox));
 }
 
+// Whether the user may change an assignment is read again for each showing, as another station
+// makes her a supervisor of the server and then no longer.
+TEST_F(FilePages, AssignmentsShownAgainFollowTheSupervisionOfTheServer) {
+    network.files.Grant("MAIN/DATA:SALES", network.IdOf(kAnn), kFileRightRead);
+    network.LogInAs(kAnn);
+    console.Restart();
+    OpenPage(kAnn);
+    bool first = true;
+    for (const bool supervises : {false, true, false}) {
+        SCOPED_TRACE(supervises ? "a supervisor" : "no supervisor");
+        network.Grant("MAIN.Acme", kAnn, supervises ? kAttrWrite : 0, kAllAttributesName);
+        ShowVolumes({"MAIN_DATA"}, std::exchange(first, false));
+        EXPECT_THAT(Rows(), ElementsAre("MAIN_DATA.Acme|SALES", "MAIN_DATA.Acme|USERS\\ANN"));
+        SelectRow(0);
+        EXPECT_EQ(console.IsEnabled(kReadBox), supervises);
+        EXPECT_EQ(State(kReadBox), BF_CHECKED);
+        console.Choose(kVolumes, kData).Click("Hide");
+    }
+}
+
 TEST_F(FilePages, HideWithoutChangesAsksNothing) {
     OpenPage(kBob);
     ShowVolumes({"MAIN_DATA"});

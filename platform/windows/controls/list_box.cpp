@@ -46,6 +46,9 @@ std::optional<LRESULT> ListBoxWindow::HandleContent(unsigned message, int index,
     switch (message) {
     case LB_ADDSTRING: return Add(EntryFrom(lParam));
     case LB_INSERTSTRING: return Insert(index == -1 ? entries.Count() : index, EntryFrom(lParam));
+    case LB_INSERTSTRINGS:
+        return InsertAll(index == -1 ? entries.Count() : index,
+                         *FromParam<const std::span<const ListBoxEntry>>(lParam));
     case LB_DELETESTRING: return Delete(index);
     case LB_RESETCONTENT: Clear(); return 0;
     case LB_SETITEMDATA: view->Refresh(); break;
@@ -138,6 +141,24 @@ int ListBoxWindow::Add(ListEntries::Entry entry) {
 
 int ListBoxWindow::Insert(int index, ListEntries::Entry entry) {
     if (index < 0 || index > entries.Count()) return LB_ERR;
+    Place(index, std::move(entry));
+    view->Refresh();
+    return index;
+}
+
+// Filling a list of a hundred thousand entries one message at a time brought the view up to date
+// twice for each.
+int ListBoxWindow::InsertAll(int index, std::span<const ListBoxEntry> added) {
+    if (index < 0 || index > entries.Count()) return LB_ERR;
+    for (int at = index; const ListBoxEntry& one : added) {
+        const char* text = HasStrings() && one.text ? one.text : "";
+        Place(at++, {.text = text, .data = one.data});
+    }
+    view->Refresh();
+    return index;
+}
+
+void ListBoxWindow::Place(int index, ListEntries::Entry entry) {
     MEASUREITEMSTRUCT row{ODT_LISTBOX, Id(), index, 0, view->rowHeight, entry.data};
     entries.Insert(index, std::move(entry));
     if (caret >= index) ++*caret;
@@ -146,8 +167,6 @@ int ListBoxWindow::Insert(int index, ListEntries::Entry entry) {
         AskOwner(WM_MEASUREITEM, Id(), ToParam(&row));
         if (entries.Has(index)) entries[index].height = row.itemHeight;
     }
-    view->Refresh();
-    return index;
 }
 
 int ListBoxWindow::Delete(int index) {

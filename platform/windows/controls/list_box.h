@@ -28,6 +28,9 @@ private:
     ListEntries::Entry EntryFrom(LPARAM lParam) const;
     int Add(ListEntries::Entry entry);
     int Insert(int index, ListEntries::Entry entry);
+    int InsertAll(int index, std::span<const ListBoxEntry> added);
+    /// Puts the entry in, leaving the view to the caller.
+    void Place(int index, ListEntries::Entry entry);
     int Delete(int index);
     /// Lets the owner go of the entry and takes it out, without showing that: whether it was there.
     bool Erase(int index);

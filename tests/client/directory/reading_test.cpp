@@ -414,8 +414,10 @@ TEST_F(Searching, ReadsNothingOfEachObjectOnItsOwnThatSupervisorRightsReach) {
     AddUsers("Many.Acme", 2 * kUsers);
     scope = SearchScope::kSubordinates;
     replySize = 60000;
+    // Of a search run again, as the names and rights that the first looked up are kept.
     const auto statements = [&](std::string_view base, int found) {
         network::Store& store = network::Network::Current().GetStore();
+        Run(base, {Is("Surname", kEqual, "B*")});
         const std::int64_t before = store.StatementsRun();
         EXPECT_EQ(Run(base, {Is("Surname", kEqual, "B*")}).size(), static_cast<std::size_t>(found));
         EXPECT_EQ(replies, 1);

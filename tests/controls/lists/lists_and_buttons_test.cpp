@@ -18,6 +18,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 enum { kIcons = 100, kColors, kBrowse, kRight, kBareBrowse };
 constexpr Color kRed{255, 0, 0};
@@ -138,6 +139,48 @@ TEST_F(DrawnControls, AnAddedEntryIsFittedWithoutAskingTheListForIt) {
         EXPECT_EQ(asked.Count(), 0);
     }
     EXPECT_EQ(list.GetString(list.FindExactString("Hanna")), "Hanna");
+}
+
+// Both lists hold Anne, Bob, frank and Fred, and Bob is selected. Entries put in together stand
+// where they were put, in the order given, and are found, selected, drawn and dropped as any other.
+TEST_F(DrawnControls, EntriesPutInTogetherStandInTheirOrderAndAreLikeAnyOther) {
+    struct Case {
+        int index;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {0, {"Zoe", "Ann", "Max", "Anne", "Bob", "frank", "Fred"}},
+        {2, {"Anne", "Bob", "Zoe", "Ann", "Max", "frank", "Fred"}},
+        {-1, {"Anne", "Bob", "frank", "Fred", "Zoe", "Ann", "Max"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.index);
+        for (NOwnerDrawListBox* list :
+             std::to_array<NOwnerDrawListBox*>({&dialog.icons, &dialog.colors})) {
+            ui.Choose(list->GetId(), "Bob");
+            std::vector<std::unique_ptr<NOwnerDrawListBox::Item>> added;
+            for (const std::string name : {"Zoe", "", "Ann", "Max"}) {
+                added.push_back(std::make_unique<NIconTextItem>(name + ".Acme", name,
+                                                                Bitmap(Size{40, 40}), name[0]));
+            }
+            const MessageCount put(list->Handle(), LB_INSERTSTRINGS);
+            EXPECT_EQ(list->InsertStrings(std::move(added), each.index),
+                      each.index == -1 ? 4 : each.index);
+            EXPECT_EQ(put.Count(), 1);
+            EXPECT_THAT(list->GetStrings(), ElementsAreArray(each.expected));
+            EXPECT_EQ(list->GetString(list->GetSelIndex()), "Bob");
+            const int max = list->FindExactHiddenString("Max.Acme");
+            EXPECT_EQ(list->GetItemData(max), 'M');
+            EXPECT_GE(list->Send(LB_GETITEMHEIGHT, max), 40);
+
+            ui.Choose(list->GetId(), "Max");
+            EXPECT_EQ(list->GetItemData(list->GetSelIndex()), 'M');
+            for (const char* name : {"Zoe", "Ann", "Max"}) {
+                list->DeleteString(list->FindExactString(name));
+            }
+            EXPECT_THAT(list->GetStrings(), ElementsAre("Anne", "Bob", "frank", "Fred"));
+        }
+    }
 }
 
 TEST_F(DrawnControls, APrintedEntryHasItsPictureAsHighAsTheText) {

@@ -1248,16 +1248,35 @@ TEST_F(StoreTest, TablesWatchedOnlyOnceTheStoreIsOpenAreCountedToo) {
     EXPECT_EQ(mine.Revision(late), after);
 }
 
-TEST_F(StoreTest, AWatchedRevisionMovesWithAWriteUndone) {
+// Whatever was undone, answers worked out meanwhile no longer hold; where nothing was written, as
+// where a call is refused before it writes, those worked out before it still do.
+TEST_F(StoreTest, AWatchedRevisionMovesWithAWriteUndoneAndWithNothingElseUndone) {
+    struct Case {
+        const char* undone;
+        Access access;
+        std::function<void(Store&)> work;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a write to a table that nobody watches", Access::kWrite,
+         [](Store& store) { store.Execute("INSERT INTO uncounted VALUES ('a')"); }, true},
+        {"a write of no rows", Access::kWrite,
+         [](Store& store) { store.Execute("DELETE FROM counted WHERE name = 'none'"); }, false},
+        {"a read", Access::kRead,
+         [](Store& store) { store.SelectOne<int>("SELECT count(*) FROM counted"); }, false},
+    };
     Create();
     Store mine(file);
     AddCountedTables(mine);
-    const auto before = mine.Revision(kCounted);
-    {
-        Transaction transaction(mine, Access::kWrite);
-        mine.Execute("INSERT INTO uncounted VALUES ('a')");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.undone);
+        const auto before = mine.Revision(kCounted);
+        {
+            const Transaction transaction(mine, each.access);
+            each.work(mine);
+        }
+        EXPECT_EQ(mine.Revision(kCounted) != before, each.moves);
     }
-    EXPECT_NE(mine.Revision(kCounted), before);
 }
 
 TEST_F(StoreTest, EachWorkstationsWaitForTheDiskIsToldOfBytesThatFailedToReachIt) {
