@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 
 #include "platform/windows/core/focus.h"
@@ -19,6 +20,20 @@ namespace {
 
 constexpr int kCouldNotBeMade = -1;
 
+/// Holds a dialog's controls where its template put them. Where a small screen, or a page area
+/// smaller than the page, leaves less room than the template asks for, the controls scroll.
+class ScrollingCanvas : public QScrollArea {
+public:
+    ScrollingCanvas(Window& window, QWidget* parent)
+        : QScrollArea(parent), canvas(new Canvas(window, nullptr)) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(canvas);
+    }
+
+    Canvas* const canvas;
+};
+
 class DialogWindow : public Window {
 public:
     LRESULT DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) override {
@@ -34,13 +49,22 @@ public:
         }
     }
 
+    QWidget* Client() const override { return area->canvas; }
+    QWidget* FocusWidget() const override { return Client(); }
+
+    /// What the template asks for: less than that, and the controls scroll.
+    void HoldControls(Size size) { area->canvas->setMinimumSize(ToQt(size)); }
+
+    void ChildEngaged(Window& child) override { area->ensureWidgetVisible(child.Widget()); }
+
     DialogProc procedure;
     /// Shared with the modal run, which may outlast the window.
     std::shared_ptr<std::optional<int>> result;
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override {
-        return new Canvas(*this, parentWidget);
+        area = new ScrollingCanvas(*this, parentWidget);
+        return area;
     }
 
 private:
@@ -54,6 +78,8 @@ private:
         if (button && !IsWindowEnabled(button)) return MessageBeep();
         Send(WM_COMMAND, IDCANCEL, MakeLong(button, 0));
     }
+
+    ScrollingCanvas* area = nullptr;
 };
 
 const StandardClass<DialogWindow> kDialog{kDialogClass};
@@ -83,6 +109,7 @@ HWND MakeDialog(const DialogParams& params, const DialogLayout& layout,
     if (result && (style & WS_CHILD)) style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     const auto attach = [&](HWND handle) {
         if (auto* dialog = Window::FindAs<DialogWindow>(handle)) {
+            dialog->HoldControls(layout.size);
             dialog->procedure = params.procedure;
             dialog->result = result;
         }
