@@ -5,6 +5,8 @@
 #include <span>
 #include <tuple>
 
+#include "platform/system/scope_guard.h"
+
 using res::Element;
 using Kind = Element::Kind;
 
@@ -103,6 +105,7 @@ public:
     }
 
     void Place(const Element& element, const Rect& area) {
+        const ScopedValue inBar(inButtonBar, inButtonBar || element.even);
         switch (element.kind) {
         case Kind::kSpace: break;
         case Kind::kControl: Add(element, area); break;
@@ -346,13 +349,14 @@ private:
         const bool isRadio = IsButton(control, {BS_RADIOBUTTON, BS_AUTORADIOBUTTON});
         const WindowStyle group = isRadio && afterRadio ? 0 : WS_GROUP;
         afterRadio = isRadio;
-        controls.push_back(
-            {control.className, control.text, control.id, control.style | group, bounds});
+        controls.push_back({control.className, control.text, control.id, control.style | group,
+                            bounds, inButtonBar});
     }
 
     const LayoutMetrics& metrics;
     mutable std::map<std::tuple<std::string, bool, int>, Size> measured;
     bool afterRadio = false;
+    bool inButtonBar = false;
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ struct PlacedControl {
     int id = kNoId;
     WindowStyle style = 0;
     Rect bounds;
+    /// One of a row or column of the dialog's buttons.
+    bool inButtonBar = false;
 };
 
 struct DialogLayout {

@@ -1,9 +1,13 @@
 // Dialogs made from templates.
 
+#include <limits>
+
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 #include "platform/windows/core/focus.h"
@@ -20,8 +24,42 @@ namespace {
 
 constexpr int kCouldNotBeMade = -1;
 
+bool Overlap(int from, int to, int otherFrom, int otherTo) {
+    return from < otherTo && otherFrom < to;
+}
+
+/// Where a button of the dialog's own row or column stays in view: beside what lies to its
+/// left, or else below what lies above it.
+struct Edge {
+    bool right = false;
+    bool below = false;
+};
+
+Edge EdgeOf(const PlacedControl& button, const std::vector<PlacedControl>& controls) {
+    const Rect& at = button.bounds;
+    bool beside = false;
+    bool under = false;
+    Edge edge{true, true};
+    for (const PlacedControl& other : controls) {
+        if (other.inButtonBar || !(other.style & WS_VISIBLE)) continue;
+        const Rect& it = other.bounds;
+        if (Overlap(at.top, at.bottom, it.top, it.bottom)) {
+            beside = true;
+            edge.right = edge.right && it.right <= at.left;
+        }
+        if (Overlap(at.left, at.right, it.left, it.right)) {
+            under = true;
+            edge.below = edge.below && it.bottom <= at.top;
+        }
+    }
+    edge.right = edge.right && beside;
+    edge.below = edge.below && under && !edge.right;
+    return edge;
+}
+
 /// Holds a dialog's controls where its template put them. Where a small screen, or a page area
-/// smaller than the page, leaves less room than the template asks for, the controls scroll.
+/// smaller than the page, leaves less room than the template asks for, the controls scroll; the
+/// buttons of the dialog's own column at the right or row at the bottom stay in view there.
 class ScrollingCanvas : public QScrollArea {
 public:
     ScrollingCanvas(Window& window, QWidget* parent)
@@ -29,9 +67,59 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setWidget(canvas);
+        for (const QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+            connect(bar, &QScrollBar::valueChanged, this, &ScrollingCanvas::HoldPinned);
+            connect(bar, &QScrollBar::rangeChanged, this, &ScrollingCanvas::HoldPinned);
+        }
+    }
+
+    /// `controls` are the windows of `layout`'s controls, in its order.
+    void PinButtons(const DialogLayout& layout, const std::vector<HWND>& controls) {
+        constexpr int kAny = std::numeric_limits<int>::max();
+        int left = kAny;
+        for (const PlacedControl& control : layout.controls)
+            left = std::min(left, control.bounds.left);
+        std::vector<Pinned> row;
+        for (std::size_t i = 0; i < layout.controls.size() && i < controls.size(); ++i) {
+            const PlacedControl& control = layout.controls[i];
+            if (!control.inButtonBar || control.className != kButtonClass) continue;
+            const Edge edge = EdgeOf(control, layout.controls);
+            QWidget* widget = WidgetOf(controls[i]);
+            if (!widget) continue;
+            if (edge.right) pinned.push_back({widget, widget->pos(), {kAny, 0}});
+            if (edge.below) row.push_back({widget, widget->pos(), {0, kAny}});
+        }
+        // The row at the bottom stands at the right, as far as its first button allows.
+        int slack = kAny;
+        for (const Pinned& pin : row) slack = std::min(slack, pin.home.x() - left);
+        for (Pinned& pin : row) pinned.push_back({pin.widget, pin.home, {slack, kAny}});
+        HoldPinned();
     }
 
     Canvas* const canvas;
+
+private:
+    /// A button is at home when the controls are scrolled to the bottom right, and else follows
+    /// the view by at most `reach`.
+    struct Pinned {
+        QPointer<QWidget> widget;
+        QPoint home;
+        QPoint reach;
+    };
+
+    void HoldPinned() {
+        const QScrollBar& across = *horizontalScrollBar();
+        const QScrollBar& down = *verticalScrollBar();
+        const QPoint shortBy{across.maximum() - across.value(), down.maximum() - down.value()};
+        for (const Pinned& pin : pinned) {
+            if (!pin.widget) continue;
+            pin.widget->move(pin.home - QPoint(std::min(shortBy.x(), pin.reach.x()),
+                                               std::min(shortBy.y(), pin.reach.y())));
+            pin.widget->raise();
+        }
+    }
+
+    std::vector<Pinned> pinned;
 };
 
 class DialogWindow : public Window {
@@ -49,13 +137,21 @@ public:
         }
     }
 
-    QWidget* Client() const override { return area->canvas; }
+    QWidget* Client() const override { return area ? area->canvas : Content(); }
     QWidget* FocusWidget() const override { return Client(); }
 
     /// What the template asks for: less than that, and the controls scroll.
-    void HoldControls(Size size) { area->canvas->setMinimumSize(ToQt(size)); }
+    void HoldControls(Size size) {
+        if (area) area->canvas->setMinimumSize(ToQt(size));
+    }
 
-    void ChildEngaged(Window& child) override { area->ensureWidgetVisible(child.Widget()); }
+    void PinButtons(const DialogLayout& layout) {
+        if (area) area->PinButtons(layout, Children());
+    }
+
+    void ChildEngaged(Window& child) override {
+        if (area) area->ensureWidgetVisible(child.Widget());
+    }
 
     DialogProc procedure;
     /// Shared with the modal run, which may outlast the window.
@@ -63,6 +159,10 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override {
+        // A window of its own without a caption, as a banner is, draws its border round the
+        // canvas and is never larger than the screen.
+        if (!parentWidget && HasStyle(WS_BORDER) && !HasStyle(WS_CAPTION))
+            return new Canvas(*this, nullptr);
         area = new ScrollingCanvas(*this, parentWidget);
         return area;
     }
@@ -123,7 +223,10 @@ HWND MakeDialog(const DialogParams& params, const DialogLayout& layout,
                                       .parent = params.parent,
                                       .instance = params.library,
                                       .attach = attach});
-    if (CreateControls(dialog, params.library, layout)) return dialog;
+    if (CreateControls(dialog, params.library, layout)) {
+        if (auto* made = Window::FindAs<DialogWindow>(dialog)) made->PinButtons(layout);
+        return dialog;
+    }
     DestroyWindow(dialog);
     return 0;
 }
