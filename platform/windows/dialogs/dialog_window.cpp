@@ -59,7 +59,7 @@ Edge EdgeOf(const PlacedControl& button, const std::vector<PlacedControl>& contr
 
 /// Holds a dialog's controls where its template put them. Where a small screen, or a page area
 /// smaller than the page, leaves less room than the template asks for, the controls scroll; the
-/// buttons of the dialog's own column at the right or row at the bottom stay in view there.
+/// buttons of a dialog's own column at the right or row at the bottom stay in view there.
 class ScrollingCanvas : public QScrollArea {
 public:
     ScrollingCanvas(Window& window, QWidget* parent)
@@ -97,6 +97,16 @@ public:
     }
 
     Canvas* const canvas;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        HoldPinned();
+    }
+    void showEvent(QShowEvent* event) override {
+        QScrollArea::showEvent(event);
+        HoldPinned();
+    }
 
 private:
     /// A button is at home when the controls are scrolled to the bottom right, and else follows
@@ -145,8 +155,9 @@ public:
         if (area) area->canvas->setMinimumSize(ToQt(size));
     }
 
+    /// A page's buttons scroll with the rest of it: the window round it keeps its own in view.
     void PinButtons(const DialogLayout& layout) {
-        if (area) area->PinButtons(layout, Children());
+        if (area && !Parent()) area->PinButtons(layout, Children());
     }
 
     void ChildEngaged(Window& child) override {
