@@ -3,9 +3,11 @@
 #include <limits>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -28,8 +30,8 @@ bool Overlap(int from, int to, int otherFrom, int otherTo) {
     return from < otherTo && otherFrom < to;
 }
 
-/// Where a button of the dialog's own row or column stays in view: beside what lies to its
-/// left, or else below what lies above it.
+/// Where a button of the dialog's own column stays in view: at the right, when nothing beside it
+/// lies further right; and one of its row at the bottom, when nothing under it lies further down.
 struct Edge {
     bool right = false;
     bool below = false;
@@ -37,23 +39,13 @@ struct Edge {
 
 Edge EdgeOf(const PlacedControl& button, const std::vector<PlacedControl>& controls) {
     const Rect& at = button.bounds;
-    bool beside = false;
-    bool under = false;
-    Edge edge{true, true};
+    Edge edge{button.bar == PlacedControl::Bar::kColumn, button.bar == PlacedControl::Bar::kRow};
     for (const PlacedControl& other : controls) {
-        if (other.inButtonBar || !(other.style & WS_VISIBLE)) continue;
+        if (other.bar != PlacedControl::Bar::kNone || !(other.style & WS_VISIBLE)) continue;
         const Rect& it = other.bounds;
-        if (Overlap(at.top, at.bottom, it.top, it.bottom)) {
-            beside = true;
-            edge.right = edge.right && it.right <= at.left;
-        }
-        if (Overlap(at.left, at.right, it.left, it.right)) {
-            under = true;
-            edge.below = edge.below && it.bottom <= at.top;
-        }
+        if (Overlap(at.top, at.bottom, it.top, it.bottom) && it.right > at.left) edge.right = false;
+        if (Overlap(at.left, at.right, it.left, it.right) && it.bottom > at.top) edge.below = false;
     }
-    edge.right = edge.right && beside;
-    edge.below = edge.below && under && !edge.right;
     return edge;
 }
 
@@ -82,7 +74,8 @@ public:
         std::vector<Pinned> row;
         for (std::size_t i = 0; i < layout.controls.size() && i < controls.size(); ++i) {
             const PlacedControl& control = layout.controls[i];
-            if (!control.inButtonBar || control.className != kButtonClass) continue;
+            if (control.bar == PlacedControl::Bar::kNone || control.className != kButtonClass)
+                continue;
             const Edge edge = EdgeOf(control, layout.controls);
             QWidget* widget = WidgetOf(controls[i]);
             if (!widget) continue;
@@ -99,12 +92,14 @@ public:
     Canvas* const canvas;
 
 protected:
+    /// The scroll area watches its canvas, which the toolkit may size after the scroll bars.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool handled = QScrollArea::eventFilter(watched, event);
+        if (watched == canvas && event->type() == QEvent::Resize) HoldPinned();
+        return handled;
+    }
     void resizeEvent(QResizeEvent* event) override {
         QScrollArea::resizeEvent(event);
-        HoldPinned();
-    }
-    void showEvent(QShowEvent* event) override {
-        QScrollArea::showEvent(event);
         HoldPinned();
     }
 
@@ -213,6 +208,18 @@ bool CreateControls(HWND dialog, HINSTANCE library, const DialogLayout& layout) 
     });
 }
 
+/// Where the screen is too narrow for a dialog, it takes the height of the scroll bar that it
+/// then needs, if the screen has that, and where too low, the width.
+void MakeRoomForScrollBars(HWND dialog, Size size) {
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    QSize wanted = ToQt(size);
+    if (wanted.width() > room.width()) wanted.rheight() += bar;
+    if (wanted.height() > room.height()) wanted.rwidth() += bar;
+    if (wanted != ToQt(size))
+        MoveWindow(dialog, Rect::At(GetWindowBounds(dialog).TopLeft(), FromQt(wanted)));
+}
+
 /// The dialog is still hidden afterwards. `result` is null unless it is modal.
 HWND MakeDialog(const DialogParams& params, const DialogLayout& layout,
                 const std::shared_ptr<std::optional<int>>& result) {
@@ -224,7 +231,10 @@ HWND MakeDialog(const DialogParams& params, const DialogLayout& layout,
             dialog->procedure = params.procedure;
             dialog->result = result;
         }
-        if (!(style & WS_CHILD)) CenterWindow(handle);
+        if (!(style & WS_CHILD)) {
+            MakeRoomForScrollBars(handle, layout.size);
+            CenterWindow(handle);
+        }
         if (params.attach) params.attach(handle);
     };
     const HWND dialog = CreateWindow({.className = params.className,

@@ -59,7 +59,8 @@ const Dialog kLedger{
     Column{
         Row{MultiLineEdit{kCity}.Chars(100).Lines(24), ButtonColumn{Button{kMore, "&More"}}},
         Form{{"&Name:", Edit{kName}}},
-        Buttons{Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}},
+        Row{Label{kNote, "Ready."}, Space{},
+            Buttons{Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}}},
     }};
 
 /// Opened by one test alone, which counts how often it is made.
