@@ -419,7 +419,8 @@ TEST_P(DialogsAtScale, OneLargerThanTheScreenScrollsAndKeepsItsButtonsInView) {
     const Rect bounds = GetWindowRect(dialog);
     EXPECT_EQ(bounds.Intersection(screen), bounds);
     // What the scroll bars leave of the dialog.
-    const QWidget* port = windows::ClientWidgetOf(dialog)->parentWidget();
+    const QWidget* client = windows::ClientWidgetOf(dialog);
+    const QWidget* port = client->parentWidget() ? client->parentWidget() : client;
     const Rect seen = Rect::At({port->mapToGlobal(QPoint()).x(), port->mapToGlobal(QPoint()).y()},
                                {port->width(), port->height()});
     const auto isSeen = [&](int id) {
