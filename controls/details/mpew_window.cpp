@@ -246,6 +246,11 @@ void MpewWindow::WMActivate(TMessage& message) {
     if (message.wParam && !closing) EnableWindow(frame, false);
 }
 
+void MpewWindow::WMSize(TMessage& message) {
+    TWindow::WMSize(message);
+    if (laidOut) LayOut(Size{LoWord(message.lParam), HiWord(message.lParam)});
+}
+
 void MpewWindow::WMClose(TMessage&) {
     CloseMpew(false);
 }
@@ -268,20 +273,20 @@ void MpewWindow::UpdateMpew() {
     for (int index = pageList.GetCount(); index < std::ssize(pages); ++index) {
         pageList.AddString(pages[index]->Title());
     }
-    Size size = PlacePagesAndList();
-    const Point buttonsEnd = PlaceButtons(size.height);
-    size = {std::max(size.width, buttonsEnd.x), buttonsEnd.y};
+    Size size = LayOut(std::nullopt);
     // That is the client area's; once the desktop has framed the window, its bounds take the frame.
     const Rect bounds = GetWindowBounds(Handle());
     const Size client = GetClientRect(Handle()).Extent();
     size.width += bounds.Width() - client.width;
     size.height += bounds.Height() - client.height;
+    laidOut = true;
     MoveWindow(Handle(), Rect::At(bounds.TopLeft(), size));
     CenterWindow(Handle());
 }
 
-/// Answers the room that they take, with the title.
-Size MpewWindow::PlacePagesAndList() {
+/// Lays the title, the pages, the list and the buttons out within `room`, or as large as the
+/// pages ask without one. Answers the room that they take.
+Size MpewWindow::LayOut(std::optional<Size> room) {
     const LayoutMetrics metrics = GetLayoutMetrics();
     Size largest;
     int listWidth = kLeastListChars * metrics.charWidth;
@@ -296,11 +301,19 @@ Size MpewWindow::PlacePagesAndList() {
     // A page brings its own margins.
     pageArea = Rect::At({0, kMargin + metrics.lineHeight}, largest);
     pageArea.bottom = std::max(pageArea.bottom, listHeight + 2 * kMargin);
+    if (room) {
+        // Where the screen leaves less, the page scrolls, and the list and the buttons stay in
+        // view beside and below it.
+        const int buttonsHeight = PlaceButtons(0).y;
+        pageArea.right = std::clamp(room->width - listWidth - kMargin, 0, pageArea.right);
+        pageArea.bottom = std::clamp(room->height - buttonsHeight, pageArea.top, pageArea.bottom);
+    }
     for (const MpewDialog* page : pages) MoveWindow(page->Handle(), pageArea);
     MoveWindow(pageTitle.Handle(), {kMargin, kMargin, pageArea.right - kMargin, pageArea.top});
     const Rect list{pageArea.right, kMargin, pageArea.right + listWidth, pageArea.bottom - kMargin};
     MoveWindow(pageList.Handle(), list);
-    return {list.right + kMargin, pageArea.bottom};
+    const Point buttonsEnd = PlaceButtons(pageArea.bottom);
+    return {std::max(list.right + kMargin, buttonsEnd.x), buttonsEnd.y};
 }
 
 /// Answers the corner of the room that they take.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "controls/details/mpew_controls.h"
 #include "controls/details/mpew_dialog.h"
 #include "platform/classes/static.h"
@@ -61,6 +63,7 @@ protected:
     void GetWindowClass(WindowClass& windowClass) const override;
     void WMActivate(TMessage& message) override;
     void WMClose(TMessage& message) override;
+    void WMSize(TMessage& message) override;
     void WMDestroy(TMessage& message) override;
 
 private:
@@ -74,7 +77,7 @@ private:
     void Ok();
     void ReleaseFrame() const;
 
-    Size PlacePagesAndList();
+    Size LayOut(std::optional<Size> room);
     Point PlaceButtons(int top);
 
     MpewButton* FindButton(int id) const;
@@ -92,5 +95,7 @@ private:
     const bool withButtons;
     bool creatingPage = false;
     bool closing = false;
+    /// Once the window has its size, it lays its parts out again as the screen changes that.
+    bool laidOut = false;
     std::shared_ptr<Hook> hook;
 };

@@ -5,8 +5,11 @@
 #include <span>
 #include <tuple>
 
+#include "platform/system/scope_guard.h"
+
 using res::Element;
 using Kind = Element::Kind;
+using Bar = PlacedControl::Bar;
 
 namespace {
 
@@ -17,6 +20,11 @@ constexpr int kJoinedGap = 2;
 constexpr int kFramePadding = 10;
 constexpr int kTextPadding = 10;
 constexpr int kButtonChars = 12;
+
+/// The rows and columns of evenly wide buttons are the dialog's own.
+Bar BarOf(const Element& buttons) {
+    return buttons.kind == Kind::kColumn ? Bar::kColumn : Bar::kRow;
+}
 
 /// The room that a cell needs along one axis, and whether it takes more.
 struct Track {
@@ -103,6 +111,7 @@ public:
     }
 
     void Place(const Element& element, const Rect& area) {
+        const ScopedValue inBar(bar, bar == Bar::kNone && element.even ? BarOf(element) : bar);
         switch (element.kind) {
         case Kind::kSpace: break;
         case Kind::kControl: Add(element, area); break;
@@ -347,12 +356,13 @@ private:
         const WindowStyle group = isRadio && afterRadio ? 0 : WS_GROUP;
         afterRadio = isRadio;
         controls.push_back(
-            {control.className, control.text, control.id, control.style | group, bounds});
+            {control.className, control.text, control.id, control.style | group, bounds, bar});
     }
 
     const LayoutMetrics& metrics;
     mutable std::map<std::tuple<std::string, bool, int>, Size> measured;
     bool afterRadio = false;
+    PlacedControl::Bar bar = Bar::kNone;
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ struct PlacedControl {
     int id = kNoId;
     WindowStyle style = 0;
     Rect bounds;
+    /// Of a button in the dialog's row or column of buttons.
+    enum class Bar { kNone, kRow, kColumn } bar = Bar::kNone;
 };
 
 struct DialogLayout {

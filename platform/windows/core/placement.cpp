@@ -33,10 +33,12 @@ QRect OnScreen(QRect bounds, const QRect& screen) {
     return bounds;
 }
 
+/// No larger than the screen's work area, so that none of it lies out of reach.
 QRect CenteredOn(QSize size, QPoint center) {
-    QRect bounds({}, size);
+    const QRect room = WorkAreaAt(center);
+    QRect bounds({}, size.boundedTo(room.size()));
     bounds.moveCenter(center);
-    return OnScreen(bounds, WorkAreaAt(center));
+    return OnScreen(bounds, room);
 }
 
 /// What the window manager adds round a top-level window: nothing before it has framed it.

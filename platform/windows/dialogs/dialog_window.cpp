@@ -1,8 +1,15 @@
 // Dialogs made from templates.
 
+#include <limits>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 #include "platform/windows/core/focus.h"
@@ -19,6 +26,107 @@ namespace {
 
 constexpr int kCouldNotBeMade = -1;
 
+bool Overlap(int from, int to, int otherFrom, int otherTo) {
+    return from < otherTo && otherFrom < to;
+}
+
+/// Where a button of the dialog's own column stays in view: at the right, when nothing beside it
+/// lies further right; and one of its row at the bottom, when nothing under it lies further down.
+struct Edge {
+    bool right = false;
+    bool below = false;
+};
+
+Edge EdgeOf(const PlacedControl& button, const std::vector<PlacedControl>& controls) {
+    const Rect& at = button.bounds;
+    Edge edge{button.bar == PlacedControl::Bar::kColumn, button.bar == PlacedControl::Bar::kRow};
+    for (const PlacedControl& other : controls) {
+        if (other.bar != PlacedControl::Bar::kNone || !(other.style & WS_VISIBLE)) continue;
+        const Rect& it = other.bounds;
+        if (Overlap(at.top, at.bottom, it.top, it.bottom) && it.right > at.left) edge.right = false;
+        if (Overlap(at.left, at.right, it.left, it.right) && it.bottom > at.top) edge.below = false;
+    }
+    return edge;
+}
+
+/// Holds a dialog's controls where its template put them. Where a small screen, or a page area
+/// smaller than the page, leaves less room than the template asks for, the controls scroll; the
+/// buttons of a dialog's own column at the right or row at the bottom stay in view there.
+class ScrollingCanvas : public QScrollArea {
+public:
+    ScrollingCanvas(Window& window, QWidget* parent)
+        : QScrollArea(parent), canvas(new Canvas(window, nullptr)) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(canvas);
+        for (const QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+            connect(bar, &QScrollBar::valueChanged, this, &ScrollingCanvas::HoldPinned);
+            connect(bar, &QScrollBar::rangeChanged, this, &ScrollingCanvas::HoldPinned);
+        }
+    }
+
+    /// `controls` are the windows of `layout`'s controls, in its order.
+    void PinButtons(const DialogLayout& layout, const std::vector<HWND>& controls) {
+        constexpr int kAny = std::numeric_limits<int>::max();
+        int left = kAny;
+        for (const PlacedControl& control : layout.controls)
+            left = std::min(left, control.bounds.left);
+        std::vector<Pinned> row;
+        for (std::size_t i = 0; i < layout.controls.size() && i < controls.size(); ++i) {
+            const PlacedControl& control = layout.controls[i];
+            if (control.bar == PlacedControl::Bar::kNone || control.className != kButtonClass)
+                continue;
+            const Edge edge = EdgeOf(control, layout.controls);
+            QWidget* widget = WidgetOf(controls[i]);
+            if (!widget) continue;
+            if (edge.right) pinned.push_back({widget, widget->pos(), {kAny, 0}});
+            if (edge.below) row.push_back({widget, widget->pos(), {0, kAny}});
+        }
+        // The row at the bottom stands at the right, as far as its first button allows.
+        int slack = kAny;
+        for (const Pinned& pin : row) slack = std::min(slack, pin.home.x() - left);
+        for (Pinned& pin : row) pinned.push_back({pin.widget, pin.home, {slack, kAny}});
+        HoldPinned();
+    }
+
+    Canvas* const canvas;
+
+protected:
+    /// The scroll area watches its canvas, which the toolkit may size after the scroll bars.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool handled = QScrollArea::eventFilter(watched, event);
+        if (watched == canvas && event->type() == QEvent::Resize) HoldPinned();
+        return handled;
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        HoldPinned();
+    }
+
+private:
+    /// A button is at home when the controls are scrolled to the bottom right, and else follows
+    /// the view by at most `reach`.
+    struct Pinned {
+        QPointer<QWidget> widget;
+        QPoint home;
+        QPoint reach;
+    };
+
+    void HoldPinned() {
+        const QScrollBar& across = *horizontalScrollBar();
+        const QScrollBar& down = *verticalScrollBar();
+        const QPoint shortBy{across.maximum() - across.value(), down.maximum() - down.value()};
+        for (const Pinned& pin : pinned) {
+            if (!pin.widget) continue;
+            pin.widget->move(pin.home - QPoint(std::min(shortBy.x(), pin.reach.x()),
+                                               std::min(shortBy.y(), pin.reach.y())));
+            pin.widget->raise();
+        }
+    }
+
+    std::vector<Pinned> pinned;
+};
+
 class DialogWindow : public Window {
 public:
     LRESULT DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) override {
@@ -34,13 +142,35 @@ public:
         }
     }
 
+    QWidget* Client() const override { return area ? area->canvas : Content(); }
+    QWidget* FocusWidget() const override { return Client(); }
+
+    /// What the template asks for: less than that, and the controls scroll.
+    void HoldControls(Size size) {
+        if (area) area->canvas->setMinimumSize(ToQt(size));
+    }
+
+    /// A page's buttons scroll with the rest of it: the window round it keeps its own in view.
+    void PinButtons(const DialogLayout& layout) {
+        if (area && !Parent()) area->PinButtons(layout, Children());
+    }
+
+    void ChildEngaged(Window& child) override {
+        if (area) area->ensureWidgetVisible(child.Widget());
+    }
+
     DialogProc procedure;
     /// Shared with the modal run, which may outlast the window.
     std::shared_ptr<std::optional<int>> result;
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override {
-        return new Canvas(*this, parentWidget);
+        // A window of its own without a caption, as a banner is, draws its border round the
+        // canvas and is never larger than the screen.
+        if (!parentWidget && HasStyle(WS_BORDER) && !HasStyle(WS_CAPTION))
+            return new Canvas(*this, nullptr);
+        area = new ScrollingCanvas(*this, parentWidget);
+        return area;
     }
 
 private:
@@ -54,6 +184,8 @@ private:
         if (button && !IsWindowEnabled(button)) return MessageBeep();
         Send(WM_COMMAND, IDCANCEL, MakeLong(button, 0));
     }
+
+    ScrollingCanvas* area = nullptr;
 };
 
 const StandardClass<DialogWindow> kDialog{kDialogClass};
@@ -76,6 +208,18 @@ bool CreateControls(HWND dialog, HINSTANCE library, const DialogLayout& layout) 
     });
 }
 
+/// Where the screen is too narrow for a dialog, it takes the height of the scroll bar that it
+/// then needs, if the screen has that, and where too low, the width.
+void MakeRoomForScrollBars(HWND dialog, Size size) {
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    QSize wanted = ToQt(size);
+    if (wanted.width() > room.width()) wanted.rheight() += bar;
+    if (wanted.height() > room.height()) wanted.rwidth() += bar;
+    if (wanted != ToQt(size))
+        MoveWindow(dialog, Rect::At(GetWindowBounds(dialog).TopLeft(), FromQt(wanted)));
+}
+
 /// The dialog is still hidden afterwards. `result` is null unless it is modal.
 HWND MakeDialog(const DialogParams& params, const DialogLayout& layout,
                 const std::shared_ptr<std::optional<int>>& result) {
@@ -83,10 +227,14 @@ HWND MakeDialog(const DialogParams& params, const DialogLayout& layout,
     if (result && (style & WS_CHILD)) style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     const auto attach = [&](HWND handle) {
         if (auto* dialog = Window::FindAs<DialogWindow>(handle)) {
+            dialog->HoldControls(layout.size);
             dialog->procedure = params.procedure;
             dialog->result = result;
         }
-        if (!(style & WS_CHILD)) CenterWindow(handle);
+        if (!(style & WS_CHILD)) {
+            MakeRoomForScrollBars(handle, layout.size);
+            CenterWindow(handle);
+        }
         if (params.attach) params.attach(handle);
     };
     const HWND dialog = CreateWindow({.className = params.className,
@@ -96,7 +244,10 @@ HWND MakeDialog(const DialogParams& params, const DialogLayout& layout,
                                       .parent = params.parent,
                                       .instance = params.library,
                                       .attach = attach});
-    if (CreateControls(dialog, params.library, layout)) return dialog;
+    if (CreateControls(dialog, params.library, layout)) {
+        if (auto* made = Window::FindAs<DialogWindow>(dialog)) made->PinButtons(layout);
+        return dialog;
+    }
     DestroyWindow(dialog);
     return 0;
 }

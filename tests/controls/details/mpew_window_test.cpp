@@ -21,6 +21,11 @@ const Page kFields{"FIELDS", Form{{"&Name:", Edit{kName}},
                                   {"&Locked:", Edit{kLocked}.Disabled()},
                                   {"N&otes:", MultiLineEdit{kNotes}}}};
 const Page kPlain{"PLAIN", Text{"Nothing to enter here."}};
+/// Wider and taller than a small screen.
+const Page kLarge{"LARGE", Form{{"&Name:", Edit{kName}.Chars(120)},
+                                {"&Locked:", Edit{kLocked}.Disabled()},
+                                {"N&otes:", MultiLineEdit{kNotes}.Lines(40)},
+                                {"&Extra:", Edit{kExtra}}}};
 
 /// Stores its name field, unless that says "bad".
 class FieldsPage : public MpewDialog {
@@ -177,9 +182,11 @@ TEST_F(DetailsWindow, SeventeenPagesFitASmallScreen) {
 /// Puts the desktop's frame round top-level windows, as a window manager does.
 class FramedScreen {
 protected:
-    FramedScreen() {
+    explicit FramedScreen(Size size = {1280, 720}) {
         std::ofstream(path) << R"({"windowFrameMargins": true, "screens": [{"name": "Framed",
-            "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+            "width": )" << size.width
+                            << R"(, "height": )" << size.height
+                            << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
         setenv("TESSARK_TEST_PLATFORM", ("offscreen:configfile=" + path.string()).c_str(), 1);
     }
     ~FramedScreen() { std::filesystem::remove(path); }
@@ -190,8 +197,41 @@ protected:
 
 class FramedDetailsWindow : private FramedScreen, public DetailsWindow {
 protected:
-    FramedDetailsWindow() { unsetenv("TESSARK_TEST_PLATFORM"); }
+    explicit FramedDetailsWindow(Size screen = {1280, 720}) : FramedScreen(screen) {
+        unsetenv("TESSARK_TEST_PLATFORM");
+    }
 };
+
+class DetailsOnASmallScreen : public FramedDetailsWindow {
+protected:
+    DetailsOnASmallScreen() : FramedDetailsWindow({800, 600}) {}
+
+    static bool Encloses(const Rect& outer, const Rect& inner) {
+        return outer.Intersection(inner) == inner;
+    }
+    /// Where the field lies on the screen, and where its page is seen.
+    Rect OnScreen(int id) const { return GetWindowRect(ui.Find(id)); }
+    Rect PageSeen() const { return GetWindowRect(window->CurrentPage()->Handle()); }
+};
+
+TEST_F(DetailsOnASmallScreen, ScrollsAPageLargerThanTheScreenAndKeepsItsListAndButtonsInView) {
+    Open({{"Large", "LARGE"}, {"Plain", "PLAIN"}});
+    ui.Screenshot("details-on-a-small-screen");
+    const Rect client = Rect::At(ClientToScreen(window->Handle(), {0, 0}),
+                                 GetClientRect(window->Handle()).Extent());
+    EXPECT_TRUE(Encloses({0, 0, 800, 600}, GetWindowBounds(window->Handle())));
+    for (const int id : {IDOK, IDCANCEL, int{MpewWindow::kHelpButton}, int{MpewWindow::kPageList}})
+        EXPECT_TRUE(Encloses(client, OnScreen(id))) << id;
+    EXPECT_TRUE(Encloses(client, PageSeen()));
+
+    // The fields beyond the page's edges come into view as the focus reaches them.
+    ui.Press("Alt+E");
+    EXPECT_TRUE(PageSeen().Contains(OnScreen(kExtra).TopLeft()));
+    ui.Press("Alt+N").Type("kept");
+    EXPECT_TRUE(PageSeen().Contains(OnScreen(kName).TopLeft()));
+    ui.Press("Enter");
+    EXPECT_THAT(log, ElementsAre("Large=kept"));
+}
 
 TEST_F(FramedDetailsWindow, KeepsRoomForItsButtonsWhenPagesComeWhileItIsOpen) {
     Open();

@@ -53,6 +53,16 @@ const Dialog kCard{"CARD", "Card",
                        Buttons{Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}},
                    }};
 
+/// Larger than the screen at the larger scales.
+const Dialog kLedger{
+    "LEDGER", "Ledger",
+    Column{
+        Row{MultiLineEdit{kCity}.Chars(100).Lines(24), ButtonColumn{Button{kMore, "&More"}}},
+        Form{{"&Name:", Edit{kName}}},
+        Row{Label{kNote, "Ready."}, Space{},
+            Buttons{Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}}},
+    }};
+
 /// Opened by one test alone, which counts how often it is made.
 int noticesMade = 0;
 const Dialog kNotice{"NOTICE", "Notice", [] {
@@ -395,6 +405,35 @@ TEST_P(DialogsAtScale, ALongValueLooksAsALabelAndIsCopiedButNotTypedIn) {
     EXPECT_EQ(ui.Text(kPlace), longest);
     ui.Press("Esc");
     EXPECT_THAT(results, ElementsAre(IDCANCEL));
+}
+
+/// A dialog that the screen cannot hold whole opens within it: its controls scroll, its column of
+/// buttons stays at the right and its row of buttons at the bottom.
+TEST_P(DialogsAtScale, OneLargerThanTheScreenScrollsAndKeepsItsButtonsInView) {
+    DialogParams ledger = Params();
+    ledger.name = "ledger";
+    ui.Start([&] { results.push_back(DialogBox(ledger)); });
+    ui.Screenshot("larger_than_the_screen_" + std::string(GetParam()));
+    const HWND dialog = GetActiveWindow();
+    const Rect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const Rect bounds = GetWindowRect(dialog);
+    EXPECT_EQ(bounds.Intersection(screen), bounds);
+    // What the scroll bars leave of the dialog.
+    const QWidget* client = windows::ClientWidgetOf(dialog);
+    const QWidget* port = client->parentWidget() ? client->parentWidget() : client;
+    const Rect seen = Rect::At({port->mapToGlobal(QPoint()).x(), port->mapToGlobal(QPoint()).y()},
+                               {port->width(), port->height()});
+    const auto isSeen = [&](int id) {
+        const Rect bounds = GetWindowRect(ui.Find(id));
+        return seen.Intersection(bounds) == bounds;
+    };
+    for (const int id : {int{kMore}, int{kSave}, IDCANCEL}) EXPECT_TRUE(isSeen(id)) << id;
+
+    ui.Press("Alt+N");
+    EXPECT_TRUE(seen.Contains(GetWindowRect(ui.Find(kName)).TopLeft()));
+    for (const int id : {int{kSave}, IDCANCEL}) EXPECT_TRUE(isSeen(id)) << id << " after Alt+N";
+    ui.Click("Save");
+    EXPECT_THAT(results, ElementsAre(kSave));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DialogsAtScale, testing::Values("1", "1.25", "1.5", "2"));
