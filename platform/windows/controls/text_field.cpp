@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTextBoundaryFinder>
 
 #include "platform/system/scope_guard.h"
 #include "platform/system/text.h"
@@ -293,6 +294,11 @@ bool TextField::CutToLimit() {
         start -= units;
         excess -= Length(QStringView(shown).sliced(start, units));
     }
+    // A letter is taken back whole with its marks, and a joined emoji or a flag with all its
+    // parts: what stays is never one changed or torn.
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, shown);
+    letters.setPosition(start);
+    if (!letters.isAtBoundary()) start = std::max<int>(0, letters.toPreviousBoundary());
     Mark(start, end);
     ReplaceSelection("");
     return true;

@@ -35,7 +35,8 @@ public:
     void SetLimit(int characters) { limit = characters; }
     /// Whether so many characters may take the selection's place.
     bool HasRoomFor(int characters) const;
-    /// Takes back as much of what was just entered as is over the limit. False if none is.
+    /// Takes back as much of what was just entered as is over the limit, in whole letters as they
+    /// are seen. False if none is.
     bool CutToLimit();
 
     /// WM_CUT, WM_COPY or WM_PASTE.
