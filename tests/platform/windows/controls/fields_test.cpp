@@ -94,6 +94,12 @@ TEST_F(Edits, TheLimitTakesBackWholeLetters) {
         ui.Press("Right Ctrl+V");
         EXPECT_EQ(edit.Text(), paste.kept);
     }
+
+    // A mark that joins a letter typed before is taken back alone.
+    edit.SetText("[e]");
+    SetClipboardText("\u0301\u0301");
+    ui.Press("Right Right Ctrl+V");
+    EXPECT_EQ(edit.Text(), "[e]");
 }
 
 /// As it takes no typed line break, a line takes what is pasted up to the first; a break that the
