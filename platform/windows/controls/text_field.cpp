@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTextBoundaryFinder>
 
 #include "platform/system/scope_guard.h"
 #include "platform/system/text.h"
@@ -252,6 +254,7 @@ void TextField::SetText(std::string_view text) {
     Show(text);
     Mark(0, 0);
     lengthAsSet = Length(Shown());
+    lengthBefore = lengthAsSet;
 }
 
 TextRange TextField::Selection() const {
@@ -272,6 +275,11 @@ void TextField::ReplaceSelection(std::string_view text) {
     Insert(text);
 }
 
+void TextField::SetLimit(int characters) {
+    limit = characters;
+    lengthBefore = Length(Shown());
+}
+
 bool TextField::HasRoomFor(int characters) const {
     if (limit == 0) return true;
     const QString shown = Shown();
@@ -283,18 +291,34 @@ bool TextField::HasRoomFor(int characters) const {
 bool TextField::CutToLimit() {
     if (limit == 0) return false;
     const QString shown = Shown();
-    int excess = Length(shown) - std::max(limit, lengthAsSet);
+    const int length = Length(shown);
+    const int grown = length - std::exchange(lengthBefore, length);
+    int excess = length - std::max(limit, lengthAsSet);
     if (excess <= 0) return false;
 
+    // The start of the character before `position`, and its length in characters.
+    const auto stepBack = [&](int& position) {
+        const int units = position > 1 && shown[position - 1].isLowSurrogate() ? 2 : 1;
+        position -= units;
+        return Length(QStringView(shown).sliced(position, units));
+    };
     const int end = Marked().end;
     int start = end;
-    while (excess > 0 && start > 0) {
-        const int units = start > 1 && shown[start - 1].isLowSurrogate() ? 2 : 1;
-        start -= units;
-        excess -= Length(QStringView(shown).sliced(start, units));
+    while (excess > 0 && start > 0) excess -= stepBack(start);
+    // A letter is taken back whole with its marks, and a joined emoji or a flag with all its
+    // parts, where all of it was just entered: what stays is never one changed or torn, and a
+    // letter typed before keeps a mark that joined it.
+    int entered = end;
+    for (int left = grown; left > 0 && entered > 0;) left -= stepBack(entered);
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, shown);
+    letters.setPosition(start);
+    if (!letters.isAtBoundary()) {
+        const auto letterStart = static_cast<int>(letters.toPreviousBoundary());
+        if (letterStart >= entered) start = letterStart;
     }
     Mark(start, end);
     ReplaceSelection("");
+    lengthBefore = Length(Shown());
     return true;
 }
 

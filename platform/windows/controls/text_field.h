@@ -32,10 +32,11 @@ public:
     void ReplaceSelection(std::string_view text);
 
     /// In characters; 0 for none.
-    void SetLimit(int characters) { limit = characters; }
+    void SetLimit(int characters);
     /// Whether so many characters may take the selection's place.
     bool HasRoomFor(int characters) const;
-    /// Takes back as much of what was just entered as is over the limit. False if none is.
+    /// Takes back as much of what was just entered as is over the limit, in whole letters as they
+    /// are seen. False if none is.
     bool CutToLimit();
 
     /// WM_CUT, WM_COPY or WM_PASTE.
@@ -65,6 +66,8 @@ private:
     int limit = 0;
     /// A longer text that the program has set stays whole through cut, paste and undo.
     int lengthAsSet = 0;
+    /// In characters, after the last change: what was just entered is what came after.
+    int lengthBefore = 0;
     bool changingItself = false;
 };
 

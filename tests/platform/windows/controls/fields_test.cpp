@@ -72,6 +72,38 @@ TEST_F(Edits, TheLimitHoldsTheUserBackAndNeverCutsTheProgramsText) {
     EXPECT_EQ(edit.Text(), longText);
 }
 
+/// What the limit takes back of a paste is whole letters as they are seen: a letter keeps its mark
+/// or goes with it, and a joined emoji or a flag is not torn into parts that stand alone.
+TEST_F(Edits, TheLimitTakesBackWholeLetters) {
+    struct Paste {
+        std::string_view pasted;
+        std::string_view kept;
+    };
+    // Room for one character between the brackets.
+    const Paste pastes[] = {
+        {"e\u0301", "[]"},
+        {"\U0001F469\u200D\U0001F469\u200D\U0001F467", "[]"},
+        {"\U0001F1F3\U0001F1F4", "[]"},
+        {"\U0001F44D\U0001F3FD", "[]"},
+        {"\u00E9z", "[\u00E9]"},
+    };
+    TEdit& edit = AddEdit(0, 4);
+    Enter(edit);
+    for (const Paste& paste : pastes) {
+        SCOPED_TRACE(paste.pasted);
+        edit.SetText("[]");
+        SetClipboardText(paste.pasted);
+        ui.Press("Right Ctrl+V");
+        EXPECT_EQ(edit.Text(), paste.kept);
+    }
+
+    // A mark that joins a letter typed before is taken back alone.
+    edit.SetText("[e]");
+    SetClipboardText("\u0301\u0301");
+    ui.Press("Right Right Ctrl+V");
+    EXPECT_EQ(edit.Text(), "[e]");
+}
+
 /// As it takes no typed line break, a line takes what is pasted up to the first; a break that the
 /// program has set stays through the user's typing.
 TEST_F(Edits, ALineTakesThePastedTextUpToItsFirstBreak) {
