@@ -97,8 +97,8 @@ void NSpinControl::Fill(const std::function<void()>& change) {
     Changed();
 }
 
-void NSpinControl::MarkModified() const {
-    for (const Slot& slot : slots) slot.field->SetModified();
+void NSpinControl::MarkModified(bool modified) const {
+    for (const Slot& slot : slots) slot.field->SetModified(modified);
 }
 
 void NSpinControl::Changed() {

@@ -37,7 +37,7 @@ protected:
     }
     /// Changes several fields, which the control reads back, and reports, only as a whole.
     void Fill(const std::function<void()>& change);
-    void MarkModified() const;
+    void MarkModified(bool modified = true) const;
 
     /// Takes the value from the fields, after any change.
     virtual void ReadFields() = 0;

@@ -91,12 +91,15 @@ public:
         this->OnNotify(EN_CHANGE, [this] { MarkPageChanged(*this); });
     }
 
-    /// Enabling a disabled control brings the list's value back, or else the initial one.
+    /// Enabling a disabled control brings the list's value back, or else the initial one, which is
+    /// then the user's to store. The list's value is not: what the control cannot show of it, such
+    /// as a year past its last, stays as it is stored.
     void Enable(bool enable = true) {
         const bool wasEnabled = this->IsEnabled();
         Spinner::Enable(enable && list.CanModify());
         if (wasEnabled || !this->IsEnabled()) return;
         (this->*kShow)(list.IsEmpty() ? initial : list.GetItem(0)->LocalTime());
+        this->MarkModified(list.IsEmpty());
     }
 
 protected:

@@ -1,5 +1,6 @@
 #include "print/queues/job_details_dialog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -167,8 +168,8 @@ NJobDtlDlg::NJobDtlDlg(TWindowsObject* parent, NModelDSDetails& model, const Que
     Track(kBannerName, EN_CHANGE, {&clientChanged});
     Track(kFormFeed, BN_CLICKED, {&clientChanged});
     Track(kNotify, BN_CLICKED, {&clientChanged});
-    Track(kTargetDate, EN_CHANGE, {&entryChanged, &targetChanged});
-    Track(kTargetTime, EN_CHANGE, {&entryChanged, &targetChanged});
+    Track(kTargetDate, EN_CHANGE, {&entryChanged, &targetDateChanged});
+    Track(kTargetTime, EN_CHANGE, {&entryChanged, &targetTimeChanged});
     // A notification has one handler: the form, kept in both, marks both.
     Track(kForm, CBN_SELCHANGE, {&entryChanged, &clientChanged});
     OnChild(kDefer, BN_CLICKED, &NJobDtlDlg::DeferClicked);
@@ -193,7 +194,8 @@ void NJobDtlDlg::SetupWindow() {
     }
     loaded = false;
     ReadJob();
-    entryChanged = clientChanged = positionChanged = targetChanged = false;
+    entryChanged = clientChanged = positionChanged = false;
+    targetDateChanged = targetTimeChanged = false;
     EnableItems({IDOK, kEntryDate, kEntryTime, kEntryDateLabel, kEntryTimeLabel}, false);
     timer = StartRefreshTimer(Handle(), kPeriod);
     initialising = false;
@@ -349,7 +351,7 @@ void NJobDtlDlg::ShowTarget(const std::optional<std::time_t>& target, bool edita
 
 void NJobDtlDlg::DeferClicked() {
     if (initialising) return;
-    entryChanged = targetChanged = true;
+    entryChanged = targetDateChanged = targetTimeChanged = true;
     EnableItem(IDOK);
     const bool deferred = IsItemChecked(kDefer);
     // A job that is deferred anew is proposed its time of entry.
@@ -451,8 +453,9 @@ bool NJobDtlDlg::StoreEntry() {
     flag(kJobUserHold, IsItemChecked(kUserHold));
 
     // A target that the controls cannot show as it is, past their last year or in an hour that the
-    // change to summer time skips, stays as it is until the user changes it.
-    if (!targetChanged) return true;
+    // change to summer time skips, keeps its date, or its time of day, until the user changes that.
+    // Deferring anew, or no more, changes both.
+    if (!targetDateChanged && !targetTimeChanged) return true;
     if (!IsItemChecked(kDefer)) {
         entry.targetTime = kNoTargetTime;
         return true;
@@ -460,7 +463,12 @@ bool NJobDtlDlg::StoreEntry() {
     std::tm target{};
     targetDate.GetDate(target);
     targetTime.GetTime(target);
-    entry.targetTime = ToBytes(target);
+    const QueueJobTime typed = ToBytes(target);
+    // The year, month and day come first, then the hour, minute and second.
+    constexpr std::ptrdiff_t kDateBytes = 3;
+    const auto split = [](auto& time) { return time.begin() + kDateBytes; };
+    if (targetDateChanged) std::copy(typed.begin(), split(typed), entry.targetTime.begin());
+    if (targetTimeChanged) std::copy(split(typed), typed.end(), split(entry.targetTime));
     return true;
 }
 

@@ -98,8 +98,10 @@ private:
     bool entryChanged = false;
     bool clientChanged = false;
     bool positionChanged = false;
-    /// The target as the controls hold it is the user's, not only what they could show of it.
-    bool targetChanged = false;
+    /// The target's date, or its time of day, as the controls hold it is the user's, not only what
+    /// they could show of it.
+    bool targetDateChanged = false;
+    bool targetTimeChanged = false;
     /// The form that the job had when it was shown.
     std::string shownForm;
 

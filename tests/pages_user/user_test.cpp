@@ -378,6 +378,25 @@ TEST_F(UserPages, AnExpiryPastTheLastYearThatTheDateShowsKeepsItsDayWhenItsTimeI
     EXPECT_EQ(network.Value(kAnn, "Login Expiration Time"), std::to_string(kFarAhead + 3600));
 }
 
+TEST_F(UserPages, AnExpiryPastTheLastYearThatTheDateShowsIsKeptWhenItIsShownAgain) {
+    constexpr std::int32_t kFarAhead = 0x7FFF0000;
+    network.Set(kAnn, "Password Expiration Interval", {std::int32_t{30 * 86400}});
+    // Each box blanks the expiry, and shows it again as it is stored.
+    const std::tuple<const char*, const char*, int> kCases[]{
+        {"Login Restrictions", "Login Expiration Time", user_login::kExpires},
+        {"Login Restrictions", "Login Expiration Time", user_login::kDisabled},
+        {"Password Restrictions", "Password Expiration Time", user_password::kPeriodic},
+    };
+    for (const auto& [page, attribute, box] : kCases) {
+        SCOPED_TRACE(box);
+        network.Set(kAnn, attribute, {kFarAhead});
+        OpenAnn();
+        console.Page(page).Click(box).Click(box);
+        Ok();
+        EXPECT_EQ(network.Value(kAnn, attribute), std::to_string(kFarAhead));
+    }
+}
+
 TEST_F(UserPages, AConnectionLimitOutOfRangeKeepsTheWindowOpen) {
     OpenAnn();
     console.Page("Login Restrictions").Click(user_login::kLimitConnections);

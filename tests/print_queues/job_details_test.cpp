@@ -15,14 +15,25 @@ protected:
         console.Select(kLaserQueue).Press("Enter").Page("Job List");
         return SelectJob(name).Click("Job Details...");
     }
-    void RemoveJob(std::uint32_t number) {
+    /// Changes the queue's jobs as another workstation would.
+    template <typename Change>
+    void ChangeJobs(Change change) {
         network.Do([&](network::Network& open) {
             const network::Connection main{
                 .server = network::Servers(open).Get(std::string_view("MAIN")),
                 .user = network::kSystemId};
-            network::print::QueueJobs(open, main)
-                .Remove(open.GetDirectory().IdOf(kLaserQueue), number);
+            network::print::QueueJobs jobs(open, main);
+            change(jobs, open.GetDirectory().IdOf(kLaserQueue));
         });
+    }
+    void Defer(std::string_view name, const QueueJobTime& target) {
+        QXQueueJobStruct job = Job(name);
+        job.targetTime = target;
+        ChangeJobs([&](network::print::QueueJobs& jobs, auto queue) { jobs.Change(queue, job); });
+    }
+    void RemoveJob(std::uint32_t number) {
+        ChangeJobs(
+            [&](network::print::QueueJobs& jobs, auto queue) { jobs.Remove(queue, number); });
     }
 };
 
@@ -65,20 +76,19 @@ TEST_F(JobDetails, WhatIsChangedIsWhatTheQueueHoldsAfterOk) {
 
 TEST_F(JobDetails, ATargetPastTheLastYearThatTheDateShowsStaysWhenOnlyTheDescriptionChanges) {
     constexpr QueueJobTime kFarTarget{40, 6, 15, 9, 30, 0};
-    QXQueueJobStruct far = Job("LABELS");
-    far.targetTime = kFarTarget;
-    network.Do([&](network::Network& open) {
-        const network::Connection main{
-            .server = network::Servers(open).Get(std::string_view("MAIN")),
-            .user = network::kSystemId};
-        network::print::QueueJobs(open, main).Change(open.GetDirectory().IdOf(kLaserQueue), far);
-    });
+    Defer("LABELS", kFarTarget);
     OpenJob("LABELS");
     EXPECT_TRUE(console.IsChecked(kDefer));
     console.Fill(kDescription, "Labels, second batch").Click("OK");
     const QXQueueJobStruct after = Job("LABELS");
     EXPECT_STREQ(after.description.data(), "Labels, second batch");
     EXPECT_EQ(after.targetTime, kFarTarget);
+}
+
+TEST_F(JobDetails, ATargetPastTheLastYearThatTheDateShowsKeepsItsDayWhenItsTimeIsChanged) {
+    Defer("LABELS", {40, 6, 15, 9, 30, 0});
+    OpenJob("LABELS").Click(kTargetTime, Point{6, 8}).Press("Up").Click("OK");
+    EXPECT_EQ(Job("LABELS").targetTime, (QueueJobTime{40, 6, 15, 10, 30, 0}));
 }
 
 TEST_F(JobDetails, ANumberOutOfRangeIsToldAsItIsTypedAndAgainAtOk) {
