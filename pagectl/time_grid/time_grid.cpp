@@ -103,21 +103,26 @@ void NTimeGrid::Paint(PaintContext& dc) {
     const Rect grid{0, 0, cell.width * TimeCell::kPerDay, cell.height * TimeCell::kDays};
     const bool enabled = IsEnabled();
     dc.FillRect(GetClientRect(Handle()), dc.SysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
-    const Color line = dc.SysColor(enabled ? COLOR_WINDOWFRAME : COLOR_GRAYTEXT);
+    // The cells first and the lines over them: at a scale that is not whole, a line covers less of
+    // the device than a pixel of the window.
+    for (int day = 0; day < TimeCell::kDays; ++day) {
+        for (int halfHour = 0; halfHour < TimeCell::kPerDay; ++halfHour) {
+            const TimeCell at{day, halfHour};
+            dc.FillRect(CellRect(at), CellColor(dc, at));
+        }
+    }
+    const Color line = LineColor(dc);
     for (int x = grid.left; x <= grid.right; x += cell.width) {
         dc.Line({x, grid.top}, {x, grid.bottom + 1}, line);
     }
     for (int y = grid.top; y <= grid.bottom; y += cell.height) {
         dc.Line({grid.left, y}, {grid.right + 1, y}, line);
     }
-    for (int day = 0; day < TimeCell::kDays; ++day) {
-        for (int halfHour = 0; halfHour < TimeCell::kPerDay; ++halfHour) {
-            const TimeCell at{day, halfHour};
-            const Rect area = CellRect(at);
-            dc.FillRect({area.left + 1, area.top + 1, area.right, area.bottom}, CellColor(dc, at));
-        }
-    }
     if (drag) DrawBand(dc);
+}
+
+Color NTimeGrid::LineColor(const DeviceContext& dc) const {
+    return dc.SysColor(IsEnabled() ? COLOR_WINDOWFRAME : COLOR_GRAYTEXT);
 }
 
 void NTimeGrid::DrawBand(DeviceContext& dc) const {
@@ -291,7 +296,11 @@ void NTimeGrid::Mark(TimeCell cell, int value) {
     page.GridChanged();
     const Rect area = CellRect(cell);
     DeviceContext dc(Handle());
-    dc.FillRect({area.left + 1, area.top + 1, area.right, area.bottom}, CellColor(dc, cell));
+    dc.FillRect(area, CellColor(dc, cell));
+    const Color line = LineColor(dc);
+    // The cell begins with the lines on its left and top, which go over it again.
+    dc.Line(area.TopLeft(), {area.right + 1, area.top}, line);
+    dc.Line(area.TopLeft(), {area.left, area.bottom + 1}, line);
 }
 
 void NTimeGrid::MoveCaret(TimeCell cell) {

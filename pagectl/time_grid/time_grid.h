@@ -48,6 +48,7 @@ protected:
     virtual Color GetBrushColor(int value) const;
     /// The cell's colour as drawn, faded while the grid is disabled.
     Color CellColor(const DeviceContext& dc, TimeCell cell) const;
+    Color LineColor(const DeviceContext& dc) const;
     /// What marking writes into an area whose first cell this is.
     virtual int GetNewValue(TimeCell first) const { return GetMode(first) == 0; }
     virtual void UpdateBitmap(TimeCell cell, int value);

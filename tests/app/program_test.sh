@@ -455,6 +455,38 @@ StartsBesideASilentSessionBus() {
     done
 }
 
+# A bus at a TCP port that wants a nonce reads it whole before anything else: the console sends it
+# as the bus library would, finds the bus answering, and the toolkit connects to it.
+ConnectsToABusThatWantsANonce() {
+    head -c 16 /dev/urandom >"$work/nonce"
+    # shellcheck disable=SC2016 # for the script's own language
+    perl -MSocket -e 'my ($nonceFile, $ready, $heard) = @ARGV;
+        open(my $file, "<", $nonceFile) or die "$!"; binmode $file; read($file, my $nonce, 16);
+        my $bus; socket($bus, PF_INET, SOCK_STREAM, 0) && setsockopt($bus, SOL_SOCKET, SO_REUSEADDR, 1)
+            && bind($bus, pack_sockaddr_in(0, inet_aton("127.0.0.1"))) && listen($bus, 8) or die "$!";
+        my ($port) = unpack_sockaddr_in(getsockname($bus));
+        open(my $out, ">", $ready); print $out "$port\n"; close $out;
+        while (accept(my $peer, $bus)) {
+            my $given = ""; while (length($given) < 16) { sysread($peer, $given, 16 - length($given),
+                length($given)) or last }
+            next unless $given eq $nonce;
+            my $said = "";
+            while (sysread($peer, my $more, 512)) { $said .= $more;
+                while ($said =~ s/^\0?([^\n]*)\n//) { my $line = $1;
+                    open(my $log, ">>", $heard); print $log "$line\n"; close $log;
+                    syswrite($peer, "REJECTED EXTERNAL\r\n") } } }' \
+        "$work/nonce" "$work/bus-ready" "$work/bus-heard" &
+    wait_until test -s "$work/bus-ready"
+    local port
+    port=$(<"$work/bus-ready")
+    DBUS_SESSION_BUS_ADDRESS="nonce-tcp:host=127.0.0.1,port=$port,noncefile=$work/nonce" start "$bin"
+    wait_until has_frame
+    wait_until grep -q "^AUTH [A-Z]" "$work/bus-heard"
+    focus_frame
+    exit_through_menu
+    expect_exit 0
+}
+
 SaysHowToGetADisplay() {
     local code=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/qxshell" 2>"$work/errors" || code=$?

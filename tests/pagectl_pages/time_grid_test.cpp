@@ -1,10 +1,17 @@
 #include "resources/pagectl/time_grid.h"
 
 #include <cstdlib>
+#include <set>
+
+#include <QImage>
+#include <QWidget>
+#include <QtMath>
 
 #include "pagectl/time_grid/login_time_page.h"
+#include "platform/windows/core/window.h"
 #include "schema/lists/typed_lists.h"
 #include "tests/pagectl_pages/page_test.h"
+#include "tests/support/driver/screen_scale.h"
 
 namespace {
 
@@ -307,5 +314,70 @@ TEST_F(LoginTimePage, APressBesideTheGridIsIgnored) {
     }
     EXPECT_EQ(map[0], 0);
 }
+
+/// The lengths of the runs of the line's colour along a row or a column of the device's pixels.
+std::vector<int> LineWidths(const QImage& image, QPoint start, QPoint step, QRgb line) {
+    std::vector<int> widths;
+    int run = 0;
+    for (QPoint at = start; image.rect().contains(at); at += step) {
+        if (image.pixel(at) == line) {
+            ++run;
+        } else if (run) {
+            widths.push_back(std::exchange(run, 0));
+        }
+    }
+    if (run) widths.push_back(run);
+    return widths;
+}
+
+using LoginTimePageAtScale = AtScale<LoginTimePage>;
+
+/// At a scale that is not whole, a pixel of the window covers one pixel of the device or two:
+/// every line of the grid is as thick as every other, also beside cells that were marked, and each
+/// cell shows its own colour alone between its lines.
+TEST_P(LoginTimePageAtScale, EveryLineOfTheGridIsAsThickAsTheOthers) {
+    OpenTimes();
+    // Beside the first lines, which the device's pixels divide differently.
+    for (const TimeCell cell : {TimeCell{1, 1}, TimeCell{1, 2}}) {
+        ui.Click(time_grid::kGrid, Centre(cell));
+        ASSERT_EQ(Shown(cell), Grey());
+    }
+    ui.Press("Tab");
+    const QImage image = windows::WidgetOf(ui.Find(time_grid::kGrid))
+                             ->grab()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const qreal scale = image.devicePixelRatio();
+    const auto device = [&](Point point) {
+        return QPoint(qFloor(point.x * scale), qFloor(point.y * scale));
+    };
+    const QRgb line = image.pixel(0, 0);
+    for (const TimeCell cell : {TimeCell{0, 0}, TimeCell{1, 1}}) {
+        SCOPED_TRACE(cell.day);
+        const QPoint middle = device(Centre(cell));
+        const std::vector<int> across = LineWidths(image, {0, middle.y()}, {1, 0}, line);
+        ASSERT_EQ(across.size(), TimeCell::kPerDay + 1);
+        EXPECT_THAT(across, testing::Each(across.front()));
+        const std::vector<int> down = LineWidths(image, {middle.x(), 0}, {0, 1}, line);
+        ASSERT_EQ(down.size(), TimeCell::kDays + 1);
+        EXPECT_THAT(down, testing::Each(across.front()));
+    }
+    std::vector<std::set<QRgb>> cells(1);
+    for (int x = 0, y = device(Centre({1, 1})).y(); x < image.width(); ++x) {
+        if (image.pixel(x, y) != line) {
+            cells.back().insert(image.pixel(x, y));
+        } else if (!cells.back().empty()) {
+            cells.emplace_back();
+        }
+    }
+    const std::set<QRgb> white{qRgb(255, 255, 255)};
+    const std::set<QRgb> grey{qRgb(128, 128, 128)};
+    ASSERT_GE(cells.size(), TimeCell::kPerDay);
+    for (int halfHour = 0; halfHour < TimeCell::kPerDay; ++halfHour) {
+        EXPECT_EQ(cells[halfHour], halfHour == 1 || halfHour == 2 ? grey : white) << halfHour;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fractions, LoginTimePageAtScale, testing::Values("1.25", "1.5"));
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "platform/windows/core/session_bus.h"
 
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <netdb.h>
@@ -78,13 +80,14 @@ std::optional<BusSocket> SocketOf(std::string_view entry) {
         }
         return std::nullopt;
     }
-    // A nonce comes before the protocol's first byte, and a bus that is given none hangs up.
     if (transport == "tcp" || transport == "nonce-tcp") {
         std::string host = valueOf("host");
         std::string port = valueOf("port");
         if (port.empty()) return std::nullopt;
-        return BusSocket{host.empty() ? "localhost" : std::move(host), BusSocket::Kind::kTcp,
-                         std::move(port), valueOf("family")};
+        const bool nonce = transport == "nonce-tcp";
+        return BusSocket{host.empty() ? "localhost" : std::move(host),
+                         nonce ? BusSocket::Kind::kNonceTcp : BusSocket::Kind::kTcp,
+                         std::move(port), valueOf("family"), valueOf("noncefile")};
     }
     return std::nullopt;
 }
@@ -144,6 +147,9 @@ namespace {
 
 enum class Reply { kNoConnection, kAnswered, kSilent };
 
+/// As many bytes of a nonce file as the bus library sends.
+constexpr std::size_t kNonceSize = 16;
+
 /// Asks a bus that took the connection for the ways to authenticate, which it answers at once
 /// whoever asks, after the protocol's first byte.
 Reply Converse(const Descriptor& connection, std::chrono::steady_clock::time_point deadline) {
@@ -195,6 +201,17 @@ Reply AskTcp(const BusSocket& bus, std::chrono::steady_clock::time_point deadlin
             getsockopt(connection.Get(), SOL_SOCKET, SO_ERROR, &error, &size);
             if (error != 0) continue;
         }
+        // A bus that wants a nonce reads it whole before the protocol's first byte, and waits for
+        // the rest of it as long as the connection lasts; without the file the bus library gives
+        // up on the entry.
+        if (bus.kind == BusSocket::Kind::kNonceTcp) {
+            std::array<char, kNonceSize> nonce{};
+            const Descriptor file(open(bus.nonceFile.c_str(), O_RDONLY | O_CLOEXEC));
+            const ssize_t size = file ? read(file.Get(), nonce.data(), nonce.size()) : -1;
+            if (size <= 0) return Reply::kNoConnection;
+            if (send(connection.Get(), nonce.data(), size, MSG_NOSIGNAL) < 0)
+                return Reply::kAnswered;
+        }
         return Converse(connection, deadline);
     }
     return Reply::kNoConnection;
@@ -215,8 +232,9 @@ bool SessionBusAnswers(std::chrono::milliseconds patience) {
     for (const auto& bus : buses) {
         // Another transport may connect, and what it would do cannot be told from here.
         if (!bus) return true;
-        const Reply reply =
-            bus->kind == BusSocket::Kind::kTcp ? AskTcp(*bus, deadline) : AskLocal(*bus, deadline);
+        const bool tcp =
+            bus->kind == BusSocket::Kind::kTcp || bus->kind == BusSocket::Kind::kNonceTcp;
+        const Reply reply = tcp ? AskTcp(*bus, deadline) : AskLocal(*bus, deadline);
         if (reply != Reply::kNoConnection) return reply == Reply::kAnswered;
     }
     return true;

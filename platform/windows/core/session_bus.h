@@ -16,9 +16,9 @@
 namespace windows {
 
 /// Where the bus library would connect for one entry of the address: a local socket, by the
-/// path of its file or by its abstract name, or a TCP port of a host.
+/// path of its file or by its abstract name, or a TCP port of a host, which may want a nonce first.
 struct BusSocket {
-    enum class Kind { kPath, kAbstract, kTcp };
+    enum class Kind { kPath, kAbstract, kTcp, kNonceTcp };
 
     /// The path, the abstract name or the host.
     std::string name;
@@ -26,6 +26,8 @@ struct BusSocket {
     /// Of a TCP socket: its port, and "ipv4", "ipv6" or empty for either.
     std::string port;
     std::string family;
+    /// Of one that wants a nonce: the file that holds it.
+    std::string nonceFile;
 
     bool operator==(const BusSocket&) const = default;
 };

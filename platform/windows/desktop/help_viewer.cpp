@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -116,6 +118,14 @@ HelpViewer::HelpViewer()
     new QShortcut(QKeySequence::Back, this, [this] { GoBack(); });
     new QShortcut(QKeySequence::Forward, this, [this] { GoForward(); });
     new QShortcut(QKeySequence::Find, this, [this] { search->setFocus(); });
+    // Shift+F10 opens the menu of the search or the topic at its caret, as the menu key does.
+    new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this, [this] {
+        QWidget* focused = focusWidget();
+        if (!focused) return;
+        const QPoint caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent asked(QContextMenuEvent::Keyboard, caret, focused->mapToGlobal(caret));
+        QCoreApplication::sendEvent(focused, &asked);
+    });
     connect(home, &QPushButton::clicked, this, [this] { Visit(contents); });
     connect(back, &QPushButton::clicked, this, &HelpViewer::GoBack);
     connect(forward, &QPushButton::clicked, this, &HelpViewer::GoForward);

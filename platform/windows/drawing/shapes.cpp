@@ -1,5 +1,7 @@
 // What a context draws besides text.
 
+#include <cmath>
+
 #include <QApplication>
 #include <QStyle>
 #include <QStyleOption>
@@ -36,6 +38,21 @@ Rect StraightLine(Point from, Point to) {
     const Point last =
         to - Point{std::clamp(to.x - from.x, -1, 1), std::clamp(to.y - from.y, -1, 1)};
     return BoundsOf(std::array{from, last});
+}
+
+/// A line one pixel thick, equally thick on the device wherever it lies: at a scale that is not
+/// whole, a pixel of the window covers one pixel of the device or two by where it falls. The line
+/// keeps as many of them as every pixel of the window covers, the first ones, where an area that
+/// begins at the line begins too; what it leaves out is the area's.
+QRectF OnWholeDevicePixels(const QPainter& painter, const Rect& line) {
+    const QRectF area = ToQt(line);
+    const bool upright = line.Width() == 1;
+    const qreal scale =
+        std::abs(upright ? painter.deviceTransform().m11() : painter.deviceTransform().m22());
+    constexpr qreal kRounding = 1e-6;
+    const qreal thickness = std::max<qreal>(1, std::floor(scale + kRounding)) / scale;
+    if (upright) return {area.left(), area.top(), thickness, area.height()};
+    return {area.left(), area.top(), area.width(), thickness};
 }
 
 /// Four strips that do not overlap.
@@ -94,7 +111,14 @@ void DeviceContext::FrameRect(const Rect& area, Color color) {
 }
 
 void DeviceContext::Line(Point from, Point to, Color color) {
-    if (!IsSlanted(from, to)) return FillRect(StraightLine(from, to), color);
+    if (!IsSlanted(from, to)) {
+        const Rect pixels = StraightLine(from, to);
+        if (pixels.IsEmpty() || IsPrinter()) return FillRect(pixels, color);
+        return state->Paint(pixels, [&](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.fillRect(OnWholeDevicePixels(painter, pixels), ToQColor(color));
+        });
+    }
     state->Paint(BoundsOf(std::array{from, to}).Inflated(1, 1), [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(ToQColor(color), 1, Qt::SolidLine, Qt::FlatCap));

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QProxyStyle>
 #include <QRegularExpression>
@@ -405,6 +406,27 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
     EXPECT_LT(list->width(), viewer.width() / 2);
     press("Esc");
+}
+
+/// As in the console's edits, Shift+F10 opens the menu of the search and of the topic, as the
+/// menu key does.
+TEST_F(Help, ShiftF10OpensTheMenuOfTheSearchAndOfTheTopic) {
+    const fs::path file = Write("MENU.HLP", "# Contents {#1}\nStart.\n");
+    ui.Start([&] { EXPECT_TRUE(ShowHelp(file, 1)); });
+    QWidget& viewer = *QApplication::activeWindow();
+    // The topic has the focus first.
+    for (const char* focus : {"", "Ctrl+F"}) {
+        SCOPED_TRACE(focus);
+        ui.Start([&] {
+            QTest::keySequence(viewer.windowHandle(), QKeySequence(focus));
+            QTest::keySequence(viewer.windowHandle(), QKeySequence("Shift+F10"));
+        });
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_TRUE(qobject_cast<QMenu*>(menu));
+        EXPECT_TRUE(viewer.geometry().contains(menu->pos()));
+        ui.Start([&] { menu->close(); });
+    }
+    ui.Start([&] { CloseHelp(file); });
 }
 
 class HelpAtScaleTwo : private ScreenScale, public Canvas {
