@@ -487,6 +487,40 @@ ConnectsToABusThatWantsANonce() {
     expect_exit 0
 }
 
+# With no address of a session bus, no bus of the user's own in the runtime folder and no program
+# installed to start one, the bus library would fork the console only to find that the program is
+# missing: the console leaves the bus out without forking, also where the runtime folder's bus is a
+# link, which the bus library passes over.
+StartsWithoutForkingWhereNoSessionBusCanBeHad() {
+    # The bus library runs its launcher from there before it looks along the path.
+    if [[ -e /usr/bin/dbus-launch ]]; then
+        echo "A program to start a session bus is installed, and the console forks to run it."
+        return 0
+    fi
+    mkdir -m 700 "$work/runtime" "$work/elsewhere"
+    dbus-daemon --session --nofork --address="unix:path=$work/elsewhere/bus" --print-address 3 \
+        3>"$work/bus" >/dev/null 2>&1 &
+    wait_until test -s "$work/bus"
+    ln -s ../elsewhere/bus "$work/runtime/bus"
+    local runtime preload
+    preload="$(ldd "$bin/qxshell" | awk '/libasan/ {print $3}') $build/bin/libtells_forks.so"
+    for runtime in "" "$work/runtime"; do
+        rm -f "$work/forks"
+        (
+            unset DBUS_SESSION_BUS_ADDRESS
+            if [[ -n $runtime ]]; then export XDG_RUNTIME_DIR=$runtime; fi
+            PATH=/usr/bin:/bin LD_PRELOAD=$preload TESSARK_FORKS=$work/forks exec "$bin/qxshell"
+        ) 2>"$work/errors" &
+        console=$!
+        wait_until has_frame
+        focus_frame
+        exit_through_menu
+        expect_exit 0
+        grep -qx loaded "$work/forks" || fail "the console was not watched for forks"
+        ! grep -qx forked "$work/forks" || fail "the console forked (runtime folder: '$runtime')"
+    done
+}
+
 SaysHowToGetADisplay() {
     local code=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/qxshell" 2>"$work/errors" || code=$?

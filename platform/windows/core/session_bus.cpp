@@ -92,9 +92,11 @@ std::optional<BusSocket> SocketOf(std::string_view entry) {
     return std::nullopt;
 }
 
-bool IsSocket(const std::string& path) {
+/// The bus library takes the runtime folder's bus only where it is a socket of the user's own, and
+/// not a link to one; otherwise it goes on as without one.
+bool IsOwnSocket(const std::string& path) {
     struct stat facts {};
-    return stat(path.c_str(), &facts) == 0 && S_ISSOCK(facts.st_mode);
+    return lstat(path.c_str(), &facts) == 0 && S_ISSOCK(facts.st_mode) && facts.st_uid == getuid();
 }
 
 /// Waits for the descriptor to be ready for the events; false when the time runs out first.
@@ -124,7 +126,7 @@ std::vector<std::optional<BusSocket>> SessionBusSockets(const char* address,
     }
     if (!runtimeFolder || !*runtimeFolder) return sockets;
     std::string path = std::string(runtimeFolder) + "/bus";
-    if (IsSocket(path)) sockets.push_back(BusSocket{std::move(path)});
+    if (IsOwnSocket(path)) sockets.push_back(BusSocket{std::move(path)});
     return sockets;
 }
 

@@ -36,8 +36,8 @@ struct BusSocket {
 /// entries, none for an entry of a transport that connects otherwise, or without an address, the
 /// bus in the user's runtime folder. Empty when it would do something else, such as start a bus of
 /// its own.
-std::vector<std::optional<BusSocket>> SessionBusSockets(const char* address,
-                                                        const char* runtimeFolder);
+QX_API std::vector<std::optional<BusSocket>> SessionBusSockets(const char* address,
+                                                               const char* runtimeFolder);
 
 /// Whether the bus library's program that starts a session bus lies in one of the folders, parted
 /// by ':' as the path's are, an empty one being the current folder.
