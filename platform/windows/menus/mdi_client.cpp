@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include "platform/windows/core/focus.h"
+#include "platform/windows/core/placement.h"
 #include "platform/windows/input.h"
 #include "platform/windows/menus/menu_table.h"
 
@@ -28,8 +32,21 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 
+    /// The next time that the client is made smaller, `keep` is told how large it was.
+    void OnNextShrink(std::function<void(QSize before)> keep) {
+        before = viewport()->size();
+        onShrink = std::move(keep);
+    }
+
 private:
     void FollowPalette() { setBackground(palette().dark()); }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QMdiArea::resizeEvent(event);
+        const QSize now = viewport()->size();
+        if (!onShrink || (now.width() >= before.width() && now.height() >= before.height())) return;
+        std::exchange(onShrink, nullptr)(before);
+    }
 
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::PaletteChange) FollowPalette();
@@ -40,6 +57,9 @@ private:
         const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
         return !isKey && QMdiArea::eventFilter(receiver, event);
     }
+
+    QSize before;
+    std::function<void(QSize)> onShrink;
 };
 
 /// Its title's menu opens as every other popup does: the toolkit's own would run a loop of its own.
@@ -80,6 +100,21 @@ QWidget* MdiClient::CreateWidget(QWidget* parentWidget) {
     const auto insist = [this] { ShowActive(); };
     QObject::connect(area, &QMdiArea::subWindowActivated, area, insist, Qt::QueuedConnection);
     return area;
+}
+
+/// The children placed while the frame was not yet framed, as those brought back at the start, keep
+/// within the room that the frame leaves.
+void MdiClient::FrameSettling() {
+    static_cast<Area*>(area)->OnNextShrink([this](QSize before) {
+        const QRect was({}, before);
+        const QRect room = Client()->rect();
+        for (const HWND child : Children()) {
+            const QRect bounds = ToQt(GetWindowBounds(child));
+            if (IsZoomed(child) || IsIconic(child) || !was.contains(bounds)) continue;
+            if (const QRect fitted = FittedInto(bounds, room); fitted != bounds)
+                MoveWindow(child, FromQt(fitted));
+        }
+    });
 }
 
 QWidget* MdiClient::Client() const {
