@@ -32,7 +32,7 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 
-    /// The next time that the client is made smaller, `keep` is told how large it was.
+    /// Where the client's next change of size makes it smaller, `keep` is told how large it was.
     void OnNextShrink(std::function<void(QSize before)> keep) {
         before = viewport()->size();
         onShrink = std::move(keep);
@@ -43,9 +43,9 @@ private:
 
     void resizeEvent(QResizeEvent* event) override {
         QMdiArea::resizeEvent(event);
+        const auto keep = std::exchange(onShrink, nullptr);
         const QSize now = viewport()->size();
-        if (!onShrink || (now.width() >= before.width() && now.height() >= before.height())) return;
-        std::exchange(onShrink, nullptr)(before);
+        if (keep && (now.width() < before.width() || now.height() < before.height())) keep(before);
     }
 
     void changeEvent(QEvent* event) override {
