@@ -32,11 +32,14 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 
-    /// Where the client's next change of size makes it smaller, `keep` is told how large it was.
-    void OnNextShrink(std::function<void(QSize before)> keep) {
-        before = viewport()->size();
+    /// Where the client's next change of size makes it smaller, `keep` is called.
+    void OnNextShrink(std::function<void()> keep) {
+        before = Whole();
         onShrink = std::move(keep);
     }
+
+    /// The client's size without the scroll bars that a child lying partly out of it brings.
+    QSize Whole() const { return contentsRect().size(); }
 
 private:
     void FollowPalette() { setBackground(palette().dark()); }
@@ -44,8 +47,8 @@ private:
     void resizeEvent(QResizeEvent* event) override {
         QMdiArea::resizeEvent(event);
         const auto keep = std::exchange(onShrink, nullptr);
-        const QSize now = viewport()->size();
-        if (keep && (now.width() < before.width() || now.height() < before.height())) keep(before);
+        const QSize now = Whole();
+        if (keep && (now.width() < before.width() || now.height() < before.height())) keep();
     }
 
     void changeEvent(QEvent* event) override {
@@ -59,7 +62,7 @@ private:
     }
 
     QSize before;
-    std::function<void(QSize)> onShrink;
+    std::function<void()> onShrink;
 };
 
 /// Its title's menu opens as every other popup does: the toolkit's own would run a loop of its own.
@@ -102,15 +105,15 @@ QWidget* MdiClient::CreateWidget(QWidget* parentWidget) {
     return area;
 }
 
-/// The children placed while the frame was not yet framed, as those brought back at the start, keep
-/// within the room that the frame leaves.
+/// The children placed while the frame was not yet framed, as those brought back at the start, were
+/// kept within its client then, and keep within the room that the frame leaves.
 void MdiClient::FrameSettling() {
-    static_cast<Area*>(area)->OnNextShrink([this](QSize before) {
-        const QRect was({}, before);
-        const QRect room = Client()->rect();
+    auto* client = static_cast<Area*>(area);
+    client->OnNextShrink([client, this] {
+        const QRect room({}, client->Whole());
         for (const HWND child : Children()) {
             const QRect bounds = ToQt(GetWindowBounds(child));
-            if (IsZoomed(child) || IsIconic(child) || !was.contains(bounds)) continue;
+            if (IsZoomed(child) || IsIconic(child)) continue;
             if (const QRect fitted = FittedInto(bounds, room); fitted != bounds)
                 MoveWindow(child, FromQt(fitted));
         }
