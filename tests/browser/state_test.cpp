@@ -4,6 +4,7 @@
 #include "platform/windows/mdi.h"
 #include "resources/browser/dialogs.h"
 #include "tests/browser/browser_test.h"
+#include "tests/support/driver/framed_screen.h"
 
 namespace {
 
@@ -155,6 +156,24 @@ TEST_F(State, ABrowserSavedTooSmallToUseComesBackWhereANewOneWould) {
         ConsoleSettings().Write("BrowserState", "Browser1", "Acme,0,1,0,0,-1,-1,10,10,20,20"));
     console.Launch();
     EXPECT_EQ(GetWindowPlacement(console.Browser().Handle()).normal, fresh);
+}
+
+class StateOnASmallScreen : private FramedScreen, public State {
+protected:
+    StateOnASmallScreen() : FramedScreen({640, 480}) { unsetenv("TESSARK_TEST_PLATFORM"); }
+};
+
+TEST_F(StateOnASmallScreen, ABrowserSavedOnALargerScreenComesBackWithinTheFrame) {
+    console.Exit();
+    Profile settings = ConsoleSettings();
+    ASSERT_TRUE(settings.Write("Miscellaneous", "ConsoleState", "0,1,0,0,0,0,0,0,1280,720"));
+    ASSERT_TRUE(settings.Write("BrowserState", "Browser1", "Acme,0,1,0,0,-1,-1,0,0,1000,600"));
+    console.Launch();
+    const HWND browser = console.Browser().Handle();
+    const Rect room = GetClientRect(GetParent(browser));
+    const Rect bounds = GetWindowBounds(browser);
+    EXPECT_EQ(bounds.Intersection(room), bounds)
+        << "within " << room.Width() << "x" << room.Height();
 }
 
 TEST_F(State, ADozenBrowsersTiledOnASmallScreenComeBackWhereTheyWere) {

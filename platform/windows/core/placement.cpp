@@ -117,6 +117,10 @@ void PlaceNewWindow(Window& window, const Rect& bounds) {
     SetBounds(window, CenteredOn(screen.size() * kDefaultShare, screen.center()), true);
 }
 
+QRect FittedInto(const QRect& bounds, const QRect& room) {
+    return OnScreen({bounds.topLeft(), bounds.size().boundedTo(room.size())}, room);
+}
+
 void Window::SettleFrame(int triesLeft) {
     if (!unframed || !widget->isVisible()) return;
     // The window manager tells the frame's size a while after the window has been shown.
@@ -132,9 +136,12 @@ void Window::SettleFrame(int triesLeft) {
     if (widget->isMaximized() || widget->isMinimized()) return;
     const QSize size = wanted.isFrameSize ? wanted.bounds.size() : widget->size().grownBy(margins);
     const QRect room = WorkAreaAt(wanted.bounds.center());
-    const QRect settled = OnScreen({wanted.bounds.topLeft(), size.boundedTo(room.size())}, room);
+    const QRect settled = FittedInto({wanted.bounds.topLeft(), size}, room);
     if (settled == OuterBounds(*widget)) return;
     const CallScope scope;
+    for (const HWND child : children) {
+        if (Window* held = Find(child)) held->FrameSettling();
+    }
     SetBounds(*this, settled);
 }
 
@@ -265,7 +272,7 @@ void SetWindowPlacement(HWND handle, const WindowPlacement& placement) {
         if (!window->Parent() || window->IsFramed()) {
             const QRect room =
                 window->Parent() ? window->Parent()->Client()->rect() : WorkAreaAt(bounds.center());
-            bounds = OnScreen({bounds.topLeft(), bounds.size().boundedTo(room.size())}, room);
+            bounds = FittedInto(bounds, room);
         }
         if (IsZoomed(handle) || IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
         const CallScope scope;

@@ -151,6 +151,9 @@ public:
     virtual void ShowScrollBar(ScrollBarKind bar, bool show);
     /// The user pressed a mouse button in this direct child, or the focus is about to enter it.
     virtual void ChildEngaged(Window& /*child*/) {}
+    /// The desktop is about to frame this window's top-level window, which the frame may make
+    /// smaller than it was.
+    virtual void FrameSettling() {}
 
     std::map<std::string, LPARAM> properties;
     /// Of a framed window or a dialog: where inside it the focus last was.

@@ -1,6 +1,7 @@
 // Dialogs made from templates.
 
 #include <limits>
+#include <optional>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -72,6 +73,7 @@ public:
         for (const PlacedControl& control : layout.controls)
             left = std::min(left, control.bounds.left);
         std::vector<Pinned> row;
+        std::vector<Pinned> column;
         for (std::size_t i = 0; i < layout.controls.size() && i < controls.size(); ++i) {
             const PlacedControl& control = layout.controls[i];
             if (control.bar == PlacedControl::Bar::kNone || control.className != kButtonClass)
@@ -79,13 +81,24 @@ public:
             const Edge edge = EdgeOf(control, layout.controls);
             QWidget* widget = WidgetOf(controls[i]);
             if (!widget) continue;
-            if (edge.right) pinned.push_back({widget, widget->pos(), {kAny, 0}});
+            if (edge.right) column.push_back({widget, widget->pos(), {kAny, 0}});
             if (edge.below) row.push_back({widget, widget->pos(), {0, kAny}});
         }
         // The row at the bottom stands at the right, as far as its first button allows.
         int slack = kAny;
         for (const Pinned& pin : row) slack = std::min(slack, pin.home.x() - left);
         for (Pinned& pin : row) pinned.push_back({pin.widget, pin.home, {slack, kAny}});
+        // A column's buttons stand one above the other: they keep in view as one.
+        for (Pinned& pin : column) {
+            Span span{pin.home.y(), pin.home.y() + pin.widget->height()};
+            for (const Pinned& other : column) {
+                if (other.home.x() != pin.home.x()) continue;
+                span.top = std::min(span.top, other.home.y());
+                span.bottom = std::max(span.bottom, other.home.y() + other.widget->height());
+            }
+            pin.column = span;
+            pinned.push_back(pin);
+        }
         HoldPinned();
     }
 
@@ -104,13 +117,27 @@ protected:
     }
 
 private:
+    struct Span {
+        int top = 0;
+        int bottom = 0;
+    };
+
     /// A button is at home when the controls are scrolled to the bottom right, and else follows
-    /// the view by at most `reach`.
+    /// the view by at most `reach`. Up and down, a button of the column stays at home while its
+    /// whole column is seen, and else the column follows the view just enough to be seen.
     struct Pinned {
         QPointer<QWidget> widget;
         QPoint home;
         QPoint reach;
+        std::optional<Span> column;
     };
+
+    /// How far a column must move down to be seen: one taller than the view shows its top.
+    int Follow(Span column) const {
+        const int from = verticalScrollBar()->value();
+        const int to = from + viewport()->height();
+        return std::max(from - column.top, std::min(0, to - column.bottom));
+    }
 
     void HoldPinned() {
         const QScrollBar& across = *horizontalScrollBar();
@@ -118,8 +145,10 @@ private:
         const QPoint shortBy{across.maximum() - across.value(), down.maximum() - down.value()};
         for (const Pinned& pin : pinned) {
             if (!pin.widget) continue;
-            pin.widget->move(pin.home - QPoint(std::min(shortBy.x(), pin.reach.x()),
-                                               std::min(shortBy.y(), pin.reach.y())));
+            QPoint at = pin.home - QPoint(std::min(shortBy.x(), pin.reach.x()),
+                                          std::min(shortBy.y(), pin.reach.y()));
+            if (pin.column) at.ry() += Follow(*pin.column);
+            pin.widget->move(at);
             pin.widget->raise();
         }
     }

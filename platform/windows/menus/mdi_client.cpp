@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include "platform/windows/core/focus.h"
+#include "platform/windows/core/placement.h"
 #include "platform/windows/input.h"
 #include "platform/windows/menus/menu_table.h"
 
@@ -28,8 +32,24 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 
+    /// Where the client's next change of size makes it smaller, `keep` is called.
+    void OnNextShrink(std::function<void()> keep) {
+        before = Whole();
+        onShrink = std::move(keep);
+    }
+
+    /// The client's size without the scroll bars that a child lying partly out of it brings.
+    QSize Whole() const { return contentsRect().size(); }
+
 private:
     void FollowPalette() { setBackground(palette().dark()); }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QMdiArea::resizeEvent(event);
+        const auto keep = std::exchange(onShrink, nullptr);
+        const QSize now = Whole();
+        if (keep && (now.width() < before.width() || now.height() < before.height())) keep();
+    }
 
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::PaletteChange) FollowPalette();
@@ -40,6 +60,9 @@ private:
         const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
         return !isKey && QMdiArea::eventFilter(receiver, event);
     }
+
+    QSize before;
+    std::function<void()> onShrink;
 };
 
 /// Its title's menu opens as every other popup does: the toolkit's own would run a loop of its own.
@@ -80,6 +103,21 @@ QWidget* MdiClient::CreateWidget(QWidget* parentWidget) {
     const auto insist = [this] { ShowActive(); };
     QObject::connect(area, &QMdiArea::subWindowActivated, area, insist, Qt::QueuedConnection);
     return area;
+}
+
+/// The children placed while the frame was not yet framed, as those brought back at the start, were
+/// kept within its client then, and keep within the room that the frame leaves.
+void MdiClient::FrameSettling() {
+    auto* client = static_cast<Area*>(area);
+    client->OnNextShrink([client, this] {
+        const QRect room({}, client->Whole());
+        for (const HWND child : Children()) {
+            const QRect bounds = ToQt(GetWindowBounds(child));
+            if (IsZoomed(child) || IsIconic(child)) continue;
+            if (const QRect fitted = FittedInto(bounds, room); fitted != bounds)
+                MoveWindow(child, FromQt(fitted));
+        }
+    });
 }
 
 QWidget* MdiClient::Client() const {

@@ -19,6 +19,7 @@ public:
     LRESULT DefaultProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
     QWidget* Client() const override;
     void ChildEngaged(Window& child) override { Activate(child.Handle()); }
+    void FrameSettling() override;
 
     /// Hands the activation on from a child that is going away.
     void Withdraw(HWND child);

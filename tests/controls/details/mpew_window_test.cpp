@@ -1,14 +1,12 @@
 #include "controls/details/mpew_window.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 #include "platform/classes/module.h"
 #include "platform/resources/define.h"
 #include "platform/windows/input.h"
 #include "tests/support/driver/driver.h"
+#include "tests/support/driver/framed_screen.h"
 
 namespace {
 
@@ -178,22 +176,6 @@ TEST_F(DetailsWindow, SeventeenPagesFitASmallScreen) {
     SendMessage(list, LB_GETITEMRECT, 16, ToParam(&last));
     EXPECT_LE(last.bottom, GetClientRect(list).bottom);
 }
-
-/// Puts the desktop's frame round top-level windows, as a window manager does.
-class FramedScreen {
-protected:
-    explicit FramedScreen(Size size = {1280, 720}) {
-        std::ofstream(path) << R"({"windowFrameMargins": true, "screens": [{"name": "Framed",
-            "width": )" << size.width
-                            << R"(, "height": )" << size.height
-                            << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        setenv("TESSARK_TEST_PLATFORM", ("offscreen:configfile=" + path.string()).c_str(), 1);
-    }
-    ~FramedScreen() { std::filesystem::remove(path); }
-
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("framed-" + std::to_string(getpid()) + ".json");
-};
 
 class FramedDetailsWindow : private FramedScreen, public DetailsWindow {
 protected:

@@ -431,7 +431,8 @@ TEST_P(DialogsAtScale, OneLargerThanTheScreenScrollsAndKeepsItsButtonsInView) {
 
     ui.Press("Alt+N");
     EXPECT_TRUE(seen.Contains(GetWindowRect(ui.Find(kName)).TopLeft()));
-    for (const int id : {int{kSave}, IDCANCEL}) EXPECT_TRUE(isSeen(id)) << id << " after Alt+N";
+    for (const int id : {int{kMore}, int{kSave}, IDCANCEL})
+        EXPECT_TRUE(isSeen(id)) << id << " after Alt+N";
     ui.Click("Save");
     EXPECT_THAT(results, ElementsAre(kSave));
 }
