@@ -188,7 +188,7 @@ DsResult NDlgDSFlatBrowser::GetSelListItems() {
 
 DsResult NDlgDSFlatBrowser::ListObjects(NListBoxIconText& list, std::string_view pattern,
                                         const ObjectFilter& wanted) {
-    std::vector<std::unique_ptr<NOwnerDrawListBox::Item>> rows;
+    Rows rows;
     const auto collect = [&](const std::string& name, const DsObjectInfo& info) {
         if (!wanted(name, info)) return;
         const Bitmap picture = GETBITMAPBYCLASS(info.baseClass, info.IsAlias());

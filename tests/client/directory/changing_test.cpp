@@ -6,6 +6,7 @@
 namespace {
 
 using enum ChangeType;
+using network::Directory;
 
 const std::string kAnn = "Ann.Sales.Acme";
 const std::string kBob = "Bob.Sales.Acme";
@@ -307,6 +308,35 @@ TEST_F(Rights, TheMakerOfAnObjectManagesItButGainsNothingElse) {
     EXPECT_EQ(QXDSAddSecurityEquiv(context, "Cy.Labs.Acme", "Admin.Acme"), kErrNoAccess);
     EXPECT_EQ(Add("Di.Labs.Acme", "User", {kSurname[0], {"Security Equals", {"Admin.Acme"}}}),
               kErrNoAccess);
+}
+
+// What a call worked out from its own writes goes with them when a later part of it is refused:
+// the rights that it gave, and the object that it made.
+TEST_F(Rights, NothingThatAnUndoneCallWorkedOutFromItsWritesIsKept) {
+    const auto undone = [](const std::function<void(Directory&)>& work) {
+        const auto system = Tree().ActAs(network::kSystemId);
+        EXPECT_EQ(network::Call("", network::Access::kWrite,
+                                [&](network::Network&) {
+                                    work(Tree());
+                                    network::Require(false, kErrNoAccess);
+                                }),
+                  kErrNoAccess);
+    };
+    undone([](Directory& tree) {
+        const network::EntryId bob = tree.IdOf(kBob);
+        const network::EntryId labs = tree.IdOf("Labs.Acme");
+        EXPECT_EQ(tree.EffectiveRights(bob, labs, kEntryRights), kEntryBrowse);
+        tree.Put(labs, "ACL", Object_ACL_T{kEntryRights, kBob, kEntrySupervisor});
+        EXPECT_EQ(tree.EffectiveRights(bob, labs, kEntryRights), kAllEntryRights);
+    });
+    EXPECT_EQ(RightsOf(kBob, "Labs.Acme", kEntryRights), kEntryBrowse);
+
+    undone([](Directory& tree) {
+        EXPECT_FALSE(tree.FindId("Team.Labs.Acme"));
+        tree.Add("Team.Labs.Acme", "Group");
+        EXPECT_TRUE(tree.FindId("Team.Labs.Acme"));
+    });
+    EXPECT_EQ(Exists("Team.Labs.Acme"), kErrNoSuchEntry);
 }
 
 }  // namespace
