@@ -78,11 +78,14 @@ bool NRenDialog::CanClose() {
     if (wantsAlias && object->GetACL(trustees) < kSuccess) {
         ShowInformation({str::kCannotReadTrusteesForAlias, oldName});
     }
+    bool renamed = false;
     {
         const WaitCursor wait;
-        // The model has told the user why, and what was typed stays for another try.
-        if (!object->Rename(name, !IsItemChecked(kSaveOldName))) return false;
+        renamed = object->Rename(name, !IsItemChecked(kSaveOldName));
     }
-    if (wantsAlias) LeaveAlias(oldName, object->ObjectName(), object->BaseClass(), trustees, user);
+    // Where the rename failed the model has told the user why, and the dialog closes all the same.
+    if (renamed && wantsAlias) {
+        LeaveAlias(oldName, object->ObjectName(), object->BaseClass(), trustees, user);
+    }
     return true;
 }
