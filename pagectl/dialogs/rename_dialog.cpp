@@ -4,6 +4,7 @@
 #include "dircore/move/alias_trustees.h"
 #include "framework/messages.h"
 #include "framework/who_am_i.h"
+#include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "resources/pagectl/field_help_contexts.h"
 #include "resources/pagectl/field_strings.h"
@@ -67,7 +68,8 @@ void NRenDialog::SetupWindow() {
 
 bool NRenDialog::CanClose() {
     const std::string name = nameEdit.Text();
-    if (!IsValidName(name)) {
+    // As the model stores it, so that blanks alone are refused here and the dialog stays open.
+    if (!IsValidName(Trim(name))) {
         ShowError(str::kInvalidName);
         FocusItem(kName);
         return false;
@@ -78,11 +80,14 @@ bool NRenDialog::CanClose() {
     if (wantsAlias && object->GetACL(trustees) < kSuccess) {
         ShowInformation({str::kCannotReadTrusteesForAlias, oldName});
     }
+    bool renamed = false;
     {
         const WaitCursor wait;
-        // The model has told the user why, and what was typed stays for another try.
-        if (!object->Rename(name, !IsItemChecked(kSaveOldName))) return false;
+        renamed = object->Rename(name, !IsItemChecked(kSaveOldName));
     }
-    if (wantsAlias) LeaveAlias(oldName, object->ObjectName(), object->BaseClass(), trustees, user);
+    // Where the rename failed the model has told the user why, and the dialog closes all the same.
+    if (renamed && wantsAlias) {
+        LeaveAlias(oldName, object->ObjectName(), object->BaseClass(), trustees, user);
+    }
     return true;
 }

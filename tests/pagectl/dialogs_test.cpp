@@ -113,14 +113,26 @@ TEST_F(Renaming, ChecksTheNameAndCanKeepTheOldOne) {
                 UnorderedElementsAre("Front Desk", "Reception"));
 }
 
-TEST_F(Renaming, ANameThatIsTakenKeepsTheDialogOpen) {
+/// The model tells why a rename failed, and the dialog closes after it as after one that did not.
+TEST_F(Renaming, ANameThatIsTakenIsToldAndTheDialogCloses) {
     network.Add("Kiosk.Acme", "Computer");
     console.Launch();
     Rename(kComputer).Fill(rename_object::kName, "Kiosk").Click("OK").Answer("already");
-    EXPECT_EQ(console.Text(rename_object::kName), "Kiosk");
-    console.Click("Cancel");
-    EXPECT_EQ(outcome, IDCANCEL);
+    EXPECT_EQ(outcome, IDOK);
     EXPECT_TRUE(network.Exists(kComputer));
+
+    // Nor does a container whose rename failed leave an alias under its name.
+    console.Start([this] {
+        const auto model = NModelDSDetails::GetModel<ModelDSORGANIZATIONAL_UNIT>("Services.Acme");
+        outcome = NRenDialog(&console.Frame(), *model).Execute();
+    });
+    console.Fill(rename_object::kName, "Kiosk")
+        .Click("Create Alias in Place of Renamed Container")
+        .Click("OK")
+        .Answer("already");
+    EXPECT_EQ(outcome, IDOK);
+    EXPECT_EQ(network.ClassOf("Services.Acme"), "Organizational Unit");
+    EXPECT_EQ(network.ClassOf("Kiosk.Acme"), "Computer");
 }
 
 TEST_F(Renaming, ACountryHasTwoLetters) {

@@ -125,8 +125,9 @@ public:
         widget.setMaxLength(std::numeric_limits<int>::max());
         QObject::connect(&widget, &QLineEdit::textEdited, &receiver, [this] {
             if (cutting) return;
-            KeepFirstLineEntered();
-            Changed();
+            const int start = EntryStart();
+            KeepFirstLineEntered(start);
+            Changed(start);
         });
         QObject::connect(&widget, &QLineEdit::cursorPositionChanged, &receiver,
                          [this] { RememberMark(); });
@@ -141,16 +142,20 @@ private:
         RememberText();
     }
 
-    /// A line takes what is pasted into it up to its first line break, as it takes no typed one;
-    /// a break in what the program has set stays.
-    void KeepFirstLineEntered() {
-        const QString shown = widget.text();
+    /// Where the user's entry that has just ended at the caret began.
+    int EntryStart() const {
         // The toolkit tells of the caret's move only after the change, so the mark still stands
         // where the user's entry began. A redo's began no later than its growth before the caret.
         const int end = widget.cursorPosition();
-        const int growth = static_cast<int>(shown.size()) - lengthBefore;
-        const int start =
-            std::max(0, std::min({markedBefore.start, end, end - std::max(growth, 0)}));
+        const int growth = static_cast<int>(widget.text().size()) - lengthBefore;
+        return std::max(0, std::min({markedBefore.start, end, end - std::max(growth, 0)}));
+    }
+
+    /// A line takes what is pasted into it up to its first line break, as it takes no typed one;
+    /// a break in what the program has set stays.
+    void KeepFirstLineEntered(int start) {
+        const QString shown = widget.text();
+        const int end = widget.cursorPosition();
         const QStringView entered = QStringView(shown).sliced(start, end - start);
         const auto isBreak = [](QChar character) {
             return character == u'\r' || character == u'\n';
@@ -213,7 +218,7 @@ public:
     MultiLineField(QPlainTextEdit& widget, std::function<void()> edited)
         : FieldOn(widget, std::move(edited)) {
         QObject::connect(widget.document(), &QTextDocument::contentsChange, &receiver,
-                         [this] { Changed(); });
+                         [this](int position) { Changed(position); });
     }
 
 private:
@@ -254,7 +259,7 @@ void TextField::SetText(std::string_view text) {
     Show(text);
     Mark(0, 0);
     lengthAsSet = Length(Shown());
-    lengthBefore = lengthAsSet;
+    enteredFrom = kNothingEntered;
 }
 
 TextRange TextField::Selection() const {
@@ -272,12 +277,8 @@ void TextField::Select(int anchor, int caret) {
 
 void TextField::ReplaceSelection(std::string_view text) {
     const ScopedValue quiet(changingItself, true);
+    enteredFrom = std::min(enteredFrom, Marked().start);
     Insert(text);
-}
-
-void TextField::SetLimit(int characters) {
-    limit = characters;
-    lengthBefore = Length(Shown());
 }
 
 bool TextField::HasRoomFor(int characters) const {
@@ -289,27 +290,23 @@ bool TextField::HasRoomFor(int characters) const {
 }
 
 bool TextField::CutToLimit() {
+    const int entryStart = std::exchange(enteredFrom, kNothingEntered);
     if (limit == 0) return false;
     const QString shown = Shown();
-    const int length = Length(shown);
-    const int grown = length - std::exchange(lengthBefore, length);
-    int excess = length - std::max(limit, lengthAsSet);
+    int excess = Length(shown) - std::max(limit, lengthAsSet);
     if (excess <= 0) return false;
 
-    // The start of the character before `position`, and its length in characters.
-    const auto stepBack = [&](int& position) {
-        const int units = position > 1 && shown[position - 1].isLowSurrogate() ? 2 : 1;
-        position -= units;
-        return Length(QStringView(shown).sliced(position, units));
-    };
     const int end = Marked().end;
     int start = end;
-    while (excess > 0 && start > 0) excess -= stepBack(start);
+    while (excess > 0 && start > 0) {
+        const int units = start > 1 && shown[start - 1].isLowSurrogate() ? 2 : 1;
+        start -= units;
+        excess -= Length(QStringView(shown).sliced(start, units));
+    }
     // A letter is taken back whole with its marks, and a joined emoji or a flag with all its
     // parts, where all of it was just entered: what stays is never one changed or torn, and a
     // letter typed before keeps a mark that joined it.
-    int entered = end;
-    for (int left = grown; left > 0 && entered > 0;) left -= stepBack(entered);
+    const int entered = std::clamp(entryStart, 0, end);
     QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, shown);
     letters.setPosition(start);
     if (!letters.isAtBoundary()) {
@@ -318,12 +315,14 @@ bool TextField::CutToLimit() {
     }
     Mark(start, end);
     ReplaceSelection("");
-    lengthBefore = Length(Shown());
+    enteredFrom = kNothingEntered;
     return true;
 }
 
-void TextField::Changed() const {
-    if (!changingItself) edited();
+void TextField::Changed(int enteredAt) {
+    if (changingItself) return;
+    enteredFrom = std::min(enteredFrom, enteredAt);
+    edited();
 }
 
 int TextField::Length(QStringView piece) const {

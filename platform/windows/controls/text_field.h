@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ public:
     void ReplaceSelection(std::string_view text);
 
     /// In characters; 0 for none.
-    void SetLimit(int characters);
+    void SetLimit(int characters) { limit = characters; }
     /// Whether so many characters may take the selection's place.
     bool HasRoomFor(int characters) const;
     /// Takes back as much of what was just entered as is over the limit, in whole letters as they
@@ -47,7 +48,8 @@ public:
 
 protected:
     explicit TextField(std::function<void()> edited) : edited(std::move(edited)) {}
-    void Changed() const;
+    /// The user's change, whose entry began at `enteredAt`.
+    void Changed(int enteredAt);
 
     // In the widget's terms: UTF-16, with one character for a line break.
     virtual QString Shown() const = 0;
@@ -66,8 +68,9 @@ private:
     int limit = 0;
     /// A longer text that the program has set stays whole through cut, paste and undo.
     int lengthAsSet = 0;
-    /// In characters, after the last change: what was just entered is what came after.
-    int lengthBefore = 0;
+    static constexpr int kNothingEntered = std::numeric_limits<int>::max();
+    /// Where what was entered since the limit last held it back begins, as Shown() counts.
+    int enteredFrom = kNothingEntered;
     bool changingItself = false;
 };
 

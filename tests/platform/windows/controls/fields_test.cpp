@@ -104,6 +104,25 @@ TEST_F(Edits, TheLimitTakesBackWholeLetters) {
     EXPECT_EQ(edit.Text(), "[e]");
 }
 
+/// What is pasted over a selection is entered whole, though the text grows by less: as a new name
+/// pasted over the one shown.
+TEST_F(Edits, TheLimitTakesBackWholeLettersOfWhatReplacesTheSelection) {
+    for (const WindowStyle style : {WindowStyle{0}, ES_MULTILINE}) {
+        const int id = kFirst + static_cast<int>(style);
+        TEdit& edit = AddEdit(style, 4, id);
+        Enter(edit);
+        edit.SetText("[ab]");
+        SetClipboardText("xe\u0301");
+        ui.Press("Right Shift+Right Shift+Right Ctrl+V");
+        EXPECT_EQ(edit.Text(), "[x]");
+
+        edit.SetText("abce");
+        SetClipboardText("abce\u0301");
+        ui.Press("Ctrl+A Ctrl+V");
+        EXPECT_EQ(edit.Text(), "abc");
+    }
+}
+
 /// As it takes no typed line break, a line takes what is pasted up to the first; a break that the
 /// program has set stays through the user's typing.
 TEST_F(Edits, ALineTakesThePastedTextUpToItsFirstBreak) {
