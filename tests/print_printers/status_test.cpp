@@ -170,6 +170,30 @@ TEST_F(PrinterStatus, TheJobThatFollowsAFinishedOneIsShownThoughNobodyLookedAtTh
     console.Press("Esc");
 }
 
+// What the page shows is what the buttons act on, though nobody has looked at the queue since the
+// job before it ended.
+TEST_F(PrinterStatus, TheJobThatFollowedAFinishedOneIsPausedStartedAndAbortedAsShown) {
+    MoveClock(2 * kHour + kHour / 2);
+    OpenLaser("Printer Status");
+    ASSERT_EQ(console.Text(kDescription), "Budget for the next year");
+    const std::string percent = console.Text(kPercent);
+    EXPECT_EQ(percent, "50");
+
+    console.Click(kPause);
+    EXPECT_EQ(console.Text(kStatus), "Paused");
+    EXPECT_EQ(console.Text(kPercent), percent);
+    MoveClock(5 * kHour);
+    console.Click(kStart);
+    EXPECT_EQ(console.Text(kStatus), "Printing");
+    EXPECT_EQ(console.Text(kPercent), percent);
+
+    // No other ready job follows it.
+    console.Click(kAbortJob);
+    EXPECT_EQ(console.Text(kDescription), "");
+    EXPECT_EQ(console.Text(kStatus), "Waiting for job");
+    console.Press("Esc");
+}
+
 TEST_F(PrinterStatus, AFormIsMountedByNumberAndAPageEjected) {
     OpenLaser("Printer Status").Click(kPause).Click(kMountForm);
     EXPECT_EQ(console.Title(), "Mount  Form");
