@@ -161,6 +161,8 @@ void PrinterControls::AbortJob(EntryId printServer, std::uint8_t number) {
     Row row = Find(printServer, number);
     row.remaining = 0;
     Save(printServer, number, row);
+    // The job that follows starts at once, or waits at a paused printer with none of it printed.
+    servers.SettleQueues(printServer, number);
 }
 
 void PrinterControls::MountForm(EntryId printServer, std::uint8_t number, std::uint16_t form) {

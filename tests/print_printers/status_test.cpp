@@ -110,6 +110,10 @@ TEST_F(PrinterStatus, APrinterInTroubleSaysSoWhateverItIsDoing) {
 
 TEST_F(PrinterStatus, APausedPrinterWhoseJobIsAbortedStartsNoOtherUntilItIsStarted) {
     OpenLaser("Printer Status").Click(kPause).Click(kAbortJob);
+    // The next job waits at the printer with nothing of it printed.
+    EXPECT_EQ(console.Text(kDescription), "Budget for the next year");
+    EXPECT_EQ(console.Text(kCopiesComplete), "0");
+    EXPECT_EQ(console.Text(kPercent), "0");
     // Looking at the queue, which settles what is due, lets the print server go on to the next
     // job.
     network.Do([](network::Network& open) {
