@@ -104,9 +104,14 @@ std::optional<Entry> Directory::Find(EntryId id) const {
 }
 
 std::optional<Entry> Directory::AsStanding(std::optional<Entry> entry) const {
-    if (!standing || !entry) return entry;
-    const auto root = standing->partitionRoots.find(entry->id);
-    if (root != standing->partitionRoots.end()) entry->isPartitionRoot = root->second;
+    if (!entry) return entry;
+    return AsStanding(std::move(*entry));
+}
+
+Entry Directory::AsStanding(Entry entry) const {
+    if (!standing) return entry;
+    const auto root = standing->partitionRoots.find(entry.id);
+    if (root != standing->partitionRoots.end()) entry.isPartitionRoot = root->second;
     return entry;
 }
 
@@ -159,7 +164,7 @@ std::vector<Entry> Directory::Children(EntryId container) const {
     std::vector<Entry> children;
     Query row = store.Select(
         "SELECT " ENTRY_COLUMNS " FROM entries WHERE parent = ? ORDER BY folded_name", container);
-    while (row.Next()) children.push_back(ReadEntry(row));
+    while (row.Next()) children.push_back(AsStanding(ReadEntry(row)));
     return children;
 }
 

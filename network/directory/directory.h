@@ -144,6 +144,8 @@ public:
     /// Until the result goes out of scope, Set and SetPartitionRoot go into `standing` and store
     /// nothing, and every look sees what they put there.
     ScopedValue<Standing*> Stand(Standing& standing) { return {this->standing, &standing}; }
+    /// The entry read from the store as every look sees it meanwhile.
+    Entry AsStanding(Entry entry) const;
 
 private:
     std::optional<Entry> AsStanding(std::optional<Entry> entry) const;

@@ -63,7 +63,7 @@ bool Listing::Continue(const Directory& directory, const EntryVisitor& visit) {
         if (id == last) continue;  // Its next ACL value that protects its entry rights.
         last = id;
         ++passed;
-        const Entry entry = ReadEntry(row);
+        const Entry entry = directory.AsStanding(ReadEntry(row));
         if (!Selects(directory, entry, foldedName)) continue;
 
         const bool hasOwnRights = row.Get<bool>(kHasOwnRightsColumn);

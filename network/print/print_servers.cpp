@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "client/common/ds_constants.h"
 #include "client/common/queue_job_record.h"
@@ -38,6 +39,18 @@ const Removals kPrintServerRemovals(ForgetPrintServer);
 
 bool Intersect(const std::vector<EntryId>& some, const std::vector<EntryId>& others) {
     return std::ranges::any_of(some, [&](EntryId id) { return std::ranges::count(others, id); });
+}
+
+/// Runs `work` on the queue's jobs on each server that hosts it, as the system sees them, until it
+/// gives true.
+bool OnHosts(Network& network, EntryId queue, const std::function<bool(QueueJobs&)>& work) {
+    for (const EntryId host : network.GetDirectory().References(queue, "Host Server")) {
+        const std::optional<Server> server = Servers(network).ForObject(host);
+        if (!server) continue;
+        QueueJobs jobs(network, {.server = *server, .user = kSystemId});
+        if (work(jobs)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -159,24 +172,30 @@ PrinterState PrintServers::Printer(EntryId printServer, std::uint8_t number) con
         }
         state.serviced.push_back({*queue, std::uint16_t(named.level)});
         if (printing) continue;
-        for (const EntryId host : directory.References(*queue, "Host Server")) {
-            const std::optional<Server> server = Servers(network).ForObject(host);
-            if (!server) continue;
-            printing = QueueJobs(network, {.server = *server, .user = kSystemId})
-                           .PrintedBy(*queue, printServer);
-            if (!printing) continue;
-            const auto seconds = std::max<std::int64_t>(printing->printSeconds, 1);
-            state.activity = PrinterActivity::kPrinting;
-            state.queue = *queue;
-            state.job = printing->entry.jobNumber;
-            state.mountedForm = __builtin_bswap16(printing->entry.jobType);
-            state.percentDone = std::uint8_t(
-                std::clamp<std::int64_t>(100 - (printing->finishes - now) * 100 / seconds, 0, 100));
-            break;
-        }
+        OnHosts(network, *queue, [&](QueueJobs& jobs) {
+            printing = jobs.PrintedBy(*queue, printServer);
+            return printing.has_value();
+        });
+        if (!printing) continue;
+        const auto seconds = std::max<std::int64_t>(printing->printSeconds, 1);
+        state.activity = PrinterActivity::kPrinting;
+        state.queue = *queue;
+        state.job = printing->entry.jobNumber;
+        state.mountedForm = __builtin_bswap16(printing->entry.jobType);
+        state.percentDone = std::uint8_t(
+            std::clamp<std::int64_t>(100 - (printing->finishes - now) * 100 / seconds, 0, 100));
     }
     PrinterControls(network).Apply(printServer, number, printing ? &*printing : nullptr, state);
     return state;
+}
+
+void PrintServers::SettleQueues(EntryId printServer, std::uint8_t number) {
+    for (const ServicedQueue& serviced : Printer(printServer, number).serviced) {
+        OnHosts(network, serviced.queue, [&](QueueJobs& jobs) {
+            jobs.Settle(serviced.queue);
+            return false;
+        });
+    }
 }
 
 }  // namespace network::print

@@ -104,6 +104,9 @@ public:
     PrintServerAccess AccessOf(EntryId printServer, EntryId user) const;
     /// Of the printer with that number; refuses kErrNoSuchPrinter for a number that it has not.
     PrinterState Printer(EntryId printServer, std::uint8_t number) const;
+    /// Stores what the printer's queues have printed by now and started next, as Printer shows it,
+    /// so that what is then done to its job is done to that job.
+    void SettleQueues(EntryId printServer, std::uint8_t number);
 
     /// By the clock of the server that its "Host Device" names, if there is one.
     std::time_t Now(EntryId printServer) const;

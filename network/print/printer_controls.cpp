@@ -115,6 +115,7 @@ void PrinterControls::Save(EntryId printServer, std::uint8_t number, const Row& 
 }
 
 void PrinterControls::Pause(EntryId printServer, std::uint8_t number) {
+    PrintServers(network).SettleQueues(printServer, number);
     const PrinterState state = PrintServers(network).Printer(printServer, number);
     Row row = Find(printServer, number);
     if (row.paused) return;
@@ -135,6 +136,7 @@ void PrinterControls::Pause(EntryId printServer, std::uint8_t number) {
 
 void PrinterControls::Start(EntryId printServer, std::uint8_t number) {
     PrintServers servers(network);
+    servers.SettleQueues(printServer, number);
     const PrinterState state = servers.Printer(printServer, number);
     Row row = Find(printServer, number);
     if (!row.paused) return;
@@ -150,6 +152,7 @@ void PrinterControls::Start(EntryId printServer, std::uint8_t number) {
 
 void PrinterControls::AbortJob(EntryId printServer, std::uint8_t number) {
     PrintServers servers(network);
+    servers.SettleQueues(printServer, number);
     const PrinterState state = servers.Printer(printServer, number);
     if (state.queue == kNoEntry) return;
     // It has been printed as far as it goes, and the queue takes it away.
@@ -158,6 +161,8 @@ void PrinterControls::AbortJob(EntryId printServer, std::uint8_t number) {
     Row row = Find(printServer, number);
     row.remaining = 0;
     Save(printServer, number, row);
+    // The job that follows starts at once, or waits at a paused printer with none of it printed.
+    servers.SettleQueues(printServer, number);
 }
 
 void PrinterControls::MountForm(EntryId printServer, std::uint8_t number, std::uint16_t form) {

@@ -73,24 +73,30 @@ std::optional<std::string> StreamList::ReadStream() const {
     return std::move(*contents);
 }
 
-bool StreamList::IsAsRead(File& file) const {
-    if (!read) return true;
+bool StreamList::IsStored(File& file, std::string_view contents) const {
     const Result<std::string> stored = file.ReadAll();
     if (!CheckFile(stored.Error(), kRead, str::kCannotReadScript)) return false;
-    if (*stored == *read) return true;
+    if (*stored == contents) return true;
     ShowWarning({str::kStreamChangedElsewhere, Model().ObjectTitle()});
     return false;
 }
 
 DsResult StreamList::UpdateAttrVals(Buf_T& request) {
-    if (IsEmpty() && !AsRead().empty() && read) {
+    // Emptied, or made where there was none when the object was read: either would replace what
+    // another workstation has stored since.
+    const bool removes = IsEmpty() && !AsRead().empty() && read;
+    const bool makes = !IsEmpty() && AsRead().empty();
+    if (removes || makes) {
         std::unique_ptr<File> file;
         const DsResult opened = QXDSOpenStream(NModelDS::context, Model().ObjectName(), Name(),
                                                StreamAccess::kRead, file);
-        // A stream that is gone already has nothing to lose.
-        if (opened == kErrNoSuchAttribute) return OctetList::UpdateAttrVals(request);
+        // One that is not there has nothing to lose, and one that may not be read nothing to
+        // compare.
+        if (opened == kErrNoSuchAttribute || opened == kErrNoAccess) {
+            return OctetList::UpdateAttrVals(request);
+        }
         if (!Check(opened, kOpenToRead, str::kCannotOpenScript)) return opened;
-        if (!IsAsRead(*file)) return kErrNoSuchValue;
+        if (!IsStored(*file, makes ? std::string() : *read)) return kErrNoSuchValue;
     }
     return OctetList::UpdateAttrVals(request);
 }
@@ -101,7 +107,9 @@ bool StreamList::WriteStream() {
     std::unique_ptr<File> file;
     const DsResult opened =
         QXDSOpenStream(NModelDS::context, Model().ObjectName(), Name(), StreamAccess::kWrite, file);
-    if (!Check(opened, kOpenToWrite, str::kCannotOpenScript) || !IsAsRead(*file)) return false;
+    if (!Check(opened, kOpenToWrite, str::kCannotOpenScript) || (read && !IsStored(*file, *read))) {
+        return false;
+    }
     // Cut only after the write, so that a refused one leaves the old contents.
     const bool written =
         !file->Seek(0) && CheckFile(file->Write(*unwritten), kWrite, str::kCannotWriteScript) &&

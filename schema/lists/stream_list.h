@@ -21,16 +21,17 @@ public:
     /// that has changed since it was read here is not overwritten: that is reported, and what was
     /// set is kept.
     bool WriteStream() override;
-    /// A stream removed here goes only if it is still what was read here; if not, that is
-    /// reported and the answer is kErrNoSuchValue.
+    /// A stream removed here goes, and one made here where there was none is made, only while what
+    /// is stored is still what was read here; if not, that is reported and the answer is
+    /// kErrNoSuchValue.
     DsResult UpdateAttrVals(Buf_T& request) override;
     void DeleteDetails() override;
 
 private:
     std::unique_ptr<AttrElem> MakeElem(const DsValue& value) const override;
     std::optional<std::string> ReadStream() const;
-    /// Whether what the open stream holds is what was read here, if it was read; reported if not.
-    bool IsAsRead(File& file) const;
+    /// Whether the open stream holds `contents`; reported if not.
+    bool IsStored(File& file, std::string_view contents) const;
 
     std::optional<std::string> unwritten;
     /// What the directory held when it was last read or written here, byte for byte.

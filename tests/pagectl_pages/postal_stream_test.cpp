@@ -159,6 +159,17 @@ TEST_F(LoginScriptPage, AScriptChangedAtAnotherWorkstationIsNotRemovedByEmptying
     EXPECT_EQ(network.Value(kAnn, kScript), "MAP S:=MAIN/SYS:\r\n");
 }
 
+TEST_F(LoginScriptPage, AScriptMadeAtAnotherWorkstationWhereThereWasNoneIsNotOverwritten) {
+    OpenScript<Person>(kAnn);
+    ASSERT_EQ(ui.Text(stream_page::kText), "");
+    network.Set(kAnn, kScript, {Octet_String_T{"MAP S:=MAIN/SYS:\r\n"}});
+    ui.Fill(stream_page::kText, "MAP H:=MAIN/DATA:HOME");
+    ui.Click("OK").Answer("changed at another workstation");
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(ui.Text(stream_page::kText), "MAP H:=MAIN/DATA:HOME");
+    EXPECT_EQ(network.Value(kAnn, kScript), "MAP S:=MAIN/SYS:\r\n");
+}
+
 TEST_F(LoginScriptPage, AScriptThatMayNotBeChangedIsReadOnly) {
     network.LogInAs("Bob.Sales.Acme");
     OpenScript();

@@ -110,6 +110,10 @@ TEST_F(PrinterStatus, APrinterInTroubleSaysSoWhateverItIsDoing) {
 
 TEST_F(PrinterStatus, APausedPrinterWhoseJobIsAbortedStartsNoOtherUntilItIsStarted) {
     OpenLaser("Printer Status").Click(kPause).Click(kAbortJob);
+    // The next job waits at the printer with nothing of it printed.
+    EXPECT_EQ(console.Text(kDescription), "Budget for the next year");
+    EXPECT_EQ(console.Text(kCopiesComplete), "0");
+    EXPECT_EQ(console.Text(kPercent), "0");
     // Looking at the queue, which settles what is due, lets the print server go on to the next
     // job.
     network.Do([](network::Network& open) {
@@ -167,6 +171,30 @@ TEST_F(PrinterStatus, TheJobThatFollowsAFinishedOneIsShownThoughNobodyLookedAtTh
     OpenLaser("Printer Status");
     EXPECT_EQ(console.Text(kStatus), "Printing");
     EXPECT_EQ(console.Text(kDescription), "Budget for the next year");
+    console.Press("Esc");
+}
+
+// What the page shows is what the buttons act on, though nobody has looked at the queue since the
+// job before it ended.
+TEST_F(PrinterStatus, TheJobThatFollowedAFinishedOneIsPausedStartedAndAbortedAsShown) {
+    MoveClock(2 * kHour + kHour / 2);
+    OpenLaser("Printer Status");
+    ASSERT_EQ(console.Text(kDescription), "Budget for the next year");
+    const std::string percent = console.Text(kPercent);
+    EXPECT_EQ(percent, "50");
+
+    console.Click(kPause);
+    EXPECT_EQ(console.Text(kStatus), "Paused");
+    EXPECT_EQ(console.Text(kPercent), percent);
+    MoveClock(5 * kHour);
+    console.Click(kStart);
+    EXPECT_EQ(console.Text(kStatus), "Printing");
+    EXPECT_EQ(console.Text(kPercent), percent);
+
+    // No other ready job follows it.
+    console.Click(kAbortJob);
+    EXPECT_EQ(console.Text(kDescription), "");
+    EXPECT_EQ(console.Text(kStatus), "Waiting for job");
     console.Press("Esc");
 }
 

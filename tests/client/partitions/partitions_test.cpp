@@ -247,16 +247,37 @@ TEST_F(Partitions, WhileAnotherProgramWritesAReadSeesWhatHasFinished) {
 
     // A join that has finished leaves no partition at its root, and its servers hold the one above.
     ASSERT_EQ(QXDSJoinPartitions(context, "Sales.Acme", 0), kSuccess);
+    // The names of the organization's listing that it gives as partition roots.
+    const auto listedRoots = [this] {
+        Buf_T reply;
+        EXPECT_EQ(QXDSAllocBuf(4096, reply), kSuccess);
+        DsIteration iteration(context, DsOperation::kList);
+        EXPECT_EQ(QXDSList(context, "Acme", iteration, reply), kSuccess);
+        std::vector<std::string> roots;
+        std::uint32_t count = 0, attributes = 0;
+        for (QXDSGetObjectCount(context, reply, count); count > 0; --count) {
+            std::string name;
+            DsObjectInfo info;
+            EXPECT_EQ(QXDSGetObjectName(context, reply, name, attributes, info), kSuccess);
+            if (info.IsPartitionRoot()) roots.push_back(name);
+        }
+        return roots;
+    };
+    ASSERT_THAT(listedRoots(), Contains(HasSubstr("Sales")));
     MoveClockOn("MAIN");
+    std::vector<std::string> roots;
     std::string root;
     {
         const auto lock = network.LockAsAnotherProgram();
+        roots = listedRoots();
         EXPECT_EQ(QXDSGetPartitionRoot(context, "Ann.Sales.Acme", root), kSuccess);
         EXPECT_THAT(RingAsRead("Sales.Acme"), IsEmpty());
         held = Held("BRANCH.Berlin.Europe.Acme");
         EXPECT_THAT(Ring("Sales.Acme"), Not(IsEmpty()));
     }
     EXPECT_EQ(root, "[Root]");
+    EXPECT_THAT(roots, Not(Contains(HasSubstr("Sales"))));
+    EXPECT_EQ(listedRoots(), roots);
     EXPECT_THAT(held, Not(Contains(HasSubstr("Sales.Acme"))));
     EXPECT_THAT(held, Contains(HasSubstr("[Root]")));
     EXPECT_EQ(Held("BRANCH.Berlin.Europe.Acme"), held);
