@@ -11,6 +11,7 @@
 #include "platform/classes/module.h"
 #include "platform/windows/drag.h"
 #include "platform/windows/input.h"
+#include "platform/windows/mdi.h"
 #include "resources/browser/browser_strings.h"
 #include "resources/browser/commands.h"
 #include "resources/browser/help_contexts.h"
@@ -199,6 +200,11 @@ int NBrowser::CaretRow() {
 void NBrowser::SelectRow(int row) {
     VLB_UpDatePage();
     box.Select(row);
+    // Found or left after a delete, the row is seen also where the window lies partly outside the
+    // frame's client.
+    if (const std::optional<Rect> place = box.GetItemRect(box.GetCaretIndex())) {
+        ScrollIntoView(box.Handle(), *place);
+    }
 }
 
 void NBrowser::BeforeRowsChange() {

@@ -100,7 +100,7 @@ int NDateSpinControl::LastDay() const {
     return DaysInMonth(year ? year : kFirstYear, month);
 }
 
-const NSpinField* NDateSpinControl::FieldAtFault() const {
+const NEditDateTime* NDateSpinControl::FieldAtFault() const {
     for (const NEditDateTime* field : {monthField, yearField, dayField}) {
         if (!field->IsInRange()) return field;
     }

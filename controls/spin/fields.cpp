@@ -124,6 +124,12 @@ bool NEditDateTime::CanClose() {
     return false;
 }
 
+void NEditDateTime::RefuseNumber() const {
+    MessageBeep();
+    ShowMessage({str::kDatePartOutOfRange, kind.first, kind.last}, MB_OK);
+    Focus();
+}
+
 NEditAMPM::NEditAMPM(TWindowsObject* parent, int id, std::string amText, std::string pmText)
     : NSpinField(parent, id, 1), amText(std::move(amText)), pmText(std::move(pmText)) {
     for (const unsigned press : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}) {

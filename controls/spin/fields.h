@@ -61,6 +61,9 @@ public:
     std::string Widest() const override { return std::string(kind.digits, '0'); }
     /// Refuses, with a message, a text that is more than digits.
     bool CanClose() override;
+    /// Tells, with a beep and a message, the range that the field's number is out of, and takes
+    /// the focus.
+    void RefuseNumber() const;
 
 protected:
     bool Accepts(char32_t character) const override;

@@ -82,10 +82,9 @@ void NSpinControl::HideSpinButtons() const {
 bool NSpinControl::CanClose() {
     if (!IsEnabled() || IsEmpty()) return true;
     if (!TControl::CanClose()) return false;
-    const NSpinField* field = FieldAtFault();
+    const NEditDateTime* field = FieldAtFault();
     if (!field) return true;
-    MessageBeep();
-    field->Focus();
+    field->RefuseNumber();
     return false;
 }
 

@@ -20,8 +20,8 @@ public:
     void Clear();
     bool IsModified() const;
     void HideSpinButtons() const;
-    /// Refuses what cannot be a date or time, with a beep and the focus on the field at fault. An
-    /// empty control is accepted, and so is a disabled one.
+    /// Refuses what cannot be a date or time, with a beep, a message that tells the range of the
+    /// field at fault, and the focus on it. An empty control is accepted, and so is a disabled one.
     bool CanClose() override;
 
 protected:
@@ -42,7 +42,7 @@ protected:
     /// Takes the value from the fields, after any change.
     virtual void ReadFields() = 0;
     /// The first field whose value is impossible, or null.
-    virtual const NSpinField* FieldAtFault() const = 0;
+    virtual const NEditDateTime* FieldAtFault() const = 0;
     virtual void StepField(NSpinField& field, int direction) { field.Step(direction); }
     /// Mends what a step or a typed field left impossible, once the user is done: when a spin
     /// button is released, and when the focus leaves the control.

@@ -90,7 +90,7 @@ void NTimeSpinControl::ReadFields() {
     second = secondField->Number().value_or(0);
 }
 
-const NSpinField* NTimeSpinControl::FieldAtFault() const {
+const NEditDateTime* NTimeSpinControl::FieldAtFault() const {
     for (const NEditDateTime* field : {hourField, minuteField, secondField}) {
         if (field->Number() && !field->IsInRange()) return field;
     }

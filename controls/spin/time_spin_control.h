@@ -26,7 +26,7 @@ protected:
     std::string GetClassName() const override;
     void SetupWindow() override;
     void ReadFields() override;
-    const NSpinField* FieldAtFault() const override;
+    const NEditDateTime* FieldAtFault() const override;
     void StepField(NSpinField& field, int direction) override;
 
 private:

@@ -64,6 +64,7 @@ private:
     std::optional<VLBItem> RevealTargetOf(WPARAM key);
     Pick PickFor(bool shift, bool control) const;
     void ChooseAndNotify(VLBItem item, Pick pick);
+    void RevealCaretInFrame() const;
     void PressMouse(Point point, WPARAM keys);
     void PressRightButton(Point point);
     void OpenLocalMenu();

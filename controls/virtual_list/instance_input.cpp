@@ -62,7 +62,10 @@ bool VLBInstance::OfferKey(unsigned message, WPARAM key) {
     if (!HasStyle(LBS_WANTKEYBOARDINPUT)) return true;
     const LRESULT answer = TellOwner(message, key, MakeLong(box, page.RowOf(caret).value_or(-1)));
     if (!IsWindow(box)) return false;
-    if (answer >= 0) ChooseAndNotify(RevealNeighbour(answer, 0), Pick::kAlone);
+    if (answer >= 0) {
+        ChooseAndNotify(RevealNeighbour(answer, 0), Pick::kAlone);
+        RevealCaretInFrame();
+    }
     return answer == kListKeyDefault;
 }
 
@@ -72,6 +75,7 @@ void VLBInstance::PressKey(WPARAM key) {
     if (const std::optional<VLBItem> target = RevealTargetOf(key)) {
         const bool roams = SelectsMany() && !shift && (extendMode || control);
         ChooseAndNotify(*target, roams ? Pick::kCaretOnly : PickFor(shift, control));
+        RevealCaretInFrame();
     } else if (key == VK_SPACE) {
         const bool isOnlyOne = selection.Count() == 1 && selection.Contains(caret);
         ChooseAndNotify(RevealNeighbour(caret, 0),
@@ -90,9 +94,15 @@ void VLBInstance::PressKey(WPARAM key) {
 /// wParam names the box, in whose client area the row lies.
 void VLBInstance::OpenLocalMenu() {
     const std::optional<int> row = view.Reveal(caret) ? page.RowOf(caret) : std::nullopt;
-    if (row) ScrollIntoView(box, view.RectOf(*row));
+    if (row) RevealCaretInFrame();
     const int below = row ? view.RectOf(*row).bottom : 0;
     TellOwner(VLB_RButtonDown, box, MakeLong(view.RowHeight(), below));
+}
+
+/// Where the box's window lies partly outside the frame's client, the caret that a key moved would
+/// otherwise go out of sight there.
+void VLBInstance::RevealCaretInFrame() const {
+    if (const std::optional<int> row = page.RowOf(caret)) ScrollIntoView(box, view.RectOf(*row));
 }
 
 /// None for a key that does not move the caret.

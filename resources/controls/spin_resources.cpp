@@ -8,6 +8,7 @@ using namespace res;
 
 const Strings kStrings{
     {str::kDateNeedsDigits, "The date or time edit field must have only numbers in it."},
+    {str::kDatePartOutOfRange, "Type a number from %d to %d in this part of the date or time."},
 };
 
 const Column kStyle{

@@ -3,6 +3,7 @@
 namespace str {
 
 inline constexpr int kDateNeedsDigits = 1045;
+inline constexpr int kDatePartOutOfRange = 1112;  ///< The least and the most.
 
 }  // namespace str
 

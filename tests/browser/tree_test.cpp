@@ -150,6 +150,35 @@ TEST_F(Tree, MovesWithTheKeysAndFindsWhatIsTyped) {
     EXPECT_THAT(console.Selection(), ElementsAre("Sales"));
 }
 
+TEST_F(Tree, TheKeysAndTypingBringTheCaretsRowIntoTheFramesClient) {
+    const HWND view = console.Browser().Handle();
+    const HWND client = GetParent(view);
+    const VirtualListBox& list = console.Browser().ListBox();
+    const auto caretRow = [&] {
+        const Rect row = *list.GetItemRect(list.GetCaretIndex());
+        return Rect::At(ClientToScreen(list.Handle(), row.TopLeft()), row.Extent());
+    };
+    for (const char* keys : {"Down", "End", "PgDown", "s"}) {
+        console.Select("Acme");
+        // Only the top of the caption is left in the client.
+        console.Start([&] {
+            const Rect bounds = GetWindowBounds(view);
+            MoveWindow(view, bounds.Offset(0, GetClientRect(client).bottom - bounds.top - 8));
+        });
+        const Rect seen = Rect::At(ClientToScreen(client, {0, 0}), GetClientRect(client).Extent());
+        ASSERT_GT(caretRow().top, seen.bottom) << keys;
+        if (std::string_view(keys) == "s") {
+            console.Type(keys);
+        } else {
+            console.Press(keys);
+        }
+        const Rect row = caretRow();
+        EXPECT_GE(row.top, seen.top) << keys;
+        EXPECT_LE(row.bottom, seen.bottom) << keys;
+        if (std::string_view(keys) == "s") console.Press("Esc");
+    }
+}
+
 TEST_F(Tree, TheMenusFollowTheSelection) {
     console.Expand("Sales.Acme").Select("Ann.Sales.Acme", {.right = true});
     EXPECT_THAT(console.Screenshot("local_menu").MenuItems(),

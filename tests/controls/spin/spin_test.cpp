@@ -154,18 +154,20 @@ TEST_F(DateAndTime, ATimeTypedIntoAnEmptyControlShowsTheHalfOfTheDayItIsStoredIn
     EXPECT_EQ(std::tuple(Shown(kTime), stored.tm_hour), std::tuple("12 30  [PM]", 12));
 }
 
-TEST_F(DateAndTime, WhatIsImpossibleIsRefusedOnItsField) {
-    const std::tuple<const char*, int, const char*> kCases[]{
-        {"13\t", kDate, "[13] 28 96"},
-        {"\t30\t", kDate, "2 [30] 96"},
-        {"\t\t55\t", kDate, "2 28 [55]"},
-        {"\t\t\t99\t", kTime, "[99] 05 58 AM"},
-        {"\t\t\t\t6x0\t", kTime, "11 [60] 58 AM"},
+TEST_F(DateAndTime, WhatIsImpossibleIsRefusedOnItsFieldWithTheRangeItMustBeIn) {
+    const std::tuple<const char*, const char*, int, const char*, const char*> kCases[]{
+        {"13\t", "Enter", kDate, "[13] 28 96", "from 1 to 12"},
+        {"\t30\t", "Enter", kDate, "2 [30] 96", "from 1 to 29"},
+        {"\t\t55\t", "Enter", kDate, "2 28 [55]", "from 1980 to 2037"},
+        // A part of the date left empty is no date.
+        {"\t\t", "BackSpace Enter", kDate, "2 28 []", "from 1980 to 2037"},
+        {"\t\t\t99\t", "Enter", kTime, "[99] 05 58 AM", "from 1 to 12"},
+        {"\t\t\t\t6x0\t", "Enter", kTime, "11 [60] 58 AM", "from 0 to 59"},
     };
-    for (const auto& [typed, control, shown] : kCases) {
+    for (const auto& [typed, keys, control, shown, range] : kCases) {
         Open();
         const int beeps = BeepCount();
-        ui.Type(typed).Press("Enter");
+        ui.Type(typed).Press(keys).Answer(range);
         EXPECT_EQ(Shown(control), shown);
         EXPECT_GT(BeepCount(), beeps) << typed;
         ui.Press("Esc");
