@@ -1,6 +1,7 @@
 #include "pagectl/files/fs_flat_browser.h"
 
 #include <algorithm>
+#include <memory>
 #include <ranges>
 
 #include "client/qxnet/objects.h"
@@ -37,10 +38,16 @@ void AddElements(NListBoxIconText& list, const NModelTreeElement::Children& elem
     std::ranges::sort(shown, {}, [](const NModelTreeElement* element) {
         return std::pair(!element->IsDirectory(), ToUpper(element->Title()));
     });
+    // Put into the list together: taken one message at a time, a large directory's entries
+    // took most of the time that it took to show.
+    std::vector<std::unique_ptr<NOwnerDrawListBox::Item>> rows;
+    rows.reserve(shown.size());
     for (NModelTreeElement* element : shown) {
-        list.InsertString(-1, element->Name(), element->Title(),
-                          GETBITMAPBYCLASS(element->ClassName()), ToParam(element));
+        rows.push_back(std::make_unique<NIconTextItem>(element->Name(), element->Title(),
+                                                       GETBITMAPBYCLASS(element->ClassName()),
+                                                       ToParam(element)));
     }
+    list.InsertStrings(std::move(rows), -1);
 }
 
 /// "MAIN_DATA:" for the object MAIN_DATA.Acme.
