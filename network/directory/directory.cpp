@@ -3,13 +3,13 @@
 #include "network/directory/directory.h"
 
 #include <algorithm>
-#include <map>
 #include <ranges>
 
 #include "client/common/results.h"
 #include "network/directory/rights.h"
 #include "network/directory/tables.h"
 #include "network/directory/value_codec.h"
+#include "network/store/kept_answers.h"
 #include "network/store/store.h"
 #include "platform/system/text.h"
 #include "platform/system/time.h"
@@ -31,28 +31,17 @@ Entry Existing(std::optional<Entry> entry) {
 /// server's and their containers.
 constexpr std::size_t kMostChildrenKept = 256;
 
-/// The children last looked up by their folded names, with whether each was there, as they were
-/// at the revision.
-struct KeptChildren {
-    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
-    std::map<std::pair<EntryId, std::string>, std::optional<Entry>, std::less<>> known;
-};
+/// The children last looked up by their folded names, with whether each was there.
+using KeptChildren =
+    KeptAnswers<std::pair<EntryId, std::string>, std::optional<Entry>, kMostChildrenKept>;
 
-// Kept for as long as nothing is written, undone or committed by another program.
 std::optional<Entry> FindChild(Store& store, EntryId parent, const NamePart& part) {
-    KeptChildren& kept = store.Kept<KeptChildren>();
-    const auto current = store.Revision();
-    if (std::exchange(kept.revision, current) != current) kept.known.clear();
-    std::pair key{parent, FoldCase(part.value)};
-    auto found = kept.known.find(key);
-    if (found == kept.known.end()) {
-        if (kept.known.size() >= kMostChildrenKept) kept.known.clear();
-        std::optional<Entry> child = FirstEntry(store.Select(
-            "SELECT " ENTRY_COLUMNS " FROM entries WHERE parent = ? AND folded_name = ?", parent,
-            key.second));
-        found = kept.known.emplace(std::move(key), std::move(child)).first;
-    }
-    const std::optional<Entry>& child = found->second;
+    const std::string folded = FoldCase(part.value);
+    const std::optional<Entry>& child = KeptChildren::Find(store, std::pair{parent, folded}, [&] {
+        return FirstEntry(store.Select("SELECT " ENTRY_COLUMNS
+                                       " FROM entries WHERE parent = ? AND folded_name = ?",
+                                       parent, folded));
+    });
     if (child && !part.type.empty() && !EqualsIgnoringCase(part.type, child->name.type)) return {};
     return child;
 }

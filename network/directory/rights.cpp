@@ -1,13 +1,13 @@
 #include "network/directory/rights.h"
 
 #include <algorithm>
-#include <map>
 #include <ranges>
 
 #include "client/common/results.h"
 #include "network/directory/directory.h"
 #include "network/directory/stored_value.h"
 #include "network/directory/value_codec.h"
+#include "network/store/kept_answers.h"
 #include "network/store/store.h"
 
 namespace network {
@@ -16,11 +16,8 @@ namespace {
 /// Enough for the few objects that the calls of one window ask about again and again.
 constexpr std::size_t kMostRightsKept = 64;
 
-/// By subject and object, as they were at the revision.
-struct KeptRights {
-    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
-    std::map<std::pair<EntryId, EntryId>, Rights> known;
-};
+/// By subject and object.
+using KeptRights = KeptAnswers<std::pair<EntryId, EntryId>, Rights, kMostRightsKept>;
 
 }  // namespace
 
@@ -128,16 +125,8 @@ std::vector<EntryId> Directory::SecurityEquivalents(EntryId subject) const {
 }
 
 Rights Directory::RightsOf(EntryId subject, EntryId object) const {
-    KeptRights& kept = store.Kept<KeptRights>();
-    const auto current = store.Revision();
-    if (std::exchange(kept.revision, current) != current) kept.known.clear();
-    const std::pair key{subject, object};
-    auto found = kept.known.find(key);
-    if (found == kept.known.end()) {
-        if (kept.known.size() >= kMostRightsKept) kept.known.clear();
-        found = kept.known.emplace(key, Rights(*this, subject, object)).first;
-    }
-    Rights rights = found->second;
+    Rights rights = KeptRights::Find(store, std::pair{subject, object},
+                                     [&] { return Rights(*this, subject, object); });
     // Another directory of the same store may have worked them out.
     rights.directory = this;
     return rights;

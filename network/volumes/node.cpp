@@ -1,10 +1,10 @@
 #include "network/volumes/node.h"
 
 #include <algorithm>
-#include <map>
 #include <tuple>
 #include <utility>
 
+#include "network/store/kept_answers.h"
 #include "network/volumes/entry_name.h"
 #include "platform/system/text.h"
 
@@ -112,14 +112,12 @@ constexpr std::uint32_t kSmallNumbers = 10;
 /// written since, by this program or another: a file's copy asks for the same name as it lists its
 /// directory, as it opens the file and as it makes it, and for each directory on its path at every
 /// call.
-struct ChildrenFound {
-    using Key = std::tuple<std::int64_t, EntryNumber, NameSpace, std::string>;
-    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
-    std::map<Key, std::optional<Node>> found;
-};
-
 /// Enough for the names of a few paths between two writes.
 constexpr std::size_t kChildrenKept = 64;
+
+/// By volume, directory, name space and the name's key.
+using ChildrenFound = KeptAnswers<std::tuple<std::int64_t, EntryNumber, NameSpace, std::string>,
+                                  std::optional<Node>, kChildrenKept>;
 
 std::uint32_t ToNumber(PackedDateTime stamp) {
     return std::uint32_t{stamp.date} << 16 | stamp.time;
@@ -211,22 +209,17 @@ Node GetNode(const VolumeSession& session, EntryNumber id, int code) {
 
 std::optional<Node> FindChild(const VolumeSession& session, EntryNumber directory, NameSpace space,
                               std::string_view name) {
-    ChildrenFound& kept = session.store.Kept<ChildrenFound>();
-    const auto current = session.store.Revision();
-    if (std::exchange(kept.revision, current) != current || kept.found.size() >= kChildrenKept) {
-        kept.found.clear();
-    }
-    ChildrenFound::Key key{session.volume.id, directory, space, NameKey(space, name)};
-    if (const auto found = kept.found.find(key); found != kept.found.end()) return found->second;
-
-    // One statement, since each step of every path comes this way.
-    static const std::string kSql = NodeQuery(
-        ", id FROM files WHERE id = (SELECT file FROM file_names"
-        " WHERE directory = ? AND name_space = ? AND key = ?) AND volume = ?");
-    Query row = session.store.Select(kSql, directory, space, std::get<3>(key), session.volume.id);
-    std::optional<Node> child;
-    if (row.Next()) child = ReadNode(row, row.Get<EntryNumber>(20));
-    return kept.found.emplace(std::move(key), std::move(child)).first->second;
+    const std::string key = NameKey(space, name);
+    return ChildrenFound::Find(session.store, {session.volume.id, directory, space, key}, [&] {
+        // One statement, since each step of every path comes this way.
+        static const std::string kSql = NodeQuery(
+            ", id FROM files WHERE id = (SELECT file FROM file_names"
+            " WHERE directory = ? AND name_space = ? AND key = ?) AND volume = ?");
+        Query row = session.store.Select(kSql, directory, space, key, session.volume.id);
+        std::optional<Node> child;
+        if (row.Next()) child = ReadNode(row, row.Get<EntryNumber>(20));
+        return child;
+    });
 }
 
 std::optional<Node> NextChild(const VolumeSession& session, EntryNumber directory, NodeKind kind,

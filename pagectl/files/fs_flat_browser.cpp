@@ -1,7 +1,11 @@
 #include "pagectl/files/fs_flat_browser.h"
 
 #include <algorithm>
+#include <memory>
 #include <ranges>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "client/qxnet/objects.h"
 #include "controls/lists/list_box_icon_text.h"
@@ -29,18 +33,28 @@ constexpr char kVolumeSeparator = ':';
 
 void AddElements(NListBoxIconText& list, const NModelTreeElement::Children& elements,
                  const std::function<bool(const NModelTreeElement&)>& wanted) {
-    std::vector<NModelTreeElement*> shown;
+    // Directories first, as the browser shows them. Each key is made once: made at each
+    // comparison, they took most of the time that a large directory took to show.
+    struct Shown {
+        bool isFile;
+        std::string key;
+        NModelTreeElement* element;
+    };
+    std::vector<Shown> shown;
     for (const auto& element : elements) {
-        if (wanted(*element)) shown.push_back(element.get());
+        if (!wanted(*element)) continue;
+        shown.push_back({!element->IsDirectory(), ToUpper(element->Title()), element.get()});
     }
-    // Directories first, as the browser shows them.
-    std::ranges::sort(shown, {}, [](const NModelTreeElement* element) {
-        return std::pair(!element->IsDirectory(), ToUpper(element->Title()));
-    });
-    for (NModelTreeElement* element : shown) {
-        list.InsertString(-1, element->Name(), element->Title(),
-                          GETBITMAPBYCLASS(element->ClassName()), ToParam(element));
+    std::ranges::sort(shown, {}, [](const Shown& each) { return std::tie(each.isFile, each.key); });
+    // Put into the list together, not one message at a time.
+    std::vector<std::unique_ptr<NOwnerDrawListBox::Item>> rows;
+    rows.reserve(shown.size());
+    for (const auto& [isFile, key, element] : shown) {
+        rows.push_back(std::make_unique<NIconTextItem>(element->Name(), element->Title(),
+                                                       GETBITMAPBYCLASS(element->ClassName()),
+                                                       ToParam(element)));
     }
+    list.InsertStrings(std::move(rows), -1);
 }
 
 /// "MAIN_DATA:" for the object MAIN_DATA.Acme.

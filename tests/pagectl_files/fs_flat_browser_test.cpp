@@ -6,6 +6,7 @@
 #include "pagectl/files/launch_fs_flat_browser.h"
 #include "resources/dircore/dialogs.h"
 #include "tests/support/console/console_test.h"
+#include "tests/support/driver/message_count.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -87,6 +88,28 @@ TEST_F(FileSystemBrowser, StartsAtTheDeepestDirectoryOfThePathThatExists) {
     console.Click("Cancel");
     EXPECT_EQ(answer, IDCANCEL);
     EXPECT_THAT(chosen->models, IsEmpty());
+}
+
+// A directory's entries go into each list together, directories first and the way up above
+// them, and each row still stands for its own entry when chosen.
+TEST_F(FileSystemBrowser, PutsADirectorysEntriesInTogetherInTheirOrder) {
+    Browse({.fileSystem = true}, "MAIN_DATA.Acme", "MAIN_DATA:");
+    {
+        const MessageCount navigationRows(console.Find(kNavigation), LB_INSERTSTRING);
+        const MessageCount objectRows(console.Find(kObjects), LB_INSERTSTRING);
+        const MessageCount objectsTogether(console.Find(kObjects), LB_INSERTSTRINGS);
+        console.Open(kNavigation, "FINANCE");
+        EXPECT_EQ(navigationRows.Count(), 1);
+        EXPECT_EQ(objectRows.Count(), 0);
+        EXPECT_EQ(objectsTogether.Count(), 1);
+    }
+    EXPECT_THAT(console.Items(kNavigation), ElementsAre("..", "PAYROLL"));
+    EXPECT_THAT(console.Items(kObjects), ElementsAre("PAYROLL", "BUDGET.XLS", "OLDBOOKS.DB"));
+    console.Choose(kObjects, "OLDBOOKS.DB");
+    EXPECT_THAT(console.Text(kSelection), HasSubstr("OLDBOOKS.DB"));
+    console.Choose(kObjects, "PAYROLL", {.control = true}).Click("OK");
+    EXPECT_THAT(Chosen(),
+                ElementsAre("MAIN/DATA:\\FINANCE\\OLDBOOKS.DB", "MAIN/DATA:\\FINANCE\\PAYROLL"));
 }
 
 TEST_F(FileSystemBrowser, OffersOnlyTheClassesAskedForInsideAVolume) {
