@@ -94,7 +94,13 @@ JobStore ReadJobStore(const Directory& directory, EntryId holder) {
 void WriteJobStore(Directory& directory, EntryId holder, JobStore store) {
     directory.RequireRights(holder, kJobsAttribute, kAttrWrite);
     store.version = kJobStoreVersion;
-    directory.Set(holder, kJobsAttribute, {Octet_String_T{store.Encode()}});
+    std::string bytes = store.Encode();
+    // A store written back as it stands, as a configuration saved unchanged is, stores nothing,
+    // and the holder keeps its time of change.
+    const std::optional<Octet_String_T> stored =
+        directory.Value<Octet_String_T>(holder, kJobsAttribute);
+    if (stored && stored->bytes == bytes) return;
+    directory.Set(holder, kJobsAttribute, {Octet_String_T{std::move(bytes)}});
 }
 
 std::vector<VisibleJob> VisibleJobs(const Directory& directory, EntryId object) {

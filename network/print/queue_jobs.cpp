@@ -253,10 +253,14 @@ std::uint32_t QueueJobs::Status(ObjectId queue) {
 
 void QueueJobs::SetStatus(ObjectId queue, std::uint32_t status) {
     Require(RequireChanger(queue) == Role::kOperator, kErrNoQueueRights);
-    network.GetStore().Execute(
-        "INSERT INTO queue_status (server, queue, status) VALUES (?, ?, ?) "
-        "ON CONFLICT (server, queue) DO UPDATE SET status = excluded.status",
-        connection.server.id, queue, status);
+    // A status written back as it stands, as the console does to learn whether its user is an
+    // operator, stores nothing.
+    if (status != StoredStatus(queue)) {
+        network.GetStore().Execute(
+            "INSERT INTO queue_status (server, queue, status) VALUES (?, ?, ?) "
+            "ON CONFLICT (server, queue) DO UPDATE SET status = excluded.status",
+            connection.server.id, queue, status);
+    }
     Advance(queue);
 }
 

@@ -166,20 +166,24 @@ void PsAuditDlg::ShowSize() {
 void PsAuditDlg::ReadLimit() {
     std::uint32_t limit = kNoLimit;
     bool readable = false;
+    bool kept = false;
     if (auditDir) {
         if (Result<std::unique_ptr<File>> header = OpenFile(HeaderPath(), OpenMode::kRead)) {
             readable = true;
             std::uint64_t length = 0;
             const std::optional<PsAuditHeader> read = ReadHeader(**header, length);
             // A header of another length has a limit that means nothing.
-            if (read && length == sizeof(PsAuditHeader)) limit = read->sizeLimit;
+            kept = read && length == sizeof(PsAuditHeader);
+            if (kept) limit = read->sizeLimit;
         }
     }
     const bool limited = readable && limit != kNoLimit && limit > 0;
+    const std::string text = limited ? WithCommas(limit / 1000) : "0";
     CheckItem(kLimit, limited);
     EnableItems({kLimitKilobytes, kMaximumJobs, kLimitKilobytesSpin, kMaximumJobsSpin}, limited);
-    SetItemText(kLimitKilobytes, limited ? WithCommas(limit / 1000) : "0");
+    SetItemText(kLimitKilobytes, text);
     SetItemText(kMaximumJobs, limited ? WithCommas(limit / kBytesPerJob) : "0");
+    if (kept) shownLimit = ShownLimit{limit, limited, text};
 }
 
 void PsAuditDlg::ChangeEnableAuditLogStatus() {
@@ -213,7 +217,13 @@ void PsAuditDlg::MSLimitAuditLogSize(TMessage& message) {
 }
 
 std::uint32_t PsAuditDlg::GetFileSize() const {
-    if (!IsItemChecked(kLimit)) return kNoLimit;
+    // The limit shows in whole KB: one that the user left as it was shown is kept to the byte.
+    const bool limited = IsItemChecked(kLimit);
+    if (shownLimit && shownLimit->limited == limited &&
+        (!limited || ItemText(kLimitKilobytes) == shownLimit->text)) {
+        return shownLimit->stored;
+    }
+    if (!limited) return kNoLimit;
     return std::uint32_t(std::min<std::uint64_t>(NumberOf(ItemText(kLimitKilobytes)) * 1000,
                                                  std::numeric_limits<std::uint32_t>::max()));
 }

@@ -61,8 +61,16 @@ private:
     /// The limit to store: none when "Limit Size" is clear.
     std::uint32_t GetFileSize() const;
 
+    /// The limit as the header held it, and the box and the text that showed it.
+    struct ShownLimit {
+        std::uint32_t stored = 0;
+        bool limited = false;
+        std::string text;
+    };
+
     NModelDSDetails& model;
     std::optional<std::string> auditDir;
+    std::optional<ShownLimit> shownLimit;
     bool auditEnabled = false;
     std::uint64_t logSize = 0;
     bool logShown = false;

@@ -164,6 +164,14 @@ TEST_F(PrintJobsPage, ModifyingKeepsTheNameAndTheModeThatTheRecordHas) {
     console.Click("Cancel");
 }
 
+TEST_F(PrintJobsPage, AConfigurationSavedUnchangedStoresNothing) {
+    const std::string before = network.Snapshot();
+    OpenPage(kAnn);
+    SelectRow("Drafts").Click("Modify...").Click("OK");
+    CloseWithOk();
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
 TEST_F(PrintJobsPage, AConfigurationChangedAtAnotherWorkstationIsNotWrittenOver) {
     OpenPage(kAnn);
     SelectRow("Drafts").Click("Modify...");

@@ -35,6 +35,16 @@ TEST_F(QueueWindow, AQueueOfItsOwnHasFivePagesAndAReferenceOne) {
     console.Screenshot("queue_reference_identification").Press("Esc");
 }
 
+TEST_F(QueueWindow, VisitingEveryPageAndClosingChangesNothing) {
+    // The job list learns whether she is an operator by writing the status back as it is.
+    const std::string before = network.Snapshot();
+    console.Select(kLaserQueue).Press("Enter");
+    for (const std::string& title : PageTitles()) console.Page(title);
+    EXPECT_FALSE(console.IsEnabled("OK"));
+    console.Press("Esc");
+    EXPECT_EQ(network.Snapshot(), before);
+}
+
 TEST_F(QueueWindow, TheAssignmentsScrollSidewaysToAPrinterOfTheLongestName) {
     const std::string printer = std::string(64, 'W') + ".Services.Acme";
     network.Add(printer, "Printer");

@@ -35,6 +35,12 @@ protected:
                 word(36) | word(37) << 8 | word(38) << 16 | word(39) << 24};
     }
     Console& Open() { return console.Select(kPrintHost).Press("Enter").Page("Auditing Log"); }
+    void WriteHeader(std::uint32_t sizeLimit) {
+        std::string bytes = std::string("Version=1.00   ") + '\0' + "Jan 1, 1900    " + '\0';
+        bytes.append(4, '\0');
+        for (int shift = 0; shift < 32; shift += 8) bytes += char(sizeLimit >> shift & 0xFF);
+        network.files.Write(Directory() + "\\PRTHOST.AUD", bytes);
+    }
 };
 
 TEST_F(AuditPage, EnablingWithALimitWritesANewHeaderOnOk) {
@@ -71,6 +77,34 @@ TEST_F(AuditPage, EnablingWithALimitWritesANewHeaderOnOk) {
     console.Click("OK");
     EXPECT_EQ(ReadHeader().sizeLimit, 0xFFFFFFFFu);
     EXPECT_EQ(ReadHeader().enabled, 0);
+}
+
+TEST_F(AuditPage, ALimitThatIsNotWholeKilobytesIsKeptWhenOnlyAuditingIsSwitchedOn) {
+    // The page shows the limit in whole KB; the print server may keep any number of bytes.
+    const struct {
+        std::uint32_t sizeLimit;
+        const char* shown;
+    } cases[] = {{1'500'321, "1,500"}, {600, "0"}, {0, "0"}};
+    for (const auto& [sizeLimit, shown] : cases) {
+        WriteHeader(sizeLimit);
+        Open();
+        EXPECT_EQ(console.IsChecked(kLimit), sizeLimit > 0) << sizeLimit;
+        EXPECT_EQ(console.Text(kLimitKilobytes), shown);
+        console.Click(kEnable).Click("OK");
+        EXPECT_EQ(ReadHeader().enabled, 1);
+        EXPECT_EQ(ReadHeader().sizeLimit, sizeLimit);
+    }
+    // Its box cleared and checked again, or the limit stepped up and down again, the limit is still
+    // the one stored; stepped, it is what it shows.
+    WriteHeader(1'500'321);
+    Open().Click(kLimit).Click(kLimit).Click("OK");
+    EXPECT_EQ(ReadHeader().sizeLimit, 1'500'321u);
+    Open().Click(kLimitKilobytes).Press("Up Down").Click("OK");
+    EXPECT_EQ(ReadHeader().sizeLimit, 1'500'321u);
+    Open().Click(kLimitKilobytes).Press("Up");
+    EXPECT_EQ(console.Text(kLimitKilobytes), "2,182");
+    console.Click("OK");
+    EXPECT_EQ(ReadHeader().sizeLimit, 2'182'000u);
 }
 
 TEST_F(AuditPage, TheKeyboardStepsTheLimitAsTheArrowsDo) {
