@@ -3,8 +3,8 @@
 namespace network {
 namespace {
 
-/// A block's numbers cost the commit that takes it a page, and the rest are lost with the program:
-/// some 4 billion numbers leave room for as many blocks as anyone makes.
+/// Taking a block costs its commit a page, and what is left of it goes with the program: the 4
+/// billion numbers hold some 67 million blocks.
 constexpr std::int64_t kNumbersPerBlock = 64;
 
 }  // namespace
