@@ -6,6 +6,7 @@
 
 #include "network/store/kept_answers.h"
 #include "network/volumes/entry_name.h"
+#include "network/volumes/entry_numbers.h"
 #include "platform/system/text.h"
 
 namespace network {
@@ -275,12 +276,13 @@ Node InsertNode(const VolumeSession& session, EntryNumber parent, NameSpace crea
     node.ownerID = node.modifierID = session.user.id;
     node.lastAccessDate = now.date;
     node.inheritedRightsMask = old ? kAllOldFileRights : kAllFileRights;
-    node.sequence = static_cast<EntryNumber>(session.store.Insert(
-        "INSERT INTO files (volume, parent, kind, creator_space, attributes, created, owner,"
+    node.sequence = session.store.Kept<EntryNumbers>().Next(session.store);
+    session.store.Execute(
+        "INSERT INTO files (id, volume, parent, kind, creator_space, attributes, created, owner,"
         " modified, modifier, accessed, rights_mask, name)"
-        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?6, ?7, ?8, ?9, ?10)",
-        session.volume.id, parent, node.Kind(), creator, attributes, ToNumber(now), session.user.id,
-        now.date, node.inheritedRightsMask, node.name));
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?7, ?8, ?9, ?10, ?11)",
+        node.sequence, session.volume.id, parent, node.Kind(), creator, attributes, ToNumber(now),
+        session.user.id, now.date, node.inheritedRightsMask, node.name);
     // Counted here rather than by a trigger, whose program costs a new entry as much again as
     // this statement: nothing else makes an entry.
     session.store.Execute(

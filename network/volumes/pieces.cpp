@@ -54,6 +54,19 @@ const Tables kBodyTables(R"(
 )",
                          7);
 
+/// Whether a stream lies in a body changes only as these are written.
+const WatchedTables kBodyWrites({"stream_bodies"});
+
+/// The stream whose body was looked for last, and what was found, for as long as nothing has
+/// written the table since: a file's close looks as it writes its last piece and again as it
+/// settles its stream. `store.Kept<BodyFound>()`.
+struct BodyFound {
+    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
+    EntryNumber file = 0;
+    FileStream stream = FileStream::kData;
+    std::optional<std::int64_t> body;
+};
+
 bool IsAllZeros(std::string_view bytes) {
     static constexpr char kZeros[Pieces::kBytes]{};
     return bytes == std::string_view(kZeros, bytes.size());
@@ -155,8 +168,14 @@ void Pieces::Settle(std::uint64_t length) {
 
 std::optional<std::int64_t> Pieces::Body() const {
     if (!store.KeepsBodies()) return std::nullopt;
-    return store.SelectOne<std::int64_t>(
-        "SELECT body FROM stream_bodies WHERE file = ? AND stream = ?", file, stream);
+    BodyFound& found = store.Kept<BodyFound>();
+    const std::pair<std::int64_t, std::int64_t> revision = store.Revision(kBodyWrites);
+    if (found.revision != revision || found.file != file || found.stream != stream) {
+        found = {revision, file, stream,
+                 store.SelectOne<std::int64_t>(
+                     "SELECT body FROM stream_bodies WHERE file = ? AND stream = ?", file, stream)};
+    }
+    return found.body;
 }
 
 bool Pieces::IsBeingMade() const {

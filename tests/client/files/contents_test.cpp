@@ -326,6 +326,9 @@ TEST_F(Contents, ANewFileAskedForByItsDosNameIsMadeWithItInItsRow) {
         EXPECT_FALSE(file->Close());
         return statements;
     };
+    // The first takes a block of entry numbers, and the next finds it taken.
+    making("first", NameSpace::kDos);
+    making("second", NameSpace::kDos);
     // Made in another name space, the file is given a DOS name, which its row is told of later.
     EXPECT_EQ(making("dos", NameSpace::kDos) + 1, making("Long Name", NameSpace::kOs2));
     EXPECT_EQ(files.Info(At("DOS")).name, "DOS");

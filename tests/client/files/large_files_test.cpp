@@ -96,6 +96,29 @@ TEST_F(LargeFiles, ComeBackIntoTheDatabaseToBeWrittenAgainAndGoOutWhenClosed) {
     ExpectBodies(0);
 }
 
+// Where a stream lies is looked for once and known until its place is written: by this
+// workstation, in a call undone, or by another between two of this one's reads.
+TEST_F(LargeFiles, AreReadWhereverTheirBytesHaveMovedSince) {
+    ASSERT_FALSE(WriteFile(At("A"), "small"));
+    EXPECT_EQ(files.Read(At("A")), "small");
+    network::Network other(network::Network::DefaultFile());
+    const std::string large = Noise(kMiB, 3);
+    TestFiles(&other).Do(At("A"), [&](const network::VolumeSession& session, network::Node& file) {
+        WriteContents(session, file, network::FileStream::kData, 0, large);
+        FinishWriting(session, file, file.modified);
+    });
+    ExpectBodies(1);
+    EXPECT_TRUE(files.Read(At("A")) == large);
+
+    {
+        const network::Transaction undone(Store(), network::Access::kWrite);
+        ASSERT_FALSE(Open("A", kUpdate)->Write("changed"));
+        EXPECT_EQ(files.Read(At("A")).substr(0, 8), "changed" + large.substr(7, 1));
+    }
+    EXPECT_TRUE(files.Read(At("A")) == large);
+    ExpectBodies(1);
+}
+
 TEST_F(LargeFiles, AreCarriedOutOfAnOlderNetworkWhenNextWritten) {
     // Kept in pieces, as an earlier version of the network kept every file.
     const std::string bytes = Noise(kMiB);

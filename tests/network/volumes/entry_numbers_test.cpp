@@ -1,0 +1,70 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "network/network.h"
+#include "network/servers/servers.h"
+#include "network/volumes/entries.h"
+#include "network/volumes/provisioning.h"
+#include "network/volumes/salvage.h"
+#include "tests/support/network/test_network.h"
+
+namespace {
+
+using namespace network;
+
+/// Makes a file in the root of MAIN's DATA as one call of `network`, undone unless `kept`.
+EntryNumber MakeFile(Network& network, const std::string& name, bool kept = true) {
+    Transaction transaction(network.GetStore(), Access::kWrite);
+    const VolumeSession session = SystemSession(network, Servers(network).Get("MAIN"), "DATA");
+    const EntryNumber made =
+        CreateEntry(session, GetNode(session, session.volume.root), NameSpace::kDos, name, 0).Id();
+    if (kept) transaction.Commit();
+    return made;
+}
+
+void EraseAndPurge(Network& network, EntryNumber id) {
+    Transaction transaction(network.GetStore(), Access::kWrite);
+    const VolumeSession session = SystemSession(network, Servers(network).Get("MAIN"), "DATA");
+    EraseFile(session, GetNode(session, id));
+    PurgeFile(session, id);
+    EXPECT_FALSE(FindNode(session, id));
+    transaction.Commit();
+}
+
+// Workstations that make entries in turn, one of them first undoing the making that took its
+// numbers, and one erasing and purging the entry of the highest number, each give numbers that no
+// entry has had, in the order that each makes its entries; and a workstation started afterwards
+// gives one past the highest ever given.
+TEST(EntryNumbers, AreNeverGivenTwiceByAnyWorkstation) {
+    const TestNetwork sample;
+    Network& mine = Network::Current();
+    Network other(Network::DefaultFile());
+    // Its number was never given, as nobody saw it; but the numbers that it took must not stay
+    // taken by this workstation, as the other takes them too.
+    MakeFile(mine, "UNDONE.TXT", false);
+
+    std::set<EntryNumber> given;
+    EntryNumber lastMine = 0;
+    EntryNumber lastOther = 0;
+    for (int i = 0; i < 200; ++i) {
+        const bool byMine = i % 3 != 0;
+        const EntryNumber made =
+            MakeFile(byMine ? mine : other, "F" + std::to_string(i) + (byMine ? ".MIN" : ".OTH"));
+        EXPECT_TRUE(given.insert(made).second) << made;
+        EntryNumber& last = byMine ? lastMine : lastOther;
+        EXPECT_GT(made, last);
+        last = made;
+    }
+    const EntryNumber highest = *given.rbegin();
+    EraseAndPurge(other, highest);
+
+    Network later(Network::DefaultFile());
+    EXPECT_GT(MakeFile(later, "LATER.TXT"), highest);
+    for (Network* network : {&mine, static_cast<Network*>(&other)}) {
+        const EntryNumber made = MakeFile(*network, "AFTER" + std::to_string(given.size()));
+        EXPECT_TRUE(given.insert(made).second) << made;
+    }
+}
+
+}  // namespace
