@@ -29,7 +29,8 @@ std::optional<std::size_t> FindSpecialChar(std::string_view name, char wanted) {
 
 bool IsValidName(std::string_view name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == kSeparator) return false;
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (name[i] == kSeparator || byte < ' ' || byte == 0x7F) return false;
         if (name[i] != kEscape) continue;
         if (++i == name.size() || kEscapable.find(name[i]) == std::string_view::npos) return false;
     }

@@ -20,8 +20,9 @@ QX_API bool IsRootName(std::string_view name);
 
 /// Where the character first occurs without being escaped.
 QX_API std::optional<std::size_t> FindSpecialChar(std::string_view name, char wanted);
-/// Whether it will do as an object's own name: it is not empty, has no bare dot, and escapes
-/// nothing but ".", "=", "+" and the backslash.
+/// Whether it will do as an object's own name: it is not empty, has no bare dot and no control
+/// character (a tab pasted in, say, which the directory refuses), and escapes nothing but ".",
+/// "=", "+" and the backslash.
 QX_API bool IsValidName(std::string_view name);
 
 /// The object's own name, with its escapes.

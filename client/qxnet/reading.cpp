@@ -204,16 +204,18 @@ DsResult QXDSReadObjectInfo(ContextHandle context, std::string_view object, std:
     return DirectoryCall(__func__, context, Access::kRead, read);
 }
 
+// Each reply settles, not only the first: a later one reads on in the store, and must tell the
+// roots of partitions as the first did.
 DsResult QXDSList(ContextHandle context, std::string_view container, IterationHandle& iteration,
                   Buf_T& reply) {
-    if (iteration == kNoIteration) SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
+    SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
     return List(__func__, context, container, {}, {}, iteration, reply);
 }
 
 DsResult QXDSListByClassAndName(ContextHandle context, std::string_view container,
                                 std::string_view className, std::string_view pattern,
                                 IterationHandle& iteration, Buf_T& reply) {
-    if (iteration == kNoIteration) SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
+    SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
     return List(__func__, context, container, className, pattern, iteration, reply);
 }
 

@@ -3,6 +3,7 @@
 #include "client/qxnet/internal/answer.h"
 #include "client/qxnet/internal/filter_parser.h"
 #include "client/qxnet/internal/object_report.h"
+#include "client/qxnet/internal/settling.h"
 #include "network/directory/search.h"
 
 using namespace qxnet;
@@ -96,6 +97,9 @@ DsResult QXDSPutFilter(ContextHandle context, Buf_T& request, FilterCursor& curs
 DsResult QXDSSearch(ContextHandle context, std::string_view base, SearchScope scope,
                     bool searchAliases, const Buf_T& filter, InfoType infoType, bool allAttributes,
                     const Buf_T* names, IterationHandle& iteration, Buf_T& reply) {
+    // Every reply goes on from where the last stopped, and tells which found objects are roots of
+    // partitions as the first did.
+    SettlePartitions(Access::kWriteUnsynced, network::Then::kReads);
     const auto start = [&](const Directory& directory, const ContextState& state) -> Answer {
         const auto aliases = searchAliases ? network::Aliases::kFollow : network::Aliases::kKeep;
         return SearchAnswer(

@@ -453,6 +453,15 @@ StartsBesideASilentSessionBus() {
         exit_through_menu
         expect_exit 0
     done
+    # So does a bus whose host's name is not looked up in that time.
+    local preload
+    preload="$(ldd "$bin/qxshell" | awk '/libasan/ {print $3}') $build/bin/libslow_lookups.so"
+    DBUS_SESSION_BUS_ADDRESS="tcp:host=tessark-slow-host,port=$port" LD_PRELOAD=$preload \
+        start "$bin"
+    wait_until has_frame
+    focus_frame
+    exit_through_menu
+    expect_exit 0
 }
 
 # A bus at a TCP port that wants a nonce reads it whole before anything else: the console sends it
@@ -490,7 +499,7 @@ ConnectsToABusThatWantsANonce() {
 # With no address of a session bus, no bus of the user's own in the runtime folder and no program
 # installed to start one, the bus library would fork the console only to find that the program is
 # missing: the console leaves the bus out without forking, also where the runtime folder's bus is a
-# link, which the bus library passes over.
+# link, which the bus library passes over, and where the address asks for a bus to be started.
 StartsWithoutForkingWhereNoSessionBusCanBeHad() {
     # The bus library runs its launcher from there before it looks along the path.
     if [[ -e /usr/bin/dbus-launch ]]; then
@@ -502,13 +511,16 @@ StartsWithoutForkingWhereNoSessionBusCanBeHad() {
         3>"$work/bus" >/dev/null 2>&1 &
     wait_until test -s "$work/bus"
     ln -s ../elsewhere/bus "$work/runtime/bus"
-    local runtime preload
+    local pair runtime address preload
     preload="$(ldd "$bin/qxshell" | awk '/libasan/ {print $3}') $build/bin/libtells_forks.so"
-    for runtime in "" "$work/runtime"; do
+    # "ADDRESS RUNTIME", "-" for neither.
+    for pair in "- -" "- $work/runtime" "autolaunch: -" "unix:path=$work/no-bus;autolaunch: -"; do
+        read -r address runtime <<<"$pair"
         rm -f "$work/forks"
         (
             unset DBUS_SESSION_BUS_ADDRESS
-            if [[ -n $runtime ]]; then export XDG_RUNTIME_DIR=$runtime; fi
+            if [[ $address != - ]]; then export DBUS_SESSION_BUS_ADDRESS=$address; fi
+            if [[ $runtime != - ]]; then export XDG_RUNTIME_DIR=$runtime; fi
             PATH=/usr/bin:/bin LD_PRELOAD=$preload TESSARK_FORKS=$work/forks exec "$bin/qxshell"
         ) 2>"$work/errors" &
         console=$!
@@ -517,7 +529,7 @@ StartsWithoutForkingWhereNoSessionBusCanBeHad() {
         exit_through_menu
         expect_exit 0
         grep -qx loaded "$work/forks" || fail "the console was not watched for forks"
-        ! grep -qx forked "$work/forks" || fail "the console forked (runtime folder: '$runtime')"
+        ! grep -qx forked "$work/forks" || fail "the console forked (address and runtime: $pair)"
     done
 }
 

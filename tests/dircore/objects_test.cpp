@@ -37,7 +37,7 @@ TEST(Names, AreCutAndJoinedAtUnescapedDots) {
     EXPECT_EQ(JoinName("Acme", "[root]"), "Acme");
 
     for (const char* name : {"Ann", "a\\.\\=\\+\\\\"}) EXPECT_TRUE(IsValidName(name)) << name;
-    for (const char* name : {"", "a.b", "a\\b", "a\\", "a\\\\.b"})
+    for (const char* name : {"", "a.b", "a\\b", "a\\", "a\\\\.b", "a\tb", "a\x7f"})
         EXPECT_FALSE(IsValidName(name)) << name;
 }
 

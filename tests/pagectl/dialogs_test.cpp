@@ -103,6 +103,9 @@ TEST_F(Renaming, ChecksTheNameAndCanKeepTheOldOne) {
     console.Fill(rename_object::kName, std::string(70, 'x'));
     EXPECT_EQ(console.Text(rename_object::kName), std::string(64, 'x'));
     console.Fill(rename_object::kName, "Front.Desk").Click("OK").Answer("An invalid name");
+    // A tab pasted in is refused as the dot is, and the dialog stays open.
+    SetClipboardText("Front\tDesk");
+    console.Fill(rename_object::kName, "").Press("Ctrl+V").Click("OK").Answer("An invalid name");
     // What is typed next replaces the name refused.
     console.Type("Front Desk");
     EXPECT_EQ(console.Text(rename_object::kName), "Front Desk");

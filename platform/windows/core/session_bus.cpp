@@ -2,16 +2,19 @@
 
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 #include <QDBusConnection>
@@ -80,6 +83,7 @@ std::optional<BusSocket> SocketOf(std::string_view entry) {
         }
         return std::nullopt;
     }
+    if (transport == "autolaunch") return BusSocket{{}, BusSocket::Kind::kAutolaunch};
     if (transport == "tcp" || transport == "nonce-tcp") {
         std::string host = valueOf("host");
         std::string port = valueOf("port");
@@ -178,19 +182,55 @@ Reply AskLocal(const BusSocket& bus, std::chrono::steady_clock::time_point deadl
     return Converse(connection, deadline);
 }
 
+/// The addresses of a host, as the resolver gave them.
+struct Lookup {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    addrinfo* found = nullptr;
+
+    ~Lookup() {
+        if (found) freeaddrinfo(found);
+    }
+};
+
+/// A host given by its name is looked up on a thread of its own, since the resolver may wait far
+/// longer than the deadline for a name server; a lookup that is late is left to end by itself.
+/// Null when none is found, or not in time.
+std::shared_ptr<const Lookup> LookUp(const BusSocket& bus, addrinfo wanted,
+                                     std::chrono::steady_clock::time_point deadline) {
+    auto lookup = std::make_shared<Lookup>();
+    wanted.ai_flags |= AI_NUMERICHOST;
+    const int numeric = getaddrinfo(bus.name.c_str(), bus.port.c_str(), &wanted, &lookup->found);
+    if (numeric == 0) return lookup;
+    if (numeric != EAI_NONAME) return nullptr;
+    wanted.ai_flags &= ~AI_NUMERICHOST;
+    std::thread([lookup, host = bus.name, port = bus.port, wanted] {
+        addrinfo* found = nullptr;
+        if (getaddrinfo(host.c_str(), port.c_str(), &wanted, &found) != 0) found = nullptr;
+        const std::lock_guard lock(lookup->mutex);
+        lookup->found = found;
+        lookup->finished = true;
+        lookup->done.notify_all();
+    }).detach();
+    std::unique_lock lock(lookup->mutex);
+    if (!lookup->done.wait_until(lock, deadline, [&] { return lookup->finished; })) return nullptr;
+    return lookup->found ? lookup : nullptr;
+}
+
 /// Each address of the host in turn, as the bus library tries them; one that does not take the
-/// connection in time would hold the toolkit's connection as long.
+/// connection in time would hold the toolkit's connection as long, and so would a host name that
+/// is not looked up in time.
 Reply AskTcp(const BusSocket& bus, std::chrono::steady_clock::time_point deadline) {
     addrinfo wanted{};
     wanted.ai_family = bus.family == "ipv4" ? AF_INET : bus.family == "ipv6" ? AF_INET6 : AF_UNSPEC;
     wanted.ai_socktype = SOCK_STREAM;
     wanted.ai_flags = AI_ADDRCONFIG;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(bus.name.c_str(), bus.port.c_str(), &wanted, &found) != 0) {
-        return Reply::kNoConnection;
+    const std::shared_ptr<const Lookup> lookup = LookUp(bus, wanted, deadline);
+    if (!lookup) {
+        return std::chrono::steady_clock::now() < deadline ? Reply::kNoConnection : Reply::kSilent;
     }
-    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
-    for (const addrinfo* address = found; address; address = address->ai_next) {
+    for (const addrinfo* address = lookup->found; address; address = address->ai_next) {
         const Descriptor connection(socket(address->ai_family,
                                            address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
                                            address->ai_protocol));
@@ -225,21 +265,28 @@ bool SessionBusAnswers(std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     const char* const address = std::getenv(kAddressVariable);
     const auto buses = SessionBusSockets(address, std::getenv("XDG_RUNTIME_DIR"));
-    if (buses.empty() && (!address || !*address)) {
+    const auto launcherInstalled = [] {
         const char* const path = std::getenv("PATH");
         return SessionBusLauncherIn(std::string(kLauncherFolder) + ":" +
                                     std::string(path ? path : kDefaultPath));
-    }
+    };
+    if (buses.empty() && (!address || !*address)) return launcherInstalled();
     // The bus library tries the entries in turn, and keeps the first that takes its connection.
+    bool forksInVain = false;
     for (const auto& bus : buses) {
         // Another transport may connect, and what it would do cannot be told from here.
         if (!bus) return true;
+        if (bus->kind == BusSocket::Kind::kAutolaunch) {
+            if (launcherInstalled()) return true;
+            forksInVain = true;
+            continue;
+        }
         const bool tcp =
             bus->kind == BusSocket::Kind::kTcp || bus->kind == BusSocket::Kind::kNonceTcp;
         const Reply reply = tcp ? AskTcp(*bus, deadline) : AskLocal(*bus, deadline);
         if (reply != Reply::kNoConnection) return reply == Reply::kAnswered;
     }
-    return true;
+    return !forksInVain;
 }
 
 void ReadyToLeaveSessionBusOut() {

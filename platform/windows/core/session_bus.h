@@ -16,9 +16,10 @@
 namespace windows {
 
 /// Where the bus library would connect for one entry of the address: a local socket, by the
-/// path of its file or by its abstract name, or a TCP port of a host, which may want a nonce first.
+/// path of its file or by its abstract name, a TCP port of a host, which may want a nonce first,
+/// or the bus that its launcher finds or starts.
 struct BusSocket {
-    enum class Kind { kPath, kAbstract, kTcp, kNonceTcp };
+    enum class Kind { kPath, kAbstract, kTcp, kNonceTcp, kAutolaunch };
 
     /// The path, the abstract name or the host.
     std::string name;
@@ -43,10 +44,11 @@ QX_API std::vector<std::optional<BusSocket>> SessionBusSockets(const char* addre
 /// by ':' as the path's are, an empty one being the current folder.
 QX_API bool SessionBusLauncherIn(std::string_view folders);
 
-/// False when the session bus took the connection and did not answer within the patience, and
-/// when there is no address, no bus in the runtime folder and no program to start one: the bus
-/// library would fork the program only to find that out. A bus that refuses, or is not there,
-/// fails the toolkit's connection as quickly.
+/// False when the session bus took the connection and did not answer within the patience, or its
+/// host's name was not looked up within it, and when there is no address, no bus in the runtime
+/// folder and no program to start one, or the address comes to an entry that would start one
+/// while there is no such program: the bus library would fork the program only to find that out. A
+/// bus that refuses, or is not there, fails the toolkit's connection as quickly.
 bool SessionBusAnswers(std::chrono::milliseconds patience);
 
 /// Loads what the toolkit connects to a bus with, and fails a connection of no bus's, so that

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "client/qxnet/objects.h"
+#include "client/qxnet/search.h"
 #include "network/network.h"
 #include "network/partitions/partitions.h"
 #include "tests/support/network/test_network.h"
@@ -153,6 +154,20 @@ const Read kReads[] = {
          std::vector<ObjectValues> read;
          return ReadAttributeValues(context, objects, attributes, read);
      }},
+    {"QXDSSearch",
+     [](ContextHandle context) {
+         FilterCursor cursor;
+         QXDSAddFilterToken(cursor, FilterToken::kPresent);
+         QXDSAddFilterToken(cursor, FilterToken::kAttribute, std::string("Replica"));
+         QXDSAddFilterToken(cursor, FilterToken::kEnd);
+         Buf_T filter, reply;
+         EXPECT_EQ(QXDSInitBuf(context, DsOperation::kSearchFilter, filter), kSuccess);
+         EXPECT_EQ(QXDSPutFilter(context, filter, cursor), kSuccess);
+         EXPECT_EQ(QXDSAllocBuf(4096, reply), kSuccess);
+         DsIteration iteration(context, DsOperation::kSearch);
+         return QXDSSearch(context, "Acme", SearchScope::kSubtree, false, filter, InfoType::kNames,
+                           false, nullptr, iteration, reply);
+     }},
     {"QXDSListPartitions",
      [](ContextHandle context) {
          Buf_T reply;
@@ -247,20 +262,23 @@ TEST_F(Partitions, WhileAnotherProgramWritesAReadSeesWhatHasFinished) {
 
     // A join that has finished leaves no partition at its root, and its servers hold the one above.
     ASSERT_EQ(QXDSJoinPartitions(context, "Sales.Acme", 0), kSuccess);
-    // The names of the organization's listing that it gives as partition roots.
-    const auto listedRoots = [this] {
+    // The names of the organization's listing that it gives as partition roots, read in replies
+    // of `size` bytes.
+    const auto listedRoots = [this](std::size_t size = 4096) {
         Buf_T reply;
-        EXPECT_EQ(QXDSAllocBuf(4096, reply), kSuccess);
+        EXPECT_EQ(QXDSAllocBuf(size, reply), kSuccess);
         DsIteration iteration(context, DsOperation::kList);
-        EXPECT_EQ(QXDSList(context, "Acme", iteration, reply), kSuccess);
         std::vector<std::string> roots;
-        std::uint32_t count = 0, attributes = 0;
-        for (QXDSGetObjectCount(context, reply, count); count > 0; --count) {
-            std::string name;
-            DsObjectInfo info;
-            EXPECT_EQ(QXDSGetObjectName(context, reply, name, attributes, info), kSuccess);
-            if (info.IsPartitionRoot()) roots.push_back(name);
-        }
+        do {
+            EXPECT_EQ(QXDSList(context, "Acme", iteration, reply), kSuccess);
+            std::uint32_t count = 0, attributes = 0;
+            for (QXDSGetObjectCount(context, reply, count); count > 0; --count) {
+                std::string name;
+                DsObjectInfo info;
+                EXPECT_EQ(QXDSGetObjectName(context, reply, name, attributes, info), kSuccess);
+                if (info.IsPartitionRoot()) roots.push_back(name);
+            }
+        } while (iteration.HasMore());
         return roots;
     };
     ASSERT_THAT(listedRoots(), Contains(HasSubstr("Sales")));
@@ -270,6 +288,8 @@ TEST_F(Partitions, WhileAnotherProgramWritesAReadSeesWhatHasFinished) {
     {
         const auto lock = network.LockAsAnotherProgram();
         roots = listedRoots();
+        // A reply after the first sees the same.
+        EXPECT_EQ(listedRoots(160), roots);
         EXPECT_EQ(QXDSGetPartitionRoot(context, "Ann.Sales.Acme", root), kSuccess);
         EXPECT_THAT(RingAsRead("Sales.Acme"), IsEmpty());
         held = Held("BRANCH.Berlin.Europe.Acme");
