@@ -273,7 +273,7 @@ TEST_F(VolumeWindow, AVolumeOfSixteenTerabytesIsShownWhole) {
     network.Add("MAIN_HUGE.Engineering.Acme", "Volume",
                 {{"Host Server", {std::string("MAIN.Acme")}},
                  {"Host Resource Name", {std::string("HUGE")}}});
-    Open("MAIN_HUGE.Engineering.Acme").Page("Statistics");
+    Open("MAIN_HUGE.Engineering.Acme").Page("Statistics").Screenshot("volume_statistics_huge");
     EXPECT_EQ(console.Text(volume_statistics::kTotalSpace), "16,777,215 M");
     EXPECT_EQ(console.Text(volume_statistics::kFreeSpace), "16,777,215 M");
     console.Page("User Space Limits");
