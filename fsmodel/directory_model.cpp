@@ -246,18 +246,18 @@ ServerResult NModelFSDirectory::RemoveRestrictionLimit() {
     return Change(kChangeMaximumSpace, pending.maximumSpace, kNoDirectoryLimit);
 }
 
-std::uint32_t NModelFSDirectory::SpaceUsed(ServerResult* error) {
+std::uint64_t NModelFSDirectory::SpaceUsed(ServerResult* error) {
     const DirSpaceInfo& figures = Space(error);
     const std::uint32_t blocks = figures.totalBlocks - figures.availableBlocks;
-    return blocks / kSectorsPerKilobyte * figures.sectorsPerBlock;
+    return std::uint64_t{blocks / kSectorsPerKilobyte} * figures.sectorsPerBlock;
 }
 
-std::uint32_t NModelFSDirectory::MaxSpaceAvailable(ServerResult* error) {
+std::uint64_t NModelFSDirectory::MaxSpaceAvailable(ServerResult* error) {
     const DirSpaceInfo& figures = Space(error);
-    return figures.totalBlocks / kSectorsPerKilobyte * figures.sectorsPerBlock;
+    return std::uint64_t{figures.totalBlocks / kSectorsPerKilobyte} * figures.sectorsPerBlock;
 }
 
-std::uint32_t NModelFSDirectory::CurrentSpaceAvailable(ServerResult* error) {
+std::uint64_t NModelFSDirectory::CurrentSpaceAvailable(ServerResult* error) {
     const DirSpaceInfo& figures = Space(error);
     return std::uint64_t{figures.availableBlocks} * figures.sectorsPerBlock / kSectorsPerKilobyte;
 }

@@ -71,9 +71,9 @@ public:
     /// Rounds down to units of 4 KB.
     ServerResult SetRestrictionLimit(std::uint32_t kilobytes);
     ServerResult RemoveRestrictionLimit();
-    std::uint32_t SpaceUsed(ServerResult* error = nullptr);
-    std::uint32_t MaxSpaceAvailable(ServerResult* error = nullptr);
-    virtual std::uint32_t CurrentSpaceAvailable(ServerResult* error = nullptr);
+    std::uint64_t SpaceUsed(ServerResult* error = nullptr);
+    std::uint64_t MaxSpaceAvailable(ServerResult* error = nullptr);
+    virtual std::uint64_t CurrentSpaceAvailable(ServerResult* error = nullptr);
 
     // These bring files and whole trees into this directory, in order, and may ask the user before
     // they replace a file. The first failure marks its node and ends the work; what is done stays

@@ -22,8 +22,8 @@ std::uint32_t NMFSObjectRestrictionInfo::Limit(ServerResult* error) {
     return units < kNoObjectLimit ? units * kKilobytesPerUnit : 0;
 }
 
-std::uint32_t NMFSObjectRestrictionInfo::InUse(ServerResult* error) {
-    return GetValues(error).inUse * kKilobytesPerUnit;
+std::uint64_t NMFSObjectRestrictionInfo::InUse(ServerResult* error) {
+    return std::uint64_t{GetValues(error).inUse} * kKilobytesPerUnit;
 }
 
 std::uint32_t NMFSObjectRestrictionInfo::UsedFiles(ServerResult* error) {

@@ -19,7 +19,7 @@ public:
     /// These two follow SetLimit and RemoveLimit at once. Without a limit, Limit is 0.
     bool HasLimit(ServerResult* error = nullptr);
     std::uint32_t Limit(ServerResult* error = nullptr);
-    std::uint32_t InUse(ServerResult* error = nullptr);
+    std::uint64_t InUse(ServerResult* error = nullptr);
     std::uint32_t UsedFiles(ServerResult* error = nullptr);
     std::uint32_t UsedDirectories(ServerResult* error = nullptr);
 

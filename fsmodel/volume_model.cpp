@@ -80,26 +80,26 @@ ServerResult NModelFSVolume::ReadSpace(DirSpaceInfo& figures) {
     });
 }
 
-std::uint32_t NModelFSVolume::Kilobytes(std::uint32_t ExtendedVolumeInfo::*sectors,
+std::uint64_t NModelFSVolume::Kilobytes(std::uint32_t ExtendedVolumeInfo::*sectors,
                                         ServerResult* error) {
     const ExtendedVolumeInfo& info = VolumeInfo(error);
     return std::uint64_t{info.*sectors} * info.sectorSize / kKilobyte;
 }
 
-std::uint32_t NModelFSVolume::TotalSpace(ServerResult* error) {
+std::uint64_t NModelFSVolume::TotalSpace(ServerResult* error) {
     const ExtendedVolumeInfo& info = VolumeInfo(error);
     return std::uint64_t{info.totalBlocks} * info.sectorsPerBlock / kKilobyte * info.sectorSize;
 }
 
-std::uint32_t NModelFSVolume::FreeSpace(ServerResult* error) {
+std::uint64_t NModelFSVolume::FreeSpace(ServerResult* error) {
     const ExtendedVolumeInfo& info = VolumeInfo(error);
     const std::uint64_t blocks = std::uint64_t{info.freeBlocks} + info.subAllocationFreeableBlocks;
     return (blocks * info.sectorsPerBlock + info.purgeableSectors) / kKilobyte * info.sectorSize;
 }
 
-std::uint32_t NModelFSVolume::CurrentSpaceAvailable(ServerResult* error) {
+std::uint64_t NModelFSVolume::CurrentSpaceAvailable(ServerResult* error) {
     const DirSpaceInfo& figures = Space(error);
-    return figures.availableBlocks / kSectorsPerKilobyte * figures.sectorsPerBlock;
+    return std::uint64_t{figures.availableBlocks / kSectorsPerKilobyte} * figures.sectorsPerBlock;
 }
 
 std::uint32_t NModelFSVolume::BlockSize(ServerResult* error) {
@@ -119,7 +119,7 @@ std::uint32_t NModelFSVolume::MigratedFilesCount(ServerResult* error) {
     return VolumeInfo(error).migratedFiles;
 }
 
-std::uint32_t NModelFSVolume::MigratedFilesSize(ServerResult* error) {
+std::uint64_t NModelFSVolume::MigratedFilesSize(ServerResult* error) {
     return Kilobytes(&ExtendedVolumeInfo::migratedSectors, error);
 }
 
@@ -131,11 +131,11 @@ std::uint32_t NModelFSVolume::NonCompressibleFilesCount(ServerResult* error) {
     return VolumeInfo(error).notCompressibleFiles;
 }
 
-std::uint32_t NModelFSVolume::CompressedFilesPreCompressedSize(ServerResult* error) {
+std::uint64_t NModelFSVolume::CompressedFilesPreCompressedSize(ServerResult* error) {
     return Kilobytes(&ExtendedVolumeInfo::sectorsBeforeCompression, error);
 }
 
-std::uint32_t NModelFSVolume::CompressedFilesCompressedSize(ServerResult* error) {
+std::uint64_t NModelFSVolume::CompressedFilesCompressedSize(ServerResult* error) {
     return Kilobytes(&ExtendedVolumeInfo::sectorsAfterCompression, error);
 }
 
@@ -147,11 +147,11 @@ std::uint32_t NModelFSVolume::OldestDeletedFileAge(ServerResult* error) {
     return VolumeInfo(error).oldestDeletedFileAge / kTicksPerMinute * kSecondsPerMinute;
 }
 
-std::uint32_t NModelFSVolume::PurgeableFilesSize(ServerResult* error) {
+std::uint64_t NModelFSVolume::PurgeableFilesSize(ServerResult* error) {
     return Kilobytes(&ExtendedVolumeInfo::purgeableSectors, error);
 }
 
-std::uint32_t NModelFSVolume::UnpurgeableFilesSize(ServerResult* error) {
+std::uint64_t NModelFSVolume::UnpurgeableFilesSize(ServerResult* error) {
     return Kilobytes(&ExtendedVolumeInfo::notYetPurgeableSectors, error);
 }
 

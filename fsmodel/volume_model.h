@@ -4,7 +4,8 @@
 #include "fsmodel/restriction_info.h"
 
 /// The root directory of a volume, "SERVER/VOLUME:", with the figures of the whole volume. Sizes
-/// are in KB. What an older server does not report is 0.
+/// are in KB, counted in 64 bits, since a large volume holds more than 4 TB. What an older server
+/// does not report is 0.
 class QX_API NModelFSVolume : public NModelFSDirectory {
 public:
     explicit NModelFSVolume(const NModelInit& init);
@@ -18,25 +19,25 @@ public:
     const ExtendedVolumeInfo& VolumeInfo(ServerResult* error = nullptr);
 
     /// These two count in steps of 1024 sectors. What can be purged counts as free.
-    std::uint32_t TotalSpace(ServerResult* error = nullptr);
-    std::uint32_t FreeSpace(ServerResult* error = nullptr);
-    std::uint32_t CurrentSpaceAvailable(ServerResult* error = nullptr) override;
+    std::uint64_t TotalSpace(ServerResult* error = nullptr);
+    std::uint64_t FreeSpace(ServerResult* error = nullptr);
+    std::uint64_t CurrentSpaceAvailable(ServerResult* error = nullptr) override;
     /// In bytes.
     std::uint32_t BlockSize(ServerResult* error = nullptr);
     std::uint32_t TotalDirEntries(ServerResult* error = nullptr);
     std::uint32_t AvailDirEntries(ServerResult* error = nullptr);
 
     std::uint32_t MigratedFilesCount(ServerResult* error = nullptr);
-    std::uint32_t MigratedFilesSize(ServerResult* error = nullptr);
+    std::uint64_t MigratedFilesSize(ServerResult* error = nullptr);
     std::uint32_t CompressedFilesCount(ServerResult* error = nullptr);
     std::uint32_t NonCompressibleFilesCount(ServerResult* error = nullptr);
-    std::uint32_t CompressedFilesPreCompressedSize(ServerResult* error = nullptr);
-    std::uint32_t CompressedFilesCompressedSize(ServerResult* error = nullptr);
+    std::uint64_t CompressedFilesPreCompressedSize(ServerResult* error = nullptr);
+    std::uint64_t CompressedFilesCompressedSize(ServerResult* error = nullptr);
     std::uint32_t DeletedFilesCount(ServerResult* error = nullptr);
     /// In seconds, rounded down to whole minutes.
     std::uint32_t OldestDeletedFileAge(ServerResult* error = nullptr);
-    std::uint32_t PurgeableFilesSize(ServerResult* error = nullptr);
-    std::uint32_t UnpurgeableFilesSize(ServerResult* error = nullptr);
+    std::uint64_t PurgeableFilesSize(ServerResult* error = nullptr);
+    std::uint64_t UnpurgeableFilesSize(ServerResult* error = nullptr);
 
     /// Asks the server every time.
     bool IsRemovable(ServerResult* error = nullptr);
@@ -61,7 +62,7 @@ protected:
 
 private:
     ServerResult ReadVolumeInfo(ExtendedVolumeInfo& info);
-    std::uint32_t Kilobytes(std::uint32_t ExtendedVolumeInfo::*sectors, ServerResult* error);
+    std::uint64_t Kilobytes(std::uint32_t ExtendedVolumeInfo::*sectors, ServerResult* error);
 
     Cached<ExtendedVolumeInfo> volumeInfo;
 };

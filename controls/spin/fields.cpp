@@ -153,3 +153,8 @@ NEditDigitsOnly::NEditDigitsOnly(TWindowsObject* parent, int id, int textLength,
         if (character != ' ') MessageBeep();
     });
 }
+
+void NEditDigitsOnly::SetupWindow() {
+    TEdit::SetupWindow();
+    HoldNumber();
+}

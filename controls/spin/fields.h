@@ -100,4 +100,7 @@ private:
 class QX_API NEditDigitsOnly : public TEdit {
 public:
     NEditDigitsOnly(TWindowsObject* parent, int id, int textLength = 0, TModule* module = nullptr);
+
+protected:
+    void SetupWindow() override;
 };

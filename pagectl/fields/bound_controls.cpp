@@ -91,6 +91,7 @@ bool IntEdit::CanClose() {
 
 void IntEdit::SetupWindow() {
     QXEdit::SetupWindow();
+    HoldNumber();
     if (rights.read) Load(std::to_string(initial));
     if (!rights.modify) QXEdit::Enable(false);
 }

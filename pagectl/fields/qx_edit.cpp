@@ -66,6 +66,7 @@ bool BaseQXEdit::CanClose() {
 void BaseQXEdit::SetupWindow() {
     TEdit::SetupWindow();
     if (mode == EditMode::kReadOnly) SetReadOnly();
+    if (mode == EditMode::kDigits) HoldNumber();
     // Enter breaks a line of several, and does not choose the default button.
     const WindowStyle style = GetWindowStyle(Handle());
     if (style & ES_MULTILINE) SetWindowStyle(Handle(), style | ES_WANTRETURN);

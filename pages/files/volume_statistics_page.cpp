@@ -12,14 +12,14 @@ namespace {
 
 using namespace volume_statistics;
 
-constexpr std::uint32_t kKilobytesPerMegabyte = 1024;
-
-using Getter = std::uint32_t (NModelFSVolume::*)(ServerResult*);
+constexpr std::uint64_t kKilobytesPerMegabyte = 1024;
 
 /// None when the server cannot tell.
-std::optional<std::uint32_t> Read(NModelFSVolume& volume, Getter getter) {
+template <typename Number>
+std::optional<Number> Read(NModelFSVolume& volume,
+                           Number (NModelFSVolume::*getter)(ServerResult*)) {
     ServerResult error = kSuccess;
-    const std::uint32_t value = (volume.*getter)(&error);
+    const Number value = (volume.*getter)(&error);
     if (error != kSuccess) return std::nullopt;
     return value;
 }

@@ -21,6 +21,8 @@ public:
 
     bool IsReadOnly() const { return (GetWindowStyle(Handle()) & ES_READONLY) != 0; }
     void SetReadOnly(bool readOnly = true) const { Send(EM_SETREADONLY, readOnly); }
+    /// For a field that holds a number: a paste too long for it is refused whole.
+    void HoldNumber() const { SetWindowStyle(Handle(), GetWindowStyle(Handle()) | ES_NUMBER); }
 
     /// In bytes of Text().
     TextRange Selection() const;

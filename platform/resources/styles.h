@@ -56,6 +56,8 @@ inline constexpr WindowStyle ES_UPPERCASE = 0x0008;
 inline constexpr WindowStyle ES_PASSWORD = 0x0020;
 inline constexpr WindowStyle ES_READONLY = 0x0800;
 inline constexpr WindowStyle ES_WANTRETURN = 0x1000;
+/// A number: what the user enters over the limit is refused whole, not cut to another number.
+inline constexpr WindowStyle ES_NUMBER = 0x2000;
 
 inline constexpr WindowStyle LBS_NOTIFY = 0x0001;
 inline constexpr WindowStyle LBS_SORT = 0x0002;

@@ -2,6 +2,7 @@
 
 #include "controls/details/mpew_window.h"
 #include "framework/console_window.h"
+#include "platform/windows/clipboard.h"
 #include "resources/pages_files/bindery_picker.h"
 #include "resources/pages_files/file_entries.h"
 #include "resources/pages_files/file_pages.h"
@@ -268,6 +269,18 @@ TEST_F(Details, ADirectoryLimitIsRoundedToBlocksAndCanBeRemoved) {
     Open("MAIN_DATA.Acme:SHARED").Page("Facts");
     EXPECT_FALSE(console.IsChecked(directory_facts::kRestrict));
     console.Click("Cancel");
+}
+
+TEST_F(Details, APastedLimitTooLongForItsFieldLeavesTheLimitShown) {
+    Open("MAIN_DATA.Acme:SHARED").Page("Facts");
+    console.Click(directory_facts::kRestrict).Fill(directory_facts::kLimit, "120");
+    SetClipboardText("1234567890");
+    console.Click(directory_facts::kLimit).Press("Ctrl+A Ctrl+V");
+    EXPECT_EQ(console.Text(directory_facts::kLimit), "120");
+    console.Click("OK");
+    const std::uint32_t units = network.files.Info("MAIN/DATA:SHARED").maximumSpace;
+    EXPECT_GE(units * 4, 120U);
+    EXPECT_LT(units * 4, 120U + 64);
 }
 
 TEST_F(Details, ADirectoryThatAnotherStationReplacedGetsNothingFromAnyPage) {

@@ -8,6 +8,7 @@
 #include "client/common/file_records.h"
 #include "controls/details/mpew_window.h"
 #include "controls/spin/spin_control.h"
+#include "platform/windows/clipboard.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/drawing.h"
@@ -352,6 +353,16 @@ TEST_F(UserPages, ADisabledAccountCannotLogInAndKeepsItsLimits) {
     Ok();
     EXPECT_THAT(network.Values(kAnn, "Login Maximum Simultaneous"), IsEmpty());
     EXPECT_EQ(network.TryLogIn(kAnn), kSuccess);
+}
+
+TEST_F(UserPages, APastedNumberTooLongForItsFieldLeavesTheOneShown) {
+    network.Set(kAnn, "Login Maximum Simultaneous", {std::int32_t{3}});
+    OpenAnn();
+    SetClipboardText("100000");
+    console.Page("Login Restrictions").Click(user_login::kConnections).Press("Ctrl+A Ctrl+V");
+    EXPECT_EQ(console.Text(user_login::kConnections), "3");
+    Ok();
+    EXPECT_EQ(network.Value(kAnn, "Login Maximum Simultaneous"), "3");
 }
 
 TEST_F(UserPages, AnEmptiedExpiryDateKeepsTheOneStored) {

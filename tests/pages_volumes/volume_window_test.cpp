@@ -9,6 +9,7 @@
 #include "network/network.h"
 #include "network/servers/bindery.h"
 #include "network/servers/servers.h"
+#include "network/volumes/volume.h"
 #include "pages/files/volume_pie_graph.h"
 #include "platform/system/files.h"
 #include "platform/windows/dialog.h"
@@ -263,6 +264,20 @@ TEST_F(VolumeWindow, StatisticsOfAVolumeWithMoreThanFortyGigabytesInUse) {
     EXPECT_EQ(console.PixelAt(pie, {r / 2, r}), (Color{0, 0, 255}));
     console.Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kVolumeStatistics.number);
+    console.Press("Esc");
+}
+
+TEST_F(VolumeWindow, AVolumeOfSixteenTerabytesIsShownWhole) {
+    network.files.AddVolume("MAIN",
+                            {.name = "HUGE", .megabytes = 16'777'215, .blockKilobytes = 64});
+    network.Add("MAIN_HUGE.Engineering.Acme", "Volume",
+                {{"Host Server", {std::string("MAIN.Acme")}},
+                 {"Host Resource Name", {std::string("HUGE")}}});
+    Open("MAIN_HUGE.Engineering.Acme").Page("Statistics").Screenshot("volume_statistics_huge");
+    EXPECT_EQ(console.Text(volume_statistics::kTotalSpace), "16,777,215 M");
+    EXPECT_EQ(console.Text(volume_statistics::kFreeSpace), "16,777,215 M");
+    console.Page("User Space Limits");
+    EXPECT_THAT(Rows(), Contains("Dan.Engineering.Acme|Unlimited|0 K|17,179,868,160 K"));
     console.Press("Esc");
 }
 

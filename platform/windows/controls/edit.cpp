@@ -73,6 +73,7 @@ private:
             HasStyle(ES_MULTILINE) ? CreateArea(parentWidget) : CreateLine(parentWidget);
         field->SetText(Text());
         field->SetReadOnly(HasStyle(ES_READONLY));
+        field->SetWhole(HasStyle(ES_NUMBER));
         return made;
     }
 
@@ -99,7 +100,10 @@ private:
         return area;
     }
 
-    void StyleChanged(WindowStyle) override { field->SetReadOnly(HasStyle(ES_READONLY)); }
+    void StyleChanged(WindowStyle) override {
+        field->SetReadOnly(HasStyle(ES_READONLY));
+        field->SetWhole(HasStyle(ES_NUMBER));
+    }
 
     LRESULT DialogCode(const MSG* asked) const {
         constexpr LRESULT kWanted = DLGC_WANTCHARS | DLGC_WANTARROWS;

@@ -260,6 +260,7 @@ void TextField::SetText(std::string_view text) {
     Mark(0, 0);
     lengthAsSet = Length(Shown());
     enteredFrom = kNothingEntered;
+    Settle();
 }
 
 TextRange TextField::Selection() const {
@@ -291,11 +292,20 @@ bool TextField::HasRoomFor(int characters) const {
 
 bool TextField::CutToLimit() {
     const int entryStart = std::exchange(enteredFrom, kNothingEntered);
-    if (limit == 0) return false;
-    const QString shown = Shown();
-    int excess = Length(shown) - std::max(limit, lengthAsSet);
-    if (excess <= 0) return false;
+    const int excess = limit == 0 ? 0 : Length(Shown()) - std::max(limit, lengthAsSet);
+    if (excess > 0 && whole) {
+        const ScopedValue quiet(changingItself, true);
+        Show(settled.text);
+        Mark(settled.marked.start, settled.marked.end);
+    } else if (excess > 0) {
+        TakeBack(entryStart, excess);
+    }
+    Settle();
+    return excess > 0;
+}
 
+void TextField::TakeBack(int entryStart, int excess) {
+    const QString shown = Shown();
     const int end = Marked().end;
     int start = end;
     while (excess > 0 && start > 0) {
@@ -316,7 +326,10 @@ bool TextField::CutToLimit() {
     Mark(start, end);
     ReplaceSelection("");
     enteredFrom = kNothingEntered;
-    return true;
+}
+
+void TextField::Settle() {
+    settled = {Text(), Marked()};
 }
 
 void TextField::Changed(int enteredAt) {

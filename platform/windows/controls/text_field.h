@@ -39,6 +39,9 @@ public:
     /// Takes back as much of what was just entered as is over the limit, in whole letters as they
     /// are seen. False if none is.
     bool CutToLimit();
+    /// For a number, which cut short would be another: what the user enters over the limit is
+    /// taken back whole, with the text that it replaced.
+    void SetWhole(bool entersWhole) { whole = entersWhole; }
 
     /// WM_CUT, WM_COPY or WM_PASTE.
     virtual void UseClipboard(unsigned message) = 0;
@@ -61,8 +64,16 @@ protected:
     virtual std::string Spelled(QStringView piece) const = 0;
 
 private:
+    struct Settled {
+        std::string text;
+        TextRange marked;
+    };
+
     int Length(QStringView piece) const;
     int PositionOf(int offset) const;
+    void TakeBack(int entryStart, int excess);
+    /// Keeps the text as it stands between the user's entries.
+    void Settle();
 
     std::function<void()> edited;
     int limit = 0;
@@ -72,6 +83,8 @@ private:
     /// Where what was entered since the limit last held it back begins, as Shown() counts.
     int enteredFrom = kNothingEntered;
     bool changingItself = false;
+    bool whole = false;
+    Settled settled;
 };
 
 }  // namespace windows

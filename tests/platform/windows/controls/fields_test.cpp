@@ -72,6 +72,26 @@ TEST_F(Edits, TheLimitHoldsTheUserBackAndNeverCutsTheProgramsText) {
     EXPECT_EQ(edit.Text(), longText);
 }
 
+/// A number cut short is another number: one too long for its field leaves the field as it was.
+TEST_F(Edits, ANumberTooLongIsRefusedWholeWithTheTextItWouldReplace) {
+    TEdit& edit = AddEdit(0, 10);
+    edit.HoldNumber();
+    Enter(edit);
+    edit.SetText("120");
+    SetClipboardText("1234567890");
+    ui.Press("Ctrl+A Ctrl+V");
+    EXPECT_EQ(edit.Text(), "120");
+    EXPECT_THAT(host.Heard(), Contains(ControlHost::Note{kFirst, EN_MAXTEXT}));
+    ui.Press("End Ctrl+V");
+    EXPECT_EQ(edit.Text(), "120");
+
+    SetClipboardText("987654321");
+    ui.Press("Ctrl+A Ctrl+V");
+    EXPECT_EQ(edit.Text(), "987654321");
+    ui.Type("5");
+    EXPECT_EQ(edit.Text(), "987654321");
+}
+
 /// What the limit takes back of a paste is whole letters as they are seen: a letter keeps its mark
 /// or goes with it, and a joined emoji or a flag is not torn into parts that stand alone.
 TEST_F(Edits, TheLimitTakesBackWholeLetters) {
