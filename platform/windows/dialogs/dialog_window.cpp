@@ -56,14 +56,16 @@ Edge EdgeOf(const PlacedControl& button, const std::vector<PlacedControl>& contr
 /// buttons of a dialog's own row at the bottom then stand in a bar below the scrolled controls, and
 /// those of its column at the right in one beside them, so that they stay in view and nothing lies
 /// beneath them.
-class ScrollingCanvas : public QScrollArea {
+class ScrollingCanvas : public QWidget {
 public:
     ScrollingCanvas(Window& window, QWidget* parent)
-        : QScrollArea(parent), canvas(new Canvas(window, nullptr)) {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setWidget(canvas);
-        for (const QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        : QWidget(parent), scroller(new QScrollArea(this)), canvas(new Canvas(window, nullptr)) {
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setWidget(canvas);
+        canvas->installEventFilter(this);
+        for (const QScrollBar* bar :
+             {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
             connect(bar, &QScrollBar::valueChanged, this, &ScrollingCanvas::HoldPinned);
             connect(bar, &QScrollBar::rangeChanged, this, &ScrollingCanvas::HoldPinned);
         }
@@ -93,9 +95,19 @@ public:
                 row.band = row.band.united(at);
             }
         }
-        // The row at the bottom stands at the right, as far as its first button allows.
-        int slack = kAny;
-        for (const Pinned& pin : bottom) slack = std::min(slack, pin.home.x() - left);
+        // The row at the bottom stands at the right, as far as its first button allows: in a bar
+        // of its own as far as the dialog's margin, and among the controls as far as those beside
+        // it.
+        int beside = left;
+        for (const PlacedControl& other : layout.controls) {
+            const Rect& it = other.bounds;
+            if (other.bar != PlacedControl::Bar::kNone || !(other.style & WS_VISIBLE)) continue;
+            if (Overlap(it.top, it.bottom, row.band.top(), row.band.bottom() + 1) &&
+                it.right <= row.band.left())
+                beside = std::max(beside, it.right + left);
+        }
+        row.slack = std::max(0, row.band.left() - left);
+        const int slack = std::max(0, row.band.left() - beside);
         for (const Pinned& pin : bottom) row.pins.push_back({pin.widget, pin.home, {slack, kAny}});
         // A column's buttons stand one above the other: they keep in view as one.
         for (Pinned& pin : column.pins) {
@@ -113,17 +125,18 @@ public:
         HoldPinned();
     }
 
+    /// The controls and their scroll bars, which the bars of buttons leave room for.
+    QScrollArea* const scroller;
     Canvas* const canvas;
 
 protected:
-    /// The scroll area watches its canvas, which the toolkit may size after the scroll bars.
+    /// The toolkit may size the canvas after the scroll bars.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool handled = QScrollArea::eventFilter(watched, event);
         if (watched == canvas && event->type() == QEvent::Resize) HoldPinned();
-        return handled;
+        return QWidget::eventFilter(watched, event);
     }
     void resizeEvent(QResizeEvent* event) override {
-        QScrollArea::resizeEvent(event);
+        QWidget::resizeEvent(event);
         HoldPinned();
     }
 
@@ -148,26 +161,28 @@ private:
         std::vector<Pinned> pins;
         QRect band;
         int margin = 0;
+        /// How far a row in its bar follows the view to the left.
+        int slack = 0;
         bool apart = false;
     };
 
     /// How far a column must move down to be seen: one taller than the view shows its top.
     int Follow(Span column) const {
-        const int from = verticalScrollBar()->value();
-        const int to = from + viewport()->height();
+        const int from = scroller->verticalScrollBar()->value();
+        const int to = from + scroller->viewport()->height();
         return std::max(from - column.top, std::min(0, to - column.bottom));
     }
 
     /// Whether the controls scroll one way: a scroll bar the other way takes room from this one.
     bool Scrolls(int wanted, int room, int otherWanted, int otherRoom) const {
-        const int bar = verticalScrollBar()->sizeHint().width();
+        const int bar = scroller->verticalScrollBar()->sizeHint().width();
         return wanted > room || (otherWanted > otherRoom && wanted > room - bar);
     }
 
     /// Sets the bars apart from the scrolled controls where the controls scroll their way.
     void SetBarsApart() {
         const QSize wanted = canvas->minimumSize();
-        const QSize room = contentsRect().size();
+        const QSize room = size();
         row.apart = !row.pins.empty() &&
                     Scrolls(wanted.height(), room.height(), wanted.width(), room.width());
         column.apart = !column.pins.empty() &&
@@ -177,7 +192,7 @@ private:
         };
         const QMargins margins{0, 0, depth(column, wanted.width(), column.band.left()),
                                depth(row, wanted.height(), row.band.top())};
-        if (viewportMargins() != margins) setViewportMargins(margins);
+        scroller->setGeometry(rect().marginsRemoved(margins));
     }
 
     static void Place(QWidget& widget, QWidget& parent, QPoint at) {
@@ -196,11 +211,13 @@ private:
         if (holding) return;
         const ScopedValue once(holding, true);
         SetBarsApart();
-        const QScrollBar& across = *horizontalScrollBar();
-        const QScrollBar& down = *verticalScrollBar();
+        const QScrollBar& across = *scroller->horizontalScrollBar();
+        const QScrollBar& down = *scroller->verticalScrollBar();
         const QPoint shortBy{across.maximum() - across.value(), down.maximum() - down.value()};
-        const QPoint scrolled{across.value(), down.value()};
-        const QRect view = viewport()->geometry();
+        const QPoint by{across.value(), down.value()};
+        const QWidget& port = *scroller->viewport();
+        const QRect view{port.mapTo(this, QPoint()), port.size()};
+        const QRect scrolled = scroller->geometry();
         for (const Bar* bar : {&row, &column}) {
             for (const Pinned& pin : bar->pins) {
                 if (!pin.widget) continue;
@@ -210,14 +227,15 @@ private:
                 if (!bar->apart) {
                     Place(*pin.widget, *canvas, at);
                 } else if (bar == &row) {
+                    const int x = pin.home.x() - std::min(shortBy.x(), bar->slack);
                     const QPoint below{
-                        view.left() + at.x() - scrolled.x(),
-                        view.bottom() + 1 + bar->margin + pin.home.y() - bar->band.top()};
+                        view.left() + x - by.x(),
+                        scrolled.bottom() + 1 + bar->margin + pin.home.y() - bar->band.top()};
                     Place(*pin.widget, *this, below);
                 } else {
                     const QPoint beside{
-                        view.right() + 1 + bar->margin + pin.home.x() - bar->band.left(),
-                        view.top() + at.y() - scrolled.y()};
+                        scrolled.right() + 1 + bar->margin + pin.home.x() - bar->band.left(),
+                        view.top() + at.y() - by.y()};
                     Place(*pin.widget, *this, beside);
                 }
             }
@@ -258,7 +276,7 @@ public:
     }
 
     void ChildEngaged(Window& child) override {
-        if (area) area->ensureWidgetVisible(child.Widget());
+        if (area) area->scroller->ensureWidgetVisible(child.Widget());
     }
 
     DialogProc procedure;
