@@ -95,19 +95,9 @@ public:
                 row.band = row.band.united(at);
             }
         }
-        // The row at the bottom stands at the right, as far as its first button allows: in a bar
-        // of its own as far as the dialog's margin, and among the controls as far as those beside
-        // it.
-        int beside = left;
-        for (const PlacedControl& other : layout.controls) {
-            const Rect& it = other.bounds;
-            if (other.bar != PlacedControl::Bar::kNone || !(other.style & WS_VISIBLE)) continue;
-            if (Overlap(it.top, it.bottom, row.band.top(), row.band.bottom() + 1) &&
-                it.right <= row.band.left())
-                beside = std::max(beside, it.right + left);
-        }
-        row.slack = std::max(0, row.band.left() - left);
-        const int slack = std::max(0, row.band.left() - beside);
+        // The row at the bottom stands at the right, as far as its first button allows.
+        int slack = kAny;
+        for (const Pinned& pin : bottom) slack = std::min(slack, pin.home.x() - left);
         for (const Pinned& pin : bottom) row.pins.push_back({pin.widget, pin.home, {slack, kAny}});
         // A column's buttons stand one above the other: they keep in view as one.
         for (Pinned& pin : column.pins) {
@@ -161,8 +151,6 @@ private:
         std::vector<Pinned> pins;
         QRect band;
         int margin = 0;
-        /// How far a row in its bar follows the view to the left.
-        int slack = 0;
         bool apart = false;
     };
 
@@ -179,14 +167,17 @@ private:
         return wanted > room || (otherWanted > otherRoom && wanted > room - bar);
     }
 
-    /// Sets the bars apart from the scrolled controls where the controls scroll their way.
+    /// Sets the row apart from the scrolled controls where they scroll either way, and the column
+    /// where they scroll across.
     void SetBarsApart() {
         const QSize wanted = canvas->minimumSize();
         const QSize room = size();
-        row.apart = !row.pins.empty() &&
-                    Scrolls(wanted.height(), room.height(), wanted.width(), room.width());
-        column.apart = !column.pins.empty() &&
-                       Scrolls(wanted.width(), room.width(), wanted.height(), room.height());
+        const bool across = Scrolls(wanted.width(), room.width(), wanted.height(), room.height());
+        const bool down = Scrolls(wanted.height(), room.height(), wanted.width(), room.width());
+        // A row among controls that scroll across would scroll with them, or lie over those
+        // beside it.
+        row.apart = !row.pins.empty() && (across || down);
+        column.apart = !column.pins.empty() && across;
         const auto depth = [](const Bar& bar, int size, int from) {
             return bar.apart ? size - from + bar.margin : 0;
         };
@@ -227,9 +218,8 @@ private:
                 if (!bar->apart) {
                     Place(*pin.widget, *canvas, at);
                 } else if (bar == &row) {
-                    const int x = pin.home.x() - std::min(shortBy.x(), bar->slack);
                     const QPoint below{
-                        view.left() + x - by.x(),
+                        view.left() + at.x() - by.x(),
                         scrolled.bottom() + 1 + bar->margin + pin.home.y() - bar->band.top()};
                     Place(*pin.widget, *this, below);
                 } else {
