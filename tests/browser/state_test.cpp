@@ -170,10 +170,20 @@ TEST_F(StateOnASmallScreen, ABrowserSavedOnALargerScreenComesBackWithinTheFrame)
     ASSERT_TRUE(settings.Write("BrowserState", "Browser1", "Acme,0,1,0,0,-1,-1,0,0,1000,600"));
     console.Launch();
     const HWND browser = console.Browser().Handle();
-    const Rect room = GetClientRect(GetParent(browser));
-    const Rect bounds = GetWindowBounds(browser);
-    EXPECT_EQ(bounds.Intersection(room), bounds)
-        << "within " << room.Width() << "x" << room.Height();
+    const auto expectWithin = [&](std::string_view when) {
+        const Rect room = GetClientRect(GetParent(browser));
+        const Rect bounds = GetWindowBounds(browser);
+        EXPECT_EQ(bounds.Intersection(room), bounds)
+            << "within " << room.Width() << "x" << room.Height() << when;
+    };
+    expectWithin("");
+    // At a scale that is not whole, the desktop rounds the frame's size down as it answers.
+    const HWND frame = GetParent(GetParent(browser));
+    const Rect framed = GetWindowBounds(frame);
+    console.Start([&] {
+        MoveWindow(frame, Rect::At(framed.TopLeft(), {framed.Width(), framed.Height() - 1}));
+    });
+    expectWithin(" once the desktop has rounded the frame's size");
 }
 
 TEST_F(State, ADozenBrowsersTiledOnASmallScreenComeBackWhereTheyWere) {

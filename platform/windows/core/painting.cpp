@@ -17,7 +17,12 @@ void Invalidate(Window& window, const QRect& area, bool erase) {
     for (const HWND handle : window.Children()) {
         Window& child = *Window::Find(handle);
         if (!child.HasStyle(WS_VISIBLE)) continue;
-        const QPoint corner = child.Client()->mapTo(window.Client(), QPoint());
+        // A dialog's buttons kept in view stand beside its client, not within it.
+        const QWidget& client = *window.Client();
+        const QWidget& inner = *child.Client();
+        const QPoint corner = client.isAncestorOf(&inner)
+                                  ? inner.mapTo(&client, QPoint())
+                                  : inner.mapToGlobal(QPoint()) - client.mapToGlobal(QPoint());
         const QRect part = area.translated(-corner) & child.Client()->rect();
         if (!part.isEmpty()) Invalidate(child, part, erase);
     }

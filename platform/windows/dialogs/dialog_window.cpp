@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "platform/system/scope_guard.h"
 #include "platform/windows/core/focus.h"
 #include "platform/windows/core/message_queue.h"
 #include "platform/windows/core/modal.h"
@@ -51,16 +52,20 @@ Edge EdgeOf(const PlacedControl& button, const std::vector<PlacedControl>& contr
 }
 
 /// Holds a dialog's controls where its template put them. Where a small screen, or a page area
-/// smaller than the page, leaves less room than the template asks for, the controls scroll; the
-/// buttons of a dialog's own column at the right or row at the bottom stay in view there.
-class ScrollingCanvas : public QScrollArea {
+/// smaller than the page, leaves less room than the template asks for, the controls scroll. The
+/// buttons of a dialog's own row at the bottom then stand in a bar below the scrolled controls, and
+/// those of its column at the right in one beside them, so that they stay in view and nothing lies
+/// beneath them.
+class ScrollingCanvas : public QWidget {
 public:
     ScrollingCanvas(Window& window, QWidget* parent)
-        : QScrollArea(parent), canvas(new Canvas(window, nullptr)) {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setWidget(canvas);
-        for (const QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        : QWidget(parent), scroller(new QScrollArea(this)), canvas(new Canvas(window, nullptr)) {
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setWidget(canvas);
+        canvas->installEventFilter(this);
+        for (const QScrollBar* bar :
+             {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
             connect(bar, &QScrollBar::valueChanged, this, &ScrollingCanvas::HoldPinned);
             connect(bar, &QScrollBar::rangeChanged, this, &ScrollingCanvas::HoldPinned);
         }
@@ -72,8 +77,7 @@ public:
         int left = kAny;
         for (const PlacedControl& control : layout.controls)
             left = std::min(left, control.bounds.left);
-        std::vector<Pinned> row;
-        std::vector<Pinned> column;
+        std::vector<Pinned> bottom;
         for (std::size_t i = 0; i < layout.controls.size() && i < controls.size(); ++i) {
             const PlacedControl& control = layout.controls[i];
             if (control.bar == PlacedControl::Bar::kNone || control.className != kButtonClass)
@@ -81,38 +85,48 @@ public:
             const Edge edge = EdgeOf(control, layout.controls);
             QWidget* widget = WidgetOf(controls[i]);
             if (!widget) continue;
-            if (edge.right) column.push_back({widget, widget->pos(), {kAny, 0}});
-            if (edge.below) row.push_back({widget, widget->pos(), {0, kAny}});
+            const QRect at = widget->geometry();
+            if (edge.right) {
+                column.pins.push_back({widget, at.topLeft(), {kAny, 0}});
+                column.band = column.band.united(at);
+            }
+            if (edge.below) {
+                bottom.push_back({widget, at.topLeft(), {}});
+                row.band = row.band.united(at);
+            }
         }
         // The row at the bottom stands at the right, as far as its first button allows.
         int slack = kAny;
-        for (const Pinned& pin : row) slack = std::min(slack, pin.home.x() - left);
-        for (Pinned& pin : row) pinned.push_back({pin.widget, pin.home, {slack, kAny}});
+        for (const Pinned& pin : bottom) slack = std::min(slack, pin.home.x() - left);
+        for (const Pinned& pin : bottom) row.pins.push_back({pin.widget, pin.home, {slack, kAny}});
         // A column's buttons stand one above the other: they keep in view as one.
-        for (Pinned& pin : column) {
+        for (Pinned& pin : column.pins) {
             Span span{pin.home.y(), pin.home.y() + pin.widget->height()};
-            for (const Pinned& other : column) {
+            for (const Pinned& other : column.pins) {
                 if (other.home.x() != pin.home.x()) continue;
                 span.top = std::min(span.top, other.home.y());
                 span.bottom = std::max(span.bottom, other.home.y() + other.widget->height());
             }
             pin.column = span;
-            pinned.push_back(pin);
         }
+        const QSize size = canvas->minimumSize();
+        row.margin = size.height() - row.band.bottom() - 1;
+        column.margin = size.width() - column.band.right() - 1;
         HoldPinned();
     }
 
+    /// The controls and their scroll bars, which the bars of buttons leave room for.
+    QScrollArea* const scroller;
     Canvas* const canvas;
 
 protected:
-    /// The scroll area watches its canvas, which the toolkit may size after the scroll bars.
+    /// The toolkit may size the canvas after the scroll bars.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool handled = QScrollArea::eventFilter(watched, event);
         if (watched == canvas && event->type() == QEvent::Resize) HoldPinned();
-        return handled;
+        return QWidget::eventFilter(watched, event);
     }
     void resizeEvent(QResizeEvent* event) override {
-        QScrollArea::resizeEvent(event);
+        QWidget::resizeEvent(event);
         HoldPinned();
     }
 
@@ -132,28 +146,95 @@ private:
         std::optional<Span> column;
     };
 
+    /// The buttons of a row or a column, and the room that the template leaves round them.
+    struct Bar {
+        std::vector<Pinned> pins;
+        QRect band;
+        int margin = 0;
+        bool apart = false;
+    };
+
     /// How far a column must move down to be seen: one taller than the view shows its top.
     int Follow(Span column) const {
-        const int from = verticalScrollBar()->value();
-        const int to = from + viewport()->height();
+        const int from = scroller->verticalScrollBar()->value();
+        const int to = from + scroller->viewport()->height();
         return std::max(from - column.top, std::min(0, to - column.bottom));
     }
 
+    /// Whether the controls scroll one way: a scroll bar the other way takes room from this one.
+    bool Scrolls(int wanted, int room, int otherWanted, int otherRoom) const {
+        const int bar = scroller->verticalScrollBar()->sizeHint().width();
+        return wanted > room || (otherWanted > otherRoom && wanted > room - bar);
+    }
+
+    /// Sets the row apart from the scrolled controls where they scroll either way, and the column
+    /// where they scroll across.
+    void SetBarsApart() {
+        const QSize wanted = canvas->minimumSize();
+        const QSize room = size();
+        const bool across = Scrolls(wanted.width(), room.width(), wanted.height(), room.height());
+        const bool down = Scrolls(wanted.height(), room.height(), wanted.width(), room.width());
+        // A row among controls that scroll across would scroll with them, or lie over those
+        // beside it.
+        row.apart = !row.pins.empty() && (across || down);
+        column.apart = !column.pins.empty() && across;
+        const auto depth = [](const Bar& bar, int size, int from) {
+            return bar.apart ? size - from + bar.margin : 0;
+        };
+        const QMargins margins{0, 0, depth(column, wanted.width(), column.band.left()),
+                               depth(row, wanted.height(), row.band.top())};
+        scroller->setGeometry(rect().marginsRemoved(margins));
+    }
+
+    static void Place(QWidget& widget, QWidget& parent, QPoint at) {
+        if (widget.parentWidget() != &parent) {
+            const bool shown = !widget.isHidden();
+            const bool focused = widget.hasFocus();
+            widget.setParent(&parent);
+            widget.setVisible(shown);
+            if (focused) widget.setFocus();
+        }
+        widget.move(at);
+        widget.raise();
+    }
+
     void HoldPinned() {
-        const QScrollBar& across = *horizontalScrollBar();
-        const QScrollBar& down = *verticalScrollBar();
+        if (holding) return;
+        const ScopedValue once(holding, true);
+        SetBarsApart();
+        const QScrollBar& across = *scroller->horizontalScrollBar();
+        const QScrollBar& down = *scroller->verticalScrollBar();
         const QPoint shortBy{across.maximum() - across.value(), down.maximum() - down.value()};
-        for (const Pinned& pin : pinned) {
-            if (!pin.widget) continue;
-            QPoint at = pin.home - QPoint(std::min(shortBy.x(), pin.reach.x()),
-                                          std::min(shortBy.y(), pin.reach.y()));
-            if (pin.column) at.ry() += Follow(*pin.column);
-            pin.widget->move(at);
-            pin.widget->raise();
+        const QPoint by{across.value(), down.value()};
+        const QWidget& port = *scroller->viewport();
+        const QRect view{port.mapTo(this, QPoint()), port.size()};
+        const QRect scrolled = scroller->geometry();
+        for (const Bar* bar : {&row, &column}) {
+            for (const Pinned& pin : bar->pins) {
+                if (!pin.widget) continue;
+                QPoint at = pin.home - QPoint(std::min(shortBy.x(), pin.reach.x()),
+                                              std::min(shortBy.y(), pin.reach.y()));
+                if (pin.column) at.ry() += Follow(*pin.column);
+                if (!bar->apart) {
+                    Place(*pin.widget, *canvas, at);
+                } else if (bar == &row) {
+                    const QPoint below{
+                        view.left() + at.x() - by.x(),
+                        scrolled.bottom() + 1 + bar->margin + pin.home.y() - bar->band.top()};
+                    Place(*pin.widget, *this, below);
+                } else {
+                    const QPoint beside{
+                        scrolled.right() + 1 + bar->margin + pin.home.x() - bar->band.left(),
+                        view.top() + at.y() - by.y()};
+                    Place(*pin.widget, *this, beside);
+                }
+            }
         }
     }
 
-    std::vector<Pinned> pinned;
+    Bar row;
+    Bar column;
+    bool holding = false;
 };
 
 class DialogWindow : public Window {
@@ -185,7 +266,7 @@ public:
     }
 
     void ChildEngaged(Window& child) override {
-        if (area) area->ensureWidgetVisible(child.Widget());
+        if (area) area->scroller->ensureWidgetVisible(child.Widget());
     }
 
     DialogProc procedure;

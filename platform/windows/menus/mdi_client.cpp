@@ -32,10 +32,13 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 
-    /// Where the client's next change of size makes it smaller, `keep` is called.
+    /// Where the client's next change of size makes it smaller, `keep` is called. At a scale that
+    /// is not whole the desktop may round that size down by a pixel as it answers: `keep` is
+    /// called for that shrink too.
     void OnNextShrink(std::function<void()> keep) {
         before = Whole();
         onShrink = std::move(keep);
+        kept = false;
     }
 
     /// The client's size without the scroll bars that a child lying partly out of it brings.
@@ -46,9 +49,20 @@ private:
 
     void resizeEvent(QResizeEvent* event) override {
         QMdiArea::resizeEvent(event);
-        const auto keep = std::exchange(onShrink, nullptr);
         const QSize now = Whole();
-        if (keep && (now.width() < before.width() || now.height() < before.height())) keep();
+        if (!onShrink || now == before) return;
+        const QSize by = before - now;
+        const bool shrunk = std::max(by.width(), by.height()) > 0;
+        const bool rounded =
+            std::min(by.width(), by.height()) >= 0 && std::max(by.width(), by.height()) <= 1;
+        if (!shrunk || (kept && !rounded)) {
+            onShrink = nullptr;
+            return;
+        }
+        const auto keep = kept ? std::exchange(onShrink, nullptr) : onShrink;
+        kept = true;
+        before = now;
+        keep();
     }
 
     void changeEvent(QEvent* event) override {
@@ -63,6 +77,7 @@ private:
 
     QSize before;
     std::function<void()> onShrink;
+    bool kept = false;
 };
 
 /// Its title's menu opens as every other popup does: the toolkit's own would run a loop of its own.

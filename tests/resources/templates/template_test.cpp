@@ -237,6 +237,7 @@ protected:
         const std::vector<HWND> windows = GetChildWindows(dialog.Handle());
         ASSERT_EQ(windows.size(), layout.controls.size());
         ui.Screenshot(module.Name() + '-' + name.Text());
+        CheckButtonsKeptInView(layout, dialog.Handle(), windows);
 
         EXPECT_LE(std::ranges::count_if(layout.controls,
                                         [](const PlacedControl& control) {
@@ -276,6 +277,36 @@ protected:
                 << Describe(control) << " wraps its last word onto a line of its own";
             EXPECT_TRUE(!NeedsTab(control) || visited.contains(windows[i]))
                 << "Tab does not reach " << Describe(control);
+        }
+    }
+
+    /// Where the screen cannot show the controls whole they scroll, and the dialog's own buttons,
+    /// kept in view, lie over none of what is seen of them.
+    static void CheckButtonsKeptInView(const DialogLayout& layout, HWND dialog,
+                                       const std::vector<HWND>& windows) {
+        const QWidget* client = windows::ClientWidgetOf(dialog);
+        const QWidget* port = client->parentWidget() ? client->parentWidget() : client;
+        const Rect seen =
+            Rect::At({port->mapToGlobal(QPoint()).x(), port->mapToGlobal(QPoint()).y()},
+                     {port->width(), port->height()});
+        const Rect whole = GetWindowRect(dialog);
+        const auto shown = [&](HWND window) {
+            const bool scrolls = client->isAncestorOf(windows::WidgetOf(window));
+            return GetWindowRect(window).Intersection(scrolls ? seen : whole);
+        };
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            const PlacedControl& button = layout.controls[i];
+            if (button.bar == PlacedControl::Bar::kNone || !IsWindowVisible(windows[i])) continue;
+            const Rect kept = shown(windows[i]);
+            for (std::size_t j = 0; j < windows.size(); ++j) {
+                const PlacedControl& control = layout.controls[j];
+                if (control.bar != PlacedControl::Bar::kNone || !IsWindowVisible(windows[j]))
+                    continue;
+                // A group's frame stands round its buttons.
+                if (control.bounds.Intersection(button.bounds) == button.bounds) continue;
+                EXPECT_TRUE(shown(windows[j]).Intersection(kept).IsEmpty())
+                    << Describe(button) << " lies over " << Describe(control);
+            }
         }
     }
 

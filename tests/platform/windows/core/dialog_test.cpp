@@ -408,7 +408,8 @@ TEST_P(DialogsAtScale, ALongValueLooksAsALabelAndIsCopiedButNotTypedIn) {
 }
 
 /// A dialog that the screen cannot hold whole opens within it: its controls scroll, its column of
-/// buttons stays at the right and its row of buttons at the bottom.
+/// buttons stays at the right and its row of buttons at the bottom, where no control lies beneath
+/// them, nor is brought beneath them by the keyboard.
 TEST_P(DialogsAtScale, OneLargerThanTheScreenScrollsAndKeepsItsButtonsInView) {
     DialogParams ledger = Params();
     ledger.name = "ledger";
@@ -418,21 +419,27 @@ TEST_P(DialogsAtScale, OneLargerThanTheScreenScrollsAndKeepsItsButtonsInView) {
     const Rect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     const Rect bounds = GetWindowRect(dialog);
     EXPECT_EQ(bounds.Intersection(screen), bounds);
-    // What the scroll bars leave of the dialog.
+    // What the scroll bars and the buttons kept in view leave of the dialog for its controls.
     const QWidget* client = windows::ClientWidgetOf(dialog);
     const QWidget* port = client->parentWidget() ? client->parentWidget() : client;
     const Rect seen = Rect::At({port->mapToGlobal(QPoint()).x(), port->mapToGlobal(QPoint()).y()},
                                {port->width(), port->height()});
-    const auto isSeen = [&](int id) {
-        const Rect bounds = GetWindowRect(ui.Find(id));
-        return seen.Intersection(bounds) == bounds;
+    const auto expectButtonsInView = [&](std::string_view when) {
+        for (const int id : {int{kMore}, int{kSave}, IDCANCEL}) {
+            const Rect button = GetWindowRect(ui.Find(id));
+            EXPECT_EQ(bounds.Intersection(button), button) << id << when;
+            for (const int under : {int{kCity}, int{kName}, int{kNote}}) {
+                const Rect shown = seen.Intersection(GetWindowRect(ui.Find(under)));
+                EXPECT_TRUE(shown.Intersection(button).IsEmpty())
+                    << id << " lies over " << under << when;
+            }
+        }
     };
-    for (const int id : {int{kMore}, int{kSave}, IDCANCEL}) EXPECT_TRUE(isSeen(id)) << id;
+    expectButtonsInView("");
 
     ui.Press("Alt+N");
     EXPECT_TRUE(seen.Contains(GetWindowRect(ui.Find(kName)).TopLeft()));
-    for (const int id : {int{kMore}, int{kSave}, IDCANCEL})
-        EXPECT_TRUE(isSeen(id)) << id << " after Alt+N";
+    expectButtonsInView(" after Alt+N");
     ui.Click("Save");
     EXPECT_THAT(results, ElementsAre(kSave));
 }
