@@ -592,6 +592,7 @@ bool NSalvage::Salvage(int row, Listed& file) {
     for (;;) {
         const ServerResult result = model ? model->UnDeleteEntry(AnsiToOem(name)) : kErrFailed;
         if (result == kSuccess) break;
+        const NClub::Shown shown(grid);
         if (result == kErrOutOfDiskSpace) {
             ShowMessage({str::kNoRoomToSalvage, name}, MB_OK);
             return false;
@@ -668,6 +669,7 @@ void NSalvage::PurgeButtonProc() {
             Listed* file = FileOfRow(row);
             if (!file) continue;
             if (const ServerResult result = Purge(*file)) {
+                const NClub::Shown shown(grid);
                 ReportFileError(kPlacePurge, str::kCannotPurge, result);
                 if (IsGoneMeanwhile(result)) Forget(row);
                 break;
