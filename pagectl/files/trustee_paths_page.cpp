@@ -271,9 +271,11 @@ bool NDlgUserGroupTrusteePaths::IsObjectStillNamed() const {
     return false;
 }
 
-bool NDlgUserGroupTrusteePaths::ReportReadFailure(const NTrusteePathsInfo& record) const {
+bool NDlgUserGroupTrusteePaths::ReportReadFailure(const NTrusteePathsInfo& record) {
+    if (record.FailedStage() == Stage::kRead) return false;
+    const NClub::Shown shown(grid);
     switch (record.FailedStage()) {
-    case Stage::kRead: return false;
+    case Stage::kRead: break;
     case Stage::kUserRights:
         Fail(kPlaceUserRights, str::kCannotGetTrusteeRights, record.Error());
         break;
@@ -294,6 +296,7 @@ int NDlgUserGroupTrusteePaths::InsertRow(Record record, bool select, bool warn) 
     const auto row = static_cast<int>(place - rows.begin());
     if (row < grid.CountRows() && Compare(RecordOf(row), *record) == 0) {
         if (warn) {
+            const NClub::Shown shown(grid);
             const int message = record->IsDirectory() ? str::kAlreadyTrusteeOfDirectory
                                                       : str::kAlreadyTrusteeOfFile;
             ShowInformation(ResourceString(message) + record->Entry().ObjectName());
@@ -400,18 +403,23 @@ void NDlgUserGroupTrusteePaths::ShowEffectiveRights() {
 // Saving.
 
 bool NDlgUserGroupTrusteePaths::Save(const NTrusteePathsInfo& record, int place,
-                                     std::string& gone) const {
+                                     std::string& gone) {
     const ServerResult result = record.PutTrustees();
     if (result == kErrInvalidPath) {
         gone = record.Entry().ObjectName();
         return true;
     }
-    if (result) Fail(place, str::kCannotSaveFileRights, result);
+    if (result) {
+        const NClub::Shown shown(grid);
+        Fail(place, str::kCannotSaveFileRights, result);
+    }
     return result == kSuccess;
 }
 
-void NDlgUserGroupTrusteePaths::TellGone(const std::string& gone) const {
-    if (!gone.empty()) ShowInformation({str::kObjectNotFound, gone});
+void NDlgUserGroupTrusteePaths::TellGone(const std::string& gone) {
+    if (gone.empty()) return;
+    const NClub::Shown shown(grid);
+    ShowInformation({str::kObjectNotFound, gone});
 }
 
 bool NDlgUserGroupTrusteePaths::CanClose() {
