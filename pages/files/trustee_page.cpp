@@ -308,10 +308,12 @@ void NDlgTrustee::AddFromDirectory() {
     for (const std::string& name : chosen.names) {
         ObjectId id = 0;
         if (const DsResult result = QXDSMapNameToID(NModelDS::context, connection, name, id)) {
+            const NOwnerDrawListBox::Shown shown(list);
             ReportFileError(kPlaceAddID, str::kCannotAddFileTrustees, result);
             break;
         }
         if (IsListed(id)) {
+            const NOwnerDrawListBox::Shown shown(list);
             ShowInformation(ResourceString(str::kAlreadyFileTrustee) + name);
             continue;
         }
@@ -343,10 +345,12 @@ void NDlgTrustee::AddFromBindery() {
         ObjectId id = 0;
         if (const ServerResult result =
                 QXGetObjectID(connection, AnsiToOem(chosen.name), chosen.type, id)) {
+            const NOwnerDrawListBox::Shown shown(list);
             ReportFileError(kPlaceAddBinderyID, str::kCannotAddFileTrustees, result);
             break;
         }
         if (IsListed(id)) {
+            const NOwnerDrawListBox::Shown shown(list);
             ShowInformation(str::kAlreadyFileTrustee);
             continue;
         }
@@ -371,6 +375,7 @@ void NDlgTrustee::DelButtonProc() {
     list.StopDraw();
     for (const int line : std::views::reverse(selected)) {
         if (!trustees.DeleteTrustee(IdOfLine(line))) {
+            const NOwnerDrawListBox::Shown shown(list);
             ReportFileError(kPlaceDelete, str::kCannotDeleteFileTrustee);
             break;
         }
