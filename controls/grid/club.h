@@ -137,23 +137,10 @@ public:
 
     void DisableUpdate() { updating = false; }
     void EnableUpdate();
-    /// Where the rows stopped showing, a work on many of them that stops to ask or tell the user
-    /// something shows what it has done so far; it goes on unseen again after.
-    class Shown {
-    public:
-        explicit Shown(NClub& grid) : grid(grid), stopped(!grid.updating) {
-            if (stopped) grid.EnableUpdate();
-        }
-        ~Shown() {
-            if (stopped) grid.DisableUpdate();
-        }
-        Shown(const Shown&) = delete;
-        Shown& operator=(const Shown&) = delete;
-
-    private:
-        NClub& grid;
-        bool stopped;
-    };
+    // The same switch, by the names that list boxes give it.
+    bool IsDrawing() const { return updating; }
+    void StopDraw() { DisableUpdate(); }
+    void StartDraw() { EnableUpdate(); }
     void Redraw() const;
     void Resize(const Rect& bounds);
     void ScrollRowTo(int row);

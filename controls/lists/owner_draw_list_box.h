@@ -51,23 +51,6 @@ public:
     void StopDraw();
     void StartDraw();
     bool IsDrawing() const { return drawing; }
-    /// Where drawing stopped, a work on many entries that stops to ask or tell the user something
-    /// shows what it has done so far, and goes on unseen after.
-    class Shown {
-    public:
-        explicit Shown(NOwnerDrawListBox& list) : list(list), stopped(!list.drawing) {
-            if (stopped) list.StartDraw();
-        }
-        ~Shown() {
-            if (stopped) list.StopDraw();
-        }
-        Shown(const Shown&) = delete;
-        Shown& operator=(const Shown&) = delete;
-
-    private:
-        NOwnerDrawListBox& list;
-        bool stopped;
-    };
 
     /// Lets the list scroll sideways over that width. It only grows, until ClearList.
     void TurnHorizontalScrollBarOn(int width) const;

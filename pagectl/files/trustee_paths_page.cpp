@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "controls/shown_meanwhile.h"
 #include "dircore/listing.h"
 #include "dircore/model_ds.h"
 #include "dircore/rights/trustee_paths_context.h"
@@ -273,7 +274,7 @@ bool NDlgUserGroupTrusteePaths::IsObjectStillNamed() const {
 
 bool NDlgUserGroupTrusteePaths::ReportReadFailure(const NTrusteePathsInfo& record) {
     if (record.FailedStage() == Stage::kRead) return false;
-    const NClub::Shown shown(grid);
+    const ShownMeanwhile shown(grid);
     switch (record.FailedStage()) {
     case Stage::kRead: break;
     case Stage::kUserRights:
@@ -296,7 +297,7 @@ int NDlgUserGroupTrusteePaths::InsertRow(Record record, bool select, bool warn) 
     const auto row = static_cast<int>(place - rows.begin());
     if (row < grid.CountRows() && Compare(RecordOf(row), *record) == 0) {
         if (warn) {
-            const NClub::Shown shown(grid);
+            const ShownMeanwhile shown(grid);
             const int message = record->IsDirectory() ? str::kAlreadyTrusteeOfDirectory
                                                       : str::kAlreadyTrusteeOfFile;
             ShowInformation(ResourceString(message) + record->Entry().ObjectName());
@@ -410,7 +411,7 @@ bool NDlgUserGroupTrusteePaths::Save(const NTrusteePathsInfo& record, int place,
         return true;
     }
     if (result) {
-        const NClub::Shown shown(grid);
+        const ShownMeanwhile shown(grid);
         Fail(place, str::kCannotSaveFileRights, result);
     }
     return result == kSuccess;
@@ -418,7 +419,7 @@ bool NDlgUserGroupTrusteePaths::Save(const NTrusteePathsInfo& record, int place,
 
 void NDlgUserGroupTrusteePaths::TellGone(const std::string& gone) {
     if (gone.empty()) return;
-    const NClub::Shown shown(grid);
+    const ShownMeanwhile shown(grid);
     ShowInformation({str::kObjectNotFound, gone});
 }
 
