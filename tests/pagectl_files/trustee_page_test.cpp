@@ -161,10 +161,7 @@ TEST_F(FilePages, WhatAnAddTellsPartOfTheWayShowsTheEntriesAddedBeforeIt) {
     const HWND grid = console.Find(kGrid);
     const Rect first = Grid().GetRowRect(0).value();
     const auto across = [&](int row) {
-        std::vector<Color> pixels;
-        const int y = first.Center().y + row * first.Height();
-        for (int x = 0; x < first.right; x += 3) pixels.push_back(console.PixelAt(grid, {x, y}));
-        return pixels;
+        return console.LineAt(grid, first.Center().y + row * first.Height());
     };
     ASSERT_TRUE(across(1) == across(2));
 

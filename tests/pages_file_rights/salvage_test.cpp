@@ -513,13 +513,8 @@ TEST_F(Salvage, WhatIsAskedOrToldPartOfTheWayShowsTheFilesThatAreStillDeleted) {
     // What the screen shows across the grid's third row, and across the row below it.
     const HWND grid = console.Find(kGrid);
     const Rect third = Grid().GetRowRect(2).value();
-    const auto across = [&](int y) {
-        std::vector<Color> pixels;
-        for (int x = 0; x < third.right; x += 3) pixels.push_back(console.PixelAt(grid, {x, y}));
-        return pixels;
-    };
-    const auto thirdRow = [&] { return across(third.Center().y); };
-    const auto belowAll = [&] { return across(third.Center().y + third.Height()); };
+    const auto thirdRow = [&] { return console.LineAt(grid, third.Center().y); };
+    const auto belowAll = [&] { return console.LineAt(grid, third.Center().y + third.Height()); };
     SelectRow(1);
     SelectRow(2, {.shift = true});
     ASSERT_TRUE(thirdRow() != belowAll());

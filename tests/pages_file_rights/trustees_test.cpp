@@ -164,10 +164,7 @@ TEST_F(FileTrustees, WhatAnAddTellsPartOfTheWayShowsTheTrusteesAddedBeforeIt) {
     Rect first;
     SendMessage(list, LB_GETITEMRECT, 0, ToParam(&first));
     const auto across = [&](int line) {
-        std::vector<Color> pixels;
-        const int y = first.Center().y + line * first.Height();
-        for (int x = 0; x < first.right; x += 3) pixels.push_back(console.PixelAt(list, {x, y}));
-        return pixels;
+        return console.LineAt(list, first.Center().y + line * first.Height());
     };
     ASSERT_TRUE(across(2) == across(3));
 
