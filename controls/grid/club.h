@@ -137,6 +137,10 @@ public:
 
     void DisableUpdate() { updating = false; }
     void EnableUpdate();
+    // The same switch, by the names that list boxes give it.
+    bool IsDrawing() const { return updating; }
+    void StopDraw() { DisableUpdate(); }
+    void StartDraw() { EnableUpdate(); }
     void Redraw() const;
     void Resize(const Rect& bounds);
     void ScrollRowTo(int row);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "controls/shown_meanwhile.h"
 #include "dircore/listing.h"
 #include "dircore/model_ds.h"
 #include "dircore/rights/trustee_paths_context.h"
@@ -271,9 +272,11 @@ bool NDlgUserGroupTrusteePaths::IsObjectStillNamed() const {
     return false;
 }
 
-bool NDlgUserGroupTrusteePaths::ReportReadFailure(const NTrusteePathsInfo& record) const {
+bool NDlgUserGroupTrusteePaths::ReportReadFailure(const NTrusteePathsInfo& record) {
+    if (record.FailedStage() == Stage::kRead) return false;
+    const ShownMeanwhile shown(grid);
     switch (record.FailedStage()) {
-    case Stage::kRead: return false;
+    case Stage::kRead: break;
     case Stage::kUserRights:
         Fail(kPlaceUserRights, str::kCannotGetTrusteeRights, record.Error());
         break;
@@ -294,6 +297,7 @@ int NDlgUserGroupTrusteePaths::InsertRow(Record record, bool select, bool warn) 
     const auto row = static_cast<int>(place - rows.begin());
     if (row < grid.CountRows() && Compare(RecordOf(row), *record) == 0) {
         if (warn) {
+            const ShownMeanwhile shown(grid);
             const int message = record->IsDirectory() ? str::kAlreadyTrusteeOfDirectory
                                                       : str::kAlreadyTrusteeOfFile;
             ShowInformation(ResourceString(message) + record->Entry().ObjectName());
@@ -400,18 +404,23 @@ void NDlgUserGroupTrusteePaths::ShowEffectiveRights() {
 // Saving.
 
 bool NDlgUserGroupTrusteePaths::Save(const NTrusteePathsInfo& record, int place,
-                                     std::string& gone) const {
+                                     std::string& gone) {
     const ServerResult result = record.PutTrustees();
     if (result == kErrInvalidPath) {
         gone = record.Entry().ObjectName();
         return true;
     }
-    if (result) Fail(place, str::kCannotSaveFileRights, result);
+    if (result) {
+        const ShownMeanwhile shown(grid);
+        Fail(place, str::kCannotSaveFileRights, result);
+    }
     return result == kSuccess;
 }
 
-void NDlgUserGroupTrusteePaths::TellGone(const std::string& gone) const {
-    if (!gone.empty()) ShowInformation({str::kObjectNotFound, gone});
+void NDlgUserGroupTrusteePaths::TellGone(const std::string& gone) {
+    if (gone.empty()) return;
+    const ShownMeanwhile shown(grid);
+    ShowInformation({str::kObjectNotFound, gone});
 }
 
 bool NDlgUserGroupTrusteePaths::CanClose() {

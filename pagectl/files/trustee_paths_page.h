@@ -42,7 +42,7 @@ private:
     /// Assignments are read by the name, and new ones made for it.
     bool IsObjectStillNamed() const;
     /// Tells why the record could not be read; false if it was.
-    bool ReportReadFailure(const NTrusteePathsInfo& record) const;
+    bool ReportReadFailure(const NTrusteePathsInfo& record);
     /// In the order of volume and path. With `warn`, a row that is there already is refused with a
     /// message; otherwise in silence. Answers the row, or NClub::kNoRow.
     int InsertRow(Record record, bool select, bool warn);
@@ -55,9 +55,9 @@ private:
     /// Writes the record's change. One whose entry is gone has nothing left to write: its name
     /// goes to `gone`, for TellGone to tell once for all of them. False after a failure, which is
     /// told.
-    bool Save(const NTrusteePathsInfo& record, int place, std::string& gone) const;
+    bool Save(const NTrusteePathsInfo& record, int place, std::string& gone);
     /// Tells that the entry named by `gone` was not found, unless none was.
-    void TellGone(const std::string& gone) const;
+    void TellGone(const std::string& gone);
 
     void ChangeCheck(FileRights bit, int box);
     void CheckBoxes() const;

@@ -10,6 +10,7 @@
 #include "client/qxnet/names.h"
 #include "client/qxnet/rights.h"
 #include "client/qxnet/servers.h"
+#include "controls/shown_meanwhile.h"
 #include "dircore/classes.h"
 #include "dircore/fs_init.h"
 #include "dircore/model_ds.h"
@@ -592,6 +593,7 @@ bool NSalvage::Salvage(int row, Listed& file) {
     for (;;) {
         const ServerResult result = model ? model->UnDeleteEntry(AnsiToOem(name)) : kErrFailed;
         if (result == kSuccess) break;
+        const ShownMeanwhile shown(grid);
         if (result == kErrOutOfDiskSpace) {
             ShowMessage({str::kNoRoomToSalvage, name}, MB_OK);
             return false;
@@ -668,6 +670,7 @@ void NSalvage::PurgeButtonProc() {
             Listed* file = FileOfRow(row);
             if (!file) continue;
             if (const ServerResult result = Purge(*file)) {
+                const ShownMeanwhile shown(grid);
                 ReportFileError(kPlacePurge, str::kCannotPurge, result);
                 if (IsGoneMeanwhile(result)) Forget(row);
                 break;

@@ -7,6 +7,7 @@
 #include "client/qxnet/names.h"
 #include "client/qxnet/objects.h"
 #include "controls/buttons/mask_check_box.h"
+#include "controls/shown_meanwhile.h"
 #include "dircore/model_ds.h"
 #include "dircore/names.h"
 #include "dircore/select/flat_browser.h"
@@ -308,10 +309,12 @@ void NDlgTrustee::AddFromDirectory() {
     for (const std::string& name : chosen.names) {
         ObjectId id = 0;
         if (const DsResult result = QXDSMapNameToID(NModelDS::context, connection, name, id)) {
+            const ShownMeanwhile shown(list);
             ReportFileError(kPlaceAddID, str::kCannotAddFileTrustees, result);
             break;
         }
         if (IsListed(id)) {
+            const ShownMeanwhile shown(list);
             ShowInformation(ResourceString(str::kAlreadyFileTrustee) + name);
             continue;
         }
@@ -343,10 +346,12 @@ void NDlgTrustee::AddFromBindery() {
         ObjectId id = 0;
         if (const ServerResult result =
                 QXGetObjectID(connection, AnsiToOem(chosen.name), chosen.type, id)) {
+            const ShownMeanwhile shown(list);
             ReportFileError(kPlaceAddBinderyID, str::kCannotAddFileTrustees, result);
             break;
         }
         if (IsListed(id)) {
+            const ShownMeanwhile shown(list);
             ShowInformation(str::kAlreadyFileTrustee);
             continue;
         }
@@ -371,6 +376,7 @@ void NDlgTrustee::DelButtonProc() {
     list.StopDraw();
     for (const int line : std::views::reverse(selected)) {
         if (!trustees.DeleteTrustee(IdOfLine(line))) {
+            const ShownMeanwhile shown(list);
             ReportFileError(kPlaceDelete, str::kCannotDeleteFileTrustee);
             break;
         }

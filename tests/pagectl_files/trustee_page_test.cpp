@@ -153,6 +153,31 @@ TEST_F(FilePages, AddBrowsesIntoTheVolumeAndGrantsReadAndFileScan) {
     EXPECT_EQ(RightsOf("MAIN/DATA:FINANCE/PAYROLL", kAnn), NTrusteePathsInfo::kNewRights);
 }
 
+TEST_F(FilePages, WhatAnAddTellsPartOfTheWayShowsTheEntriesAddedBeforeIt) {
+    OpenPage(kAnn);
+    console.Click("Add...").Open(kNavigation, "..").Open(kNavigation, "MAIN_DATA");
+    console.Open(kNavigation, "FINANCE").Choose(kObjects, "PAYROLL").Click("OK");
+    // What the screen shows across the grid's second row, and across the row below it.
+    const HWND grid = console.Find(kGrid);
+    const Rect first = Grid().GetRowRect(0).value();
+    const auto across = [&](int row) {
+        return console.LineAt(grid, first.Center().y + row * first.Height());
+    };
+    ASSERT_TRUE(across(1) == across(2));
+
+    // The file is added first, and then the directory is told to be a trustee already.
+    console.Click("Add...")
+        .Choose(kObjects, "BUDGET.XLS")
+        .Choose(kObjects, "PAYROLL", {.control = true});
+    console.Click("OK");
+    ASSERT_THAT(console.BoxText(),
+                testing::Optional(HasSubstr("already a trustee of this directory.")));
+    EXPECT_TRUE(across(1) != across(2)) << "The file added is not shown";
+    console.Answer("already a trustee of this directory.");
+    EXPECT_THAT(Rows(), ElementsAre("MAIN_DATA.Acme|FINANCE\\BUDGET.XLS",
+                                    "MAIN_DATA.Acme|FINANCE\\PAYROLL"));
+}
+
 TEST_F(FilePages, ADirectoryMadeInThisSessionShowsItsVolume) {
     console.Select("MAIN_DATA.Acme").Menu("Tools", "Browse");
     console.Select("MAIN_DATA.Acme").Press("Insert").Type("fresh").Click("Create");

@@ -507,6 +507,27 @@ TEST_F(Salvage, AFileRestoredInAVolumesRootComesBackBelowTheVolume) {
     EXPECT_THAT(console.Rows(), Contains("    ROOT.TXT"));
 }
 
+TEST_F(Salvage, WhatIsAskedOrToldPartOfTheWayShowsTheFilesThatAreStillDeleted) {
+    Open().Click("List");
+    ASSERT_THAT(Names(), ElementsAre("FORECAST.XLS", "OFFER.TXT", "OFFER.TXT"));
+    // What the screen shows across the grid's third row, and across the row below it.
+    const HWND grid = console.Find(kGrid);
+    const Rect third = Grid().GetRowRect(2).value();
+    const auto thirdRow = [&] { return console.LineAt(grid, third.Center().y); };
+    const auto belowAll = [&] { return console.LineAt(grid, third.Center().y + third.Height()); };
+    SelectRow(1);
+    SelectRow(2, {.shift = true});
+    ASSERT_TRUE(thirdRow() != belowAll());
+
+    // The first is restored, and the second's name is taken by it now.
+    console.Click("Salvage");
+    ASSERT_EQ(console.Title(), "File OFFER.TXT Already Exists");
+    EXPECT_TRUE(thirdRow() == belowAll()) << "The restored file is still shown";
+    console.Click("Cancel");
+    console.Answer("File OFFER.TXT was not restored.");
+    EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS", "OFFER.TXT"));
+}
+
 TEST_F(Salvage, CancellingTheNewNameLeavesTheFileDeleted) {
     network.files.Write("MAIN/DATA:SALES\\FORECAST.XLS", "Again");
     Open().Click("List");

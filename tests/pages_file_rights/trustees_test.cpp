@@ -156,6 +156,29 @@ TEST_F(FileTrustees, AddedAndDeletedTrusteesAndTheFilterAreWrittenOnOk) {
     EXPECT_FALSE(network.files.Info(kSales).inheritedRightsMask & kFileRightWrite);
 }
 
+TEST_F(FileTrustees, WhatAnAddTellsPartOfTheWayShowsTheTrusteesAddedBeforeIt) {
+    OpenPage("SALES");
+    ASSERT_THAT(console.Items(kList), ElementsAre(kFinance, kTeam));
+    // What the screen shows across the list's third line, and across the line below it.
+    const HWND list = console.Find(kList);
+    Rect first;
+    SendMessage(list, LB_GETITEMRECT, 0, ToParam(&first));
+    const auto across = [&](int line) {
+        return console.LineAt(list, first.Center().y + line * first.Height());
+    };
+    ASSERT_TRUE(across(2) == across(3));
+
+    // Staff is added first, and then Finance is told to be a trustee already.
+    console.Click("Add Trustee...")
+        .Choose(kObjects, "Finance")
+        .Choose(kObjects, "Staff", {.control = true})
+        .Click("OK");
+    ASSERT_THAT(console.BoxText(), testing::Optional(testing::HasSubstr(kFinance)));
+    EXPECT_TRUE(across(2) != across(3)) << "The trustee added is not shown";
+    console.Answer("This object is already a trustee:  Finance.Acme");
+    EXPECT_THAT(console.Items(kList), ElementsAre(kFinance, kTeam, "Staff.Acme"));
+}
+
 TEST_F(FileTrustees, ATrusteeDeletedAndAddedAgainHasTheRightsOfANewOne) {
     ASSERT_NE(On(kSales).at(Id(kTeam)), kFileRightRead | kFileRightFileScan);
     OpenPage("SALES");

@@ -372,6 +372,20 @@ Color Desktop::PixelAt(const Target& target, Point point) const {
             static_cast<std::uint8_t>(qBlue(pixel))};
 }
 
+std::vector<Color> Desktop::LineAt(const Target& target, int y) const {
+    QWidget* client = windows::ClientWidgetOf(Find(target));
+    const QPoint inWindow = client->mapTo(client->window(), QPoint(0, y));
+    const QImage line = client->window()->grab({inWindow, QSize(client->width(), 1)}).toImage();
+    std::vector<Color> pixels;
+    for (int x = 0; x < line.width(); ++x) {
+        const QRgb pixel = line.pixel(x, 0);
+        pixels.push_back({static_cast<std::uint8_t>(qRed(pixel)),
+                          static_cast<std::uint8_t>(qGreen(pixel)),
+                          static_cast<std::uint8_t>(qBlue(pixel))});
+    }
+    return pixels;
+}
+
 std::vector<std::uint32_t> Desktop::Picture(const Target& target) const {
     QWidget* widget = windows::WidgetOf(Find(target));
     const QImage image = widget->window()

@@ -68,6 +68,8 @@ public:
     Rect MenuArea() const;
     /// As it is on the screen, at a point of the client area.
     Color PixelAt(const Target& target, Point point) const;
+    /// As they are on the screen, the pixels of one line across the client area.
+    std::vector<Color> LineAt(const Target& target, int y) const;
     /// Every pixel of the window as it is on the screen, row by row: equal pictures look alike.
     std::vector<std::uint32_t> Picture(const Target& target) const;
 
