@@ -1,5 +1,8 @@
 // The desktop's colours and fonts.
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -11,6 +14,25 @@ namespace {
 
 constexpr int kFrameContrast = 45;
 constexpr qreal kSmallFontFactor = 0.85;
+/// The contrast asked of a control's parts and of large text: a name in pure red on white, as the
+/// light palettes draw it, keeps its colour.
+constexpr double kLegibleContrast = 3.0;
+constexpr int kLegibleStep = 5;
+
+/// The luminance that the eye sees, from 0 for black to 1 for white.
+double Luminance(Color color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double value = channel / 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+}
+
+double Contrast(Color one, Color other) {
+    const double first = Luminance(one);
+    const double second = Luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
 
 Color FromPalette(QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
     const QColor color = QApplication::palette().color(group, role);
@@ -43,6 +65,15 @@ Color Blend(Color from, Color to, int percent) {
         return static_cast<std::uint8_t>(a + (b - a) * percent / 100);
     };
     return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue)};
+}
+
+Color Legible(Color ink, Color ground) {
+    const Color away = Luminance(ground) < 0.5 ? Color{255, 255, 255} : Color{};
+    for (int percent = 0; percent < 100; percent += kLegibleStep) {
+        const Color shown = Blend(ink, away, percent);
+        if (Contrast(shown, ground) >= kLegibleContrast) return shown;
+    }
+    return away;
 }
 
 namespace windows {
