@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -18,6 +19,10 @@ constexpr qreal kSmallFontFactor = 0.85;
 /// light palettes draw it, keeps its colour.
 constexpr double kLegibleContrast = 3.0;
 constexpr int kLegibleStep = 5;
+/// Below this a greyed text can no longer be told from what it stands on; above it lie the faint
+/// greys of the light palettes.
+constexpr double kGreyedContrast = 1.2;
+constexpr int kGreyedShare = 50;
 
 /// The luminance that the eye sees, from 0 for black to 1 for white.
 double Luminance(Color color) {
@@ -34,10 +39,13 @@ double Contrast(Color one, Color other) {
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-Color FromPalette(QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
-    const QColor color = QApplication::palette().color(group, role);
+Color FromQColor(const QColor& color) {
     return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
             static_cast<std::uint8_t>(color.blue())};
+}
+
+Color FromPalette(QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
+    return FromQColor(QApplication::palette().color(group, role));
 }
 
 }  // namespace
@@ -80,6 +88,25 @@ namespace windows {
 
 QColor ToQColor(Color color) {
     return {color.red, color.green, color.blue};
+}
+
+void KeepGreyedTextVisible() {
+    QPalette palette = QApplication::palette();
+    bool changed = false;
+    for (const auto& [ink, ground] : {std::pair{QPalette::Text, QPalette::Base},
+                                      {QPalette::WindowText, QPalette::Window},
+                                      {QPalette::ButtonText, QPalette::Button}}) {
+        const Color greyed = FromQColor(palette.color(QPalette::Disabled, ink));
+        if (Contrast(greyed, FromQColor(palette.color(QPalette::Disabled, ground))) >=
+            kGreyedContrast)
+            continue;
+        const Color between = Blend(FromQColor(palette.color(QPalette::Active, ground)),
+                                    FromQColor(palette.color(QPalette::Active, ink)), kGreyedShare);
+        palette.setColor(QPalette::Disabled, ink, ToQColor(between));
+        changed = true;
+    }
+    // Setting it tells every window again, and then there is nothing left to change.
+    if (changed) QApplication::setPalette(palette);
 }
 
 QFont ToQFont(Font font) {
