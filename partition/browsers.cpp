@@ -72,8 +72,10 @@ public:
         }
         left = DrawMark(dc, object.GetBitmap(), row, left);
         const std::optional<Color> color = object.GetTextColor();
+        const Color ground = dc.SysColor(COLOR_WINDOW);
         dc.SetTextColor(selected ? dc.SysColor(COLOR_HIGHLIGHTTEXT)
-                                 : color.value_or(dc.SysColor(COLOR_WINDOWTEXT)));
+                        : color  ? Legible(*color, ground)
+                                 : dc.SysColor(COLOR_WINDOWTEXT));
         if (!object.GetName().empty())
             dc.DrawText(object.GetName(), {left, row.top, row.right, row.bottom}, kOneLine);
     }

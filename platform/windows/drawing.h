@@ -39,6 +39,10 @@ enum SystemColor {
 QX_API Color GetSysColor(SystemColor color);
 /// `percent` of the way from one colour to another.
 QX_API Color Blend(Color from, Color to, int percent);
+/// A colour of its own, such as a kind of object's, lightened or darkened as little as it must be
+/// to stand out from the ground that it is drawn on, as the desktop's dark and light palettes make
+/// it.
+QX_API Color Legible(Color ink, Color ground);
 
 /// The desktop's fonts.
 enum class Font { kNormal, kBold, kSmall, kFixed };

@@ -1,3 +1,8 @@
+#include <cmath>
+
+#include <QApplication>
+#include <QPalette>
+
 #include "client/common/class_names.h"
 #include "client/common/ds_constants.h"
 #include "partition/resources/help_contexts.h"
@@ -107,6 +112,55 @@ TEST_F(PartitionList, ButtonsFollowTheSelectedEntry) {
         console.Choose(ctl::kPartitionTree, entry);
         EXPECT_EQ(enabled(), buttons) << entry;
     }
+}
+
+/// How far apart two colours are to the eye, from 1 for the same to 21 for black on white.
+double Contrast(Color one, Color other) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](std::uint8_t channel) {
+            const double value = channel / 255.0;
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) +
+               0.0722 * linear(color.blue);
+    };
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST_F(PartitionList, NamesInTheirOwnColoursStandOutFromADarkList) {
+    const QPalette desktop = QApplication::palette();
+    console.Start([] {
+        QPalette dark(QColor(49, 54, 59));
+        dark.setColor(QPalette::Base, QColor(35, 38, 41));
+        dark.setColor(QPalette::Text, QColor(239, 240, 241));
+        QApplication::setPalette(dark);
+    });
+    Open("Acme").Choose(ctl::kPartitionTree, "..");
+    console.Screenshot("partition_list_dark");
+    const HWND list = console.Find(ctl::kPartitionTree);
+    const std::vector<std::string> entries = Entries();
+    const auto inkOf = [&](std::string_view entry) {
+        const auto index = std::ranges::find(entries, entry) - entries.begin();
+        Rect row;
+        SendMessage(list, LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&row));
+        const Color ground = console.PixelAt(list, {row.right - 2, row.top + 1});
+        Color ink = ground;
+        for (int x = row.left; x < row.right; ++x) {
+            const Color pixel = console.PixelAt(list, {x, (row.top + row.bottom) / 2});
+            if (Contrast(pixel, ground) > Contrast(ink, ground)) ink = pixel;
+        }
+        return std::pair(ink, Contrast(ink, ground));
+    };
+    // The server's name keeps its blue and the partition root's its red, each light enough to read.
+    const auto [server, serverContrast] = inkOf("MAIN");
+    EXPECT_GE(serverContrast, 3.0);
+    EXPECT_GT(server.blue, server.red);
+    const auto [root, rootContrast] = inkOf("Engineering");
+    EXPECT_GE(rootContrast, 3.0);
+    EXPECT_GT(root.red, root.blue);
+    console.Start([&] { QApplication::setPalette(desktop); });
 }
 
 }  // namespace

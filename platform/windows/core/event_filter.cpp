@@ -10,6 +10,7 @@
 #include "platform/windows/core/message_queue.h"
 #include "platform/windows/core/pointer.h"
 #include "platform/windows/core/replay.h"
+#include "platform/windows/drawing/qt_drawing.h"
 #include "platform/windows/input.h"
 
 namespace windows {
@@ -103,6 +104,7 @@ void FollowGeometry(const QWidget& widget, QEvent::Type type) {
 }
 
 void FollowPalette() {
+    KeepGreyedTextVisible();
     for (const HWND window : Window::All()) {
         PostMessage(window, WM_SYSCOLORCHANGE);
         InvalidateRect(window);

@@ -12,6 +12,9 @@
 namespace windows {
 namespace {
 
+/// What the toolkit leaves clear at the ends of a caption's text.
+constexpr int kCaptionInset = 14;
+
 /// A picture stroked with one pen on a grid of 16 by 16, drawn afresh at each size that it is shown
 /// at, in the ink of a button's text: greyed as that text is where its command is not available.
 class Glyph : public QIconEngine {
@@ -127,6 +130,28 @@ QIcon Style::standardIcon(StandardPixmap which, const QStyleOption* option,
     }
     default: return QProxyStyle::standardIcon(which, option, widget);
     }
+}
+
+/// The caption of the active window inside the frame stands on the selection's colour, and so is
+/// written in the selection's text colour: the toolkit would write it in white, which a desktop
+/// whose selection is light leaves unreadable.
+void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                               QPainter* painter, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+    if (control != CC_TitleBar || !bar || !(bar->titleBarState & State_Active)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    QStyleOptionTitleBar untitled = *bar;
+    untitled.text.clear();
+    QProxyStyle::drawComplexControl(control, &untitled, painter, widget);
+    const QRect label = subControlRect(CC_TitleBar, bar, SC_TitleBarLabel, widget);
+    const QString title =
+        painter->fontMetrics().elidedText(bar->text, Qt::ElideRight, label.width() - kCaptionInset);
+    painter->save();
+    painter->setPen(bar->palette.color(QPalette::Active, QPalette::HighlightedText));
+    painter->drawText(label, title, QTextOption(Qt::AlignCenter));
+    painter->restore();
 }
 
 }  // namespace windows

@@ -17,6 +17,7 @@
 #include "platform/windows/core/pointer.h"
 #include "platform/windows/core/session_bus.h"
 #include "platform/windows/core/style.h"
+#include "platform/windows/drawing/qt_drawing.h"
 #include "platform/windows/input.h"
 
 namespace windows {
@@ -129,6 +130,7 @@ WindowSystem::WindowSystem(int& argc, char** argv, int noDisplayStatus) {
     running = ended;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new Style);
+    KeepGreyedTextVisible();
     toolkit->application.installEventFilter(&toolkit->filter);
 }
 

@@ -19,6 +19,9 @@ namespace windows {
 
 QColor ToQColor(Color color);
 QFont ToQFont(Font font);
+/// Gives the application's palette a greyed text that can be seen where the desktop's, as some
+/// derive it from a face of pure black, is the colour of what it is drawn on.
+void KeepGreyedTextVisible();
 /// `scale` is the device pixel ratio of where it will be shown.
 QPixmap ToQPixmap(const Bitmap& bitmap, qreal scale);
 /// Holds the picture at each of the scales that IsIconScale names, up to the first that is at

@@ -1,5 +1,9 @@
 // The desktop's colours and fonts.
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -11,11 +15,37 @@ namespace {
 
 constexpr int kFrameContrast = 45;
 constexpr qreal kSmallFontFactor = 0.85;
+/// The contrast asked of a control's parts and of large text: a name in pure red on white, as the
+/// light palettes draw it, keeps its colour.
+constexpr double kLegibleContrast = 3.0;
+constexpr int kLegibleStep = 5;
+/// Below this a greyed text can no longer be told from what it stands on; above it lie the faint
+/// greys of the light palettes.
+constexpr double kGreyedContrast = 1.2;
+constexpr int kGreyedShare = 50;
 
-Color FromPalette(QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
-    const QColor color = QApplication::palette().color(group, role);
+/// The luminance that the eye sees, from 0 for black to 1 for white.
+double Luminance(Color color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double value = channel / 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+}
+
+double Contrast(Color one, Color other) {
+    const double first = Luminance(one);
+    const double second = Luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+Color FromQColor(const QColor& color) {
     return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
             static_cast<std::uint8_t>(color.blue())};
+}
+
+Color FromPalette(QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
+    return FromQColor(QApplication::palette().color(group, role));
 }
 
 }  // namespace
@@ -45,10 +75,38 @@ Color Blend(Color from, Color to, int percent) {
     return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue)};
 }
 
+Color Legible(Color ink, Color ground) {
+    const Color away = Luminance(ground) < 0.5 ? Color{255, 255, 255} : Color{};
+    for (int percent = 0; percent < 100; percent += kLegibleStep) {
+        const Color shown = Blend(ink, away, percent);
+        if (Contrast(shown, ground) >= kLegibleContrast) return shown;
+    }
+    return away;
+}
+
 namespace windows {
 
 QColor ToQColor(Color color) {
     return {color.red, color.green, color.blue};
+}
+
+void KeepGreyedTextVisible() {
+    QPalette palette = QApplication::palette();
+    bool changed = false;
+    for (const auto& [ink, ground] : {std::pair{QPalette::Text, QPalette::Base},
+                                      {QPalette::WindowText, QPalette::Window},
+                                      {QPalette::ButtonText, QPalette::Button}}) {
+        const Color greyed = FromQColor(palette.color(QPalette::Disabled, ink));
+        if (Contrast(greyed, FromQColor(palette.color(QPalette::Disabled, ground))) >=
+            kGreyedContrast)
+            continue;
+        const Color between = Blend(FromQColor(palette.color(QPalette::Active, ground)),
+                                    FromQColor(palette.color(QPalette::Active, ink)), kGreyedShare);
+        palette.setColor(QPalette::Disabled, ink, ToQColor(between));
+        changed = true;
+    }
+    // Setting it tells every window again, and then there is nothing left to change.
+    if (changed) QApplication::setPalette(palette);
 }
 
 QFont ToQFont(Font font) {

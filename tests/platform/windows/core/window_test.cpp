@@ -317,6 +317,28 @@ TEST_F(Windows, ANewPaletteRepaintsThem) {
     EXPECT_EQ(ui.PixelAt(left, {5, 5}), Color{});
 }
 
+TEST_F(Windows, GreyedTextStaysVisibleOnAPaletteOfPureBlack) {
+    const QPalette before = QApplication::palette();
+    // As a desktop's theme derives the greyed colours from a face of black: black again.
+    ui.Start([] {
+        QPalette black(Qt::white, Qt::black, Qt::black, Qt::black, Qt::black, Qt::white, Qt::black);
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            black.setColor(QPalette::Disabled, role, Qt::black);
+        QApplication::setPalette(black);
+    });
+    EXPECT_NE(GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_WINDOW));
+    const QPalette shown = QApplication::palette();
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText}) {
+        const QColor greyed = shown.color(QPalette::Disabled, role);
+        EXPECT_GT(greyed.lightness(), 64) << role;
+        EXPECT_LT(greyed.lightness(), 192) << role;
+    }
+    // A palette whose greyed text can be seen keeps it.
+    ui.Start([&] { QApplication::setPalette(before); });
+    EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, QPalette::Text),
+              before.color(QPalette::Disabled, QPalette::Text));
+}
+
 TEST(WindowsAtScaleTwo, KeepEveryPixelOfTheScreen) {
     setenv("QT_SCALE_FACTOR", "2", 1);
     Driver ui;

@@ -242,6 +242,31 @@ TEST_F(Mdi, TheBarAndAChildsWindowMenuShowPicturesThatNoFileHolds) {
     }
 }
 
+// On a light selection, as a desktop of high contrast has it, the caption is written in the
+// selection's text colour.
+TEST_F(Mdi, TheActiveChildsCaptionIsWrittenInTheSelectionsTextColour) {
+    const QPalette before = QApplication::palette();
+    ui.Start([] {
+        QPalette contrast(Qt::white, Qt::black, Qt::black, Qt::black, Qt::black, Qt::white,
+                          Qt::black);
+        contrast.setColor(QPalette::Highlight, Qt::yellow);
+        contrast.setColor(QPalette::HighlightedText, Qt::black);
+        QApplication::setPalette(contrast);
+    });
+    const HWND child = AddChild("WWWWWWWW", {0, 0, 300, 200});
+    const int middle = GetClientRect(child).Width() / 2;
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    int written = 0;
+    for (int y = -caption + 2; y < -2; ++y) {
+        for (int x = middle - 30; x < middle + 30; ++x) {
+            const Color pixel = ui.PixelAt(child, {x, y});
+            written += pixel.red < 96 && pixel.green < 96;
+        }
+    }
+    ui.Start([&] { QApplication::setPalette(before); });
+    EXPECT_GT(written, 20);
+}
+
 // A child without an icon of its own shows the program's, once the program has one.
 TEST_F(Mdi, AChildWithoutAnIconShowsTheProgramsInItsWindowMenu) {
     const QIcon program(Picture(Qt::darkCyan));
