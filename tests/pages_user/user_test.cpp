@@ -389,6 +389,35 @@ TEST_F(UserPages, AnExpiryPastTheLastYearThatTheDateShowsKeepsItsDayWhenItsTimeI
     EXPECT_EQ(network.Value(kAnn, "Login Expiration Time"), std::to_string(kFarAhead + 3600));
 }
 
+// Checked on a user without one, the expiry shows the moment the window opened and is stored as
+// it shows, however the box is reached and the window closed.
+TEST_F(UserPages, AnExpiryCheckedOnAUserWithoutOneIsStored) {
+    using namespace user_login;
+    const std::pair<const char*, std::function<void(Console&)>> kPaths[]{
+        {"clicked", [](Console& ui) { ui.Click(kExpires).Click("OK"); }},
+        {"by its mnemonic", [](Console& ui) { ui.Press("Alt+C").Press("Enter"); }},
+        {"another page shown",
+         [](Console& ui) { ui.Click(kExpires).Page("Identification").Click("OK"); }},
+        {"cleared and checked again",
+         [](Console& ui) { ui.Click(kExpires).Click(kExpires).Click(kExpires).Click("OK"); }},
+        {"the account disabled and opened again",
+         [](Console& ui) { ui.Click(kDisabled).Click(kDisabled).Click(kExpires).Click("OK"); }},
+        {"the date stepped there and back",
+         [](Console& ui) { ui.Click(kExpires).Click(kExpiryDate).Press("Up Down Enter"); }},
+    };
+    for (const auto& [name, path] : kPaths) {
+        SCOPED_TRACE(name);
+        network.Set(kAnn, "Login Expiration Time", {});
+        const std::time_t opened = std::time(nullptr);
+        OpenAnn();
+        path(console.Page("Login Restrictions"));
+        const std::string stored = network.Value(kAnn, "Login Expiration Time");
+        ASSERT_FALSE(stored.empty());
+        EXPECT_GE(std::stoll(stored), opened - 1);
+        EXPECT_LE(std::stoll(stored), std::time(nullptr));
+    }
+}
+
 TEST_F(UserPages, AnExpiryPastTheLastYearThatTheDateShowsIsKeptWhenItIsShownAgain) {
     constexpr std::int32_t kFarAhead = 0x7FFF0000;
     network.Set(kAnn, "Password Expiration Interval", {std::int32_t{30 * 86400}});
