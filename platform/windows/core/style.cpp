@@ -14,6 +14,19 @@ namespace {
 
 /// What the toolkit leaves clear at the ends of a caption's text.
 constexpr int kCaptionInset = 14;
+/// What the toolkit leaves clear around the picture on a caption's button.
+constexpr int kButtonInset = 5;
+
+/// The buttons on a caption that the toolkit would draw in white or black, and their pictures.
+constexpr QStyle::SubControls kCaptionButtons =
+    QStyle::SC_TitleBarMinButton | QStyle::SC_TitleBarMaxButton | QStyle::SC_TitleBarNormalButton |
+    QStyle::SC_TitleBarCloseButton;
+constexpr std::pair<QStyle::SubControl, QStyle::StandardPixmap> kCaptionPictures[] = {
+    {QStyle::SC_TitleBarMinButton, QStyle::SP_TitleBarMinButton},
+    {QStyle::SC_TitleBarMaxButton, QStyle::SP_TitleBarMaxButton},
+    {QStyle::SC_TitleBarNormalButton, QStyle::SP_TitleBarNormalButton},
+    {QStyle::SC_TitleBarCloseButton, QStyle::SP_TitleBarCloseButton},
+};
 
 /// A picture stroked with one pen on a grid of 16 by 16, drawn afresh at each size that it is shown
 /// at, in the ink of a button's text: greyed as that text is where its command is not available.
@@ -132,26 +145,58 @@ QIcon Style::standardIcon(StandardPixmap which, const QStyleOption* option,
     }
 }
 
-/// The caption of the active window inside the frame stands on the selection's colour, and so is
-/// written in the selection's text colour: the toolkit would write it in white, which a desktop
-/// whose selection is light leaves unreadable.
+/// A window's caption inside the frame is written, and its buttons' pictures drawn, in the
+/// caption's own text colour: the selection's text on the active one, which stands on the
+/// selection's colour, and the window's text on the others. The toolkit would use white and black,
+/// which a desktop whose selection is light, or whose windows are dark, leaves unreadable.
 void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                QPainter* painter, const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
-    if (control != CC_TitleBar || !bar || !(bar->titleBarState & State_Active)) {
+    if (control != CC_TitleBar || !bar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    QStyleOptionTitleBar untitled = *bar;
-    untitled.text.clear();
-    QProxyStyle::drawComplexControl(control, &untitled, painter, widget);
-    const QRect label = subControlRect(CC_TitleBar, bar, SC_TitleBarLabel, widget);
-    const QString title =
-        painter->fontMetrics().elidedText(bar->text, Qt::ElideRight, label.width() - kCaptionInset);
-    painter->save();
-    painter->setPen(bar->palette.color(QPalette::Active, QPalette::HighlightedText));
-    painter->drawText(label, title, QTextOption(Qt::AlignCenter));
-    painter->restore();
+    const bool active = bar->titleBarState & State_Active;
+    const QColor ink =
+        bar->palette.color(QPalette::Active, active ? QPalette::HighlightedText : QPalette::Text);
+    QStyleOptionTitleBar plain = *bar;
+    plain.subControls &= ~kCaptionButtons;
+    if (active) plain.text.clear();
+    QProxyStyle::drawComplexControl(control, &plain, painter, widget);
+    if (active) {
+        const QRect label = subControlRect(CC_TitleBar, bar, SC_TitleBarLabel, widget);
+        const QString title = painter->fontMetrics().elidedText(bar->text, Qt::ElideRight,
+                                                                label.width() - kCaptionInset);
+        painter->save();
+        painter->setPen(ink);
+        painter->drawText(label, title, QTextOption(Qt::AlignCenter));
+        painter->restore();
+    }
+    for (const auto& [button, picture] : kCaptionPictures) {
+        if (!(bar->subControls & button)) continue;
+        const QRect shown = subControlRect(CC_TitleBar, bar, button, widget);
+        if (!shown.isValid()) continue;
+        // The toolkit's button, but for the picture in its middle, which is drawn here instead.
+        QStyleOptionTitleBar framed = *bar;
+        framed.subControls = button;
+        framed.text.clear();
+        const QRect middle =
+            shown.adjusted(kButtonInset, kButtonInset, -kButtonInset, -kButtonInset);
+        painter->save();
+        painter->setClipRegion(QRegion(shown.adjusted(-1, -1, 1, 1)) - middle, Qt::IntersectClip);
+        QProxyStyle::drawComplexControl(control, &framed, painter, widget);
+        painter->restore();
+        // Filled as the toolkit fills the rest of a pressed or hovered button.
+        if (bar->activeSubControls & button) {
+            if (bar->state & State_Sunken) {
+                painter->fillRect(middle, bar->palette.color(QPalette::Highlight).darker(120));
+            } else if (bar->state & State_MouseOver) {
+                painter->fillRect(middle, QColor(255, 255, 255, 20));
+            }
+        }
+        framed.palette.setColor(QPalette::Active, QPalette::ButtonText, ink);
+        standardIcon(picture, &framed, widget).paint(painter, shown);
+    }
 }
 
 }  // namespace windows

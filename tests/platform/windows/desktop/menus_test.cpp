@@ -1,5 +1,6 @@
 // Menus, accelerators, MDI children and dragging.
 
+#include <cstdlib>
 #include <fstream>
 
 #include <QApplication>
@@ -265,6 +266,49 @@ TEST_F(Mdi, TheActiveChildsCaptionIsWrittenInTheSelectionsTextColour) {
     }
     ui.Start([&] { QApplication::setPalette(before); });
     EXPECT_GT(written, 20);
+}
+
+// The pictures on a caption's buttons are drawn in the caption's text colour: the selection's text
+// on the active child, the window's text on the others, under a light selection and a dark look.
+TEST_F(Mdi, TheCaptionsButtonsAreDrawnInTheCaptionsTextColour) {
+    struct Look {
+        QColor face, text, selection, selected;
+        bool active;
+    };
+    const QPalette before = QApplication::palette();
+    for (const Look& look : {Look{Qt::black, Qt::white, Qt::yellow, Qt::black, true},
+                             Look{QColor(49, 54, 59), QColor(239, 240, 241), QColor(61, 174, 233),
+                                  Qt::white, false}}) {
+        ui.Start([&] {
+            QPalette palette(look.text, look.face, look.face, look.face, look.face, look.text,
+                             look.face);
+            palette.setColor(QPalette::Highlight, look.selection);
+            palette.setColor(QPalette::HighlightedText, look.selected);
+            QApplication::setPalette(palette);
+        });
+        const HWND child = AddChild("A", {0, 0, 300, 200});
+        const HWND other = AddChild("B", {320, 0, 300, 200});
+        const HWND shown = look.active ? other : child;
+        const QColor ink = look.active ? look.selected : look.text;
+        const int width = GetClientRect(shown).Width();
+        const int caption = GetSystemMetrics(SM_CYCAPTION);
+        int drawn = 0;
+        for (int y = -caption + 2; y < -2; ++y) {
+            for (int x = width - 3 * caption; x < width; ++x) {
+                const Color pixel = ui.PixelAt(shown, {x, y});
+                drawn += std::abs(pixel.red - ink.red()) < 48 &&
+                         std::abs(pixel.green - ink.green()) < 48 &&
+                         std::abs(pixel.blue - ink.blue()) < 48;
+            }
+        }
+        ui.Screenshot(look.active ? "caption_buttons_contrast" : "caption_buttons_dark");
+        ui.Start([&] {
+            DestroyWindow(child);
+            DestroyWindow(other);
+        });
+        EXPECT_GT(drawn, 20) << (look.active ? "active" : "inactive");
+    }
+    ui.Start([&] { QApplication::setPalette(before); });
 }
 
 // A child without an icon of its own shows the program's, once the program has one.
