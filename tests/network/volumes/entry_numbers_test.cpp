@@ -67,4 +67,20 @@ TEST(EntryNumbers, AreNeverGivenTwiceByAnyWorkstation) {
     }
 }
 
+// A block whose taking fails part of the way, as a write that finds no room does, was never taken:
+// another workstation may take the same numbers next, and this one gives none of them.
+TEST(EntryNumbers, AreNotGivenFromABlockWhoseTakingFailed) {
+    const TestNetwork sample;
+    Network& mine = Network::Current();
+    Network other(Network::DefaultFile());
+    // The connection's own tables, where it notes the block that it takes, find no room.
+    mine.GetStore().Execute("PRAGMA temp.max_page_count = 1");
+    EXPECT_THROW(MakeFile(mine, "REFUSED.TXT"), StoreFailure);
+    mine.GetStore().Execute("PRAGMA temp.max_page_count = 1000000");
+
+    const EntryNumber theirs = MakeFile(other, "THEIRS.TXT");
+    EraseAndPurge(other, theirs);
+    EXPECT_NE(MakeFile(mine, "MINE.TXT"), theirs);
+}
+
 }  // namespace
