@@ -67,6 +67,26 @@ TEST(EntryNumbers, AreNeverGivenTwiceByAnyWorkstation) {
     }
 }
 
+// A call whose step that took a block is undone, and which goes on to make an entry with the
+// block's next number, keeps that number from every other workstation; what is left of the block
+// is never given.
+TEST(EntryNumbers, AreNotGivenAgainOnceAStepThatTookThemIsUndone) {
+    const TestNetwork sample;
+    Network& mine = Network::Current();
+    Network other(Network::DefaultFile());
+    std::set<EntryNumber> given;
+    {
+        Transaction call(mine.GetStore(), Access::kWrite);
+        MakeFile(mine, "UNDONE.TXT", false);
+        given.insert(MakeFile(mine, "KEPT.TXT"));
+        call.Commit();
+    }
+    for (Network* network : {static_cast<Network*>(&other), &mine, static_cast<Network*>(&other)}) {
+        const EntryNumber made = MakeFile(*network, "F" + std::to_string(given.size()));
+        EXPECT_TRUE(given.insert(made).second) << made;
+    }
+}
+
 // A block whose taking fails part of the way, as a write that finds no room does, was never taken:
 // another workstation may take the same numbers next, and this one gives none of them.
 TEST(EntryNumbers, AreNotGivenFromABlockWhoseTakingFailed) {
