@@ -19,7 +19,9 @@ EntryNumber EntryNumbers::Next(Store& store) {
 }
 
 // An entry made with a number below the sequence leaves it as it is; one above, as a block that a
-// savepoint undid may still give within its transaction, raises it to that number.
+// savepoint undid may still give within its transaction, raises it to that number. The block is
+// the connection's only once every write of its taking has gone through: one that fails part of
+// the way leaves the numbers to whoever takes them next.
 void EntryNumbers::Take(Store& store) {
     const std::int64_t given =
         store
@@ -27,16 +29,17 @@ void EntryNumbers::Take(Store& store) {
                 "SELECT max(ifnull((SELECT seq FROM sqlite_sequence WHERE name = 'files'), 0),"
                 " ifnull((SELECT max(id) FROM files), 0))")
             .value_or(0);
-    next = given + 1;
-    last = given + kNumbersPerBlock;
-    if (store.Execute("UPDATE sqlite_sequence SET seq = ? WHERE name = 'files'", last) == 0) {
-        store.Execute("INSERT INTO sqlite_sequence VALUES ('files', ?)", last);
+    const std::int64_t taken = given + kNumbersPerBlock;
+    if (store.Execute("UPDATE sqlite_sequence SET seq = ? WHERE name = 'files'", taken) == 0) {
+        store.Execute("INSERT INTO sqlite_sequence VALUES ('files', ?)", taken);
     }
     // The connection's own, undone with the transaction as the sequence's write is.
     store.Execute(
         "CREATE TEMP TABLE IF NOT EXISTS entry_number_block"
         " (one INTEGER PRIMARY KEY, last INTEGER NOT NULL)");
-    store.Execute("INSERT OR REPLACE INTO temp.entry_number_block VALUES (1, ?)", last);
+    store.Execute("INSERT OR REPLACE INTO temp.entry_number_block VALUES (1, ?)", taken);
+    next = given + 1;
+    last = taken;
     takenIn = store.TransactionsBegun();
 }
 

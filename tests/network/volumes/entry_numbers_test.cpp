@@ -23,6 +23,15 @@ EntryNumber MakeFile(Network& network, const std::string& name, bool kept = true
     return made;
 }
 
+/// Makes a file as one call of each of `networks` in turn, and expects each number to be one that
+/// nothing was given before.
+void ExpectEachGivenOnce(std::set<EntryNumber>& given, std::initializer_list<Network*> networks) {
+    for (Network* network : networks) {
+        const EntryNumber made = MakeFile(*network, "F" + std::to_string(given.size()) + ".NEW");
+        EXPECT_TRUE(given.insert(made).second) << made;
+    }
+}
+
 void EraseAndPurge(Network& network, EntryNumber id) {
     Transaction transaction(network.GetStore(), Access::kWrite);
     const VolumeSession session = SystemSession(network, Servers(network).Get("MAIN"), "DATA");
@@ -61,10 +70,40 @@ TEST(EntryNumbers, AreNeverGivenTwiceByAnyWorkstation) {
 
     Network later(Network::DefaultFile());
     EXPECT_GT(MakeFile(later, "LATER.TXT"), highest);
-    for (Network* network : {&mine, static_cast<Network*>(&other)}) {
-        const EntryNumber made = MakeFile(*network, "AFTER" + std::to_string(given.size()));
-        EXPECT_TRUE(given.insert(made).second) << made;
+    ExpectEachGivenOnce(given, {&mine, &other});
+}
+
+// A call whose step that took a block is undone, and which goes on to make an entry with the
+// block's next number, keeps that number from every other workstation; what is left of the block
+// is never given.
+TEST(EntryNumbers, AreNotGivenAgainOnceAStepThatTookThemIsUndone) {
+    const TestNetwork sample;
+    Network& mine = Network::Current();
+    Network other(Network::DefaultFile());
+    std::set<EntryNumber> given;
+    {
+        Transaction call(mine.GetStore(), Access::kWrite);
+        MakeFile(mine, "UNDONE.TXT", false);
+        given.insert(MakeFile(mine, "KEPT.TXT"));
+        call.Commit();
     }
+    ExpectEachGivenOnce(given, {&other, &mine, &other});
+}
+
+// A block whose taking fails part of the way, as a write that finds no room does, was never taken:
+// another workstation may take the same numbers next, and this one gives none of them.
+TEST(EntryNumbers, AreNotGivenFromABlockWhoseTakingFailed) {
+    const TestNetwork sample;
+    Network& mine = Network::Current();
+    Network other(Network::DefaultFile());
+    // The connection's own tables, where it notes the block that it takes, find no room.
+    mine.GetStore().Execute("PRAGMA temp.max_page_count = 1");
+    EXPECT_THROW(MakeFile(mine, "REFUSED.TXT"), StoreFailure);
+    mine.GetStore().Execute("PRAGMA temp.max_page_count = 1000000");
+
+    const EntryNumber theirs = MakeFile(other, "THEIRS.TXT");
+    EraseAndPurge(other, theirs);
+    EXPECT_NE(MakeFile(mine, "MINE.TXT"), theirs);
 }
 
 }  // namespace
