@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QWidget>
 #include <QWindow>
@@ -62,6 +64,12 @@ const Dialog kLedger{
         Row{Label{kNote, "Ready."}, Space{},
             Buttons{Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}}},
     }};
+
+/// Wider than the screen at the larger scales, with nothing below its column of buttons.
+const Dialog kRoster{
+    "ROSTER", "Roster",
+    Row{MultiLineEdit{kCity}.Chars(100).Lines(12),
+        ButtonColumn{Button{kMore, "&More"}, Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}}}};
 
 /// Opened by one test alone, which counts how often it is made.
 int noticesMade = 0;
@@ -441,6 +449,29 @@ TEST_P(DialogsAtScale, OneLargerThanTheScreenScrollsAndKeepsItsButtonsInView) {
     EXPECT_TRUE(seen.Contains(GetWindowRect(ui.Find(kName)).TopLeft()));
     expectButtonsInView(" after Alt+N");
     ui.Click("Save");
+    EXPECT_THAT(results, ElementsAre(kSave));
+}
+
+/// Scrolled across to its end, a dialog whose column of buttons stands apart shows no more room
+/// beyond its controls than before them: none is left where the column stood.
+TEST_P(DialogsAtScale, OneScrolledAcrossEndsWhereItsControlsDo) {
+    DialogParams roster = Params();
+    roster.name = "roster";
+    ui.Start([&] { results.push_back(DialogBox(roster)); });
+    const QWidget* client = windows::ClientWidgetOf(GetActiveWindow());
+    const QWidget& port = *client->parentWidget();
+    QScrollBar& across =
+        *dynamic_cast<const QScrollArea&>(*port.parentWidget()).horizontalScrollBar();
+    const bool large = std::string_view(GetParam()) >= "1.5";
+    EXPECT_EQ(across.maximum() > 0, large);
+    if (large) {
+        const int margin = GetWindowRect(ui.Find(kCity)).left - client->mapToGlobal(QPoint()).x();
+        across.setValue(across.maximum());
+        const int end = port.mapToGlobal(QPoint(port.width(), 0)).x();
+        EXPECT_LE(end - GetWindowRect(ui.Find(kCity)).right, margin);
+    }
+    ui.Screenshot("scrolled_across_" + std::string(GetParam()));
+    ui.Press("Enter");
     EXPECT_THAT(results, ElementsAre(kSave));
 }
 
