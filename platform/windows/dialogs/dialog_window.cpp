@@ -1,5 +1,6 @@
 // Dialogs made from templates.
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -127,8 +128,16 @@ public:
             const QWidget* widget = WidgetOf(handle);
             if (!widget) continue;
             const QRect at = widget->geometry();
-            if (!holds(column, widget) && !holds(row, widget))
+            if (!holds(column, widget) && !holds(row, widget)) {
                 column.rest = std::max(column.rest, at.right() + 1);
+                // Above or below the column, and reaching beneath it.
+                if (at.right() >= column.band.left() && at.left() <= column.band.right()) {
+                    if (at.bottom() < column.band.top())
+                        columnRoom.top = std::max(columnRoom.top, at.bottom() + 1);
+                    if (at.top() > column.band.bottom())
+                        columnRoom.bottom = std::min(columnRoom.bottom, at.top());
+                }
+            }
             if (!holds(row, widget)) row.rest = std::max(row.rest, at.bottom() + 1);
         }
         HoldPinned();
@@ -175,11 +184,14 @@ private:
         int rest = 0;
     };
 
-    /// How far a column must move down to be seen: one taller than the view shows its top.
-    int Follow(Span column) const {
+    /// How far a column must move down to be seen: one taller than the view shows its top. Among
+    /// the controls, it moves no further than the room that none of them takes.
+    int Follow(Span span) const {
         const int from = scroller->verticalScrollBar()->value();
         const int to = from + scroller->viewport()->height();
-        return std::max(from - column.top, std::min(0, to - column.bottom));
+        const int by = std::max(from - span.top, std::min(0, to - span.bottom));
+        if (column.apart) return by;
+        return std::clamp(by, columnRoom.top - span.top, columnRoom.bottom - span.bottom);
     }
 
     /// Whether the controls scroll one way: a scroll bar the other way takes room from this one.
@@ -268,6 +280,8 @@ private:
     QSize asked{0, 0};
     /// How far the row may move left of its place: as far as the leftmost control.
     int rowSlack = 0;
+    /// Where the column may follow the controls down without lying over any of them.
+    Span columnRoom{0, std::numeric_limits<int>::max()};
     bool holding = false;
 };
 

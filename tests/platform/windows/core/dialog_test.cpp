@@ -71,6 +71,13 @@ const Dialog kRoster{
     Row{MultiLineEdit{kCity}.Chars(100).Lines(12),
         ButtonColumn{Button{kMore, "&More"}, Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}}}};
 
+/// Taller than the screen, with a field below its column of buttons that reaches beneath it.
+const Dialog kJournal{
+    "JOURNAL", "Journal",
+    Column{Row{MultiLineEdit{kCity}.Chars(40).Lines(12), ButtonColumn{Button{kMore, "&More"}}},
+           Form{{"&Name:", Edit{kName}}}, MultiLineEdit{kNote}.Chars(60).Lines(60),
+           Buttons{Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}}}};
+
 /// Opened by one test alone, which counts how often it is made.
 int noticesMade = 0;
 const Dialog kNotice{"NOTICE", "Notice", [] {
@@ -473,6 +480,29 @@ TEST_P(DialogsAtScale, OneScrolledAcrossEndsWhereItsControlsDo) {
     ui.Screenshot("scrolled_across_" + std::string(GetParam()));
     ui.Press("Enter");
     EXPECT_THAT(results, ElementsAre(kSave));
+}
+
+/// A column of buttons that follows the controls down lies over none of them.
+TEST_P(DialogsAtScale, AColumnScrolledDownLiesOverNoControl) {
+    DialogParams journal = Params();
+    journal.name = "journal";
+    ui.Start([&] { results.push_back(DialogBox(journal)); });
+    const QWidget* client = windows::ClientWidgetOf(GetActiveWindow());
+    const QWidget& port = *client->parentWidget();
+    QScrollBar& down = *dynamic_cast<const QScrollArea&>(*port.parentWidget()).verticalScrollBar();
+    ASSERT_GT(down.maximum(), 0);
+    const Rect seen = Rect::At({port.mapToGlobal(QPoint()).x(), port.mapToGlobal(QPoint()).y()},
+                               {port.width(), port.height()});
+    for (const int value : {down.maximum() / 4, down.maximum() / 2, down.maximum()}) {
+        down.setValue(value);
+        const Rect more = GetWindowRect(ui.Find(kMore));
+        for (const int under : {int{kCity}, int{kName}, int{kNote}}) {
+            const Rect shown = seen.Intersection(GetWindowRect(ui.Find(under)));
+            EXPECT_TRUE(shown.Intersection(more).IsEmpty()) << "over " << under << " at " << value;
+        }
+    }
+    ui.Screenshot("column_scrolled_down_" + std::string(GetParam()));
+    ui.Press("Esc");
 }
 
 INSTANTIATE_TEST_SUITE_P(, DialogsAtScale, testing::Values("1", "1.25", "1.5", "2"));
