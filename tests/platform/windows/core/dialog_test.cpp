@@ -94,6 +94,13 @@ protected:
     Driver& Open() {
         return ui.Start([this] { Run(); });
     }
+    /// Opens the template of that name and answers the dialog.
+    HWND OpenNamed(const char* name) {
+        DialogParams params = Params();
+        params.name = name;
+        ui.Start([this, params] { results.push_back(DialogBox(params)); });
+        return GetActiveWindow();
+    }
 
     LRESULT Procedure(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
         const int id = static_cast<int>(wParam);
@@ -459,16 +466,22 @@ TEST_P(DialogsAtScale, OneLargerThanTheScreenScrollsAndKeepsItsButtonsInView) {
     EXPECT_THAT(results, ElementsAre(kSave));
 }
 
+/// The view onto a dialog's scrolled controls, and one of its scroll bars.
+const QWidget& ViewOf(HWND dialog) {
+    return *windows::ClientWidgetOf(dialog)->parentWidget();
+}
+QScrollBar& ScrollBarOf(HWND dialog, Qt::Orientation way) {
+    const auto& scroller = dynamic_cast<const QScrollArea&>(*ViewOf(dialog).parentWidget());
+    return way == Qt::Horizontal ? *scroller.horizontalScrollBar() : *scroller.verticalScrollBar();
+}
+
 /// Scrolled across to its end, a dialog whose column of buttons stands apart shows no more room
 /// beyond its controls than before them: none is left where the column stood.
 TEST_P(DialogsAtScale, OneScrolledAcrossEndsWhereItsControlsDo) {
-    DialogParams roster = Params();
-    roster.name = "roster";
-    ui.Start([&] { results.push_back(DialogBox(roster)); });
-    const QWidget* client = windows::ClientWidgetOf(GetActiveWindow());
-    const QWidget& port = *client->parentWidget();
-    QScrollBar& across =
-        *dynamic_cast<const QScrollArea&>(*port.parentWidget()).horizontalScrollBar();
+    const HWND dialog = OpenNamed("roster");
+    const QWidget* client = windows::ClientWidgetOf(dialog);
+    const QWidget& port = ViewOf(dialog);
+    QScrollBar& across = ScrollBarOf(dialog, Qt::Horizontal);
     const bool large = std::string_view(GetParam()) >= "1.5";
     EXPECT_EQ(across.maximum() > 0, large);
     if (large) {
@@ -484,12 +497,9 @@ TEST_P(DialogsAtScale, OneScrolledAcrossEndsWhereItsControlsDo) {
 
 /// A column of buttons that follows the controls down lies over none of them.
 TEST_P(DialogsAtScale, AColumnScrolledDownLiesOverNoControl) {
-    DialogParams journal = Params();
-    journal.name = "journal";
-    ui.Start([&] { results.push_back(DialogBox(journal)); });
-    const QWidget* client = windows::ClientWidgetOf(GetActiveWindow());
-    const QWidget& port = *client->parentWidget();
-    QScrollBar& down = *dynamic_cast<const QScrollArea&>(*port.parentWidget()).verticalScrollBar();
+    const HWND dialog = OpenNamed("journal");
+    const QWidget& port = ViewOf(dialog);
+    QScrollBar& down = ScrollBarOf(dialog, Qt::Vertical);
     ASSERT_GT(down.maximum(), 0);
     const Rect seen = Rect::At({port.mapToGlobal(QPoint()).x(), port.mapToGlobal(QPoint()).y()},
                                {port.width(), port.height()});
