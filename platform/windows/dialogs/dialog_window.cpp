@@ -1,5 +1,6 @@
 // Dialogs made from templates.
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -71,6 +72,12 @@ public:
         }
     }
 
+    /// What the template asks for: less than that, and the controls scroll.
+    void HoldControls(QSize size) {
+        asked = size;
+        HoldPinned();
+    }
+
     /// `controls` are the windows of `layout`'s controls, in its order.
     void PinButtons(const DialogLayout& layout, const std::vector<HWND>& controls) {
         constexpr int kAny = std::numeric_limits<int>::max();
@@ -99,6 +106,7 @@ public:
         int slack = kAny;
         for (const Pinned& pin : bottom) slack = std::min(slack, pin.home.x() - left);
         for (const Pinned& pin : bottom) row.pins.push_back({pin.widget, pin.home, {slack, kAny}});
+        rowSlack = slack;
         // A column's buttons stand one above the other: they keep in view as one.
         for (Pinned& pin : column.pins) {
             Span span{pin.home.y(), pin.home.y() + pin.widget->height()};
@@ -109,9 +117,29 @@ public:
             }
             pin.column = span;
         }
-        const QSize size = canvas->minimumSize();
-        row.margin = size.height() - row.band.bottom() - 1;
-        column.margin = size.width() - column.band.right() - 1;
+        row.margin = asked.height() - row.band.bottom() - 1;
+        column.margin = asked.width() - column.band.right() - 1;
+        // Where a bar stands apart, the room its buttons took is not scrolled to.
+        const auto holds = [](const Bar& bar, const QWidget* widget) {
+            return std::ranges::any_of(bar.pins,
+                                       [&](const Pinned& pin) { return pin.widget == widget; });
+        };
+        for (const HWND handle : controls) {
+            const QWidget* widget = WidgetOf(handle);
+            if (!widget) continue;
+            const QRect at = widget->geometry();
+            if (!holds(column, widget) && !holds(row, widget)) {
+                column.rest = std::max(column.rest, at.right() + 1);
+                // Above or below the column, and reaching beneath it.
+                if (at.right() >= column.band.left() && at.left() <= column.band.right()) {
+                    if (at.bottom() < column.band.top())
+                        columnRoom.top = std::max(columnRoom.top, at.bottom() + 1);
+                    if (at.top() > column.band.bottom())
+                        columnRoom.bottom = std::min(columnRoom.bottom, at.top());
+                }
+            }
+            if (!holds(row, widget)) row.rest = std::max(row.rest, at.bottom() + 1);
+        }
         HoldPinned();
     }
 
@@ -152,13 +180,18 @@ private:
         QRect band;
         int margin = 0;
         bool apart = false;
+        /// How far the controls that scroll reach: across for a column, down for a row.
+        int rest = 0;
     };
 
-    /// How far a column must move down to be seen: one taller than the view shows its top.
-    int Follow(Span column) const {
+    /// How far a column must move down to be seen: one taller than the view shows its top. Among
+    /// the controls, it moves no further than the room that none of them takes.
+    int Follow(Span span) const {
         const int from = scroller->verticalScrollBar()->value();
         const int to = from + scroller->viewport()->height();
-        return std::max(from - column.top, std::min(0, to - column.bottom));
+        const int by = std::max(from - span.top, std::min(0, to - span.bottom));
+        if (column.apart) return by;
+        return std::clamp(by, columnRoom.top - span.top, columnRoom.bottom - span.bottom);
     }
 
     /// Whether the controls scroll one way: a scroll bar the other way takes room from this one.
@@ -170,7 +203,7 @@ private:
     /// Sets the row apart from the scrolled controls where they scroll either way, and the column
     /// where they scroll across.
     void SetBarsApart() {
-        const QSize wanted = canvas->minimumSize();
+        const QSize wanted = asked;
         const QSize room = size();
         const bool across = Scrolls(wanted.width(), room.width(), wanted.height(), room.height());
         const bool down = Scrolls(wanted.height(), room.height(), wanted.width(), room.width());
@@ -184,6 +217,11 @@ private:
         const QMargins margins{0, 0, depth(column, wanted.width(), column.band.left()),
                                depth(row, wanted.height(), row.band.top())};
         scroller->setGeometry(rect().marginsRemoved(margins));
+        // A row in its bar still follows the controls across, as far as its first button allows.
+        const int rowReach = row.apart ? wanted.width() - rowSlack : row.band.right() + 1;
+        canvas->setMinimumSize(
+            column.apart ? std::max(column.rest, rowReach) + column.margin : wanted.width(),
+            row.apart ? row.rest + row.margin : wanted.height());
     }
 
     static void Place(QWidget& widget, QWidget& parent, QPoint at) {
@@ -205,6 +243,9 @@ private:
         const QScrollBar& across = *scroller->horizontalScrollBar();
         const QScrollBar& down = *scroller->verticalScrollBar();
         const QPoint shortBy{across.maximum() - across.value(), down.maximum() - down.value()};
+        // A row in its bar stands where it would if the controls still took the column's room.
+        const QPoint rowShortBy =
+            shortBy + QPoint(row.apart ? asked.width() - canvas->minimumWidth() : 0, 0);
         const QPoint by{across.value(), down.value()};
         const QWidget& port = *scroller->viewport();
         const QRect view{port.mapTo(this, QPoint()), port.size()};
@@ -212,8 +253,9 @@ private:
         for (const Bar* bar : {&row, &column}) {
             for (const Pinned& pin : bar->pins) {
                 if (!pin.widget) continue;
-                QPoint at = pin.home - QPoint(std::min(shortBy.x(), pin.reach.x()),
-                                              std::min(shortBy.y(), pin.reach.y()));
+                const QPoint lack = bar == &row ? rowShortBy : shortBy;
+                QPoint at = pin.home - QPoint(std::min(lack.x(), pin.reach.x()),
+                                              std::min(lack.y(), pin.reach.y()));
                 if (pin.column) at.ry() += Follow(*pin.column);
                 if (!bar->apart) {
                     Place(*pin.widget, *canvas, at);
@@ -234,6 +276,12 @@ private:
 
     Bar row;
     Bar column;
+    /// What the template asks for, bars and all.
+    QSize asked{0, 0};
+    /// How far the row may move left of its place: as far as the leftmost control.
+    int rowSlack = 0;
+    /// Where the column may follow the controls down without lying over any of them.
+    Span columnRoom{0, std::numeric_limits<int>::max()};
     bool holding = false;
 };
 
@@ -257,7 +305,7 @@ public:
 
     /// What the template asks for: less than that, and the controls scroll.
     void HoldControls(Size size) {
-        if (area) area->canvas->setMinimumSize(ToQt(size));
+        if (area) area->HoldControls(ToQt(size));
     }
 
     /// A page's buttons scroll with the rest of it: the window round it keeps its own in view.

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QWidget>
 #include <QWindow>
@@ -63,6 +65,19 @@ const Dialog kLedger{
             Buttons{Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}}},
     }};
 
+/// Wider than the screen at the larger scales, with nothing below its column of buttons.
+const Dialog kRoster{
+    "ROSTER", "Roster",
+    Row{MultiLineEdit{kCity}.Chars(100).Lines(12),
+        ButtonColumn{Button{kMore, "&More"}, Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}}}};
+
+/// Taller than the screen, with a field below its column of buttons that reaches beneath it.
+const Dialog kJournal{
+    "JOURNAL", "Journal",
+    Column{Row{MultiLineEdit{kCity}.Chars(40).Lines(12), ButtonColumn{Button{kMore, "&More"}}},
+           Form{{"&Name:", Edit{kName}}}, MultiLineEdit{kNote}.Chars(60).Lines(60),
+           Buttons{Default{kSave, "Save"}, Button{IDCANCEL, "Cancel"}}}};
+
 /// Opened by one test alone, which counts how often it is made.
 int noticesMade = 0;
 const Dialog kNotice{"NOTICE", "Notice", [] {
@@ -78,6 +93,13 @@ protected:
     void Run() { results.push_back(DialogBox(Params())); }
     Driver& Open() {
         return ui.Start([this] { Run(); });
+    }
+    /// Opens the template of that name and answers the dialog.
+    HWND OpenNamed(const char* name) {
+        DialogParams params = Params();
+        params.name = name;
+        ui.Start([this, params] { results.push_back(DialogBox(params)); });
+        return GetActiveWindow();
     }
 
     LRESULT Procedure(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
@@ -442,6 +464,55 @@ TEST_P(DialogsAtScale, OneLargerThanTheScreenScrollsAndKeepsItsButtonsInView) {
     expectButtonsInView(" after Alt+N");
     ui.Click("Save");
     EXPECT_THAT(results, ElementsAre(kSave));
+}
+
+/// The view onto a dialog's scrolled controls, and one of its scroll bars.
+const QWidget& ViewOf(HWND dialog) {
+    return *windows::ClientWidgetOf(dialog)->parentWidget();
+}
+QScrollBar& ScrollBarOf(HWND dialog, Qt::Orientation way) {
+    const auto& scroller = dynamic_cast<const QScrollArea&>(*ViewOf(dialog).parentWidget());
+    return way == Qt::Horizontal ? *scroller.horizontalScrollBar() : *scroller.verticalScrollBar();
+}
+
+/// Scrolled across to its end, a dialog whose column of buttons stands apart shows no more room
+/// beyond its controls than before them: none is left where the column stood.
+TEST_P(DialogsAtScale, OneScrolledAcrossEndsWhereItsControlsDo) {
+    const HWND dialog = OpenNamed("roster");
+    const QWidget* client = windows::ClientWidgetOf(dialog);
+    const QWidget& port = ViewOf(dialog);
+    QScrollBar& across = ScrollBarOf(dialog, Qt::Horizontal);
+    const bool large = std::string_view(GetParam()) >= "1.5";
+    EXPECT_EQ(across.maximum() > 0, large);
+    if (large) {
+        const int margin = GetWindowRect(ui.Find(kCity)).left - client->mapToGlobal(QPoint()).x();
+        across.setValue(across.maximum());
+        const int end = port.mapToGlobal(QPoint(port.width(), 0)).x();
+        EXPECT_LE(end - GetWindowRect(ui.Find(kCity)).right, margin);
+    }
+    ui.Screenshot("scrolled_across_" + std::string(GetParam()));
+    ui.Press("Enter");
+    EXPECT_THAT(results, ElementsAre(kSave));
+}
+
+/// A column of buttons that follows the controls down lies over none of them.
+TEST_P(DialogsAtScale, AColumnScrolledDownLiesOverNoControl) {
+    const HWND dialog = OpenNamed("journal");
+    const QWidget& port = ViewOf(dialog);
+    QScrollBar& down = ScrollBarOf(dialog, Qt::Vertical);
+    ASSERT_GT(down.maximum(), 0);
+    const Rect seen = Rect::At({port.mapToGlobal(QPoint()).x(), port.mapToGlobal(QPoint()).y()},
+                               {port.width(), port.height()});
+    for (const int value : {down.maximum() / 4, down.maximum() / 2, down.maximum()}) {
+        down.setValue(value);
+        const Rect more = GetWindowRect(ui.Find(kMore));
+        for (const int under : {int{kCity}, int{kName}, int{kNote}}) {
+            const Rect shown = seen.Intersection(GetWindowRect(ui.Find(under)));
+            EXPECT_TRUE(shown.Intersection(more).IsEmpty()) << "over " << under << " at " << value;
+        }
+    }
+    ui.Screenshot("column_scrolled_down_" + std::string(GetParam()));
+    ui.Press("Esc");
 }
 
 INSTANTIATE_TEST_SUITE_P(, DialogsAtScale, testing::Values("1", "1.25", "1.5", "2"));
