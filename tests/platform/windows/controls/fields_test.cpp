@@ -92,6 +92,45 @@ TEST_F(Edits, ANumberTooLongIsRefusedWholeWithTheTextItWouldReplace) {
     EXPECT_EQ(edit.Text(), "987654321");
 }
 
+/// The refusal is the undo of what the user entered: the selection it replaced stands again for
+/// the next key, and what was typed before it is still there to undo.
+TEST_F(Edits, ARefusedNumberLeavesTheSelectionAndTheUndoBeforeIt) {
+    TEdit& edit = AddEdit(0, 6);
+    edit.HoldNumber();
+    Enter(edit);
+    edit.SetText("1234");
+    SetClipboardText("1234567890");
+    ui.Press("End").Type("5").Press("Shift+Left Shift+Left Ctrl+V");
+    EXPECT_EQ(edit.Text(), "12345");
+    EXPECT_EQ(edit.Selection(), (TextRange{3, 5}));
+    ui.Type("9");
+    EXPECT_EQ(edit.Text(), "1239");
+    ui.Press("Ctrl+A Ctrl+V");
+    EXPECT_EQ(edit.Selection(), (TextRange{0, 4}));
+    ui.Press("Ctrl+Z");
+    EXPECT_EQ(edit.Text(), "12345");
+}
+
+/// A number is pasted without the blanks around it, as it is typed without them, and fits the
+/// field where it alone would.
+TEST_F(Edits, ANumberPastedWithBlanksAroundItIsKeptWithoutThem) {
+    TEdit& edit = AddEdit(0, 6);
+    edit.HoldNumber();
+    Enter(edit);
+    edit.SetText("7");
+    SetClipboardText(" 12345\t");
+    ui.Press("Ctrl+A Ctrl+V");
+    EXPECT_EQ(edit.Text(), "12345");
+    ui.Press("Ctrl+Z");
+    EXPECT_EQ(edit.Text(), "7");
+    EXPECT_EQ(edit.Selection(), (TextRange{0, 1}));
+
+    SetClipboardText(" 123456 ");
+    ui.Press("Ctrl+V");
+    EXPECT_EQ(edit.Text(), "7");
+    EXPECT_EQ(edit.Selection(), (TextRange{0, 1}));
+}
+
 /// What the limit takes back of a paste is whole letters as they are seen: a letter keeps its mark
 /// or goes with it, and a joined emoji or a flag is not torn into parts that stand alone.
 TEST_F(Edits, TheLimitTakesBackWholeLetters) {
