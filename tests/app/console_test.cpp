@@ -156,6 +156,18 @@ TEST_F(Frame, TheTitleShowsTheHintOfTheHighlightedItem) {
     EXPECT_EQ(console.Title(), "Tessark Administrator");
 }
 
+TEST_F(Frame, AMenuOpenedFromTheKeyboardTakesItsHintAwayAsItCloses) {
+    for (const auto& [keys, hint] : {std::pair{"Alt+V", "Display the View menu"},
+                                     {"Alt", "Display the Object menu"},
+                                     {"F10", "Display the Object menu"}}) {
+        EXPECT_EQ(console.Press(keys).Title(), hint);
+        EXPECT_EQ(console.Press("Esc").Title(), "Tessark Administrator") << keys;
+        // Nor does a menu that the bar moves to without opening it show its hint.
+        EXPECT_EQ(console.Press("Right").Title(), "Tessark Administrator") << keys;
+        console.Press("Esc");
+    }
+}
+
 TEST_F(Frame, EachHelpCommandAndF1OpenTheirTopics) {
     EXPECT_EQ(console.Menu("Help", "New Features").TakeHelp(), 23003);
     EXPECT_EQ(console.Menu("Help", "Contents").TakeHelp(), 23000);
