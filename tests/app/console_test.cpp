@@ -176,6 +176,27 @@ TEST_F(Frame, EachHelpCommandAndF1OpenTheirTopics) {
     EXPECT_EQ(console.Menu("Window", "Close All").Press("F1").TakeHelp(), 23000);
 }
 
+// F1 on a highlighted item of the frame's own menus opens that menu's topic, and on a view's item
+// the view's topic, as F1 does in the view.
+TEST_F(Frame, F1OnAHighlightedMenuItemOpensTheTopicOfItsMenu) {
+    const struct {
+        const char* menu;
+        const char* keys;
+        int topic;
+    } kItems[] = {
+        {"Options", "", 23011},    {"Options", "Down Down", 23011},
+        {"Window", "", 23010},     {"Window", "Down", 23010},
+        {"Help", "", 23000},       {"Help", "Down", 23003},
+        {"Object", "Down", 13001}, {"View", "", 13001},
+    };
+    for (const auto& [menu, keys, topic] : kItems) {
+        SCOPED_TRACE(std::string(menu) + " " + keys);
+        console.Menu(menu);
+        if (*keys) console.Press(keys);
+        EXPECT_EQ(console.Press("F1").TakeHelp(), topic);
+    }
+}
+
 TEST_F(Frame, AboutTellsWhoIsLoggedInWhere) {
     console.Screenshot("frame").Menu("Help", "About Tessark Administrator...").Screenshot("about");
     EXPECT_EQ(console.Text(about_dialog::kVersion), "Version 4.10.2");
