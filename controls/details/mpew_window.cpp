@@ -213,7 +213,8 @@ void MpewWindow::Ok() {
 }
 
 bool MpewWindow::CanClose() {
-    const std::optional<int> shown = currentPage ? FindDialog(currentPage->Handle()) : std::nullopt;
+    // The page in view as OK was pressed, or none.
+    const int shown = currentPage ? FindDialog(currentPage->Handle()).value_or(-1) : -1;
     const HWND focus = GetFocus();
     std::optional<int> refused;
     HWND fault = 0;
@@ -229,7 +230,7 @@ bool MpewWindow::CanClose() {
         fault = GetFocus();
     }
     if (!refused) {
-        if (shown && currentPage != pages[*shown]) ShowDialog(*shown);
+        if (shown >= 0 && currentPage != pages[shown]) ShowDialog(shown);
         if (focus && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
         return true;
     }
