@@ -31,6 +31,18 @@ constexpr std::pair<int, HelpContext> kHelpCommands[] = {
     {cmd::kErrorMessages, help::kErrorMessages},
 };
 
+/// The frame's own menus and commands, whose topics F1 opens while one of them is highlighted. The
+/// items of the views and the snap-ins are the active window's to answer.
+constexpr std::pair<int, HelpContext> kMenuTopics[] = {
+    {cmd::kOptionsMenu, help::kOptions},        {cmd::kSaveSettingsOnExit, help::kOptions},
+    {cmd::kShowHints, help::kOptions},          {cmd::kConfirmOnDelete, help::kOptions},
+    {cmd::kAliasTrustees, help::kOptions},      {cmd::kAliasedObjectTrustees, help::kOptions},
+    {cmd::kWindowMenu, help::kMenusAndWindows}, {cmd::kCascade, help::kMenusAndWindows},
+    {cmd::kTile, help::kMenusAndWindows},       {cmd::kArrangeIcons, help::kMenusAndWindows},
+    {cmd::kCloseAll, help::kMenusAndWindows},   {cmd::kExit, help::kMenusAndWindows},
+    {cmd::kHelpMenu, help::kContents},          {cmd::kAbout, help::kMenusAndWindows},
+};
+
 constexpr std::pair<WPARAM, int> kSystemMenuHints[] = {
     {SC_SIZE, hint::kSizeWindow},         {SC_MOVE, hint::kMoveWindow},
     {SC_MINIMIZE, hint::kMinimizeWindow}, {SC_MAXIMIZE, hint::kMaximizeWindow},
@@ -65,6 +77,25 @@ std::string HintFor(const TMessage& selection) {
     return item ? item->Hint() : "";
 }
 
+/// Of the menu item that a WM_MENUSELECT names, when it is one of the frame's own.
+std::optional<HelpContext> TopicFor(const TMessage& selection) {
+    const unsigned flags = LoWord(selection.lParam);
+    if (flags == kMenuClosed || flags & MF_SYSMENU) return {};
+    const NListMenu* menu = NListMenu::LocateMenu(HiWord(selection.lParam));
+    if (!menu) return {};
+    const NMenuItem* item = flags & MF_POPUP
+                                ? menu->GetItemPopup(static_cast<HMENU>(selection.wParam))
+                                : menu->GetItem(selection.Id());
+    if (!item) return {};
+    for (const auto& [id, topic] : kHelpCommands) {
+        if (id == item->Id()) return topic;
+    }
+    for (const auto& [id, topic] : kMenuTopics) {
+        if (id == item->Id()) return topic;
+    }
+    return {};
+}
+
 StartViewProc* FindStartView(std::string_view library) {
     return GetProc<StartViewProc>(NSnapin::GetLib(library), "STARTVIEW");
 }
@@ -87,7 +118,11 @@ TessarkConsoleWindow::TessarkConsoleWindow(std::string_view title)
     // The settings are kept before a window in front asks about its changes as the session ends.
     OnMessage(WM_QUERYENDSESSION, [this] { SaveSettings(); });
     OnMessage(kF1HelpMessage, [this] {
-        if (!SendMessage(ActiveChild(), kF1HelpMessage)) OpenHelpAsContents(help::kContents);
+        if (highlightedTopic) {
+            OpenHelp(*highlightedTopic);
+        } else if (!SendMessage(ActiveChild(), kF1HelpMessage)) {
+            OpenHelpAsContents(help::kContents);
+        }
     });
 
     const Banner banner;
@@ -263,6 +298,7 @@ void TessarkConsoleWindow::WMInitMenu(TMessage& message) {
 }
 
 void TessarkConsoleWindow::WMMenuSelect(TMessage& message) {
+    highlightedTopic = TopicFor(message);
     SetHint(HintFor(message));
 }
 

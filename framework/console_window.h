@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/console_settings.h"
+#include "framework/help.h"
 #include "framework/node.h"
 #include "framework/printing.h"
 #include "platform/classes/mdi_frame.h"
@@ -85,6 +87,8 @@ private:
     std::unique_ptr<NListMenu> rootMenu;
     std::vector<NNodeActiveView> viewList;
     std::string hintText;
+    /// While one of the frame's own menu items is highlighted, the topic that F1 opens.
+    std::optional<HelpContext> highlightedTopic;
     std::string treeName;
     bool snapinsLoaded = false;
 };

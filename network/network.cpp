@@ -180,7 +180,8 @@ void SettleWhenDue(std::string_view name, Access access, Then then,
         Network& network = Network::Current();
         Transaction look(network.GetStore(), Access::kRead);
         due = isDue(network);
-        look.Commit();
+        // The call that follows reads on in it, while nothing has been committed since.
+        look.CommitLeavingReadOpen();
     } catch (const Refusal&) {
         return;
     }

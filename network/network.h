@@ -106,7 +106,8 @@ enum class Then {
 /// Finishes, as the client call `name`, what has come due by now for the call that follows, such as
 /// a finished partition operation: it asks first, in a transaction that only reads, whether
 /// anything is (`isDue`), so that while nothing is, no write lock is taken and no other
-/// workstation's write is waited for. Only then does `settle` run, in a write transaction of its
+/// workstation's write is waited for; the call that follows reads on in that read, as in its own
+/// left open. Only then does `settle` run, in a write transaction of its
 /// own that stays even when the call that follows is refused; another workstation may have settled
 /// meanwhile, so it settles whatever is due when it runs. Where that write is refused, a call that
 /// follows and only reads still sees it settled: `stand` works out within that call's transaction,

@@ -213,17 +213,27 @@ void MpewWindow::Ok() {
 }
 
 bool MpewWindow::CanClose() {
+    // The page in view as OK was pressed, or none.
+    const int shown = currentPage ? FindDialog(currentPage->Handle()).value_or(-1) : -1;
+    const HWND focus = GetFocus();
     std::optional<int> refused;
     HWND fault = 0;
     for (int i = 0; i < std::ssize(pages); ++i) {
         MpewDialog& page = *pages[i];
         if (!page.Handle() || !page.GetChanged()) continue;
+        // A page refuses with a message about one of its fields, which has to be in view by then.
+        // A page that agrees is passed over before anything is painted.
+        if (&page != currentPage) ShowDialog(i);
         // Every changed page is asked, also after one has refused.
         if (page.CanClose() || refused) continue;
         refused = i;
         fault = GetFocus();
     }
-    if (!refused) return true;
+    if (!refused) {
+        if (shown >= 0 && currentPage != pages[shown]) ShowDialog(shown);
+        if (focus && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
+        return true;
+    }
     // The first page that refused shows the field that it has put the focus on.
     ShowDialog(*refused);
     if (IsChild(pages[*refused]->Handle(), fault)) SetFocus(fault);

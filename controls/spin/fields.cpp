@@ -126,7 +126,12 @@ bool NEditDateTime::CanClose() {
 
 void NEditDateTime::RefuseNumber() const {
     MessageBeep();
-    ShowMessage({str::kDatePartOutOfRange, kind.first, kind.last}, MB_OK);
+    if (IsYear() && kind.digits == 2) {
+        ShowMessage({str::kShortYearOutOfRange, kind.first % kCentury, kind.last % kCentury},
+                    MB_OK);
+    } else {
+        ShowMessage({str::kDatePartOutOfRange, kind.first, kind.last}, MB_OK);
+    }
     Focus();
 }
 

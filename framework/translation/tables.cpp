@@ -50,6 +50,9 @@ constexpr ClassPictures kClassPictures[] = {
     {"File", "FileSmall", "UnknownAlias", "Unknown16RO"},
     {"Top", "TopSmall", "UnknownAlias", "Root16RO"},
     {"[Root]", "TopSmall", "UnknownAlias", "Root16RO"},
+    {"Quedrin Server", "Quedrin_ServerSmall", "Quedrin_ServerAlias", "Quedrin_Server16RO"},
+    {"Job Server", "Job_ServerSmall", "Job_ServerAlias", "Job_Server16RO"},
+    {"Job Queue", "Job_QueueSmall", "Job_QueueAlias", "Job_Queue16RO"},
 };
 
 /// These are shown as they are, but count as classes that have a name.

@@ -51,16 +51,9 @@ constexpr int kPageBytes = 2048;
 constexpr std::int64_t kLogBytesPerCopy = 8 << 20;
 /// The log begins again only once all of it has been copied, which the copier, with commits coming
 /// in as it copies, seldom finds: a call that leaves the log this long copies the rest itself, so
-/// that the next commit writes the log from its start, and waits for the disk twice while every
-/// call waits for it. A tree of small files writes some 66 MB of log, which a lower bound would
-/// stall once or twice. While nobody holds the log back, it takes this much at most.
-constexpr std::int64_t kLogBytesAtMost = 128 << 20;
-/// While the copier falls behind, a call waits for it once the log has grown this much past the
-/// bound.
-constexpr std::int64_t kLogBytesPastTheBound = 32 << 20;
-/// Of the log's file as the log begins again: what the log took past it is given back to the disk,
-/// so that a log that reached its bound once does not keep its room.
-constexpr std::int64_t kLogBytesKept = 32 << 20;
+/// that the next commit writes the log from its start. While nobody holds the log back, it takes
+/// this much, and twice that at most while the copier falls behind.
+constexpr std::int64_t kLogBytesAtMost = 32 << 20;
 /// The call at the bound copies what came since the copier's last copying began, and waits for the
 /// disk twice while the calls wait for it: so the copier is asked for one more copying as the log
 /// comes within this much of the bound, which leaves the call little more than the commits that
@@ -192,7 +185,6 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), ser
             frameBytes = kLogFrameHeaderBytes +
                          SelectOne<std::int64_t>("PRAGMA page_size").value_or(kPageBytes);
             copier = std::make_unique<LogCopier>(realFile);
-            database->exec("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept));
             sqlite3_wal_hook(database->getHandle(), &Store::LogGrew, this);
         }
         keepsBodies = Exists("SELECT 1 FROM sqlite_master WHERE name = 'bodies'");
@@ -249,7 +241,7 @@ void Store::LogGrew(int pages) {
     // While the copier copies, it copies most of what this call would; only a log that has grown
     // far past the bound waits for it.
     if (bytes >= kLogBytesAtMost &&
-        copier->CopyHere(database->getHandle(), bytes >= kLogBytesAtMost + kLogBytesPastTheBound)) {
+        copier->CopyHere(database->getHandle(), bytes >= 2 * kLogBytesAtMost)) {
         ++waits;
         bytesToCopy = bytesToSync = 0;
     } else if (bytesToCopy >= kLogBytesPerCopy || nearsBound) {

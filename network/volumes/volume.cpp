@@ -1,6 +1,7 @@
 #include "network/volumes/volume.h"
 
 #include <bit>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -45,6 +46,8 @@ constexpr std::size_t kMaxNameBytes = 15;
 constexpr std::uint32_t kKilobytesPerUnit = kSpaceUnitBytes / 1024;
 constexpr std::uint32_t kUnitsPerMegabyte = 1024 / kKilobytesPerUnit;
 constexpr std::uint32_t kMaxBlockKilobytes = 64;
+constexpr std::uint32_t kMaxMegabytes =
+    std::numeric_limits<decltype(Volume::units)>::max() / kUnitsPerMegabyte;
 
 constexpr std::uint32_t BitOf(NameSpace space) {
     return 1u << static_cast<unsigned>(space);
@@ -58,6 +61,8 @@ void CheckSettings(const VolumeSettings& settings) {
     const std::uint32_t block = settings.blockKilobytes;
     Require(std::has_single_bit(block) && block >= kKilobytesPerUnit && block <= kMaxBlockKilobytes,
             kErrInvalidParameter);
+    // The size is kept as a count of units, which must not go round.
+    Require(settings.megabytes <= kMaxMegabytes, kErrInvalidParameter);
 }
 
 void MakeFirstDirectories(Store& store, Volume& volume) {

@@ -13,6 +13,7 @@ class Store;
 
 struct VolumeSettings {
     std::string name;
+    /// At most 16,777,215, just under 16 TB: more is refused with kErrInvalidParameter.
     std::uint32_t megabytes = 500;
     /// 4, 8, 16, 32 or 64.
     std::uint32_t blockKilobytes = 4;

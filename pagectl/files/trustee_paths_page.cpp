@@ -146,23 +146,30 @@ void NDlgUserGroupTrusteePaths::Show() {
 bool NDlgUserGroupTrusteePaths::AddVolume(const std::string& volumeObject) {
     const Use<NModelFSVolume> root = NModelDSVolume::GetFSModel(volumeObject);
     if (!root) {
+        const ShownMeanwhile shown(volumes);
         ShowError(str::kCannotListVolumes);
         return false;
     }
     if (volumes.FindExactHiddenString(root->ObjectName()) >= 0) {
+        const ShownMeanwhile shown(volumes);
         ShowInformation(ResourceString(str::kVolumeAlreadyListed) + volumeObject);
         return true;
     }
-    // The connection tells why it fails.
-    if (!root->Connect().IsValid()) return false;
+    {
+        // The connection tells why it fails.
+        const ShownMeanwhile shown(volumes);
+        if (!root->Connect().IsValid()) return false;
+    }
     std::vector<Use<NModelFSEntry>> entries;
     const ServerResult result =
         trustee ? trustee->GetTrusteePaths(volumeObject, entries) : kErrFailed;
     if (result == kErrNoObjectReadRights) {
+        const ShownMeanwhile shown(volumes);
         ShowInformation(str::kNoRightToReadObject);
         return true;
     }
     if (result != kSuccess) {
+        const ShownMeanwhile shown(volumes);
         Fail(kPlaceTrusteePaths, str::kCannotListVolumes, result);
         return false;
     }
@@ -274,7 +281,8 @@ bool NDlgUserGroupTrusteePaths::IsObjectStillNamed() const {
 
 bool NDlgUserGroupTrusteePaths::ReportReadFailure(const NTrusteePathsInfo& record) {
     if (record.FailedStage() == Stage::kRead) return false;
-    const ShownMeanwhile shown(grid);
+    const ShownMeanwhile shownRows(grid);
+    const ShownMeanwhile shownVolumes(volumes);
     switch (record.FailedStage()) {
     case Stage::kRead: break;
     case Stage::kUserRights:

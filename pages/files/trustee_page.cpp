@@ -231,9 +231,10 @@ bool NDlgTrustee::AddListedTrustee(ObjectId id) {
     return AddLine(name, name, BinderyPicture(type), id, kPlaceListBinderyLine) >= 0;
 }
 
-Bitmap NDlgTrustee::PictureOf(const std::string& name, int failurePlace) const {
+Bitmap NDlgTrustee::PictureOf(const std::string& name, int failurePlace) {
     DsObjectInfo info;
     if (const DsResult result = QXDSReadObjectInfo(NModelDS::context, name, nullptr, &info)) {
+        const ShownMeanwhile shown(list);
         ReportFileError(failurePlace, MessageOf(failurePlace), result);
         return {};
     }
@@ -243,7 +244,10 @@ Bitmap NDlgTrustee::PictureOf(const std::string& name, int failurePlace) const {
 int NDlgTrustee::AddLine(std::string_view hidden, std::string_view shown, Bitmap bitmap,
                          ObjectId id, int failurePlace) {
     const int line = list.AddString(hidden, shown, std::move(bitmap), id);
-    if (line < 0) ReportFileError(failurePlace, MessageOf(failurePlace), line);
+    if (line < 0) {
+        const ShownMeanwhile shown(list);
+        ReportFileError(failurePlace, MessageOf(failurePlace), line);
+    }
     return line;
 }
 

@@ -42,7 +42,7 @@ private:
     int AddLine(std::string_view hidden, std::string_view shown, Bitmap bitmap, ObjectId id,
                 int failurePlace);
     /// Of the directory object, read from the tree.
-    Bitmap PictureOf(const std::string& name, int failurePlace) const;
+    Bitmap PictureOf(const std::string& name, int failurePlace);
 
     void ChangeCheck(int index);
     void ChangeMaskCheck(int index);

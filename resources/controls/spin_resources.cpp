@@ -9,6 +9,8 @@ using namespace res;
 const Strings kStrings{
     {str::kDateNeedsDigits, "The date or time edit field must have only numbers in it."},
     {str::kDatePartOutOfRange, "Type a number from %d to %d in this part of the date or time."},
+    {str::kShortYearOutOfRange,
+     "Type a number from %02d to 99 or from 00 to %02d in this part of the date."},
 };
 
 const Column kStyle{

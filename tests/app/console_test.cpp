@@ -156,12 +156,45 @@ TEST_F(Frame, TheTitleShowsTheHintOfTheHighlightedItem) {
     EXPECT_EQ(console.Title(), "Tessark Administrator");
 }
 
+TEST_F(Frame, AMenuOpenedFromTheKeyboardTakesItsHintAwayAsItCloses) {
+    for (const auto& [keys, hint] : {std::pair{"Alt+V", "Display the View menu"},
+                                     {"Alt", "Display the Object menu"},
+                                     {"F10", "Display the Object menu"}}) {
+        EXPECT_EQ(console.Press(keys).Title(), hint);
+        EXPECT_EQ(console.Press("Esc").Title(), "Tessark Administrator") << keys;
+        // Nor does a menu that the bar moves to without opening it show its hint.
+        EXPECT_EQ(console.Press("Right").Title(), "Tessark Administrator") << keys;
+        console.Press("Esc");
+    }
+}
+
 TEST_F(Frame, EachHelpCommandAndF1OpenTheirTopics) {
     EXPECT_EQ(console.Menu("Help", "New Features").TakeHelp(), 23003);
     EXPECT_EQ(console.Menu("Help", "Contents").TakeHelp(), 23000);
     EXPECT_EQ(console.Menu("Help", "Glossary").TakeHelp(), 23001);
     EXPECT_EQ(console.Menu("Help", "Error Messages").TakeHelp(), 23002);
     EXPECT_EQ(console.Menu("Window", "Close All").Press("F1").TakeHelp(), 23000);
+}
+
+// F1 on a highlighted item of the frame's own menus opens that menu's topic, and on a view's item
+// the view's topic, as F1 does in the view.
+TEST_F(Frame, F1OnAHighlightedMenuItemOpensTheTopicOfItsMenu) {
+    const struct {
+        const char* menu;
+        const char* keys;
+        int topic;
+    } kItems[] = {
+        {"Options", "", 23011},    {"Options", "Down Down", 23011},
+        {"Window", "", 23010},     {"Window", "Down", 23010},
+        {"Help", "", 23000},       {"Help", "Down", 23003},
+        {"Object", "Down", 13001}, {"View", "", 13001},
+    };
+    for (const auto& [menu, keys, topic] : kItems) {
+        SCOPED_TRACE(std::string(menu) + " " + keys);
+        console.Menu(menu);
+        if (*keys) console.Press(keys);
+        EXPECT_EQ(console.Press("F1").TakeHelp(), topic);
+    }
 }
 
 TEST_F(Frame, AboutTellsWhoIsLoggedInWhere) {

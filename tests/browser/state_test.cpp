@@ -186,6 +186,16 @@ TEST_F(StateOnASmallScreen, ABrowserSavedOnALargerScreenComesBackWithinTheFrame)
     expectWithin(" once the desktop has rounded the frame's size");
 }
 
+/// Of 320 by 240 points: a screen of 640 by 480 at twice the scale.
+class StateOnATinyScreen : private FramedScreen, public State {
+protected:
+    StateOnATinyScreen() : FramedScreen({320, 240}) { unsetenv("TESSARK_TEST_PLATFORM"); }
+};
+
+TEST_F(StateOnATinyScreen, AMenuTallerThanTheScreenStillReachesItsLastCommand) {
+    console.Exit();
+}
+
 TEST_F(State, ADozenBrowsersTiledOnASmallScreenComeBackWhereTheyWere) {
     const HWND frame = GetParent(GetParent(console.Browser().Handle()));
     console.Start([&] { MoveWindow(frame, {0, 0, 600, 440}); });

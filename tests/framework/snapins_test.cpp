@@ -8,6 +8,7 @@
 #include "framework/snapins/snapin.h"
 #include "framework/snapins/snapin_item_ex.h"
 #include "framework/translation/translation.h"
+#include "network/directory/schema.h"
 #include "platform/system/folders.h"
 #include "platform/system/scope_guard.h"
 #include "resources/framework/fatal_message.h"
@@ -231,6 +232,17 @@ TEST_F(Framework, SchemaNamesAreShownInTheUsersWords) {
     EXPECT_NE(GETBITMAPBYCLASS(".."), general);
     EXPECT_EQ(GETBITMAPBYCLASS("user", true), LoadBitmap(ConsoleResources(), "UserAlias"));
     EXPECT_EQ(GETROBITMAPBYCLASS("Top"), LoadBitmap(ConsoleResources(), "Root16RO"));
+}
+
+TEST_F(Framework, EveryClassThatCanNameAnObjectHasPicturesOfItsOwn) {
+    const Bitmap general = GETBITMAPBYCLASS("Robot");
+    const Bitmap generalReadOnly = GETROBITMAPBYCLASS("Robot");
+    for (const network::ObjectClass& objectClass : network::AllClasses()) {
+        if (!(objectClass.flags & kClassEffective)) continue;
+        const std::string_view name = objectClass.name;
+        EXPECT_NE(GETBITMAPBYCLASS(name), general) << name;
+        EXPECT_NE(GETROBITMAPBYCLASS(name), generalReadOnly) << name;
+    }
 }
 
 TEST_F(Framework, ClassDataIsAddedWholeOrNotAtAll) {

@@ -305,6 +305,29 @@ TEST_F(FilePages, FindListsTheVolumesOfTheTreeBelowAContext) {
     console.Screenshot("rights_to_files_found");
 }
 
+TEST_F(FilePages, WhatAFindTellsPartOfTheWayShowsTheVolumesFoundBeforeIt) {
+    OpenPage(kBob);
+    // Whether the volume list's first line shows anything but its background, within the frame and
+    // left of where a scroll bar comes.
+    const HWND list = console.Find(kVolumes);
+    const int middle = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0)) / 2;
+    const auto showsAVolume = [&] {
+        const std::vector<Color> line = console.LineAt(list, middle);
+        const auto inside = std::span(line).subspan(2, line.size() / 2);
+        return std::ranges::any_of(inside, [&](const Color& pixel) { return pixel != inside[0]; });
+    };
+    ASSERT_FALSE(showsAVolume());
+
+    // The volumes of the servers that are up are found before the one that is down.
+    console.Click("Find...").Fill(search_context::kContext, "Acme");
+    console.Click("Search Entire Subtree").Click("OK");
+    ASSERT_THAT(console.BoxText(), testing::Optional(HasSubstr("no route exists")));
+    ASSERT_THAT(console.Items(kVolumes), Not(IsEmpty()));
+    EXPECT_TRUE(showsAVolume()) << "The volumes found are not shown";
+    console.Answer("no route exists");
+    EXPECT_THAT(console.Items(kVolumes), Contains(kData));
+}
+
 TEST_F(FilePages, FindFromTheRootAsksFirst) {
     OpenPage(kBob);
     console.Click("Find...").Fill(search_context::kContext, "[Root]");

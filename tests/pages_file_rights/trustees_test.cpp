@@ -80,6 +80,13 @@ protected:
                                         EntryKind::kDirectory, /*standAlone=*/false);
         });
     }
+    /// What the screen shows across a line of the trustee list, counted from the first; the list
+    /// is found before a window with controls of its own, such as the error dialog, is over it.
+    std::vector<Color> Across(HWND list, int line) const {
+        Rect first;
+        SendMessage(list, LB_GETITEMRECT, 0, ToParam(&first));
+        return console.LineAt(list, first.Center().y + line * first.Height());
+    }
     int State(int box) const {
         return static_cast<int>(SendMessage(console.Find(box), BM_GETCHECK, 0, 0));
     }
@@ -159,14 +166,9 @@ TEST_F(FileTrustees, AddedAndDeletedTrusteesAndTheFilterAreWrittenOnOk) {
 TEST_F(FileTrustees, WhatAnAddTellsPartOfTheWayShowsTheTrusteesAddedBeforeIt) {
     OpenPage("SALES");
     ASSERT_THAT(console.Items(kList), ElementsAre(kFinance, kTeam));
-    // What the screen shows across the list's third line, and across the line below it.
+    // The list's third line, and the line below it.
     const HWND list = console.Find(kList);
-    Rect first;
-    SendMessage(list, LB_GETITEMRECT, 0, ToParam(&first));
-    const auto across = [&](int line) {
-        return console.LineAt(list, first.Center().y + line * first.Height());
-    };
-    ASSERT_TRUE(across(2) == across(3));
+    ASSERT_TRUE(Across(list, 2) == Across(list, 3));
 
     // Staff is added first, and then Finance is told to be a trustee already.
     console.Click("Add Trustee...")
@@ -174,9 +176,28 @@ TEST_F(FileTrustees, WhatAnAddTellsPartOfTheWayShowsTheTrusteesAddedBeforeIt) {
         .Choose(kObjects, "Staff", {.control = true})
         .Click("OK");
     ASSERT_THAT(console.BoxText(), testing::Optional(testing::HasSubstr(kFinance)));
-    EXPECT_TRUE(across(2) != across(3)) << "The trustee added is not shown";
+    EXPECT_TRUE(Across(list, 2) != Across(list, 3)) << "The trustee added is not shown";
     console.Answer("This object is already a trustee:  Finance.Acme");
     EXPECT_THAT(console.Items(kList), ElementsAre(kFinance, kTeam, "Staff.Acme"));
+}
+
+TEST_F(FileTrustees, AnAddThatFailsPartOfTheWayShowsTheTrusteesAddedBeforeIt) {
+    OpenPage("SALES");
+    const HWND list = console.Find(kList);
+    ASSERT_TRUE(Across(list, 2) == Across(list, 3));
+
+    // Bob is added, and then Ann's object cannot be read.
+    console.Click("Add Trustee...")
+        .Open(kNavigation, "Sales")
+        .Choose(kObjects, "Ann")
+        .Choose(kObjects, "Bob", {.control = true});
+    network.Fail("QXDSReadObjectInfo", kErrSystemFailure, {.after = 1, .times = 1});
+    console.Click("OK");
+    ASSERT_THAT(console.BoxText(),
+                testing::Optional(testing::HasSubstr("attempt to add new trustees")));
+    EXPECT_TRUE(Across(list, 2) != Across(list, 3)) << "The trustee added is not shown";
+    console.Answer("attempt to add new trustees");
+    EXPECT_THAT(console.Items(kList), ElementsAre("Bob.Sales.Acme", kFinance, kTeam));
 }
 
 TEST_F(FileTrustees, ATrusteeDeletedAndAddedAgainHasTheRightsOfANewOne) {

@@ -9,6 +9,7 @@
 #include "network/network.h"
 #include "network/print/job_store.h"
 #include "platform/classes/module.h"
+#include "platform/windows/clipboard.h"
 #include "platform/windows/drawing.h"
 #include "platform/windows/input.h"
 #include "platform/windows/window.h"
@@ -162,6 +163,16 @@ TEST_F(PrintJobsPage, ModifyingKeepsTheNameAndTheModeThatTheRecordHas) {
     console.Screenshot("print_job_editor_modify").Click("Help");
     EXPECT_EQ(console.TakeHelp(), help::kModifyPrintJob.number);
     console.Click("Cancel");
+}
+
+TEST_F(PrintJobsPage, CopiesPastedWithBlanksAroundThemAreStored) {
+    OpenPage(kAnn);
+    SelectRow("Drafts").Click("Modify...");
+    SetClipboardText("  120  ");
+    console.Click(editor::kCopies).Press("Ctrl+A Ctrl+V");
+    EXPECT_EQ(console.Text(editor::kCopies), "120");
+    console.Click("OK");
+    EXPECT_EQ(Stored(kAnn, "Drafts").copies, 120);
 }
 
 TEST_F(PrintJobsPage, AConfigurationSavedUnchangedStoresNothing) {

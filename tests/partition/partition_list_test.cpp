@@ -11,6 +11,7 @@
 #include "resources/dircore/dialogs.h"
 #include "resources/framework/fatal_message.h"
 #include "tests/support/console/console_test.h"
+#include "tests/support/driver/screen_scale.h"
 
 namespace {
 
@@ -161,6 +162,30 @@ TEST_F(PartitionList, NamesInTheirOwnColoursStandOutFromADarkList) {
     EXPECT_GE(rootContrast, 3.0);
     EXPECT_GT(root.red, root.blue);
     console.Start([&] { QApplication::setPalette(desktop); });
+}
+
+/// At a scale that is not whole, which rounds each size that a window is given.
+class PartitionListAtScale : private ScreenScale, public PartitionList {
+protected:
+    PartitionListAtScale() : ScreenScale("1.5") {}
+};
+
+TEST_F(PartitionListAtScale, MadeSmallerAndBackItShowsItsButtonsWhereTheyWere) {
+    Open("Acme");
+    const HWND dialog = GetActiveWindow();
+    const Rect own = GetWindowRect(dialog);
+    const auto buttons = [&] {
+        std::vector<Rect> places;
+        for (const char* text : {"Exit", "Help"})
+            places.push_back(GetWindowRect(console.Find(text)));
+        return places;
+    };
+    const std::vector<Rect> first = buttons();
+    console.Start([&] { MoveWindow(dialog, Rect::At(own.TopLeft(), {400, 267})); });
+    console.Start([&] { MoveWindow(dialog, own); });
+    EXPECT_EQ(GetWindowRect(dialog), own);
+    EXPECT_THAT(buttons(), testing::ElementsAreArray(first));
+    console.Click("Exit");
 }
 
 }  // namespace

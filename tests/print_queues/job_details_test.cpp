@@ -140,7 +140,10 @@ TEST_F(JobDetails, ADeferredJobNeedsATargetThatIsADate) {
     OpenJob("BUDGET").Click(kDefer);
     constexpr char kEmptyField[] = "End Backspace Backspace Backspace Backspace";
     // Without its year, and then without any field.
-    console.Click(kTargetDate).Press(kEmptyField).Click("OK").Answer("from 1980 to 2037");
+    console.Click(kTargetDate)
+        .Press(kEmptyField)
+        .Click("OK")
+        .Answer("from 80 to 99 or from 00 to 37");
     EXPECT_EQ(console.Title(), "Print Job Detail");
     for (int field = 0; field < 2; ++field) console.Press("Shift+Tab").Press(kEmptyField);
     console.Screenshot("job_details_target_empty").Click("OK");

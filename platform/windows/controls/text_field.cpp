@@ -126,7 +126,7 @@ public:
         QObject::connect(&widget, &QLineEdit::textEdited, &receiver, [this] {
             if (cutting) return;
             const int start = EntryStart();
-            KeepFirstLineEntered(start);
+            KeepEntered(start);
             Changed(start);
         });
         QObject::connect(&widget, &QLineEdit::cursorPositionChanged, &receiver,
@@ -151,31 +151,43 @@ private:
         return std::max(0, std::min({markedBefore.start, end, end - std::max(growth, 0)}));
     }
 
-    /// A line takes what is pasted into it up to its first line break, as it takes no typed one;
-    /// a break in what the program has set stays.
-    void KeepFirstLineEntered(int start) {
+    /// Makes what the user has just entered again as the line keeps it.
+    void KeepEntered(int start) {
         const QString shown = widget.text();
         const int end = widget.cursorPosition();
         const QStringView entered = QStringView(shown).sliced(start, end - start);
-        const auto isBreak = [](QChar character) {
-            return character == u'\r' || character == u'\n';
-        };
-        const auto found = std::ranges::find_if(entered, isBreak);
-        if (found == entered.end()) return RememberText();
+        const QString kept = Kept(entered).toString();
+        if (kept.size() == entered.size()) return RememberText();
 
-        const int cut = start + static_cast<int>(found - entered.begin());
-        const QString wanted = QString(shown).remove(cut, end - cut);
+        const QString wanted = shown.first(start) + kept + shown.sliced(end);
         const ScopedValue quiet(cutting, true);
         // The entry is made again, shorter, so that one undo takes it back whole, together with
         // whatever the toolkit's undo takes back with it.
         widget.undo();
         const QString undone = widget.text();
-        const auto [from, to] = Difference(undone, wanted);
+        // Made over the selection that the undo put back, as the entry was where it can be, so
+        // that the next undo leaves that selection as the user left it.
+        const auto [selected, selectedEnd] = Marked();
+        const bool overSelection =
+            undone.first(selected) + kept + undone.sliced(selectedEnd) == wanted;
+        const auto [from, to] =
+            overSelection ? TextRange{selected, selectedEnd} : Difference(undone, wanted);
         Mark(from, to);
         widget.insert(QStringView(wanted)
                           .sliced(from, wanted.size() - (undone.size() - to) - from)
                           .toString());
         RememberText();
+    }
+
+    /// A line takes what is pasted into it up to its first line break, as it takes no typed one;
+    /// a break in what the program has set stays. A number takes none of the blanks around it.
+    QStringView Kept(QStringView entered) const {
+        const auto isBreak = [](QChar character) {
+            return character == u'\r' || character == u'\n';
+        };
+        const QStringView line =
+            entered.first(std::ranges::find_if(entered, isBreak) - entered.begin());
+        return HoldsNumber() ? line.trimmed() : line;
     }
 
     /// The part of `text` that must be replaced to make it `wanted`.
@@ -192,6 +204,14 @@ private:
     void RememberText() {
         RememberMark();
         lengthBefore = static_cast<int>(widget.text().size());
+    }
+
+    bool UndoEntry() override {
+        if (!widget.isUndoAvailable()) return false;
+        const ScopedValue quiet(cutting, true);
+        widget.undo();
+        RememberText();
+        return true;
     }
 
     void Insert(std::string_view text) override { widget.insert(ToQt(text)); }
@@ -294,9 +314,7 @@ bool TextField::CutToLimit() {
     const int entryStart = std::exchange(enteredFrom, kNothingEntered);
     const int excess = limit == 0 ? 0 : Length(Shown()) - std::max(limit, lengthAsSet);
     if (excess > 0 && whole) {
-        const ScopedValue quiet(changingItself, true);
-        Show(settled.text);
-        Mark(settled.marked.start, settled.marked.end);
+        Refuse();
     } else if (excess > 0) {
         TakeBack(entryStart, excess);
     }
@@ -326,6 +344,15 @@ void TextField::TakeBack(int entryStart, int excess) {
     Mark(start, end);
     ReplaceSelection("");
     enteredFrom = kNothingEntered;
+}
+
+void TextField::Refuse() {
+    const ScopedValue quiet(changingItself, true);
+    // Taken back as the user's own undo would take it, the entry leaves the selection that it
+    // replaced, and what was entered before it can still be undone.
+    if (UndoEntry() && Text() == settled.text) return;
+    Show(settled.text);
+    Mark(settled.marked.start, settled.marked.end);
 }
 
 void TextField::Settle() {

@@ -53,6 +53,7 @@ protected:
     explicit TextField(std::function<void()> edited) : edited(std::move(edited)) {}
     /// The user's change, whose entry began at `enteredAt`.
     void Changed(int enteredAt);
+    bool HoldsNumber() const { return whole; }
 
     // In the widget's terms: UTF-16, with one character for a line break.
     virtual QString Shown() const = 0;
@@ -62,6 +63,9 @@ protected:
     virtual void Mark(int anchor, int caret) = 0;
     /// A piece of Shown() as the program reads it.
     virtual std::string Spelled(QStringView piece) const = 0;
+    /// Takes back the user's last entry as an undo would, with the selection that it replaced.
+    /// False where the widget keeps no entry to take back.
+    virtual bool UndoEntry() { return false; }
 
 private:
     struct Settled {
@@ -72,6 +76,8 @@ private:
     int Length(QStringView piece) const;
     int PositionOf(int offset) const;
     void TakeBack(int entryStart, int excess);
+    /// Leaves the text and the selection as they stood before the user's entry.
+    void Refuse();
     /// Keeps the text as it stands between the user's entries.
     void Settle();
 

@@ -199,4 +199,13 @@ void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex
     }
 }
 
+/// A menu taller than the screen scrolls, as the desktop's own menus do, rather than standing in
+/// columns side by side, which on a small screen run past its right edge and cut off what they
+/// hold.
+int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                     QStyleHintReturn* returned) const {
+    if (hint == SH_Menu_Scrollable) return true;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+}
+
 }  // namespace windows

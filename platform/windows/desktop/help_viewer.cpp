@@ -165,6 +165,8 @@ void HelpViewer::FitList() {
 bool HelpViewer::Show(std::optional<int> context) {
     const std::optional<int> topic = context ? file.Find(*context) : contents;
     Visit(topic.value_or(contents));
+    // A window that asks for its topic finds it in the list, whatever an earlier search left.
+    if (!list->currentItem()) search->clear();
     if (context) shownContext = *context;
     return topic.has_value();
 }

@@ -65,6 +65,7 @@ public:
         scroller->setWidgetResizable(true);
         scroller->setWidget(canvas);
         canvas->installEventFilter(this);
+        scroller->viewport()->installEventFilter(this);
         for (const QScrollBar* bar :
              {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
             connect(bar, &QScrollBar::valueChanged, this, &ScrollingCanvas::HoldPinned);
@@ -148,9 +149,11 @@ public:
     Canvas* const canvas;
 
 protected:
-    /// The toolkit may size the canvas after the scroll bars.
+    /// The toolkit may size the canvas after the scroll bars, and the view after it hides a bar.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == canvas && event->type() == QEvent::Resize) HoldPinned();
+        if ((watched == canvas || watched == scroller->viewport()) &&
+            event->type() == QEvent::Resize)
+            HoldPinned();
         return QWidget::eventFilter(watched, event);
     }
     void resizeEvent(QResizeEvent* event) override {

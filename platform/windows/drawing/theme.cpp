@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 #include <QApplication>
@@ -91,22 +93,53 @@ QColor ToQColor(Color color) {
 }
 
 void KeepGreyedTextVisible() {
+    constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kInks[] = {
+        {QPalette::Text, QPalette::Base},
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::ButtonText, QPalette::Button}};
+    // The greyed colours put in place of the desktop's own, by ink, and the bits of the palette's
+    // mask that they set.
+    static std::optional<QColor> standIns[std::size(kInks)];
+    static QPalette::ResolveMask standInMask = 0;
+    // Setting the palette here tells every window again, and so comes back here.
+    static bool setting = false;
+    if (setting) return;
+    const auto set = [](const QPalette& palette) {
+        setting = true;
+        QApplication::setPalette(palette);
+        setting = false;
+    };
+
     QPalette palette = QApplication::palette();
+    // Once the desktop changes its palette, the colours put in place of its own give way to its new
+    // ones, which are replaced again only where they too cannot be seen.
+    bool ours = standInMask && (palette.resolveMask() & standInMask) == standInMask;
+    for (std::size_t at = 0; at < std::size(kInks); ++at) {
+        if (standIns[at] && palette.color(QPalette::Disabled, kInks[at].first) != *standIns[at])
+            ours = false;
+    }
+    if (ours) {
+        palette.setResolveMask(palette.resolveMask() & ~standInMask);
+        set(palette);
+        palette = QApplication::palette();
+    }
+    const QPalette::ResolveMask own = palette.resolveMask();
     bool changed = false;
-    for (const auto& [ink, ground] : {std::pair{QPalette::Text, QPalette::Base},
-                                      {QPalette::WindowText, QPalette::Window},
-                                      {QPalette::ButtonText, QPalette::Button}}) {
+    for (std::size_t at = 0; at < std::size(kInks); ++at) {
+        const auto [ink, ground] = kInks[at];
+        standIns[at].reset();
         const Color greyed = FromQColor(palette.color(QPalette::Disabled, ink));
         if (Contrast(greyed, FromQColor(palette.color(QPalette::Disabled, ground))) >=
             kGreyedContrast)
             continue;
         const Color between = Blend(FromQColor(palette.color(QPalette::Active, ground)),
                                     FromQColor(palette.color(QPalette::Active, ink)), kGreyedShare);
-        palette.setColor(QPalette::Disabled, ink, ToQColor(between));
+        standIns[at] = ToQColor(between);
+        palette.setColor(QPalette::Disabled, ink, *standIns[at]);
         changed = true;
     }
-    // Setting it tells every window again, and then there is nothing left to change.
-    if (changed) QApplication::setPalette(palette);
+    standInMask = palette.resolveMask() & ~own;
+    if (changed) set(palette);
 }
 
 QFont ToQFont(Font font) {

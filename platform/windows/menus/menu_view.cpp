@@ -70,8 +70,9 @@ void MenuView::Place(std::size_t position, MenuItem item, HWND child) {
         QObject::connect(action, &QAction::triggered, action,
                          [this, position] { Choose(position); });
         QObject::connect(action, &QAction::hovered, action, [this, action] {
-            // The pointer may merely be passing over a bar.
-            if (host.isWindow() || entered) Select(action);
+            // The pointer may merely be passing over a bar, and a bar that holds the keyboard shows
+            // a highlight only with a popup open.
+            if (host.isWindow() || (entered && QApplication::activePopupWidget())) Select(action);
         });
         entries.push_back({action});
     }
@@ -152,7 +153,11 @@ void MenuView::Leave() {
 }
 
 void MenuView::LeaveIfClosed() {
-    if (!QApplication::activePopupWidget() && !Top().host.hasFocus()) Leave();
+    if (QApplication::activePopupWidget()) return;
+    MenuView& top = Top();
+    if (!top.host.hasFocus()) return top.Leave();
+    // The bar keeps the keyboard, but draws none of its menus as highlighted without a popup.
+    if (top.entered) SendMessage(owner, WM_MENUSELECT, 0, MakeLong(0, top.menu));
 }
 
 PopupMenu::PopupMenu(QWidget* parent, HWND owner, MenuView* above)

@@ -30,7 +30,8 @@ public:
     void Opening();
     /// The user has highlighted the action.
     void Select(const QAction* action);
-    /// Ends the user's visit to the menus, unless one of them still has the keyboard.
+    /// Ends the user's visit to the menus, unless one of them still has the keyboard; the bar that
+    /// keeps it with no popup open has nothing selected.
     void LeaveIfClosed();
 
 private:

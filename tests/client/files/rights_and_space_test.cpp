@@ -413,6 +413,21 @@ TEST_F(Space, DeletedFilesGiveWayBeforeTheVolumeIsFull) {
     EXPECT_EQ(QXCreateFile(connection, work, "G"), kErrDirectoryFull);
 }
 
+TEST_F(Space, AVolumeTooLargeToBeCountedIsRefusedAndNotKeptShrunk) {
+    try {
+        files.AddVolume("MAIN", {.name = "HUGE", .megabytes = 16'777'216, .blockKilobytes = 64});
+        ADD_FAILURE() << "A volume of 16 TB was made";
+    } catch (const network::Refusal& refusal) {
+        EXPECT_EQ(refusal.Code(), kErrInvalidParameter);
+    }
+    // The largest that can be counted, under the name that the refused one left free.
+    files.AddVolume("MAIN", {.name = "HUGE", .megabytes = 16'777'215, .blockKilobytes = 64});
+    UseServer("MAIN", "HUGE");
+    const ExtendedVolumeInfo figures = Figures();
+    EXPECT_EQ(std::uint64_t{figures.totalBlocks} * figures.sectorsPerBlock * figures.sectorSize,
+              std::uint64_t{16'777'215} << 20);
+}
+
 TEST_F(Space, FilesAndDirectoriesTakeEntriesAndDeletedFilesGiveThemBack) {
     files.AddVolume("MAIN",
                     {.name = "TINY", .megabytes = 1, .blockKilobytes = 16, .directoryEntries = 6});

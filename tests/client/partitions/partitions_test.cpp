@@ -9,6 +9,9 @@
 #include "client/qxnet/search.h"
 #include "network/network.h"
 #include "network/partitions/partitions.h"
+#include "network/store/held_read.h"
+#include "network/store/store.h"
+#include "platform/system/scope_guard.h"
 #include "tests/support/network/test_network.h"
 
 namespace {
@@ -185,6 +188,26 @@ TEST_F(Partitions, AReadWithNothingDueTakesNoWriteLock) {
     for (const Read& read : kReads) EXPECT_EQ(read.read(context), kSuccess) << read.name;
     EXPECT_EQ(settling.Hits(), 0);
     EXPECT_THAT(Ring("Sales.Acme"), ElementsAre("MAIN.Acme 0 48", "LAB.Engineering.Acme 1 48"));
+}
+
+// The look at what is due leaves its read to the call that follows, so that a listing's later
+// replies, each of which looks, read on in the read that the reply before left open.
+TEST_F(Partitions, ALookAtWhatIsDueBeginsNoTransactionOfItsOwn) {
+    // However slowly the machine runs this test, no read is ended for being left alone.
+    const auto idle = network::HeldRead::LeaveAloneFor(std::chrono::minutes(10));
+    const ScopeGuard leftAlone([idle] { network::HeldRead::LeaveAloneFor(idle); });
+    const network::Store& store = network::Network::Current().GetStore();
+    const auto begunAnew = [&] { return store.TransactionsBegun() - store.ReadsReadOn(); };
+    Buf_T reply;
+    ASSERT_EQ(QXDSAllocBuf(160, reply), kSuccess);
+    DsIteration iteration(context, DsOperation::kList);
+    ASSERT_EQ(QXDSList(context, "Acme", iteration, reply), kSuccess);
+    const std::int64_t begun = begunAnew();
+    int replies = 0;
+    for (; iteration.HasMore(); ++replies)
+        ASSERT_EQ(QXDSList(context, "Acme", iteration, reply), kSuccess);
+    EXPECT_GT(replies, 1);
+    EXPECT_EQ(begunAnew(), begun);
 }
 
 TEST_F(Partitions, EveryReadSettlesWhatIsDue) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/messages.h"
 #include "platform/classes/module.h"
 #include "platform/resources/define.h"
 #include "platform/windows/input.h"
@@ -25,7 +26,8 @@ const Page kLarge{"LARGE", Form{{"&Name:", Edit{kName}.Chars(120)},
                                 {"N&otes:", MultiLineEdit{kNotes}.Lines(40)},
                                 {"&Extra:", Edit{kExtra}}}};
 
-/// Stores its name field, unless that says "bad".
+/// Stores its name field, unless that says "bad", or "worse", which a message refuses as a field
+/// does.
 class FieldsPage : public MpewDialog {
 public:
     FieldsPage(MpewWindow* window, const char* name, TModule* module, std::vector<std::string>& log)
@@ -35,7 +37,8 @@ public:
 
     bool CanClose() override {
         log.push_back(Title() + '=' + ItemText(kName));
-        if (ItemText(kName) != "bad") return true;
+        if (ItemText(kName) == "worse") ShowMessage("Type a better name.", MB_OK);
+        if (ItemText(kName) != "bad" && ItemText(kName) != "worse") return true;
         FocusItem(kName);
         return false;
     }
@@ -106,6 +109,18 @@ TEST_F(DetailsWindow, OkAsksEveryChangedPageAndStaysOpenOnARefusal) {
     EXPECT_FALSE(IsOpen());
     EXPECT_THAT(log, ElementsAre("First=bad", "Second=bad", "First=better", "Second=bad",
                                  "First=better", "Second=good"));
+}
+
+TEST_F(DetailsWindow, AFieldRefusedOnAPageNotShownIsInViewWhileItsMessageIs) {
+    Open();
+    ui.Type("worse").Press("Ctrl+PgDown").Type("fine").Press("Ctrl+PgDown").Click("OK");
+    EXPECT_EQ(PageTitle(), "First");
+    EXPECT_TRUE(IsWindowVisible(window->Pages()[0]->Handle()));
+    EXPECT_FALSE(IsWindowVisible(window->Pages()[2]->Handle()));
+    ui.Answer("Type a better name.");
+    EXPECT_EQ(PageTitle(), "First");
+    EXPECT_TRUE(ui.HasFocus("Name") && IsWindowVisible(GetFocus()));
+    EXPECT_THAT(log, ElementsAre("First=worse", "Second=fine"));
 }
 
 TEST_F(DetailsWindow, CancelAsksBeforeItDiscards) {

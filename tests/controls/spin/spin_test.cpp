@@ -158,9 +158,10 @@ TEST_F(DateAndTime, WhatIsImpossibleIsRefusedOnItsFieldWithTheRangeItMustBeIn) {
     const std::tuple<const char*, const char*, int, const char*, const char*> kCases[]{
         {"13\t", "Enter", kDate, "[13] 28 96", "from 1 to 12"},
         {"\t30\t", "Enter", kDate, "2 [30] 96", "from 1 to 29"},
-        {"\t\t55\t", "Enter", kDate, "2 28 [55]", "from 1980 to 2037"},
+        // A year of two digits is refused in the two digits that can be typed.
+        {"\t\t55\t", "Enter", kDate, "2 28 [55]", "from 80 to 99 or from 00 to 37"},
         // A part of the date left empty is no date.
-        {"\t\t", "BackSpace Enter", kDate, "2 28 []", "from 1980 to 2037"},
+        {"\t\t", "BackSpace Enter", kDate, "2 28 []", "from 80 to 99 or from 00 to 37"},
         {"\t\t\t99\t", "Enter", kTime, "[99] 05 58 AM", "from 1 to 12"},
         {"\t\t\t\t6x0\t", "Enter", kTime, "11 [60] 58 AM", "from 0 to 59"},
     };
@@ -173,6 +174,12 @@ TEST_F(DateAndTime, WhatIsImpossibleIsRefusedOnItsFieldWithTheRangeItMustBeIn) {
         ui.Press("Esc");
         EXPECT_EQ(result, IDCANCEL);
     }
+}
+
+TEST_F(DateAndTime, AYearOfFourDigitsIsRefusedInFourDigits) {
+    Open({{"sShortDate", "M/d/yyyy"}});
+    ui.Type("\t\t2055\t").Press("Enter").Answer("Type a number from 1980 to 2037 in this part");
+    EXPECT_EQ(Shown(kDate), "2 28 [2055]");
 }
 
 TEST_F(DateAndTime, AnEmptyDateIsZeroAndAYearIsKeptInRange) {

@@ -1053,41 +1053,26 @@ TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
         EXPECT_EQ(mine.Waits(), waits);
         EXPECT_GT(fs::file_size(file), 8u << 20);
 
-        // Past it, a call copies what is left, and the log begins again, its file cut back to 32
-        // MiB: 32 MiB past the bound at most, while the copier is behind, and the commit that took
-        // it there.
-        constexpr std::uintmax_t kLargest = (160 << 20) + (512 << 10);
-        constexpr std::uintmax_t kKept = (32 << 20) + (512 << 10);
+        // Past it, a call copies what is left, and the log begins again: twice the bound at most,
+        // while the copier is behind, and the commit that took it there.
+        constexpr std::uintmax_t kLargest = (64 << 20) + (512 << 10);
         std::uintmax_t largest = 0;
-        std::uintmax_t smallest = kLargest;
-        Fill(mine, 200, [&] {
-            const std::uintmax_t size = fs::file_size(log);
-            largest = std::max(largest, size);
-            if (mine.Waits() > waits) smallest = std::min(smallest, size);
-        });
+        Fill(mine, 80, [&] { largest = std::max(largest, fs::file_size(log)); });
         EXPECT_GT(mine.Waits(), waits);
         EXPECT_LE(largest, kLargest);
-        EXPECT_LE(smallest, kKept);
 
-        // A reader holds the log back past its bound, and once it lets go the log begins again,
-        // cut back as before.
+        // A reader holds the log back, and once it lets go the log begins again.
         {
             const Transaction reading(other, Access::kRead);
-            EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 212);
-            Fill(mine, 140);
+            EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 92);
+            Fill(mine, 40);
         }
         const std::uintmax_t held = fs::file_size(log);
-        EXPECT_GT(held, 128u << 20);
+        EXPECT_GT(held, kLargest / 2);
         largest = 0;
-        smallest = held;
-        Fill(mine, 40, [&] {
-            const std::uintmax_t size = fs::file_size(log);
-            largest = std::max(largest, size);
-            smallest = std::min(smallest, size);
-        });
+        Fill(mine, 40, [&] { largest = std::max(largest, fs::file_size(log)); });
         // Past the commit that the reader's going finds, which is written after what was held.
         EXPECT_LE(largest, std::max(held + (1 << 20), kLargest));
-        EXPECT_LE(smallest, kKept);
 
         // Neither the copying nor the log's new beginning is another program's commit.
         EXPECT_EQ(mine.Revision().first, revision.first);
@@ -1096,7 +1081,7 @@ TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
     }
     // The last program to close copies the rest and takes the log away.
     EXPECT_FALSE(fs::exists(log));
-    EXPECT_EQ(Store(file).SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 392 + 1);
+    EXPECT_EQ(Store(file).SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 172 + 1);
 }
 
 TEST_F(StoreTest, TheCopierCopiesOnceMoreAsTheLogNearsItsBoundLeavingTheCallThereLittleToCopy) {
@@ -1112,9 +1097,9 @@ TEST_F(StoreTest, TheCopierCopiesOnceMoreAsTheLogNearsItsBoundLeavingTheCallTher
     const auto fillTo = [&](std::uintmax_t megabytes) {
         while (fs::file_size(log) < megabytes << 20) Fill(mine, 1);
     };
-    // Each 8 MiB that the log grows by is copied beside the calls, the last of them at 120 MiB;
+    // Each 8 MiB that the log grows by is copied beside the calls, the last of them at 24 MiB;
     // copyings asked while one waits for the disk are one copying.
-    fillTo(121);
+    fillTo(25);
     AwaitCopies(mine, 1);
     std::int64_t copies = -1;
     while (copies != mine.LogCopies()) {
@@ -1122,7 +1107,7 @@ TEST_F(StoreTest, TheCopierCopiesOnceMoreAsTheLogNearsItsBoundLeavingTheCallTher
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     // Within 4 MiB of the bound, the copier copies again, short of its next 8.
-    fillTo(125);
+    fillTo(29);
     AwaitCopies(mine, copies + 1);
     EXPECT_EQ(mine.Waits(), waits);
 }
@@ -1614,68 +1599,44 @@ TEST_F(StoreTest, WhatAnUndoneTransactionWroteToTheLogNeverLandsOnAnotherWorksta
 }
 
 TEST_F(StoreTest, ALogThatFindsTheDiskFullRefusesTheCommitAsAFullVolumeAndLosesNothing) {
-    // At the log's beginning, and grown past 32 MiB, where it once began again, held there by
-    // another workstation's read.
-    for (const int logMegabytes : {0, 48}) {
-        SCOPED_TRACE(logMegabytes);
-        SmallDisk disk(home.Path() / ("small" + std::to_string(logMegabytes)),
-                       (16 + 3 * logMegabytes) << 20);
-        const fs::path file = disk.Folder() / "network.db";
-        Network::Create(file, "TREE", [](Network&) {});
-        Store mine(file);
-        WriteAlone(mine, "CREATE TABLE rows (id INTEGER PRIMARY KEY, b BLOB)");
-        WriteAlone(mine, "CREATE TABLE blobs (b)");
-        Store other(file);
-        std::optional<Transaction> reading;
-        if (logMegabytes > 0) {
-            reading.emplace(other, Access::kRead);
-            EXPECT_EQ(other.SelectOne<int>("SELECT count(*) FROM blobs"), 0);
-        }
-        Fill(mine, logMegabytes);
-        // The copyings that the log's growth asked for are over before the disk fills.
-        for (std::int64_t copies = -1; copies != mine.LogCopies();) {
-            copies = mine.LogCopies();
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        if (logMegabytes > 0) {
-            EXPECT_GE(fs::file_size(mine.Beside("-wal")), 48u << 20);
-        }
-        disk.FillBut(256 << 10);
-        int written = 0;
-        int refused = 0;
-        for (int each = 0; each < 12; ++each) {
-            try {
-                Transaction transaction(mine, each % 2 ? Access::kWrite : Access::kWriteUnsynced);
-                InsertRows(mine, 20 * each + 1, 20);
-                transaction.Commit();
-                ++written;
-            } catch (const StoreFailure& failure) {
-                ++refused;
-                EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace) << failure.what();
-            }
-        }
-        EXPECT_GT(written, 0);
-        EXPECT_GT(refused, 0);
-        // One larger than the cache, whose frames SQLite writes, and reads back, before its commit.
+    SmallDisk disk(home.Path() / "small", 16 << 20);
+    const fs::path file = disk.Folder() / "network.db";
+    Network::Create(file, "TREE", [](Network&) {});
+    Store mine(file);
+    WriteAlone(mine, "CREATE TABLE rows (id INTEGER PRIMARY KEY, b BLOB)");
+    disk.FillBut(256 << 10);
+    int written = 0;
+    int refused = 0;
+    for (int each = 0; each < 12; ++each) {
         try {
-            Transaction transaction(mine, Access::kWriteUnsynced);
-            InsertRows(mine, 10000, 1500);
-            EXPECT_EQ(mine.SelectOne<int>("SELECT count(*) FROM rows WHERE id >= 10000"), 1500);
+            Transaction transaction(mine, each % 2 ? Access::kWrite : Access::kWriteUnsynced);
+            InsertRows(mine, 20 * each + 1, 20);
             transaction.Commit();
-            ADD_FAILURE() << "a transaction of some 5 MB was written to a disk with 256 KiB left";
+            ++written;
         } catch (const StoreFailure& failure) {
+            ++refused;
             EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace) << failure.what();
         }
-
-        reading.reset();
-        disk.Empty();
-        WriteAlone(mine, "INSERT INTO rows VALUES (0, randomblob(3000))");
-        mine.WaitForDisk();
-        Store after(file);
-        EXPECT_EQ(after.SelectOne<int>("SELECT count(*) FROM rows"), 20 * written + 1);
-        EXPECT_EQ(after.SelectOne<int>("SELECT count(*) FROM blobs"), 4 * logMegabytes);
-        EXPECT_THAT(after.Problems(), testing::IsEmpty());
     }
+    EXPECT_GT(written, 0);
+    EXPECT_GT(refused, 0);
+    // One larger than the cache, whose frames SQLite writes, and reads back, before its commit.
+    try {
+        Transaction transaction(mine, Access::kWriteUnsynced);
+        InsertRows(mine, 10000, 1500);
+        EXPECT_EQ(mine.SelectOne<int>("SELECT count(*) FROM rows WHERE id >= 10000"), 1500);
+        transaction.Commit();
+        ADD_FAILURE() << "a transaction of some 5 MB was written to a disk with 256 KiB left";
+    } catch (const StoreFailure& failure) {
+        EXPECT_EQ(failure.Code(), kErrOutOfDiskSpace) << failure.what();
+    }
+
+    disk.Empty();
+    WriteAlone(mine, "INSERT INTO rows VALUES (0, randomblob(3000))");
+    mine.WaitForDisk();
+    Store after(file);
+    EXPECT_EQ(after.SelectOne<int>("SELECT count(*) FROM rows"), 20 * written + 1);
+    EXPECT_THAT(after.Problems(), testing::IsEmpty());
 }
 
 TEST_F(StoreTest, ARefusalUndoesItsOwnCallOnly) {

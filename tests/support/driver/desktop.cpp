@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <stdexcept>
+#include <type_traits>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -523,13 +524,18 @@ void Desktop::ChooseFromCombo(HWND combo, int index) {
 void Desktop::Menu(std::initializer_list<std::string_view> path) {
     ExpectNoBox();
     for (const std::string_view text : path) {
-        const auto choose = [&](const auto* menu) {
+        const auto choose = [&](auto* menu) {
             QAction* action = menu ? ActionWithText(*menu, text) : nullptr;
             if (!action) Fail("There is no menu item " + std::string(text));
             if (!action->isEnabled()) Fail("The menu item " + std::string(text) + " is grayed");
+            // A menu taller than the screen scrolls: brought into view, as the arrow keys do.
+            if constexpr (std::is_same_v<decltype(menu), QMenu*>) {
+                if (!menu->rect().contains(menu->actionGeometry(action)))
+                    menu->setActiveAction(action);
+            }
             state->ClickAt({*menu, menu->actionGeometry(action).center()});
         };
-        if (const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             choose(popup);
         } else {
             choose(Topmost() ? Topmost()->findChild<QMenuBar*>() : nullptr);

@@ -32,6 +32,20 @@ protected:
         const Size size = style & ES_MULTILINE ? Size{200, 100} : kField;
         return host.Add<TEdit>(kEditClass, id, WS_TABSTOP | WS_BORDER | style, size, textLength);
     }
+
+    /// A field of so many digits, with the focus, showing `number`.
+    TEdit& AddNumber(int digits, std::string_view number) {
+        TEdit& edit = AddEdit(0, digits + 1);
+        edit.HoldNumber();
+        Enter(edit);
+        edit.SetText(number);
+        return edit;
+    }
+
+    void Paste(std::string_view text, const char* keys = "Ctrl+V") {
+        SetClipboardText(text);
+        ui.Press(keys);
+    }
 };
 
 TEST_F(Edits, EverySetTextNotifiesAtOnceButOnlyTheUserModifies) {
@@ -74,22 +88,48 @@ TEST_F(Edits, TheLimitHoldsTheUserBackAndNeverCutsTheProgramsText) {
 
 /// A number cut short is another number: one too long for its field leaves the field as it was.
 TEST_F(Edits, ANumberTooLongIsRefusedWholeWithTheTextItWouldReplace) {
-    TEdit& edit = AddEdit(0, 10);
-    edit.HoldNumber();
-    Enter(edit);
-    edit.SetText("120");
-    SetClipboardText("1234567890");
-    ui.Press("Ctrl+A Ctrl+V");
+    TEdit& edit = AddNumber(9, "120");
+    Paste("1234567890", "Ctrl+A Ctrl+V");
     EXPECT_EQ(edit.Text(), "120");
     EXPECT_THAT(host.Heard(), Contains(ControlHost::Note{kFirst, EN_MAXTEXT}));
     ui.Press("End Ctrl+V");
     EXPECT_EQ(edit.Text(), "120");
 
-    SetClipboardText("987654321");
-    ui.Press("Ctrl+A Ctrl+V");
+    Paste("987654321", "Ctrl+A Ctrl+V");
     EXPECT_EQ(edit.Text(), "987654321");
     ui.Type("5");
     EXPECT_EQ(edit.Text(), "987654321");
+}
+
+/// The refusal is the undo of what the user entered: the selection it replaced stands again for
+/// the next key, and what was typed before it is still there to undo.
+TEST_F(Edits, ARefusedNumberLeavesTheSelectionAndTheUndoBeforeIt) {
+    TEdit& edit = AddNumber(5, "1234");
+    ui.Press("End").Type("5");
+    Paste("1234567890", "Shift+Left Shift+Left Ctrl+V");
+    EXPECT_EQ(edit.Text(), "12345");
+    EXPECT_EQ(edit.Selection(), (TextRange{3, 5}));
+    ui.Type("9");
+    EXPECT_EQ(edit.Text(), "1239");
+    ui.Press("Ctrl+A Ctrl+V");
+    EXPECT_EQ(edit.Selection(), (TextRange{0, 4}));
+    ui.Press("Ctrl+Z");
+    EXPECT_EQ(edit.Text(), "12345");
+}
+
+/// A number is pasted without the blanks around it, as it is typed without them, and fits the
+/// field where it alone would.
+TEST_F(Edits, ANumberPastedWithBlanksAroundItIsKeptWithoutThem) {
+    TEdit& edit = AddNumber(5, "7");
+    Paste(" 12345\t", "Ctrl+A Ctrl+V");
+    EXPECT_EQ(edit.Text(), "12345");
+    ui.Press("Ctrl+Z");
+    EXPECT_EQ(edit.Text(), "7");
+    EXPECT_EQ(edit.Selection(), (TextRange{0, 1}));
+
+    Paste(" 123456 ");
+    EXPECT_EQ(edit.Text(), "7");
+    EXPECT_EQ(edit.Selection(), (TextRange{0, 1}));
 }
 
 /// What the limit takes back of a paste is whole letters as they are seen: a letter keeps its mark

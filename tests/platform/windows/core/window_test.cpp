@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QProxyStyle>
 #include <gmock/gmock.h>
 
 #include "platform/windows/dialog.h"
@@ -337,6 +338,32 @@ TEST_F(Windows, GreyedTextStaysVisibleOnAPaletteOfPureBlack) {
     ui.Start([&] { QApplication::setPalette(before); });
     EXPECT_EQ(QApplication::palette().color(QPalette::Disabled, QPalette::Text),
               before.color(QPalette::Disabled, QPalette::Text));
+}
+
+/// A desktop whose palette is all black but for its text: its greyed text black too.
+class BlackDesktop : public QProxyStyle {
+public:
+    void polish(QPalette& palette) override {
+        palette =
+            QPalette(Qt::white, Qt::black, Qt::black, Qt::black, Qt::black, Qt::white, Qt::black);
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(QPalette::Disabled, role, Qt::black);
+    }
+};
+
+TEST_F(Windows, TheDesktopsOwnGreyedTextComesBackWhenItsPaletteTurnsLightAgain) {
+    const QPalette light = QApplication::palette();
+    ui.Start([] { QApplication::setStyle(new BlackDesktop); });
+    EXPECT_NE(GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_WINDOW));
+    // The desktop's palette as the toolkit's own style gives it.
+    ui.Start([] { QApplication::setStyle(new QProxyStyle); });
+    const QPalette shown = QApplication::palette();
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        EXPECT_EQ(shown.color(QPalette::Disabled, role), light.color(QPalette::Disabled, role))
+            << role;
+    // A second black palette is mended as the first was.
+    ui.Start([] { QApplication::setStyle(new BlackDesktop); });
+    EXPECT_NE(GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_WINDOW));
 }
 
 TEST(WindowsAtScaleTwo, KeepEveryPixelOfTheScreen) {

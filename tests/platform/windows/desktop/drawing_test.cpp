@@ -392,6 +392,11 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     EXPECT_EQ(marked(), "Groups");
     press("Backspace");
     EXPECT_EQ(marked(), "Groups");
+    // A topic that another window asks for is listed and marked, though the search left it out.
+    press("Ctrl+F, M, B");
+    ui.Start([&] { EXPECT_TRUE(ShowHelp(file, 1)); });
+    EXPECT_EQ(marked(), "Contents");
+    EXPECT_EQ(list->count(), 3);
 
     ui.Start([&] { EXPECT_FALSE(ShowHelp(file, 99)); });
     EXPECT_THAT(text->toPlainText().toStdString(), HasSubstr("Start."));
