@@ -32,8 +32,8 @@ Entry Existing(std::optional<Entry> entry) {
 constexpr std::size_t kMostChildrenKept = 256;
 
 /// The children last looked up by their folded names, with whether each was there.
-using KeptChildren =
-    KeptAnswers<std::pair<EntryId, std::string>, std::optional<Entry>, kMostChildrenKept>;
+struct KeptChildren : KeptAnswers<KeptChildren, std::pair<EntryId, std::string>,
+                                  std::optional<Entry>, kMostChildrenKept> {};
 
 std::optional<Entry> FindChild(Store& store, EntryId parent, const NamePart& part) {
     const std::string folded = FoldCase(part.value);

@@ -14,10 +14,10 @@ namespace network {
 namespace {
 
 /// Enough for the few objects that the calls of one window ask about again and again.
-constexpr std::size_t kMostRightsKept = 64;
+constexpr std::size_t kRightsKept = 64;
 
 /// By subject and object.
-using KeptRights = KeptAnswers<std::pair<EntryId, EntryId>, Rights, kMostRightsKept>;
+struct KeptRights : KeptAnswers<KeptRights, std::pair<EntryId, EntryId>, Rights, kRightsKept> {};
 
 }  // namespace
 

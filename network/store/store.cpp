@@ -15,6 +15,9 @@
 namespace network {
 namespace {
 
+/// The stores opened so far.
+std::atomic<std::uint64_t> opened = 0;
+
 constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 2: the jobs and status of print queues, and the partition operations under way.
 // 3: the storage services of servers, with their media, directories and decider settings,
@@ -146,7 +149,7 @@ WatchedTables::WatchedTables(std::initializer_list<const char*> tables)
     AllWatchedTables().emplace_back(tables.begin(), tables.end());
 }
 
-Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)) {
+Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), serial(++opened) {
     if (std::error_code error; !std::filesystem::exists(file, error) && !error) {
         FailWith(kErrNoServerFound, "does not exist. \"qxnetwork create\" makes one");
     }

@@ -142,9 +142,17 @@ public:
     /// store lives: answers that hold for as long as a Revision stands.
     template <typename T>
     T& Kept() {
+        // The one that this type found last on this thread, while that store is open: kept
+        // answers are asked for many times a call, and the map finds a type by hashing its name.
+        thread_local struct {
+            std::uint64_t store = 0;
+            T* kept = nullptr;
+        } last;
+        if (last.store == serial) return *last.kept;
         std::shared_ptr<void>& kept = keptByTopic[std::type_index(typeid(T))];
         if (!kept) kept = std::make_shared<T>();
-        return *static_cast<T*>(kept.get());
+        last = {serial, static_cast<T*>(kept.get())};
+        return *last.kept;
     }
     /// What is damaged in the file, or broken between its tables: empty for a sound store.
     std::vector<std::string> Problems();
@@ -351,6 +359,8 @@ private:
     bool heldReadReadsDatabaseAlone = false;
     std::int64_t readsReadOn = 0;
     std::int64_t writesOnInRead = 0;
+    /// Of no other store that this program opens; never 0.
+    const std::uint64_t serial;
     std::unordered_map<std::type_index, std::shared_ptr<void>> keptByTopic;
     std::int64_t othersCommitsAsked = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "network/volumes/compression.h"
 #include "network/volumes/contents.h"

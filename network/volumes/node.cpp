@@ -117,8 +117,9 @@ constexpr std::uint32_t kSmallNumbers = 10;
 constexpr std::size_t kChildrenKept = 64;
 
 /// By volume, directory, name space and the name's key.
-using ChildrenFound = KeptAnswers<std::tuple<std::int64_t, EntryNumber, NameSpace, std::string>,
-                                  std::optional<Node>, kChildrenKept>;
+struct ChildrenFound
+    : KeptAnswers<ChildrenFound, std::tuple<std::int64_t, EntryNumber, NameSpace, std::string>,
+                  std::optional<Node>, kChildrenKept> {};
 
 std::uint32_t ToNumber(PackedDateTime stamp) {
     return std::uint32_t{stamp.date} << 16 | stamp.time;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "network/store/kept_answers.h"
+
 namespace network {
 namespace {
 
@@ -57,15 +59,11 @@ const Tables kBodyTables(R"(
 /// Whether a stream lies in a body changes only as these are written.
 const WatchedTables kBodyWrites({"stream_bodies"});
 
-/// The stream whose body was looked for last, and what was found, for as long as nothing has
-/// written the table since: a file's close looks as it writes its last piece and again as it
-/// settles its stream. `store.Kept<BodyFound>()`.
-struct BodyFound {
-    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
-    EntryNumber file = 0;
-    FileStream stream = FileStream::kData;
-    std::optional<std::int64_t> body;
-};
+/// The body of the stream looked for last, by file and stream, for as long as nothing has written
+/// the table since: a file's close looks as it writes its last piece and again as it settles its
+/// stream.
+struct BodyFound : KeptAnswer<BodyFound, std::pair<EntryNumber, FileStream>,
+                              std::optional<std::int64_t>, &kBodyWrites> {};
 
 bool IsAllZeros(std::string_view bytes) {
     static constexpr char kZeros[Pieces::kBytes]{};
@@ -168,14 +166,10 @@ void Pieces::Settle(std::uint64_t length) {
 
 std::optional<std::int64_t> Pieces::Body() const {
     if (!store.KeepsBodies()) return std::nullopt;
-    BodyFound& found = store.Kept<BodyFound>();
-    const std::pair<std::int64_t, std::int64_t> revision = store.Revision(kBodyWrites);
-    if (found.revision != revision || found.file != file || found.stream != stream) {
-        found = {revision, file, stream,
-                 store.SelectOne<std::int64_t>(
-                     "SELECT body FROM stream_bodies WHERE file = ? AND stream = ?", file, stream)};
-    }
-    return found.body;
+    return BodyFound::Find(store, {file, stream}, [&] {
+        return store.SelectOne<std::int64_t>(
+            "SELECT body FROM stream_bodies WHERE file = ? AND stream = ?", file, stream);
+    });
 }
 
 bool Pieces::IsBeingMade() const {

@@ -2,11 +2,11 @@
 
 #include <bit>
 #include <limits>
-#include <map>
 #include <tuple>
 #include <utility>
 
 #include "network/network.h"
+#include "network/store/kept_answers.h"
 #include "network/volumes/entry_name.h"
 #include "network/volumes/node.h"
 #include "platform/system/text.h"
@@ -36,13 +36,10 @@ const Tables kTables(R"(
 
 const WatchedTables kVolumeTables({"volumes"});
 
-/// What Volumes::Find gave, by server, server type and number, at the revision of the volumes.
-struct KnownVolumes {
-    explicit KnownVolumes(Network&) {}
-
-    std::pair<std::int64_t, std::int64_t> revision{-1, -1};
-    std::map<std::tuple<ServerId, int, VolumeNumber>, std::optional<Volume>> found;
-};
+/// What Volumes::Find gave, by server, server type and number, for as long as nothing has written
+/// the volumes.
+struct KnownVolumes : KeptAnswers<KnownVolumes, std::tuple<ServerId, int, VolumeNumber>,
+                                  std::optional<Volume>, kKeepAll, &kVolumeTables> {};
 
 constexpr std::size_t kMinNameBytes = 2;
 constexpr std::size_t kMaxNameBytes = 15;
@@ -149,15 +146,9 @@ void Volumes::SetMounted(std::string_view name, bool mounted) {
 }
 
 std::optional<Volume> Volumes::Find(VolumeNumber number) const {
-    auto& known = network.Topic<KnownVolumes>();
-    const auto current = store.Revision(kVolumeTables);
-    if (std::exchange(known.revision, current) != current) known.found.clear();
-    const auto key = std::tuple(server, serverType, number);
-    if (const auto kept = known.found.find(key); kept != known.found.end()) return kept->second;
-    std::optional<Volume> volume =
-        ReadVolume(store.Select(kVolumeByNumber, server, number), serverType);
-    known.found.emplace(key, volume);
-    return volume;
+    return KnownVolumes::Find(store, {server, serverType, number}, [&] {
+        return ReadVolume(store.Select(kVolumeByNumber, server, number), serverType);
+    });
 }
 
 Volume Volumes::Get(VolumeNumber number) const {

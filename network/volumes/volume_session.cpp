@@ -2,6 +2,7 @@
 
 #include "network/network.h"
 #include "network/servers/bindery.h"
+#include "network/store/kept_answers.h"
 
 namespace network {
 namespace {
@@ -9,6 +10,10 @@ namespace {
 /// What a user's identities, and whether the user supervises a server, follow from.
 const WatchedTables kRightsTables({"tree", "omitted_classes", "entries", "attribute_values",
                                    "bindery_objects", "bindery_properties", "servers"});
+
+/// Who has whose rights, by server and user.
+struct KnownUsers
+    : KeptAnswers<KnownUsers, std::pair<ServerId, ObjectId>, FileUser, kKeepAll, &kRightsTables> {};
 
 }  // namespace
 
@@ -23,12 +28,10 @@ bool FileUser::IsSystem() const {
 FileUser FileUsers::Get(const Server& server, ObjectId id) {
     if (id == kNoEntry) return {.identities = {kPublicId}};
 
-    const auto current = network.GetStore().Revision(kRightsTables);
-    if (std::exchange(revision, current) != current) known.clear();
-    if (const auto user = known.find({server.id, id}); user != known.end()) return user->second;
-
-    const Bindery bindery(network, server);
-    return known[{server.id, id}] = {id, bindery.Equivalents(id), bindery.IsSupervisor(id)};
+    return KnownUsers::Find(network.GetStore(), {server.id, id}, [&] {
+        const Bindery bindery(network, server);
+        return FileUser{id, bindery.Equivalents(id), bindery.IsSupervisor(id)};
+    });
 }
 
 }  // namespace network

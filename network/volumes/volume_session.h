@@ -1,8 +1,5 @@
 #pragma once
 
-#include <map>
-#include <utility>
-
 #include "client/common/results.h"
 #include "network/store/store.h"
 #include "network/volumes/volume.h"
@@ -40,8 +37,6 @@ public:
 
 private:
     Network& network;
-    std::pair<std::int64_t, std::int64_t> revision;
-    std::map<std::pair<ServerId, ObjectId>, FileUser> known;
 };
 
 }  // namespace network

@@ -20,6 +20,7 @@
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/store/faults.h"
+#include "network/store/kept_answers.h"
 #include "network/volumes/file_lock.h"
 #include "platform/system/files.h"
 #include "platform/system/scope_guard.h"
@@ -1246,6 +1247,55 @@ TEST_F(StoreTest, TablesWatchedOnlyOnceTheStoreIsOpenAreCountedToo) {
     WriteAlone(mine, "CREATE TABLE unwatched (name TEXT)");
     WriteAlone(mine, "INSERT INTO unwatched VALUES ('a')");
     EXPECT_EQ(mine.Revision(late), after);
+}
+
+/// Two kinds of answer of the same key and value, and one answer that follows from the counted
+/// tables alone.
+struct NamesFound : KeptAnswers<NamesFound, int, std::string, 4> {};
+struct TitlesFound : KeptAnswers<TitlesFound, int, std::string, 4> {};
+struct CountFound : KeptAnswer<CountFound, int, int, &kCounted> {};
+
+TEST_F(StoreTest, KeptAnswersOfTwoKindsWithTheSameKeysAndValuesAreKeptApart) {
+    Create();
+    Store mine(file);
+    int worked = 0;
+    const auto answer = [&](std::string value) {
+        return [&worked, value] {
+            ++worked;
+            return value;
+        };
+    };
+    EXPECT_EQ(NamesFound::Find(mine, 1, answer("name")), "name");
+    EXPECT_EQ(TitlesFound::Find(mine, 1, answer("title")), "title");
+    EXPECT_EQ(NamesFound::Find(mine, 1, answer("again")), "name");
+    EXPECT_EQ(TitlesFound::Find(mine, 1, answer("again")), "title");
+    EXPECT_EQ(worked, 2);
+}
+
+TEST_F(StoreTest, AKeptAnswerOfWatchedTablesGoesWithTheirWritesAndWithAnotherKeyAlone) {
+    Create();
+    Store mine(file);
+    AddCountedTables(mine);
+    int worked = 0;
+    const auto count = [&] {
+        ++worked;
+        return mine.SelectOne<int>("SELECT count(*) FROM counted").value_or(0);
+    };
+    EXPECT_EQ(CountFound::Find(mine, 1, count), 0);
+    WriteAlone(mine, "INSERT INTO uncounted VALUES ('a')");
+    EXPECT_EQ(CountFound::Find(mine, 1, count), 0);
+    EXPECT_EQ(worked, 1);
+    WriteAlone(mine, "INSERT INTO counted (name) VALUES ('a')");
+    EXPECT_EQ(CountFound::Find(mine, 1, count), 1);
+    EXPECT_EQ(worked, 2);
+    CountFound::Find(mine, 2, count);
+    CountFound::Find(mine, 1, count);
+    EXPECT_EQ(worked, 4);
+    // Another program's commit, to any table.
+    Store other(file);
+    WriteAlone(other, "INSERT INTO uncounted VALUES ('b')");
+    CountFound::Find(mine, 1, count);
+    EXPECT_EQ(worked, 5);
 }
 
 // Whatever was undone, answers worked out meanwhile no longer hold; where nothing was written, as
