@@ -1272,6 +1272,27 @@ TEST_F(StoreTest, KeptAnswersOfTwoKindsWithTheSameKeysAndValuesAreKeptApart) {
     EXPECT_EQ(worked, 2);
 }
 
+// A store opened in the place of one closed is another store: what the closed one kept is gone
+// with it, and two open at once keep theirs apart, on one thread as on two.
+TEST_F(StoreTest, KeptAnswersAreOfTheirOwnStoreAlone) {
+    Create();
+    const auto answer = [](std::string value) { return [value] { return value; }; };
+    std::optional<Store> first(std::in_place, file);
+    Store second(file);
+    EXPECT_EQ(NamesFound::Find(*first, 1, answer("first")), "first");
+    EXPECT_EQ(NamesFound::Find(second, 1, answer("second")), "second");
+    EXPECT_EQ(NamesFound::Find(*first, 1, answer("again")), "first");
+    std::thread([&] {
+        EXPECT_EQ(NamesFound::Find(second, 1, answer("again")), "second");
+        EXPECT_EQ(NamesFound::Find(*first, 1, answer("again")), "first");
+    }).join();
+
+    first.reset();
+    first.emplace(file);
+    EXPECT_EQ(NamesFound::Find(*first, 1, answer("reopened")), "reopened");
+    EXPECT_EQ(NamesFound::Find(second, 1, answer("again")), "second");
+}
+
 TEST_F(StoreTest, AKeptAnswerOfWatchedTablesGoesWithTheirWritesAndWithAnotherKeyAlone) {
     Create();
     Store mine(file);
