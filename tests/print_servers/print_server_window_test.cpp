@@ -110,6 +110,7 @@ TEST_F(PrintServerWindow, ItsSupervisorSetsThePasswordAndABlankOneAsksFirst) {
     console.Answer("Retype the new password.");
     console.Fill(651, "Printing1").Fill(652, "Printing1").Click("OK");
     EXPECT_TRUE(PasswordIs(kPrintHost, "Printing1"));
+    EXPECT_TRUE(console.HasFocus(kChangePassword)) << "the focus is not back on the button";
 
     console.Click(kChangePassword).Click("OK");
     console.Answer("remove the password for the print server", "No");
