@@ -85,6 +85,7 @@ TEST_F(PrintServerWindow, UnloadingAfterTheCurrentJobsLeavesItGoingDown) {
     EXPECT_EQ(console.Text(kStatus), "Going Down");
     EXPECT_FALSE(console.IsEnabled(kUnload));
     EXPECT_EQ(Status(), network::print::PrintServerStatus::kGoingDown);
+    EXPECT_TRUE(console.Press("Tab").HasFocus(kChangePassword)) << "Tab starts the page again";
     console.Press("Esc");
 
     console.Select(kPrintHost).Press("Enter").Click(kUnload);
