@@ -76,7 +76,9 @@ void MpewDialog::WMDestroy(TMessage& message) {
 void MpewDialog::WMNextDlgCtl(TMessage& message) {
     MpewWindow* window = DetailsWindow();
     if (message.lParam || !window) return DefWndProc(message);
-    const HWND focus = GetFocus();
+    // A control disabled under the user's hands, as a button that has done its work, leaves the
+    // page without the focus; Tab goes on from it, as in any dialog.
+    const HWND focus = GetFocus() ? GetFocus() : GetLastFocus(Handle());
     if (!IsChild(Handle(), focus)) return window->SetDialogFocus(true);
 
     const bool backwards = message.wParam != 0;

@@ -12,6 +12,9 @@ QX_API HWND GetFocus();
 /// Sends WM_KILLFOCUS and WM_SETFOCUS before it returns, and may be called inside either. Answers
 /// the window that had the focus.
 QX_API HWND SetFocus(HWND window);
+/// The window within `window` that had the focus last, though it may since have been disabled;
+/// 0 if none has had it.
+QX_API HWND GetLastFocus(HWND window);
 
 /// As of the last message taken from the queue.
 QX_API bool IsKeyDown(VirtualKey key);

@@ -83,7 +83,10 @@ void PsIdentificationDlg::DownPrthost() {
 
 void PsIdentificationDlg::ChangePsswd() {
     ChangePassword(this, Model(), supervisor).Execute();
-    if (MpewWindow* const window = DetailsWindow()) SetFocus(window->Handle());
+    // The focus that the dialog gives back stays on this button; the details window takes it only
+    // when it has none of its own, and would put it on the page's first field.
+    MpewWindow* const window = DetailsWindow();
+    if (window && !IsChild(window->Handle(), GetFocus())) SetFocus(window->Handle());
 }
 
 ConfirmDown::ConfirmDown(TWindowsObject* parent, RunningPrintServer& running)

@@ -85,6 +85,7 @@ TEST_F(PrintServerWindow, UnloadingAfterTheCurrentJobsLeavesItGoingDown) {
     EXPECT_EQ(console.Text(kStatus), "Going Down");
     EXPECT_FALSE(console.IsEnabled(kUnload));
     EXPECT_EQ(Status(), network::print::PrintServerStatus::kGoingDown);
+    EXPECT_TRUE(console.Press("Tab").HasFocus(kChangePassword)) << "Tab starts the page again";
     console.Press("Esc");
 
     console.Select(kPrintHost).Press("Enter").Click(kUnload);
@@ -110,6 +111,7 @@ TEST_F(PrintServerWindow, ItsSupervisorSetsThePasswordAndABlankOneAsksFirst) {
     console.Answer("Retype the new password.");
     console.Fill(651, "Printing1").Fill(652, "Printing1").Click("OK");
     EXPECT_TRUE(PasswordIs(kPrintHost, "Printing1"));
+    EXPECT_TRUE(console.HasFocus(kChangePassword)) << "the focus is not back on the button";
 
     console.Click(kChangePassword).Click("OK");
     console.Answer("remove the password for the print server", "No");

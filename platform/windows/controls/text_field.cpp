@@ -27,7 +27,11 @@ class ReadOnlyStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        const bool framesField = element == PE_PanelLineEdit || element == PE_FrameLineEdit;
+        // A field of several lines is framed as any scrolled area is, and shows no caret here, so
+        // that the mark alone tells a keyboard user that the focus has come to it.
+        const bool framesLines = element == PE_Frame && qobject_cast<const QPlainTextEdit*>(widget);
+        const bool framesField =
+            framesLines || element == PE_PanelLineEdit || element == PE_FrameLineEdit;
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
         if (!framesField || !frame || !(frame->state & State_HasFocus)) {
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -37,7 +41,7 @@ public:
         QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
         // One without a frame stands where a label would, and has no room for the mark around its
         // text; the mouse alone leads there, and what it selects shows where the focus is.
-        if (element != PE_PanelLineEdit || frame->lineWidth == 0) return;
+        if ((element != PE_PanelLineEdit && !framesLines) || frame->lineWidth == 0) return;
         // The style's own focus mark fills what it frames, as the accent of a typed field would.
         const int inset = frame->lineWidth + 1;
         painter->save();

@@ -211,6 +211,12 @@ HWND SetFocus(HWND handle) {
     return old;
 }
 
+HWND GetLastFocus(HWND handle) {
+    const Window* window = Window::Find(handle);
+    const Window* saved = window ? Window::Find(window->savedFocus) : nullptr;
+    return saved && saved != window && window->Contains(saved) ? saved->Handle() : 0;
+}
+
 HWND GetActiveWindow() {
     return active;
 }

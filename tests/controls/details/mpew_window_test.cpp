@@ -153,6 +153,25 @@ TEST_F(DetailsWindow, TabGoesRoundPageButtonsAndList) {
     EXPECT_TRUE(ui.Press("Right").HasFocus("Help"));
 }
 
+/// A control that the page disables while it has the focus, as a button that has done its work,
+/// leaves Tab and Shift+Tab to go on from where it stood.
+TEST_F(DetailsWindow, TabGoesOnFromAControlDisabledUnderTheUser) {
+    Open();
+    const struct {
+        int disabled;
+        const char* key;
+        int next;
+    } moves[] = {{kNotes, "Tab", IDCANCEL}, {kName, "Shift+Tab", MpewWindow::kPageList}};
+    for (const auto& [disabled, key, next] : moves) {
+        SCOPED_TRACE(key);
+        const HWND control = GetDlgItem(window->Pages()[0]->Handle(), disabled);
+        ui.Start([&] { SetFocus(control); });
+        ui.Start([&] { EnableWindow(control, false); });
+        EXPECT_TRUE(ui.Press(key).HasFocus(next));
+        ui.Start([&] { EnableWindow(control, true); });
+    }
+}
+
 TEST_F(DetailsWindow, ChangesStillCountAfterAPageCouldNotBeMade) {
     Open({{"Broken", "MISSING"}, {"Whole", "FIELDS"}});
     EXPECT_EQ(PageTitle(), "Whole");

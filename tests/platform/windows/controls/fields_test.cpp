@@ -298,26 +298,39 @@ TEST_F(Edits, AChangeHandlerMayRewriteOrDestroyTheEdit) {
     EXPECT_EQ(edit.Handle(), 0);
 }
 
-/// One that cannot be typed in never takes on the frame of one that can, and still shows the focus.
+/// One that cannot be typed in never takes on the frame of one that can, and still shows the focus,
+/// on one line or on several.
 TEST_F(Edits, AReadOnlyEditWithTheFocusDoesNotLookTypedIn) {
-    TEdit& typed = AddEdit(0, 0, kFirst);
-    TEdit& shown = AddEdit(ES_READONLY, 0, kSecond);
-    AddEdit(ES_READONLY, 0, kThird);
-    constexpr Point kFrame{kField.width / 2, 0};
-    constexpr Point kGround{kField.width / 2, kField.height / 2};
-    Enter(typed);
-    const Color typingFrame = ui.PixelAt(kFirst, kFrame);
-    const std::vector<std::uint32_t> unfocused = ui.Picture(kSecond);
-    Enter(shown);
-    ui.Screenshot("read_only_focus");
-    EXPECT_NE(ui.PixelAt(kSecond, kFrame), typingFrame);
-    EXPECT_EQ(ui.PixelAt(kSecond, kFrame), ui.PixelAt(kThird, kFrame));
-    EXPECT_EQ(ui.PixelAt(kSecond, kGround), ui.PixelAt(kThird, kGround)) << "the ground is tinted";
-    EXPECT_NE(ui.Picture(kSecond), unfocused) << "the focus does not show";
+    for (const WindowStyle style : {WindowStyle{0}, ES_MULTILINE}) {
+        SCOPED_TRACE(style);
+        const bool isLine = !(style & ES_MULTILINE);
+        const int first = kFirst + 10 * static_cast<int>(style);
+        const int shownId = first + 1;
+        const int otherId = first + 2;
+        TEdit& typed = AddEdit(style, 0, first);
+        TEdit& shown = AddEdit(ES_READONLY | style, 0, shownId);
+        AddEdit(ES_READONLY | style, 0, otherId);
+        const Size size = isLine ? kField : Size{200, 100};
+        const Point frame{size.width / 2, 0};
+        const Point ground{size.width / 2, size.height / 2};
+        Enter(typed);
+        const Color typingFrame = ui.PixelAt(first, frame);
+        const std::vector<std::uint32_t> unfocused = ui.Picture(shownId);
+        Enter(shown);
+        ui.Screenshot(isLine ? "read_only_focus" : "read_only_lines_focus");
+        // A field of several lines shows the caret where it is typed in, and no accent.
+        if (isLine) {
+            EXPECT_NE(ui.PixelAt(shownId, frame), typingFrame);
+        }
+        EXPECT_EQ(ui.PixelAt(shownId, frame), ui.PixelAt(otherId, frame));
+        EXPECT_EQ(ui.PixelAt(shownId, ground), ui.PixelAt(otherId, ground))
+            << "the ground is tinted";
+        EXPECT_NE(ui.Picture(shownId), unfocused) << "the focus does not show";
 
-    // Made editable again, it is drawn as any other.
-    ui.Start([&] { shown.SetReadOnly(false); });
-    EXPECT_EQ(ui.PixelAt(kSecond, kFrame), typingFrame);
+        // Made editable again, it is drawn as any other.
+        ui.Start([&] { shown.SetReadOnly(false); });
+        EXPECT_EQ(ui.PixelAt(shownId, frame), typingFrame);
+    }
 }
 
 /// Of all the fields of a window, only the one that has the focus shows what is selected in it.
