@@ -1,11 +1,13 @@
 #include "tests/support/driver/fiber.h"
 
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #include <sys/mman.h>
 
 // Defined only when AddressSanitizer is linked, which has to be told of each change of stack.
 #pragma weak __sanitizer_start_switch_fiber
 #pragma weak __sanitizer_finish_switch_fiber
+#pragma weak __asan_unpoison_memory_region
 
 namespace {
 
@@ -27,6 +29,10 @@ Fiber::Fiber(std::function<void()> body)
 }
 
 Fiber::~Fiber() {
+    // The frames still on the stack, of a body that suspended or of the last switch out of one
+    // that ended, never return to take their guards down. The sanitizer would see those guards on
+    // whatever the system maps here next, such as a window's pixels.
+    if (__asan_unpoison_memory_region) __asan_unpoison_memory_region(stack, kStackSize);
     munmap(stack, kStackSize);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include <QApplication>
 #include <QIcon>
@@ -213,16 +214,24 @@ QPixmap Picture(QColor colour) {
     return picture;
 }
 
+/// The image plugins that the process has loaded.
+std::set<std::string> ImagePlugins() {
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> plugins;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("/imageformats/") != std::string::npos)
+            plugins.insert(line.substr(line.find('/')));
+    }
+    return plugins;
+}
+
 // Reading a picture of the toolkit's own offers it to every image plugin, and so loads them all.
+// Those that an earlier test of the same process loaded stay loaded.
 TEST_F(Mdi, TheBarAndAChildsWindowMenuShowPicturesThatNoFileHolds) {
+    const std::set<std::string> loaded = ImagePlugins();
     const HWND child = AddChild("A", {0, 0, 300, 200});
     ui.Click(child, {100, -10}, {.right = true});
-    std::ifstream maps("/proc/self/maps");
-    std::vector<std::string> plugins;
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find("/imageformats/") != std::string::npos) plugins.push_back(line);
-    }
-    EXPECT_THAT(plugins, IsEmpty());
+    EXPECT_EQ(ImagePlugins(), loaded);
     ui.Screenshot("mdi_window_menu").Press("Esc");
 
     // Each is drawn at the size that the screen's scale asks for, in the ink of a button's text,
