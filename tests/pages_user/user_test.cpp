@@ -450,7 +450,7 @@ TEST_F(UserPages, AYearRefusedAsOkIsPressedInItBeepsOnceWithItsMessage) {
     EXPECT_EQ(BeepCount(), beeps + 1);
     EXPECT_EQ(console.Text(MpewWindow::kPageTitle), "Login Restrictions");
     EXPECT_TRUE(console.HasFocus(NSpinControl::kThirdField));
-    console.Press("Ctrl+A").Type("30").Press("Enter");
+    console.Type("30").Press("Enter");
     EXPECT_EQ(network.Value(kAnn, "Given Name"), "Anna");
     EXPECT_FALSE(network.Value(kAnn, "Login Expiration Time").empty());
 }
