@@ -216,28 +216,46 @@ bool MpewWindow::CanClose() {
     // The page in view as OK was pressed, or none.
     const int shown = currentPage ? FindDialog(currentPage->Handle()).value_or(-1) : -1;
     const HWND focus = GetFocus();
+    // The pages brought in front of the one in view while they were asked.
+    std::vector<MpewDialog*> fronted;
     std::optional<int> refused;
     HWND fault = 0;
     for (int i = 0; i < std::ssize(pages); ++i) {
         MpewDialog& page = *pages[i];
         if (!page.Handle() || !page.GetChanged()) continue;
         // A page refuses with a message about one of its fields, which has to be in view by then.
-        // A page that agrees is passed over before anything is painted.
-        if (&page != currentPage) ShowDialog(i);
+        // It goes in front of the page in view, which stays where it is: hidden, that page would
+        // lose the focus, and the field that had it would check itself as though the user had
+        // left it. A page that agrees is passed over before anything is painted.
+        if (&page != currentPage) {
+            ShowInFront(i);
+            fronted.push_back(&page);
+        }
         // Every changed page is asked, also after one has refused.
         if (page.CanClose() || refused) continue;
         refused = i;
         fault = GetFocus();
     }
-    if (!refused) {
-        if (shown >= 0 && currentPage != pages[shown]) ShowDialog(shown);
-        if (focus && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
-        return true;
+    // The first page that refused shows the field that it has put the focus on; where every page
+    // agrees, the page and the focus come back as the user had them.
+    if (const int kept = refused.value_or(shown); kept >= 0) ShowDialog(kept);
+    for (MpewDialog* page : fronted) {
+        if (page != currentPage && page->Handle()) page->Show(SW_HIDE);
     }
-    // The first page that refused shows the field that it has put the focus on.
-    ShowDialog(*refused);
-    if (IsChild(pages[*refused]->Handle(), fault)) SetFocus(fault);
-    return false;
+    if (refused) {
+        if (IsChild(pages[*refused]->Handle(), fault)) SetFocus(fault);
+        return false;
+    }
+    if (focus && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
+    return true;
+}
+
+void MpewWindow::ShowInFront(int index) {
+    MpewDialog& page = *pages[index];
+    pageTitle.SetText(page.Title());
+    page.Show();
+    BringWindowToTop(page.Handle());
+    pageList.SetSelIndex(index);
 }
 
 void MpewWindow::CloseMpew(bool save) {

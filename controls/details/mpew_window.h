@@ -72,6 +72,8 @@ private:
     void BindKeyboardMessages();
     void AppendPage(MpewDialog& page, const UiText& title, HelpContext help);
     bool CreatePage(MpewDialog& page);
+    /// Shows a page that has its window over the one in view, which is left as it is.
+    void ShowInFront(int index);
     void RemovePage(const MpewDialog& page);
     void HandleListBoxMsg();
     void Ok();

@@ -120,7 +120,7 @@ bool NEditDateTime::CanClose() {
     if (Trim(Text()).empty() || Number()) return true;
     MessageBeep();
     ShowMessage(str::kDateNeedsDigits, MB_OK);
-    Focus();
+    TakeAgain();
     return false;
 }
 
@@ -132,7 +132,14 @@ void NEditDateTime::RefuseNumber() const {
     } else {
         ShowMessage({str::kDatePartOutOfRange, kind.first, kind.last}, MB_OK);
     }
+    TakeAgain();
+}
+
+void NEditDateTime::TakeAgain() const {
     Focus();
+    // The field may have kept the focus under its message, and what is typed next replaces what
+    // it refused.
+    SelectAll();
 }
 
 NEditAMPM::NEditAMPM(TWindowsObject* parent, int id, std::string amText, std::string pmText)

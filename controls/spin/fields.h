@@ -62,7 +62,7 @@ public:
     /// Refuses, with a message, a text that is more than digits.
     bool CanClose() override;
     /// Tells, with a beep and a message, the range that the field's number is out of, and takes
-    /// the focus.
+    /// the focus with its text selected.
     void RefuseNumber() const;
 
 protected:
@@ -71,6 +71,8 @@ protected:
 private:
     bool IsYear() const;
     std::string TextOf(int number) const;
+    /// After a refusal's message.
+    void TakeAgain() const;
     void WMKillFocus(TMessage& message);
 
     Kind kind;

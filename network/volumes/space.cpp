@@ -269,7 +269,7 @@ ExtendedVolumeInfo Statistics(const VolumeSession& session) {
         .sectorsPerBlock = space.sectorsPerBlock,
         .totalBlocks = space.totalBlocks,
         .freeBlocks = Clamped((FreeUnits(session) - deleted.units) / session.volume.unitsPerBlock),
-        .purgeableSectors = deleted.units * kSectorsPerUnit,
+        .purgeableSectors = Clamped(std::int64_t{deleted.units} * kSectorsPerUnit),
         .deletedFiles = deleted.entries,
         .oldestDeletedFileAge = AgeOfOldestDeletedFile(session),
         .compressedFiles = compressed.files,

@@ -40,6 +40,13 @@ TEST_F(SnapinPages, AnEditOfTheSnapinShowsItsValuesAndTheSnapinMayRefuseToClose)
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(seen.closeQuestions, 1);
     EXPECT_THAT(PartsSeen(), ElementsAre("Gear", "Axle"));
+    // Refused once every page has agreed, also a page asked before the one in view, the window
+    // shows the page and the field that the user had.
+    console.Page("Identification").Fill("Description", "Front desk");
+    console.Page(OUTSIDE_SNAPIN_PAGE_TITLE).Click(kParts).Press("Enter");
+    EXPECT_EQ(seen.closeQuestions, 2);
+    EXPECT_EQ(console.Text(MpewWindow::kPageTitle), OUTSIDE_SNAPIN_PAGE_TITLE);
+    EXPECT_TRUE(console.HasFocus(kParts));
 
     console.Click(kParts).Press("Insert").Click("Add...").Type("Bolt").Click("OK").Click("OK");
     // Enter on the snap-in's page is OK.

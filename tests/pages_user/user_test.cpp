@@ -12,6 +12,7 @@
 #include "platform/windows/control_messages.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/drawing.h"
+#include "platform/windows/input.h"
 #include "platform/windows/window.h"
 #include "resources/browser/dialogs.h"
 #include "resources/dircore/dialogs.h"
@@ -435,6 +436,23 @@ TEST_F(UserPages, AnExpiryPastTheLastYearThatTheDateShowsIsKeptWhenItIsShownAgai
         Ok();
         EXPECT_EQ(network.Value(kAnn, attribute), std::to_string(kFarAhead));
     }
+}
+
+// Enter in a year that cannot be held asks every changed page: those before the date's page are
+// shown in front of it, and the year keeps the focus until its own refusal.
+TEST_F(UserPages, AYearRefusedAsOkIsPressedInItBeepsOnceWithItsMessage) {
+    OpenAnn();
+    console.Page("Identification").Fill("Given Name", "Anna");
+    console.Page("Login Restrictions").Click(user_login::kExpires);
+    console.Click(NSpinControl::kThirdField).Press("Ctrl+A").Type("55");
+    const int beeps = BeepCount();
+    console.Press("Enter").Answer("from 80 to 99 or from 00 to 37");
+    EXPECT_EQ(BeepCount(), beeps + 1);
+    EXPECT_EQ(console.Text(MpewWindow::kPageTitle), "Login Restrictions");
+    EXPECT_TRUE(console.HasFocus(NSpinControl::kThirdField));
+    console.Type("30").Press("Enter");
+    EXPECT_EQ(network.Value(kAnn, "Given Name"), "Anna");
+    EXPECT_FALSE(network.Value(kAnn, "Login Expiration Time").empty());
 }
 
 TEST_F(UserPages, AConnectionLimitOutOfRangeKeepsTheWindowOpen) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -423,9 +424,20 @@ TEST_F(Space, AVolumeTooLargeToBeCountedIsRefusedAndNotKeptShrunk) {
     // The largest that can be counted, under the name that the refused one left free.
     files.AddVolume("MAIN", {.name = "HUGE", .megabytes = 16'777'215, .blockKilobytes = 64});
     UseServer("MAIN", "HUGE");
-    const ExtendedVolumeInfo figures = Figures();
+    ExtendedVolumeInfo figures = Figures();
     EXPECT_EQ(std::uint64_t{figures.totalBlocks} * figures.sectorsPerBlock * figures.sectorSize,
               std::uint64_t{16'777'215} << 20);
+    // Deleted files of more sectors than the figure can count, 2.4 TB of them, count as many as
+    // it can.
+    files.Write(At("GONE"), "x");
+    files.Remove(At("GONE"));
+    files.Do(root, [](const network::VolumeSession& session, const network::Node&) {
+        session.store.Execute("UPDATE volume_usage SET units = ? WHERE volume = ? AND kind = 2",
+                              600'000'000, session.volume.id);
+    });
+    figures = Figures();
+    EXPECT_EQ(figures.purgeableSectors, std::numeric_limits<std::uint32_t>::max());
+    EXPECT_EQ(figures.deletedFiles, 1u);
 }
 
 TEST_F(Space, FilesAndDirectoriesTakeEntriesAndDeletedFilesGiveThemBack) {

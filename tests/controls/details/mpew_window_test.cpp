@@ -74,6 +74,15 @@ protected:
     Driver& Show(std::string_view title) { return ui.Choose(MpewWindow::kPageList, title); }
     std::string PageTitle() const { return ui.Text(MpewWindow::kPageTitle); }
     bool IsOpen() const { return !frame.Children().empty(); }
+    /// The page that the user sees at the page area's corner, which a message box leaves free.
+    const MpewDialog* PageInFront() const {
+        const HWND seen = WindowFromPoint(ClientToScreen(window->Pages()[0]->Handle(), {1, 1}));
+        for (const MpewDialog* page : window->Pages()) {
+            if (page->Handle() && (page->Handle() == seen || IsChild(page->Handle(), seen)))
+                return page;
+        }
+        return nullptr;
+    }
 
     Driver ui;
     const int earlierBeeps = BeepCount();
@@ -115,11 +124,12 @@ TEST_F(DetailsWindow, AFieldRefusedOnAPageNotShownIsInViewWhileItsMessageIs) {
     Open();
     ui.Type("worse").Press("Ctrl+PgDown").Type("fine").Press("Ctrl+PgDown").Click("OK");
     EXPECT_EQ(PageTitle(), "First");
-    EXPECT_TRUE(IsWindowVisible(window->Pages()[0]->Handle()));
-    EXPECT_FALSE(IsWindowVisible(window->Pages()[2]->Handle()));
+    EXPECT_EQ(PageInFront(), window->Pages()[0]);
     ui.Answer("Type a better name.");
     EXPECT_EQ(PageTitle(), "First");
     EXPECT_TRUE(ui.HasFocus("Name") && IsWindowVisible(GetFocus()));
+    for (const int hidden : {1, 2})
+        EXPECT_FALSE(IsWindowVisible(window->Pages()[hidden]->Handle()));
     EXPECT_THAT(log, ElementsAre("First=worse", "Second=fine"));
 }
 

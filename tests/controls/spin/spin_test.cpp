@@ -160,6 +160,8 @@ TEST_F(DateAndTime, WhatIsImpossibleIsRefusedOnItsFieldWithTheRangeItMustBeIn) {
         {"\t30\t", "Enter", kDate, "2 [30] 96", "from 1 to 29"},
         // A year of two digits is refused in the two digits that can be typed.
         {"\t\t55\t", "Enter", kDate, "2 28 [55]", "from 80 to 99 or from 00 to 37"},
+        // Also with Enter pressed in the field itself.
+        {"\t\t55", "Enter", kDate, "2 28 [55]", "from 80 to 99 or from 00 to 37"},
         // A part of the date left empty is no date.
         {"\t\t", "BackSpace Enter", kDate, "2 28 []", "from 80 to 99 or from 00 to 37"},
         {"\t\t\t99\t", "Enter", kTime, "[99] 05 58 AM", "from 1 to 12"},
@@ -171,6 +173,9 @@ TEST_F(DateAndTime, WhatIsImpossibleIsRefusedOnItsFieldWithTheRangeItMustBeIn) {
         ui.Type(typed).Press(keys).Answer(range);
         EXPECT_EQ(Shown(control), shown);
         EXPECT_GT(BeepCount(), beeps) << typed;
+        // What is typed next takes the refused number's place.
+        ui.Type("1");
+        EXPECT_EQ(GetWindowText(GetFocus()), "1") << typed;
         ui.Press("Esc");
         EXPECT_EQ(result, IDCANCEL);
     }
