@@ -448,12 +448,35 @@ void NSalvage::SortComboProc() {
     const TComboBox& sortList = ComboOf(*this, kSortKey);
     sortKey = static_cast<SalvageSortKey>(sortList.GetItemData(sortList.GetSelIndex()));
     if (CountListed() > 0) {
+        MarkSelection();
         Sort();
         FillClub(false);
+        RestoreSelection();
     } else {
         ShowItem(kFound, false);
         ShowItem(kFoundLabel, false);
     }
+}
+
+void NSalvage::MarkSelection() {
+    for (const int row : grid.SelectedRows()) {
+        if (Listed* file = FileOfRow(row)) file->selected = true;
+    }
+    if (Listed* file = FileOfRow(grid.GetFocusRow())) file->focused = true;
+}
+
+void NSalvage::RestoreSelection() {
+    for (int row = 0; row < grid.CountRows(); ++row) {
+        Listed* file = FileOfRow(row);
+        if (!file) continue;
+        if (file->selected) grid.SetSelect(row, true);
+        if (!file->focused) continue;
+        grid.SetFocusRow(row);
+        if (!grid.GetRowRect(row)) grid.ScrollRowTo(row);
+    }
+    // Also those that no row shows, as the filling was cancelled part of the way.
+    for (Listed& file : files | std::views::join) file.selected = file.focused = false;
+    EnableControls();
 }
 
 std::string NSalvage::DeletorOf(const Listed& file) {

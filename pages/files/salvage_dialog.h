@@ -40,6 +40,9 @@ private:
         Use<NMFSDeletedFile> model;
         DeletedFileFacts facts;
         bool gone = false;
+        /// Its row's selection and focus frame, carried across a sort.
+        bool selected = false;
+        bool focused = false;
     };
 
     void FetchButtonProc();
@@ -61,6 +64,10 @@ private:
     /// The name of the object as the server has given it, or empty.
     std::string KnownName(ObjectId id) const;
     void Sort();
+    /// Marks the files of the selected rows and of the focus frame, and after the grid is filled
+    /// again selects and frames their new rows.
+    void MarkSelection();
+    void RestoreSelection();
     /// What the server answers for the object's name: its code, and the name as the server keeps
     /// it. Each object is asked for once for each sort and the filling that follows it.
     struct Lookup {

@@ -187,6 +187,13 @@ TEST_F(LoginTimePage, LinesCountForTheCellBeforeThemAndAnAbandonedDragChangesNot
     ui.Hold("Shift").Press("Down Down Tab").Release("Shift");
     EXPECT_FALSE(ui.HasFocus(time_grid::kGrid));
     EXPECT_EQ(GetCapture(), 0);
+    // Esc ends a drag of the mouse, and the page stays open.
+    ui.MouseDown(time_grid::kGrid, Centre({2, 2}))
+        .MouseMove(time_grid::kGrid, Centre({3, 5}))
+        .Press("Escape");
+    EXPECT_EQ(GetCapture(), 0);
+    ui.MouseUp(time_grid::kGrid, Centre({3, 5}));
+    EXPECT_EQ(Shown({2, 2}), White());
     Ok();
     EXPECT_EQ(Stored(), Allowed());
 }

@@ -305,6 +305,20 @@ TEST_F(Salvage, ListsTheDeletedFilesOfADirectoryInEachOrder) {
     EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "OFFER.TXT"));
 }
 
+TEST_F(Salvage, TheSelectedFilesStaySelectedInTheirPlacesOfAnotherOrder) {
+    Open().Click("List");
+    SelectRow(0);
+    ASSERT_EQ(Column(3)[0], "2412544");
+    console.Choose(kSortKey, "Sort by File Size");
+    ASSERT_THAT(Column(3), ElementsAre("34", "35", "2412544"));
+    EXPECT_THAT(Grid().SelectedRows(), ElementsAre(2));
+    EXPECT_EQ(Grid().GetFocusRow(), 2);
+    ASSERT_TRUE(console.IsEnabled("Salvage"));
+    console.Click("Salvage");
+    EXPECT_EQ(network.files.Read(std::string(kSales) + "/FORECAST.XLS").size(), 2'412'544u);
+    EXPECT_THAT(Column(3), ElementsAre("34", "35"));
+}
+
 TEST_F(Salvage, ManyFilesNamedInSeveralScriptsAreListedInEachOrder) {
     // Several batches of names to key, in several scripts, some outside the first plane, some
     // that begin one another and some that share a start longer than the lead of their keys.

@@ -7,6 +7,7 @@
 #include "platform/system/text.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/core/message_queue.h"
+#include "platform/windows/core/pointer.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/input.h"
 
@@ -119,7 +120,15 @@ bool HandleKey(HWND dialog, const MSG& message, LRESULT code) {
         MoveWithinGroup(message.window, message.wParam == VK_LEFT || message.wParam == VK_UP);
         return true;
     case VK_RETURN: PressEnter(dialog, message.window, code); return true;
-    case VK_ESCAPE: Command(dialog, IDCANCEL); return true;
+    case VK_ESCAPE:
+        // What the mouse is doing ends first, a column of a grid being dragged say, and leaves
+        // the dialog open.
+        if (GetCapture()) {
+            CancelMouseMode();
+        } else {
+            Command(dialog, IDCANCEL);
+        }
+        return true;
     default: return false;
     }
 }

@@ -202,6 +202,15 @@ TEST_F(Grid, ColumnsAreSizedAndMovedByDragging) {
     Drag({40, 5}, {80 + kWidth - 20, 5});
     EXPECT_EQ(TitleWidth(1), 80);
 
+    // Esc ends a drag where it is, and leaves the columns and the dialog as they were.
+    for (const Point from : {Point{kWidth - 3, 5}, Point{40, 5}}) {
+        ui.MouseDown(kGrid, from).MouseMove(kGrid, {250, 5}).Press("Escape");
+        ASSERT_TRUE(IsWindow(grid.Handle()));
+        ui.MouseUp(kGrid, {250, 5});
+        EXPECT_EQ(TitleWidth(0), kWidth);
+        EXPECT_EQ(TitleWidth(1), 80);
+    }
+
     ui.Click(kGrid, {kWidth, At(1).y});
     EXPECT_EQ(grid.GetSelect(), 1);
 }
