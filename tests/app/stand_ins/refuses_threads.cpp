@@ -3,27 +3,16 @@
 // written to the file that TESSARK_THREADS names.
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <execinfo.h>
-#include <fcntl.h>
 #include <pthread.h>
-#include <string_view>
-#include <unistd.h>
+
+#include "tell.h"
 
 namespace {
 
 constexpr int kFramesLookedAt = 16;
-
-void Tell(std::string_view line) {
-    const char* const file = std::getenv("TESSARK_THREADS");
-    if (!file) return;
-    const int told = open(file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (told < 0) return;
-    [[maybe_unused]] const auto written = write(told, line.data(), line.size());
-    close(told);
-}
 
 bool AskedWhileReadingTheDesktop() {
     void* frames[kFramesLookedAt];
@@ -47,7 +36,7 @@ extern "C" [[gnu::visibility("default")]] int pthread_create(pthread_t* thread,
     using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
     static const auto next = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
     if (AskedWhileReadingTheDesktop()) {
-        Tell("refused\n");
+        Tell("TESSARK_THREADS", "refused\n");
         return EAGAIN;
     }
     return next(thread, attributes, start, argument);
