@@ -8,6 +8,7 @@
 #include "framework/version_export.h"
 #include "resources/browser/browser_strings.h"
 #include "resources/browser/commands.h"
+#include "resources/browser/help_contexts.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ QX_ENTRY void INITSNAPIN() {
                                  .hint = ResourceString(hint::kBrowse),
                                  .action = BROWSERMENUACTION,
                                  .actionValid = BROWSERMENUACTIONVALID});
+    NSnapin::RegisterItemTopic(cmd::kBrowse, help::kBrowser);
 }
 
 /// The browser starts at the workstation's default context.

@@ -31,8 +31,9 @@ constexpr std::pair<int, HelpContext> kHelpCommands[] = {
     {cmd::kErrorMessages, help::kErrorMessages},
 };
 
-/// The frame's own menus and commands, whose topics F1 opens while one of them is highlighted. The
-/// items of the views and the snap-ins are the active window's to answer.
+/// The frame's own menus and commands, whose topics F1 opens while one of them is highlighted. A
+/// snap-in's item has the topic that the snap-in gave its command, and any other is the active
+/// window's to answer.
 constexpr std::pair<int, HelpContext> kMenuTopics[] = {
     {cmd::kOptionsMenu, help::kOptions},        {cmd::kSaveSettingsOnExit, help::kOptions},
     {cmd::kShowHints, help::kOptions},          {cmd::kConfirmOnDelete, help::kOptions},
@@ -62,7 +63,7 @@ bool F1FILTERFUNC(const MSG& key) {
 /// Of the item that a WM_MENUSELECT names.
 std::string HintFor(const TMessage& selection) {
     const unsigned flags = LoWord(selection.lParam);
-    if (flags == kMenuClosed) return {};
+    if (flags == kMenuClosed || flags & MF_MDICHILD) return {};
     if (flags & MF_SYSMENU) {
         for (const auto& [command, hint] : kSystemMenuHints) {
             if (command == selection.wParam) return ResourceString(hint);
@@ -77,10 +78,10 @@ std::string HintFor(const TMessage& selection) {
     return item ? item->Hint() : "";
 }
 
-/// Of the menu item that a WM_MENUSELECT names, when it is one of the frame's own.
+/// Of the menu item that a WM_MENUSELECT names, when it is one of the frame's own or a snap-in's.
 std::optional<HelpContext> TopicFor(const TMessage& selection) {
     const unsigned flags = LoWord(selection.lParam);
-    if (flags == kMenuClosed || flags & MF_SYSMENU) return {};
+    if (flags == kMenuClosed || flags & (MF_SYSMENU | MF_MDICHILD)) return {};
     const NListMenu* menu = NListMenu::LocateMenu(HiWord(selection.lParam));
     if (!menu) return {};
     const NMenuItem* item = flags & MF_POPUP
@@ -93,7 +94,13 @@ std::optional<HelpContext> TopicFor(const TMessage& selection) {
     for (const auto& [id, topic] : kMenuTopics) {
         if (id == item->Id()) return topic;
     }
-    return {};
+    return NSnapin::GetItemTopic(item->Id());
+}
+
+/// Of the window that a WM_MENUSELECT names in the Window menu's list, or 0.
+HWND ListedWindowOf(const TMessage& selection) {
+    const unsigned flags = LoWord(selection.lParam);
+    return flags != kMenuClosed && flags & MF_MDICHILD ? static_cast<HWND>(selection.wParam) : 0;
 }
 
 StartViewProc* FindStartView(std::string_view library) {
@@ -120,6 +127,8 @@ TessarkConsoleWindow::TessarkConsoleWindow(std::string_view title)
     OnMessage(kF1HelpMessage, [this] {
         if (highlightedTopic) {
             OpenHelp(*highlightedTopic);
+        } else if (highlightedWindow) {
+            if (!SendMessage(highlightedWindow, kF1HelpMessage)) OpenHelp(help::kMenusAndWindows);
         } else if (!SendMessage(ActiveChild(), kF1HelpMessage)) {
             OpenHelpAsContents(help::kContents);
         }
@@ -299,6 +308,7 @@ void TessarkConsoleWindow::WMInitMenu(TMessage& message) {
 
 void TessarkConsoleWindow::WMMenuSelect(TMessage& message) {
     highlightedTopic = TopicFor(message);
+    highlightedWindow = ListedWindowOf(message);
     SetHint(HintFor(message));
 }
 

@@ -89,6 +89,8 @@ private:
     std::string hintText;
     /// While one of the frame's own menu items is highlighted, the topic that F1 opens.
     std::optional<HelpContext> highlightedTopic;
+    /// While a window of the Window menu's list is highlighted, that window, which answers F1.
+    HWND highlightedWindow = 0;
     std::string treeName;
     bool snapinsLoaded = false;
 };

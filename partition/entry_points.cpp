@@ -9,6 +9,7 @@
 #include "partition/app_resource.h"
 #include "partition/dialogs.h"
 #include "partition/errors.h"
+#include "partition/resources/help_contexts.h"
 #include "partition/resources/ids.h"
 #include "partition/zrt.h"
 #include "platform/classes/application.h"
@@ -97,6 +98,7 @@ QX_ENTRY void INITSNAPIN() {
                                  .action = PARMENUACTION,
                                  .actionValid = PARMENUACTIONVALID,
                                  .beforeId = cmd::kBrowse});
+    NSnapin::RegisterItemTopic(repl::str::kMenuCommand, repl::help::kPartitions);
 }
 
 QX_ENTRY void SHUTDOWN() {

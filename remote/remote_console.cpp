@@ -9,6 +9,7 @@
 #include "platform/system/process.h"
 #include "platform/system/text.h"
 #include "resources/framework/commands.h"
+#include "resources/framework/help_contexts.h"
 
 namespace {
 
@@ -46,4 +47,5 @@ QX_ENTRY void INITSNAPIN() {
                                  .hint = ResourceString(hint::kRemoteConsole),
                                  .isProtected = true,
                                  .action = REMOTEACTION});
+    NSnapin::RegisterItemTopic(cmd::kRemoteConsole, help::kRemoteConsole);
 }

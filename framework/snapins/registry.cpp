@@ -1,3 +1,4 @@
+#include <map>
 #include <utility>
 
 #include "framework/containers/hash.h"
@@ -14,6 +15,8 @@ struct Registry {
     NHashedList<NSInitMenu> consoleItems;
     NHashedList<NSInitMenu> browserItems;
     NHashedList<NSnapinItemEx> outsideClasses;
+    /// By command. The file's name is kept here, for a library's own may go before the console.
+    std::map<int, std::pair<int, std::string>> itemTopics;
 
     NHashedList<NSInitMenu>& ItemsOf(MenuType menu) {
         return menu == MenuType::kConsole ? consoleItems : browserItems;
@@ -96,6 +99,17 @@ bool NSnapin::RegisterSnapinItem(MenuType menu, std::string_view name, NSInitMen
 
 NXList<const NSInitMenu> NSnapin::ScanSnapins(MenuType menu) {
     return Elements(registry.ItemsOf(menu));
+}
+
+void NSnapin::RegisterItemTopic(int command, HelpContext topic) {
+    registry.itemTopics.try_emplace(command, topic.number, topic.file);
+}
+
+std::optional<HelpContext> NSnapin::GetItemTopic(int command) {
+    const auto found = registry.itemTopics.find(command);
+    if (found == registry.itemTopics.end()) return {};
+    const auto& [number, file] = found->second;
+    return HelpContext(number, file.c_str());
 }
 
 bool NSnapin::RegisterSnapinEx(std::string_view type, std::string_view className,

@@ -15,12 +15,14 @@
 //   }
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/snapins/operations.h"
 #include "platform/system/library.h"
+#include "resources/help_context.h"
 
 struct NSInitMenu;
 struct NSnapinItemEx;
@@ -103,6 +105,10 @@ public:
     static bool RegisterSnapinItem(MenuType menu, std::string_view name, NSInitMenu item);
     /// In the order of registering.
     static NXList<const NSInitMenu> ScanSnapins(MenuType menu);
+    /// The topic that F1 opens while the item of that command is highlighted: the topic of the
+    /// window that the command opens.
+    static void RegisterItemTopic(int command, HelpContext topic);
+    static std::optional<HelpContext> GetItemTopic(int command);
 
     // Classes of outside snap-ins.
 

@@ -438,15 +438,18 @@ bool NDlgUserGroupTrusteePaths::CanClose() {
     // From the last row up, so that the first of the rows whose entries are gone is named.
     std::string gone;
     std::string goneDeleted;
+    int firstSaved = grid.CountRows();
     for (int row = grid.CountRows() - 1; saved && row >= 0; --row) {
         saved = Save(RecordOf(row), kPlaceSave, gone);
-        if (saved) TakeRow(row);
+        if (saved) firstSaved = row;
     }
     while (saved && !deleted.empty()) {
         saved = Save(*deleted.back(), kPlaceSaveDeleted, goneDeleted);
         if (saved) deleted.pop_back();
     }
     TellGone(gone.empty() ? goneDeleted : gone);
+    // Only now, so that the user is told over the rows as they were at OK.
+    for (int row = grid.CountRows() - 1; row >= firstSaved; --row) TakeRow(row);
     grid.EnableUpdate();
     return saved;
 }

@@ -82,4 +82,5 @@ void qxpagesc::RegisterRightsCommands() {
                                  .actionValid = SALVAGEMENUACTIONVALID,
                                  .beforeId = kSalvageNeighbour,
                                  .parentId = cmd::kToolsMenu});
+    NSnapin::RegisterItemTopic(cmd::kSalvage, help::kSalvage);
 }

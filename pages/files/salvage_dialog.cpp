@@ -578,6 +578,14 @@ void NSalvage::MarkGone(Listed& file) {
     file.model = {};
 }
 
+void NSalvage::DropGoneRows() {
+    for (int row = grid.CountRows() - 1; row >= 0; --row) {
+        const Listed* file = FileOfRow(row);
+        if (file && file->gone) grid.DeleteRow(row);
+    }
+    ShowCount();
+}
+
 void NSalvage::ClearGrid() {
     grid.Clear();
     if (std::ranges::none_of(files | std::views::join, &Listed::gone)) return;
@@ -616,6 +624,9 @@ bool NSalvage::Salvage(int row, Listed& file) {
     for (;;) {
         const ServerResult result = model ? model->UnDeleteEntry(AnsiToOem(name)) : kErrFailed;
         if (result == kSuccess) break;
+        if (IsGoneMeanwhile(result)) Forget(row);
+        // The user is told with the grid and the buttons as they now are.
+        EnableControls();
         const ShownMeanwhile shown(grid);
         if (result == kErrOutOfDiskSpace) {
             ShowMessage({str::kNoRoomToSalvage, name}, MB_OK);
@@ -623,7 +634,6 @@ bool NSalvage::Salvage(int row, Listed& file) {
         }
         if (result != kErrSalvageNameTaken) {
             ReportFileError(kPlaceSalvage, str::kCannotSalvage, result);
-            if (IsGoneMeanwhile(result)) Forget(row);
             return false;
         }
         std::optional<std::string> other = NSalvageName::Ask(this, name);
@@ -693,9 +703,10 @@ void NSalvage::PurgeButtonProc() {
             Listed* file = FileOfRow(row);
             if (!file) continue;
             if (const ServerResult result = Purge(*file)) {
+                if (IsGoneMeanwhile(result)) Forget(row);
+                EnableControls();
                 const ShownMeanwhile shown(grid);
                 ReportFileError(kPlacePurge, str::kCannotPurge, result);
-                if (IsGoneMeanwhile(result)) Forget(row);
                 break;
             }
             Forget(row);
@@ -713,8 +724,11 @@ void NSalvage::PurgeButtonProc() {
         if (cancelled) break;
         if (listed.gone) continue;
         if (const ServerResult result = Purge(listed)) {
-            ReportFileError(kPlacePurgeAll, str::kCannotPurge, result);
             if (IsGoneMeanwhile(result)) MarkGone(listed);
+            const ShownMeanwhile shown(grid);
+            DropGoneRows();
+            EnableControls();
+            ReportFileError(kPlacePurgeAll, str::kCannotPurge, result);
             break;
         }
         MarkGone(listed);

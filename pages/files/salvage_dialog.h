@@ -85,6 +85,8 @@ private:
     /// Takes a salvaged or purged file out of the grid, and marks it gone.
     void Forget(int row);
     void MarkGone(Listed& file);
+    /// Takes the rows of the files marked gone out of the grid.
+    void DropGoneRows();
     /// Empties the grid, and drops the files marked gone, at which no row points any more.
     void ClearGrid();
     /// The number of rows, or that count.

@@ -18,6 +18,8 @@ inline constexpr unsigned WM_MDIGETACTIVE = 0x0229;  ///< Answers the active chi
 /// lParam: MakeLong(the frame's new bar, the popup that lists the children); a 0 for the bar keeps
 /// it. The list is not among the popup's items, and choosing from it sends no command.
 inline constexpr unsigned WM_MDISETMENU = 0x0230;
+/// Only in WM_MENUSELECT: the item is a child in that list, and wParam is the child.
+inline constexpr unsigned MF_MDICHILD = 0x4000;
 
 /// A frame's default procedure: the client fills it, and its focus goes to the active child.
 QX_API LRESULT DefFrameProc(HWND frame, HWND client, unsigned message, WPARAM wParam,

@@ -5,6 +5,7 @@
 #include "framework/console_window.h"
 #include "framework/model.h"
 #include "storage/disc/media_dialogs.h"
+#include "storage/resources/help_contexts.h"
 #include "storage/resources/ids.h"
 
 using namespace vktr;
@@ -127,13 +128,13 @@ QX_ENTRY void INITSNAPIN() {
                          .action = HLOADMEDIAMENUACTION,
                          .actionValid = HLOADMENUACTIONVALID,
                          .parentId = str::kMediaItem},
-                        str::kLoadHint);
+                        str::kLoadHint, help::kLoad);
     RegisterStorageItem(resources, "HUnload",
                         {.id = str::kUnloadItem,
                          .action = HUNLOADMEDIAMENUACTION,
                          .actionValid = HUNLOADMENUACTIONVALID,
                          .parentId = str::kMediaItem},
-                        str::kUnloadHint);
+                        str::kUnloadHint, help::kUnload);
 }
 
 QX_ENTRY void SHUTDOWN() {

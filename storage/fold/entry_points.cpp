@@ -7,6 +7,7 @@
 #include "framework/node.h"
 #include "framework/snapins/snapin.h"
 #include "storage/fold/directory_dialogs.h"
+#include "storage/resources/help_contexts.h"
 #include "storage/resources/ids.h"
 
 using namespace vktr;
@@ -89,13 +90,13 @@ QX_ENTRY void INITSNAPIN() {
                          .action = HCREATEMENUACTION,
                          .actionValid = HCREATEMENUACTIONVALID,
                          .beforeId = cmd::kAfterEdit},
-                        str::kCreateHint);
+                        str::kCreateHint, help::kCreate);
     RegisterStorageItem(resources, "HDelete",
                         {.id = str::kDeleteItem,
                          .action = HDELETEMENUACTION,
                          .actionValid = HDELETEMENUACTIONVALID,
                          .beforeId = cmd::kAfterEdit},
-                        str::kDeleteHint);
+                        str::kDeleteHint, help::kDelete);
     QXLSetLocale();
 }
 

@@ -71,7 +71,7 @@ QX_ENTRY void INITSNAPIN() {
     RegisterStorageItem(
         resources, "HAbout",
         {.id = vktr::str::kAboutItem, .action = HABOUTMENUACTION, .parentId = cmd::kHelpMenu},
-        vktr::str::kAboutHint);
+        vktr::str::kAboutHint, help::kAbout);
 }
 
 QX_ENTRY void SHUTDOWN() {

@@ -3,6 +3,7 @@
 #include "dircore/classes.h"
 #include "framework/console_window.h"
 #include "framework/model.h"
+#include "storage/resources/help_contexts.h"
 #include "storage/resources/ids.h"
 #include "storage/rule/decider_dialog.h"
 
@@ -48,7 +49,7 @@ QX_ENTRY void INITSNAPIN() {
                          .action = HDECIDERMENUACTION,
                          .actionValid = HDECIDERMENUACTIONVALID,
                          .beforeId = cmd::kAfterEdit},
-                        str::kDeciderHint);
+                        str::kDeciderHint, help::kDecider);
 }
 
 QX_ENTRY void SHUTDOWN() {

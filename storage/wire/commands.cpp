@@ -104,13 +104,14 @@ bool IsValidDirectoryName(std::string_view text) {
 }
 
 void RegisterStorageItem(const NStorageModule& module, std::string_view key, NSInitMenu item,
-                         int hint) {
+                         int hint, std::optional<HelpContext> topic) {
     item.text = module.String(item.id);
     item.hint = module.String(hint);
     if (item.text.empty()) {
         VKTRERROR(0, str::kFailed);
         return;
     }
+    if (topic) NSnapin::RegisterItemTopic(item.id, *topic);
     NSnapin::RegisterSnapinItem(MenuType::kConsole, key, std::move(item));
 }
 

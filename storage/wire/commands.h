@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/menus/init_menu.h"
+#include "resources/help_context.h"
 #include "storage/wire/wire.h"
 
 class NModel;
@@ -51,8 +52,9 @@ QX_API bool IsValidLabel(std::string_view text);
 /// A storage directory's name: 1 to 8 such characters, and up to 3 more after one ".".
 QX_API bool IsValidDirectoryName(std::string_view text);
 
-/// Registers one of the storage libraries' items, with its text and hint from their resources.
+/// Registers one of the storage libraries' items, with its text and hint from their resources, and
+/// the topic of the window that it opens, which F1 opens while the item is highlighted.
 QX_API void RegisterStorageItem(const NStorageModule& module, std::string_view key, NSInitMenu item,
-                                int hint);
+                                int hint, std::optional<HelpContext> topic = {});
 
 }  // namespace vktr

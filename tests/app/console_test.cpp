@@ -197,6 +197,24 @@ TEST_F(Frame, F1OnAHighlightedMenuItemOpensTheTopicOfItsMenu) {
     }
 }
 
+// F1 on a snap-in's highlighted command opens the topic of the window that the command opens.
+TEST_F(Frame, F1OnAHighlightedToolOpensTheTopicOfItsWindow) {
+    const struct {
+        const char* item;
+        int topic;
+    } kTools[] = {
+        {"Browse", 13001},
+        {"Salvage...", 30020},
+        {"Partition Manager...", 14101},
+        {"Remote Console...", 23014},
+    };
+    console.Select("MAIN_SYS.Acme");
+    for (const auto& [item, topic] : kTools) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(console.Menu("Tools").Highlight(item).Press("F1").TakeHelp(), topic);
+    }
+}
+
 TEST_F(Frame, AboutTellsWhoIsLoggedInWhere) {
     console.Screenshot("frame").Menu("Help", "About Tessark Administrator...").Screenshot("about");
     EXPECT_EQ(console.Text(about_dialog::kVersion), "Version 4.10.2");

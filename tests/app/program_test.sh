@@ -464,6 +464,19 @@ StartsBesideASilentSessionBus() {
     expect_exit 0
 }
 
+# Where the system gives no thread to ask the session bus or read the fonts beside the start, the
+# console reads them itself, leaves the bus out as where none can be had, and starts.
+StartsWhereNoThreadCanBeMadeBesideIt() {
+    local preload
+    preload="$(ldd "$bin/qxshell" | awk '/libasan/ {print $3}') $build/bin/librefuses_threads.so"
+    LD_PRELOAD=$preload TESSARK_THREADS=$work/threads start "$bin"
+    wait_until has_frame
+    focus_frame
+    exit_through_menu
+    expect_exit 0
+    grep -qx refused "$work/threads" || fail "no thread was refused"
+}
+
 # A bus at a TCP port that wants a nonce reads it whole before anything else: the console sends it
 # as the bus library would, finds the bus answering, and the toolkit connects to it.
 ConnectsToABusThatWantsANonce() {

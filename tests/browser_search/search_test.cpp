@@ -246,6 +246,19 @@ TEST_F(SearchResults, AreObjectsOfABrowserThatNeverExpand) {
     EXPECT_EQ(console.Press("F1").TakeHelp(), 32010);
 }
 
+// F1 on a window of the Window menu's list opens that window's topic, not the active one's.
+TEST_F(SearchResults, F1OnAWindowOfTheWindowMenuOpensItsTopic) {
+    Show("Acme", "Organizational Unit");
+    console.Menu("Window");
+    const std::vector<std::string> items = console.MenuItems();
+    ASSERT_THAT(items, Contains(HasSubstr(" Acme")));
+    const std::string browser = *std::ranges::find_if(
+        items, [](const std::string& item) { return item.find(" Acme") != item.npos; });
+    EXPECT_EQ(console.Highlight(browser.substr(browser.front() == '*')).Press("F1").TakeHelp(),
+              13001);
+    EXPECT_EQ(console.Menu("Window").Highlight("Tile").Press("F1").TakeHelp(), 23010);
+}
+
 TEST_F(SearchResults, LoseTheRowsOfDeletedObjectsAndCloseWithTheLast) {
     Show("Sales.Acme", "User");
     EXPECT_THAT(console.Rows(), ElementsAre("Ann.Sales.Acme", "Bob.Sales.Acme", "Carla.Sales.Acme",

@@ -250,8 +250,11 @@ TEST_F(FilePages, OkWritesNoAssignmentToAnEntryThatAnotherStationReplacedOrRemov
     network.files.Remove("MAIN/DATA:PLANS/OLD");
     network.files.MakeDirectory("MAIN/DATA:PLANS/OLD");
 
-    // Told once for the OK, however many entries are gone, naming the first.
+    // Told once for the OK, however many entries are gone, naming the first, over the rows as they
+    // were: they go only with the window.
+    const auto& grid = *dynamic_cast<NClub*>(TWindowsObject::FromHandle(console.Find(kGrid)));
     console.Click("OK").Screenshot("rights_to_files_gone");
+    EXPECT_EQ(grid.CountRows(), 4);
     console.Answer("Object MAIN/DATA:\\PLANS\\GONE was not found.");
     EXPECT_EQ(console.BoxText(), std::nullopt);
     EXPECT_EQ(RightsOf("MAIN/DATA:PLANS/DRAFT", kBob), kFileRightRead | kFileRightWrite);

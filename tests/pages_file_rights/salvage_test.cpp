@@ -259,8 +259,10 @@ protected:
     Console& Open(std::string_view object = "MAIN_DATA.Acme:SALES") {
         return console.Select(object).Menu("Tools", "Salvage...");
     }
+    /// Also while a message is up over the dialog.
     const NClub& Grid() const {
-        return *dynamic_cast<NClub*>(TWindowsObject::FromHandle(console.Find(kGrid)));
+        if (!IsWindow(grid)) grid = console.Find(kGrid);
+        return *dynamic_cast<NClub*>(TWindowsObject::FromHandle(grid));
     }
     Texts Column(int column) const {
         Texts texts;
@@ -274,6 +276,9 @@ protected:
         const Rect bounds = Grid().GetRowRect(row).value();
         return console.Click(kGrid, {bounds.left + 4, bounds.Center().y}, mouse);
     }
+
+private:
+    mutable HWND grid = 0;
 };
 
 TEST_F(Salvage, ListsTheDeletedFilesOfADirectoryInEachOrder) {
@@ -567,8 +572,10 @@ TEST_F(Salvage, PurgeTakesTheSelectedFilesOrAllOfThemWithoutAListing) {
 
 TEST_F(Salvage, WhatAPurgeOfAllCouldNotPurgeStaysListed) {
     Open().Click("List");
+    EXPECT_THAT(Names(), ElementsAre("FORECAST.XLS", "OFFER.TXT", "OFFER.TXT"));
     network.Fail("QXPurgeSalvageableFile", kErrNoDeleteRights, {.after = 1});
     console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
+    EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "OFFER.TXT"));
     console.Answer("An error occurred during an attempt to purge files.");
     network.StopFailing();
     EXPECT_THAT(Names(), ElementsAre("OFFER.TXT", "OFFER.TXT"));
@@ -669,7 +676,12 @@ TEST_F(Salvage, AFileThatAnotherStationHasTakenIsToldOfAndLeavesTheList) {
 
     listed("S");
     takenThere("SA.TXT", false);
-    SelectRow(0).Click("Salvage").Answer("An error occurred during an attempt to salvage files.");
+    const HWND salvageButton = console.Find("Salvage");
+    SelectRow(0).Click("Salvage");
+    // Behind the message, the grid and the buttons are as they are after it.
+    EXPECT_THAT(Names(), ElementsAre("SB.TXT", "SC.TXT", "SD.TXT", "SE.TXT"));
+    EXPECT_FALSE(IsWindowEnabled(salvageButton));
+    console.Answer("An error occurred during an attempt to salvage files.");
     EXPECT_THAT(Names(), ElementsAre("SB.TXT", "SC.TXT", "SD.TXT", "SE.TXT"));
 
     // The files are purged from the top, and the first that fails ends the purge: those before it
@@ -702,6 +714,8 @@ TEST_F(Salvage, AFileThatAnotherStationHasTakenIsToldOfAndLeavesTheList) {
         } else {
             console.Click("Purge").Answer("Purge all files from this directory?", "Yes");
         }
+        EXPECT_EQ(Names(), names(prefix, left));
+        EXPECT_EQ(IsWindowEnabled(salvageButton), salvageable);
         console.Answer("An error occurred during an attempt to purge files.");
         // What is left of a list that was shown is shown again.
         if (!selected && left.size() > 0) console.Answer("The object assigned as the deletor");

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "storage/wire/commands.h"
 #include "tests/storage/storage_fixture.h"
 
@@ -137,6 +139,27 @@ TEST_F(StorageDirectories, TheStorageCommandsStandInTheToolsAndHelpMenus) {
     console.Click("OK").Menu("Help", "Storage Help");
     // The contents of the storage help file.
     EXPECT_EQ(console.TakeHelp(), 10);
+
+    // F1 on a highlighted command opens the topic of the window that it opens.
+    console.Expand(kOpticalVolume);
+    const struct {
+        const char* selected;
+        std::vector<const char*> path;
+        HelpContext topic;
+    } kCommands[] = {
+        {kOpticalVolume, {"Tools", "Storage Media", "Load Medium..."}, help::kLoad},
+        {kDrawings, {"Tools", "Storage Media", "Unload Medium..."}, help::kUnload},
+        {kOpticalVolume, {"Tools", "Create Storage Directory..."}, help::kCreate},
+        {kDrawings, {"Tools", "Delete Storage Directory..."}, help::kDelete},
+        {kOpticalVolume, {"Tools", "Migration Settings..."}, help::kDecider},
+        {kOpticalVolume, {"Help", "About Storage..."}, help::kAbout},
+    };
+    for (const auto& [selected, path, topic] : kCommands) {
+        SCOPED_TRACE(path.back());
+        console.Select(selected);
+        for (const char* menu : std::span(path).first(path.size() - 1)) console.Menu(menu);
+        EXPECT_EQ(console.Highlight(path.back()).Press("F1").TakeHelp(), topic.number);
+    }
 }
 
 }  // namespace

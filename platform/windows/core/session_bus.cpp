@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -196,7 +197,8 @@ struct Lookup {
 
 /// A host given by its name is looked up on a thread of its own, since the resolver may wait far
 /// longer than the deadline for a name server; a lookup that is late is left to end by itself.
-/// Null when none is found, or not in time.
+/// Null when none is found, or not in time. Where the system gives no more threads, the name is not
+/// looked up, and the answer holds no address.
 std::shared_ptr<const Lookup> LookUp(const BusSocket& bus, addrinfo wanted,
                                      std::chrono::steady_clock::time_point deadline) {
     auto lookup = std::make_shared<Lookup>();
@@ -205,14 +207,18 @@ std::shared_ptr<const Lookup> LookUp(const BusSocket& bus, addrinfo wanted,
     if (numeric == 0) return lookup;
     if (numeric != EAI_NONAME) return nullptr;
     wanted.ai_flags &= ~AI_NUMERICHOST;
-    std::thread([lookup, host = bus.name, port = bus.port, wanted] {
-        addrinfo* found = nullptr;
-        if (getaddrinfo(host.c_str(), port.c_str(), &wanted, &found) != 0) found = nullptr;
-        const std::lock_guard lock(lookup->mutex);
-        lookup->found = found;
-        lookup->finished = true;
-        lookup->done.notify_all();
-    }).detach();
+    try {
+        std::thread([lookup, host = bus.name, port = bus.port, wanted] {
+            addrinfo* found = nullptr;
+            if (getaddrinfo(host.c_str(), port.c_str(), &wanted, &found) != 0) found = nullptr;
+            const std::lock_guard lock(lookup->mutex);
+            lookup->found = found;
+            lookup->finished = true;
+            lookup->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        return lookup;
+    }
     std::unique_lock lock(lookup->mutex);
     if (!lookup->done.wait_until(lock, deadline, [&] { return lookup->finished; })) return nullptr;
     return lookup->found ? lookup : nullptr;
@@ -230,6 +236,8 @@ Reply AskTcp(const BusSocket& bus, std::chrono::steady_clock::time_point deadlin
     if (!lookup) {
         return std::chrono::steady_clock::now() < deadline ? Reply::kNoConnection : Reply::kSilent;
     }
+    // The bus library would look the name up itself, as long as the name server takes.
+    if (!lookup->found) return Reply::kSilent;
     for (const addrinfo* address = lookup->found; address; address = address->ai_next) {
         const Descriptor connection(socket(address->ai_family,
                                            address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,

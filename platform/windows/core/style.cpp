@@ -199,6 +199,22 @@ void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex
     }
 }
 
+/// The item of a bar that keeps the keyboard with no menu open is drawn highlighted, as it is with
+/// its menu open, so that the user sees where the next arrow or Enter goes. The toolkit draws it
+/// plain.
+void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                        const QWidget* widget) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element != CE_MenuBarItem || !item || !(item->state & State_Selected) || !widget ||
+        !widget->hasFocus()) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QStyleOptionMenuItem held = *item;
+    held.state |= State_Sunken;
+    QProxyStyle::drawControl(element, &held, painter, widget);
+}
+
 /// A menu taller than the screen scrolls, as the desktop's own menus do, rather than standing in
 /// columns side by side, which on a small screen run past its right edge and cut off what they
 /// hold.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <system_error>
 #include <thread>
 
 #include <QApplication>
@@ -155,12 +157,27 @@ bool WindowSystem::HasDisplay() {
     return false;
 }
 
+namespace {
+
+/// False where the system gives no more threads, and the work is then not begun.
+bool Begin(std::thread& thread, std::function<void()> work) {
+    try {
+        thread = std::thread(std::move(work));
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 void WindowSystem::ReadDesktopAhead() {
     DesktopRead();
-    fontReader = std::thread([] { QFontDatabase::families(); });
+    // Without a thread of their own, the fonts are read as the first window needs them.
+    Begin(fontReader, [] { QFontDatabase::families(); });
     // The only platform of the toolkit's whose integration brings the accessibility bridge.
     if (QGuiApplication::platformName() == u"xcb") {
-        busConnector = std::thread([] {
+        const bool asking = Begin(busConnector, [] {
             busSilent = !SessionBusAnswers(kBusPatience);
             if (busSilent) {
                 ReadyToLeaveSessionBusOut();
@@ -168,6 +185,9 @@ void WindowSystem::ReadDesktopAhead() {
                 QDBusConnection::sessionBus();
             }
         });
+        // The toolkit would ask the bus on the program's own thread, and might wait for it there
+        // for ever: it is left out, as where there is none.
+        if (!asking) busSilent = true;
     }
 }
 

@@ -126,6 +126,11 @@ void MenuView::Select(const QAction* action) {
     const auto entry = std::ranges::find(entries, action, &Entry::action);
     if (entry == entries.end()) return;
     const MenuItem& item = entry->item;
+    if (entry->child) {
+        SendMessage(owner, WM_MENUSELECT, entry->child,
+                    MakeLong(static_cast<int>(item.flags | MF_MDICHILD), menu));
+        return;
+    }
     SendMessage(owner, WM_MENUSELECT, item.popup ? item.popup : item.id,
                 MakeLong(static_cast<int>(item.flags), menu));
 }

@@ -1,21 +1,14 @@
 // Put before a program: writes "loaded" to the file that TESSARK_FORKS names as the program starts,
 // and "forked" each time the program forks.
 
-#include <cstdlib>
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <string_view>
-#include <unistd.h>
+
+#include "tell.h"
 
 namespace {
 
 void Tell(std::string_view line) {
-    const char* const file = std::getenv("TESSARK_FORKS");
-    if (!file) return;
-    const int told = open(file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (told < 0) return;
-    [[maybe_unused]] const auto written = write(told, line.data(), line.size());
-    close(told);
+    ::Tell("TESSARK_FORKS", line);
 }
 
 [[gnu::constructor]] void TellLoaded() {

@@ -544,6 +544,15 @@ void Desktop::Menu(std::initializer_list<std::string_view> path) {
     }
 }
 
+void Desktop::Highlight(std::string_view item) {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!popup) Fail("No menu is open");
+    QAction* action = ActionWithText(*popup, item);
+    if (!action) Fail("There is no menu item " + std::string(item));
+    state->BeginGesture({*popup, popup->actionGeometry(action).center()}, {});
+    Settle();
+}
+
 void Desktop::Answer(std::string_view expected, std::string_view button) {
     const std::string text = BoxText().value_or("no message box");
     if (text.find(expected) == text.npos) {

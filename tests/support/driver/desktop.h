@@ -91,6 +91,7 @@ protected:
     void Wheel(const Target& target, int notches);
     void Choose(const Target& target, std::string_view item, Mouse mouse, int count);
     void Menu(std::initializer_list<std::string_view> path);
+    void Highlight(std::string_view item);
     void Answer(std::string_view expected, std::string_view button);
     void WaitUntil(const std::function<bool()>& condition);
     void Wait(int milliseconds);

@@ -40,6 +40,8 @@ public:
 
     /// Clicks through the menus, from the open popup or else the bar: Menu("Object", "Create...").
     Self& Menu(auto... path) { Desktop::Menu({path...}); return This(); }
+    /// Moves the pointer onto an item of the open popup, greyed or not, without choosing it.
+    Self& Highlight(std::string_view item) { Desktop::Highlight(item); return This(); }
     /// Expects a message box, or the error dialog, whose text holds `expected`, and clicks one of
     /// its buttons.
     Self& Answer(std::string_view expected, std::string_view button = "OK") { Desktop::Answer(expected, button); return This(); }

@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QStyle>
 #include <gmock/gmock.h>
 
 #include "platform/resources/define.h"
 #include "platform/windows/control_messages.h"
+#include "platform/windows/core/window.h"
 #include "platform/windows/drag.h"
 #include "platform/windows/input.h"
 #include "platform/windows/mdi.h"
@@ -138,6 +140,26 @@ TEST_F(Menus, WorkByKeyboardAndGiveTheKeysBack) {
     }
     ui.Hold("Alt").Click(child, {10, 10}).Release("Alt");
     EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+// A bar that keeps the keyboard past Esc draws the item that the next arrow or Enter acts on as it
+// is drawn with its menu open; the pointer passing over a bar that does not keep it draws nothing.
+TEST_F(Menus, TheBarThatKeepsTheKeyboardDrawsItsItemHighlighted) {
+    const Color highlight = GetSysColor(COLOR_HIGHLIGHT);
+    const auto highlighted = [&] {
+        const QWidget* bar = qobject_cast<QMainWindow*>(windows::WidgetOf(frame))->menuWidget();
+        const int middleOfBar = -bar->height() / 2;
+        return std::ranges::count(ui.LineAt(frame, middleOfBar), highlight);
+    };
+    ui.Press("Alt+O");
+    const auto open = highlighted();
+    EXPECT_GT(open, 0);
+    ui.Press("Esc");
+    EXPECT_EQ(highlighted(), open);
+    ui.Press("Right");
+    EXPECT_GT(highlighted(), 0);
+    ui.Press("Esc");
+    EXPECT_EQ(highlighted(), 0);
 }
 
 TEST_F(Menus, AnAcceleratorIsDroppedWhenOpeningGraysItsItem) {
