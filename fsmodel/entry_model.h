@@ -98,6 +98,8 @@ public:
     ServerResult GetEffectiveRights(FileRights& rights);
     /// Those of any object; kErrFailed below type 2.
     ServerResult GetEffectiveRights(FileRights& rights, ObjectId objectID);
+    /// The user's to the directory that holds the entry. Having none is not a failure.
+    ServerResult GetHoldersEffectiveRights(FileRights& rights);
     /// Gives a copy of the list. An entry that has gone has an empty one.
     ServerResult GetTrustees(NFSTrusteeInfo& copy, bool reload = false);
     /// Sends the marked entries, up to the first that the server refuses. kErrInvalidPath, and

@@ -45,6 +45,15 @@ ServerResult NModelFSEntry::GetEffectiveRights(FileRights& rights, ObjectId obje
         rights);
 }
 
+ServerResult NModelFSEntry::GetHoldersEffectiveRights(FileRights& rights) {
+    const NConnectionID connection = Connect();
+    if (!connection.IsValid()) return connection.Error();
+    const NDirectoryHandle handle(HoldingDirectory(), connection);
+    if (handle.Error()) return RefusalAsNoRights(handle.Error(), rights);
+    return RefusalAsNoRights(
+        QXGetEffectiveRightsOfEntry(handle.ConnID(), handle, handle.Path(), rights), rights);
+}
+
 ServerResult NModelFSEntry::GetTrustees(NFSTrusteeInfo& copy, bool reload) {
     if (reload) trustees.Drop();
     ServerResult error = kSuccess;

@@ -51,6 +51,12 @@ void PrintDefinitionPage::ReadWriteRight() {
                (rights & (kAttrWrite | kAttrSupervisor));
 }
 
+bool PrintDefinitionPage::ShowsUnreadable(int result) const {
+    const bool unreadable = IsResult(result, kErrNoAccess);
+    ShowItem(print_definition_pages::kUnreadable, unreadable);
+    return unreadable;
+}
+
 HelpContext HelpFor(Action action, HelpContext create, HelpContext modify, HelpContext remove) {
     switch (action) {
     case Action::kChange: return modify;

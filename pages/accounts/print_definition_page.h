@@ -48,6 +48,9 @@ protected:
     /// Whether the user may write the container's "Printer Control", read once at set-up.
     bool MayWrite() const { return mayWrite; }
     void ReadWriteRight();
+    /// Whether a listing that ended with `result` was refused for want of rights, which the page
+    /// then shows beside its empty list rather than as a failed call.
+    bool ShowsUnreadable(int result) const;
 
 private:
     NModelDS& model;

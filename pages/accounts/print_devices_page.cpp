@@ -67,7 +67,7 @@ void MpewDialog_DevPage::ListDevices() {
             return Keep(QXPSPDFGETNEXTDEVICE(scan, name));
         },
         [this](const std::string& name) { list.AddString(name); });
-    if (result) Tell(str::kCannotReadDevice, result);
+    if (!ShowsUnreadable(result) && result) Tell(str::kCannotReadDevice, result);
 }
 
 void MpewDialog_DevPage::EnableButtons() const {

@@ -89,7 +89,8 @@ void MpewDialog_FormPage::ListForms() {
         QXPSPDFENDNEXT(scan);
     }
     // A list that is cut short is told, so that no form seems gone that is not.
-    if (!IsResult(result, kErrNotFound)) {
+    const bool refused = ShowsUnreadable(result);
+    if (!IsResult(result, kErrNotFound) && !refused) {
         Tell(str::kCannotReadForm, result, listed ? Format("%d listed", listed) : "none listed");
     }
 }

@@ -75,15 +75,26 @@ bool NFSDlgDirFacts::SetupOwn() {
     limit.SetText(restricted ? std::to_string(directory.RestrictionLimit()) : "");
     limit.ClearModify();
     restrictTouched = false;
+    // Rights that cannot be read grant nothing; the limit is then only shown.
+    if (!UserRights(kFileRightSupervisor) && directory.GetHoldersEffectiveRights(holdersRights)) {
+        holdersRights = 0;
+    }
     return true;
+}
+
+bool NFSDlgDirFacts::MaySetLimit() const {
+    // The server takes a limit only from whoever supervises the directory or controls access to
+    // the one that holds it, so that nobody lifts the limit of a home that is theirs to control.
+    return CanEdit() &&
+           (UserRights(kFileRightSupervisor) || (holdersRights & kFileRightAccessControl));
 }
 
 void NFSDlgDirFacts::EnableControls() {
     NFSDlgFacts::EnableControls();
-    const bool canEdit = CanEdit();
-    EnableItem(kRestrict, canEdit);
+    const bool maySetLimit = MaySetLimit();
+    EnableItem(kRestrict, maySetLimit);
     EnableItems({kLimit, kLimitLabel, kKilobytesLabel, kIncrements},
-                canEdit&& restrict.GetCheck() == BF_CHECKED);
+                maySetLimit&& restrict.GetCheck() == BF_CHECKED);
 }
 
 bool NFSDlgDirFacts::IsChange(int control, int notification) const {

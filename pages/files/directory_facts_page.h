@@ -23,9 +23,12 @@ private:
     void RestrictClicked();
     /// In KB; 0 when the volume cannot say.
     std::uint32_t VolumeBlockSize() const;
+    bool MaySetLimit() const;
 
     NModelFSDirectory& directory;
     std::uint32_t blockSize = 0;
+    /// The user's to the directory that holds this one.
+    FileRights holdersRights = 0;
     bool restrictTouched = false;
     TCheckBox restrict;
     NEditDigitsOnly limit;

@@ -59,6 +59,8 @@ PrtConnectionDialog::PrtConnectionDialog(TWindowsObject* window, NModelDSDetails
 void PrtConnectionDialog::SetupWindow() {
     settingUp = true;
     MpewDialog::SetupWindow();
+    // An empty list would look as though the printer served no queue.
+    ShowItem(kUnreadable, !model.List("Queue").CanRead());
     const AttrList& server = model.List("Print Server");
     if (!server.IsEmpty()) SetItemText(kPrintServer, server.GetString(0));
     for (const DsValue& value : model.List("Queue").Values()) {

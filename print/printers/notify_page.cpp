@@ -52,6 +52,8 @@ PrtNotifyDialog::PrtNotifyDialog(TWindowsObject* window, NModelDSDetails& model)
 void PrtNotifyDialog::SetupWindow() {
     MpewDialog::SetupWindow();
     changed = false;
+    // An empty list would look as though nobody were told.
+    ShowItem(kUnreadable, !notify.CanRead());
     std::optional<Entry> owner;
     for (const DsValue& value : notify.Values()) {
         const auto& name = std::get<Typed_Name_T>(value);

@@ -5,6 +5,13 @@
 
 #include "resources/help_context.h"
 
+/// Shown on both pages in place of a failure when the user may not read the definitions.
+namespace print_definition_pages {
+
+inline constexpr int kUnreadable = 511;
+
+}  // namespace print_definition_pages
+
 namespace printer_forms {
 
 inline constexpr char kPageTemplate[] = "FORMPAGE";

@@ -28,6 +28,9 @@ const Page kPage{kPageTemplate, [] {
                          Listing(kList, LBS_SORT | LBS_USETABSTOPS),
                          Buttons{Button{kCreate, "&Create..."}, Button{kModify, "&Modify..."},
                                  Button{kDelete, "&Delete..."}},
+                         Text{print_definition_pages::kUnreadable,
+                              "You may not read this container's printer forms, so they cannot "
+                              "be shown."},
                      };
                  }};
 
@@ -56,6 +59,9 @@ const Page kPage{kPageTemplate, [] {
                          Buttons{Button{kCreate, "&Create..."}, Button{kModify, "&Modify..."},
                                  Button{kDelete, "&Delete..."}, Button{kImport, "&Import..."},
                                  Button{kExport, "&Export..."}},
+                         Text{print_definition_pages::kUnreadable,
+                              "You may not read this container's print devices, so they cannot "
+                              "be shown."},
                      };
                  }};
 

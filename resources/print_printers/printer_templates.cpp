@@ -140,6 +140,8 @@ const Page kAssignments{
             Buttons{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},
             Form{{"&Priority:", SpunNumber(kPriority, kPrioritySpin, 2)},
                  {"De&fault Print Queue:", DropList{kDefaultQueue}.With(CBS_SORT)}},
+            Text{kUnreadable,
+                 "You may not read this printer's assignments, so they cannot be shown."},
         };
     }};
 
@@ -175,6 +177,9 @@ const Page kNotify{kTemplate, [] {
                            Group{"Notification Settings",
                                  Form{{"&First [in Minutes]:", SpunNumber(kFirst, kFirstSpin, 2)},
                                       {"N&ext [in Minutes]:", SpunNumber(kNext, kNextSpin, 2)}}},
+                           Text{kUnreadable,
+                                "You may not read this printer's notification list, so it cannot "
+                                "be shown."},
                        };
                    }};
 

@@ -92,6 +92,8 @@ inline constexpr int kPrioritySpin = 2413;
 inline constexpr int kDefaultQueue = 2412;
 inline constexpr int kAdd = 273;
 inline constexpr int kDelete = 275;
+/// Shown beside the empty list when the user may not read the assignments.
+inline constexpr int kUnreadable = 2414;
 
 }  // namespace printer_assignments
 
@@ -120,6 +122,8 @@ inline constexpr int kNextSpin = 2517;
 inline constexpr int kJobOwner = 2519;
 inline constexpr int kAdd = 273;
 inline constexpr int kDelete = 275;
+/// Shown beside the empty list when the user may not read it.
+inline constexpr int kUnreadable = 2518;
 
 }  // namespace printer_notify
 

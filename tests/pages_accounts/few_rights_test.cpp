@@ -3,6 +3,7 @@
 #include "resources/pagectl/fields.h"
 #include "resources/pages_accounts/container.h"
 #include "resources/pages_accounts/intruder.h"
+#include "resources/pages_accounts/print_definitions.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -54,6 +55,25 @@ TEST_F(AccountsWithFewRights, SeeReadOnlyFieldsAndDisabledButtonsAndAreRefusedCl
     console.Answer("You do not have sufficient rights to complete this operation.");
     EXPECT_FALSE(network.Exists("USER_TEMPLATE.Sales.Acme"));
     console.Press("Insert").Answer("You must have Object Create rights on Sales.Acme");
+}
+
+// Bob may read the definitions of Sales but not those of Services.
+TEST_F(AccountsWithFewRights, SeeThatTheyMayNotReadAContainersPrintDefinitions) {
+    using print_definition_pages::kUnreadable;
+    console.Select("Services.Acme").Press("Enter");
+    for (const char* page : {"Printer Forms", "Print Devices"}) {
+        console.Page(page);
+        EXPECT_NE(console.TryFind(kUnreadable), HWND{}) << page;
+        EXPECT_FALSE(console.IsEnabled("Create...")) << page;
+    }
+    console.Press("Esc");
+
+    console.Select("Sales.Acme").Press("Enter");
+    for (const char* page : {"Printer Forms", "Print Devices"}) {
+        console.Page(page);
+        EXPECT_EQ(console.TryFind(kUnreadable), HWND{}) << page;
+    }
+    console.Press("Esc");
 }
 
 }  // namespace

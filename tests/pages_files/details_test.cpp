@@ -479,4 +479,24 @@ TEST_F(FewRights, AReaderSeesFieldsHeCannotChange) {
     EXPECT_FALSE(network.files.Exists("MAIN/DATA:SALES/MINE"));
 }
 
+// The server takes a directory's limit from whoever controls access to the directory above it.
+TEST_F(FewRights, ADirectoryLimitIsOfferedOnlyWhereTheServerTakesIt) {
+    network.files.MakeDirectory("MAIN/DATA:USERS/ANN/WORK");
+    network.files.Change("MAIN/DATA:USERS/ANN/WORK", kChangeOwner,
+                         {.ownerID = network.IdOf("Ann.Sales.Acme")});
+    network.LogInAs("Ann.Sales.Acme");
+    console.Launch();
+    for (const char* mayNot : {"MAIN_DATA.Acme:SALES", "MAIN_DATA.Acme:USERS\\ANN"}) {
+        console.Select(mayNot).Press("Enter").Page("Facts");
+        EXPECT_FALSE(console.IsEnabled(directory_facts::kRestrict)) << mayNot;
+        EXPECT_FALSE(console.IsEnabled(directory_facts::kLimit)) << mayNot;
+        EXPECT_TRUE(console.IsEnabled(directory_facts::kModifiedDate)) << mayNot;
+        console.Click("Cancel");
+    }
+
+    console.Select("MAIN_DATA.Acme:USERS\\ANN\\WORK").Press("Enter").Page("Facts");
+    console.Click(directory_facts::kRestrict).Fill(directory_facts::kLimit, "8").Click("OK");
+    EXPECT_EQ(network.files.Info("MAIN/DATA:USERS/ANN/WORK").maximumSpace, 2U);
+}
+
 }  // namespace

@@ -205,11 +205,11 @@ TEST_F(PrinterForms, AFormChangedAtAnotherWorkstationIsNotWrittenOver) {
     EXPECT_THAT(Stored(), testing::Contains("Letter:0/66x80"));
 }
 
-TEST_F(PrinterForms, AUserWhoMayNotReadThemIsToldThatNoneWasListed) {
+TEST_F(PrinterForms, AUserWhoMayNotReadThemIsToldSoOnThePage) {
     network.LogInAs("Bob.Sales.Acme");
     console.Restart();
     console.Select(kServices).Press("Enter").Page("Printer Forms");
-    console.Answer("may not be accurate for all forms (none listed).");
+    EXPECT_NE(console.TryFind(print_definition_pages::kUnreadable), HWND{});
     EXPECT_THAT(console.Items(kList), testing::IsEmpty());
 }
 

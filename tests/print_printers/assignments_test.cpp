@@ -182,6 +182,22 @@ TEST_F(PrinterAssignments, WithoutTheRightToOperateNeitherPriorityNorDeleteChang
     console.Press("Esc");
 }
 
+// Empty, they would look as though the printer served no queue and told nobody.
+TEST_F(PrinterAssignments, ListsThatMayNotBeReadSaySoOnTheirPages) {
+    const std::pair<const char*, int> notes[] = {{"Assignments", kUnreadable},
+                                                 {"Notification", printer_notify::kUnreadable}};
+    for (const char* user : {"Carla.Sales.Acme", "Admin.Acme"}) {
+        network.LogInAs(user);
+        console.Restart();
+        const bool mayRead = std::string_view(user) == "Admin.Acme";
+        for (const auto& [page, note] : notes) {
+            OpenLaser(page);
+            EXPECT_EQ(console.TryFind(note) == HWND{}, mayRead) << user << " " << page;
+            console.Press("Esc");
+        }
+    }
+}
+
 TEST_F(PrinterAssignments, ThePriorityIsChosenOnlyForSelectedRows) {
     OpenLaser("Assignments");
     for (const int id : {kPriority, kPrioritySpin}) EXPECT_FALSE(console.IsEnabled(id)) << id;
