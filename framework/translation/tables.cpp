@@ -16,6 +16,8 @@ struct ClassPictures {
 /// For the classes that are not in the table.
 constexpr ClassPictures kGeneralPictures{"", "UnknownSmall", "UnknownAlias", "Unknown16RO"};
 
+/// Every built-in class, so that no snap-in can give one other pictures by adding them. Those
+/// drawn as the unknown class are entered all the same.
 constexpr ClassPictures kClassPictures[] = {
     {"[Public]", "Public16", "UnknownAlias", "Public16RO"},
     {"Unknown", "Bag", "AliasBag", "BagReadOnly"},
@@ -26,6 +28,7 @@ constexpr ClassPictures kClassPictures[] = {
     {"COMMEXEC", "CommExecSmall", "CommExecAlias", "CommExecSmall"},
     {"Computer", "ComputerSmall", "ComputerAlias", "Computer16RO"},
     {"Country", "CountrySmall", "CountryAlias", "Country16RO"},
+    {"Device", "UnknownSmall", "UnknownAlias", "Unknown16RO"},
     {"Directory Map", "DirMapSmall", "DirMapAlias", "DirMap16RO"},
     {"Directory Queue", "DirQueue16", "UnknownAlias", "DirQueue16RO"},
     {"External Entity", "ExEntitySmall", "ExEntityAlias", "ExEntity16RO"},
@@ -36,14 +39,19 @@ constexpr ClassPictures kClassPictures[] = {
     {"Messaging Server", "MSG_ServerSmall", "MSG_ServerAlias", "MSG_Server16RO"},
     {"JWR Server", "JWR_ServerSmall", "JWR_ServerAlias", "JWR_Server16RO"},
     {"Organization", "OrganizationSmall", "OrganizationAlias", "Organization16RO"},
+    {"Organizational Person", "UnknownSmall", "UnknownAlias", "Unknown16RO"},
     {"Organizational Unit", "Organizational_UnitSmall", "Organizational_UnitAlias",
      "Organizational_Unit16RO"},
     {"Organizational Role", "Organizational_RoleSmall", "Organizational_RoleAlias",
      "Organizational_Role16RO"},
+    {"Partition", "UnknownSmall", "UnknownAlias", "Unknown16RO"},
+    {"Person", "UnknownSmall", "UnknownAlias", "Unknown16RO"},
     {"Printer", "PrinterSmall", "PrinterAlias", "Printer16RO"},
     {"Profile", "ProfileSmall", "ProfileAlias", "Profile16RO"},
     {"Print Server", "Print_ServerSmall", "Print_ServerAlias", "Print_Server16RO"},
     {"Queue", "QueueSmall", "QueueAlias", "Queue16RO"},
+    {"Resource", "UnknownSmall", "UnknownAlias", "Unknown16RO"},
+    {"Server", "UnknownSmall", "UnknownAlias", "Unknown16RO"},
     {"User", "UserSmall", "UserAlias", "User16RO"},
     {"Volume", "VolumeSmall", "VolumeAlias", "Volume16RO"},
     {"Directory", "DirectorySmall", "UnknownAlias", "Unknown16RO"},

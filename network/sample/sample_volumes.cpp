@@ -86,7 +86,7 @@ std::string LogEntry(const Server& server, int days, std::string_view text) {
                   server.name, text);
 }
 
-/// MAIN has run for long, and its log is longer than the console shows at once.
+/// MAIN has run for over a year, and its log tells of it: a page's worth of routine.
 std::string ErrorLog(const Server& server) {
     std::string log;
     if (server.name == "MAIN") {
@@ -96,8 +96,8 @@ std::string ErrorLog(const Server& server) {
             "The connection of a station was cleared, as it had not answered for 15 minutes.",
             "Volume DATA is almost full: 4 percent of its space is free.",
         };
-        for (int entry = 0; entry < 560; ++entry) {
-            log += LogEntry(server, 400 - entry * 2 / 3, kRoutine[entry % std::size(kRoutine)]);
+        for (int entry = 0; entry < 120; ++entry) {
+            log += LogEntry(server, 400 - entry * 3, kRoutine[entry % std::size(kRoutine)]);
         }
     }
     const std::pair<int, std::string> entries[] = {

@@ -12,6 +12,7 @@
 #include "platform/system/folders.h"
 #include "platform/system/scope_guard.h"
 #include "resources/framework/fatal_message.h"
+#include "resources/framework/schema_names.h"
 #include "tests/framework/fixture.h"
 #include "tests/framework/probes/journal.h"
 
@@ -242,6 +243,24 @@ TEST_F(Framework, EveryClassThatCanNameAnObjectHasPicturesOfItsOwn) {
         const std::string_view name = objectClass.name;
         EXPECT_NE(GETBITMAPBYCLASS(name), general) << name;
         EXPECT_NE(GETROBITMAPBYCLASS(name), generalReadOnly) << name;
+    }
+}
+
+TEST_F(Framework, NoBuiltInClassTakesPicturesAddedBesideItsOwn) {
+    const QXABITMAP picture = QXALOADBITMAP(ConsoleResources(), "UserSmall");
+    ASSERT_TRUE(picture);
+    for (const SchemaName& builtIn : kClassNames) {
+        const std::string name(builtIn.name);
+        EXPECT_EQ(NAADDCLASSBITMAP(name.c_str(), picture), QXA_ERR_ALREADY_EXISTS) << name;
+        EXPECT_EQ(NAADDCLASSALIASBITMAP(name.c_str(), picture), QXA_ERR_ALREADY_EXISTS) << name;
+        EXPECT_EQ(NAADDCLASSREADONLYBITMAP(name.c_str(), picture), QXA_ERR_ALREADY_EXISTS) << name;
+    }
+    // Those that have no pictures of their own are drawn as the unknown class still.
+    for (const char* name :
+         {"Device", "Organizational Person", "Partition", "Person", "Resource", "Server"}) {
+        EXPECT_EQ(GETBITMAPBYCLASS(name), GETBITMAPBYCLASS("Robot")) << name;
+        EXPECT_EQ(GETBITMAPBYCLASS(name, true), GETBITMAPBYCLASS("Robot", true)) << name;
+        EXPECT_EQ(GETROBITMAPBYCLASS(name), GETROBITMAPBYCLASS("Robot")) << name;
     }
 }
 

@@ -93,9 +93,18 @@ TEST_F(FileServer, IsCreatedForAServerThatNoObjectNamesYet) {
 // The error log.
 
 TEST_F(FileServer, ShowsTheLatestPartOfALongErrorLogFromAWholeEntryAndClearsIt) {
-    const std::string log = network.files.Read(kMainLog);
-    ASSERT_GT(log.size(), 49152u);
+    // The log that a new network's server keeps fits whole.
     console.Select(kMain).Press("Enter").Page("Error Log");
+    EXPECT_EQ(console.Text(error_log::kText), network.files.Read(kMainLog));
+    console.Press("Esc");
+
+    std::string log;
+    for (int entry = 0; log.size() <= 49152; ++entry) {
+        log += "2026-03-04 05:06:07  MAIN\r\n     Routine entry " + std::to_string(entry) +
+               ".\r\n\r\n";
+    }
+    network.files.Write(kMainLog, log);
+    console.Press("Enter").Page("Error Log");
     console.Answer("unable to display the entire contents of the error log");
     console.Screenshot("file_server_error_log");
     const std::string shown = console.Text(error_log::kText);
@@ -177,7 +186,7 @@ TEST_F(FileServer, EveryPageAndDialogHasItsOwnHelp) {
         console.Page(title).Press("F1");
         EXPECT_EQ(console.TakeHelp(), help.number) << title;
     }
-    console.Page("Error Log").Answer("unable to display").Press("F1");
+    console.Page("Error Log").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kErrorLog.number);
     console.Page("Blocks Read").Click("Add Charge Rate...").Press("F1");
     EXPECT_EQ(console.TakeHelp(), help::kAddChargeRate.number);
