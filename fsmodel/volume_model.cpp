@@ -1,5 +1,8 @@
 #include "fsmodel/volume_model.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "client/qxcalls/bindery.h"
 #include "client/qxcalls/files/entries.h"
 #include "client/qxcalls/files/trustees.h"
@@ -23,6 +26,12 @@ constexpr std::pair<std::uint32_t, int> kFeatureNames[] = {
     {kVolumeAuditing, str::kFeatureAuditing},
     {kVolumeReadOnly, str::kFeatureReadOnly},
 };
+
+/// Sectors of that many blocks, up to the most that the figure holds.
+std::uint32_t Sectors(std::uint32_t blocks, std::uint32_t sectorsPerBlock) {
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(
+        std::uint64_t{blocks} * sectorsPerBlock, std::numeric_limits<std::uint32_t>::max()));
+}
 
 /// What an older server's figures say.
 template <typename Figures>
@@ -63,8 +72,9 @@ ServerResult NModelFSVolume::ReadVolumeInfo(ExtendedVolumeInfo& info) {
             DirSpaceInfo figures;
             const auto result = QXGetDirSpaceInfo(connection, kNoDirectoryHandle, volume, figures);
             info = Extended(figures);
-            info.purgeableSectors = figures.purgeableBlocks * figures.sectorsPerBlock;
-            info.notYetPurgeableSectors = figures.notYetPurgeableBlocks * figures.sectorsPerBlock;
+            info.purgeableSectors = Sectors(figures.purgeableBlocks, figures.sectorsPerBlock);
+            info.notYetPurgeableSectors =
+                Sectors(figures.notYetPurgeableBlocks, figures.sectorsPerBlock);
             return result;
         }
         VolumeInfoWithNumber figures;

@@ -10,6 +10,7 @@
 #include "network/servers/bindery.h"
 #include "network/servers/servers.h"
 #include "network/volumes/volume.h"
+#include "network/volumes/volume_session.h"
 #include "pages/files/volume_pie_graph.h"
 #include "platform/system/files.h"
 #include "platform/windows/dialog.h"
@@ -278,6 +279,24 @@ TEST_F(VolumeWindow, AVolumeOfSixteenTerabytesIsShownWhole) {
     EXPECT_EQ(console.Text(volume_statistics::kFreeSpace), "16,777,215 M");
     console.Page("User Space Limits");
     EXPECT_THAT(Rows(), Contains("Dan.Engineering.Acme|Unlimited|0 K|17,179,868,160 K"));
+    console.Press("Esc");
+}
+
+TEST_F(VolumeWindow, AnOlderServersDeletedFilesOfMoreSectorsThanCountedShowAsManyAsCan) {
+    network.files.AddVolume("LEDGER",
+                            {.name = "HUGE", .megabytes = 16'777'215, .blockKilobytes = 64});
+    network.Add("LEDGER_HUGE.Legacy.Acme", "Volume",
+                {{"Host Server", {std::string("LEDGER.Legacy.Acme")}},
+                 {"Host Resource Name", {std::string("HUGE")}}});
+    // 2.4 TB of deleted files: more sectors than 32 bits count.
+    network.files.Write("LEDGER/HUGE:GONE", "x");
+    network.files.Remove("LEDGER/HUGE:GONE");
+    network.files.Do("LEDGER/HUGE:", [](const network::VolumeSession& session, network::Node&) {
+        session.store.Execute("UPDATE volume_usage SET units = ? WHERE volume = ? AND kind = 2",
+                              600'000'000, session.volume.id);
+    });
+    Open("LEDGER_HUGE.Legacy.Acme").Page("Statistics");
+    EXPECT_EQ(console.Text(volume_statistics::kPurgeableSize), "2,147,483,647 K");
     console.Press("Esc");
 }
 
