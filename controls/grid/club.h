@@ -41,7 +41,8 @@ struct ClubTextRequest {
 ///   grid.AddString(owner);
 ///
 /// Rows and cells show at the next Redraw or EnableUpdate. The parent hears LBN_SETFOCUS and
-/// LBN_KILLFOCUS, and with LBS_NOTIFY also LBN_DBLCLK and LBN_SELCHANGE, whoever selected.
+/// LBN_KILLFOCUS, and with LBS_NOTIFY also LBN_DBLCLK, for a double click on a row, and
+/// LBN_SELCHANGE, whoever selected.
 class QX_API NClub : public TControl {
 public:
     static constexpr int kCurrent = -1;
@@ -247,7 +248,10 @@ private:
     void WMLButtonDown(TMessage& message);
     void WMMouseMove(TMessage& message);
     void WMLButtonUp(TMessage& message);
+    void WMLButtonDblClk(TMessage& message);
     void ClickRow(Point point, WPARAM keys);
+    /// The row shown under the point, which lies below the titles.
+    std::optional<int> RowAt(Point point) const;
     void EndDrag();
     Hit HitTest(Point point) const;
     std::optional<int> FindColumn(int x) const;

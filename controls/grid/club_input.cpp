@@ -62,7 +62,7 @@ void NClub::BindMessages() {
     OnMessage(WM_LBUTTONDOWN, &NClub::WMLButtonDown);
     OnMessage(WM_MOUSEMOVE, &NClub::WMMouseMove);
     OnMessage(WM_LBUTTONUP, &NClub::WMLButtonUp);
-    OnMessage(WM_LBUTTONDBLCLK, [this] { Notify(LBN_DBLCLK); });
+    OnMessage(WM_LBUTTONDBLCLK, &NClub::WMLButtonDblClk);
     OnMessage(WM_CANCELMODE, &NClub::EndDrag);
     OnMessage(WM_SYSCOLORCHANGE, &NClub::Redraw);
     OnMessage(WM_ERASEBKGND, [this](TMessage& message) {
@@ -175,10 +175,23 @@ void NClub::WMLButtonDown(TMessage& message) {
     WMMouseMove(message);
 }
 
-void NClub::ClickRow(Point point, WPARAM keys) {
+/// Whoever hears of a double click acts on the selected row, so one on a title, a border or the
+/// space below the rows is kept from them.
+void NClub::WMLButtonDblClk(TMessage& message) {
+    const Point point = PointOf(message.lParam);
+    if (HitTest(point).zone == Zone::kRows && RowAt(point)) Notify(LBN_DBLCLK);
+}
+
+std::optional<int> NClub::RowAt(Point point) const {
     int row = TopRow();
     for (int y = CalcTitleHeight(); IsRow(row) && (y += RowHeight(row)) <= point.y;) ++row;
-    if (!IsRow(row)) return;
+    return IsRow(row) ? std::optional(row) : std::nullopt;
+}
+
+void NClub::ClickRow(Point point, WPARAM keys) {
+    const std::optional<int> under = RowAt(point);
+    if (!under) return;
+    const int row = *under;
     if (!IsMultiSelect()) return GoTo(row);
 
     const int anchor = keys & MK_SHIFT ? cursor.Get() : row;

@@ -156,6 +156,21 @@ TEST_F(Grid, TheSelectionStaysOnItsRow) {
     EXPECT_EQ(dialog->changes, 2);
 }
 
+// The page beside the grid acts on the selected row, which need not be the one under the pointer.
+TEST_F(Grid, ADoubleClickIsToldOnlyOnARow) {
+    NClub& grid = Open(0, 3);
+    ui.Click(kGrid, At(1));
+    const int below = At(2).y + grid.GetRowRect(2)->Height() * 2;
+    ui.DoubleClick(kGrid, {kWidth / 2, below});
+    ui.DoubleClick(kGrid, {kWidth / 2, 3});
+    ui.DoubleClick(kGrid, {kWidth, 3});
+    EXPECT_EQ(dialog->doubleClicks, 0) << "below the rows, on a title and on its border";
+    EXPECT_EQ(grid.GetSelect(), 1);
+    ui.DoubleClick(kGrid, At(2));
+    EXPECT_EQ(dialog->doubleClicks, 1);
+    EXPECT_EQ(grid.GetSelect(), 2);
+}
+
 TEST_F(Grid, KeysAndTheWheelScroll) {
     NClub& grid = Open();
     ui.Press("Down PgDown");
