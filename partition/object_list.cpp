@@ -4,6 +4,7 @@
 
 #include "client/common/class_names.h"
 #include "partition/app_resource.h"
+#include "platform/system/text.h"
 
 namespace qxrepl {
 
@@ -40,7 +41,10 @@ void NMObjectList::Delete(int index) {
 }
 
 void NMObjectList::Sort() {
-    std::ranges::stable_sort(objects, {}, &NMObject::GetName);
+    // In the language's order, as the browser shows the same objects.
+    std::ranges::stable_sort(objects, [](const NMObject& a, const NMObject& b) {
+        return CompareText(a.GetName(), b.GetName()) < 0;
+    });
 }
 
 }  // namespace qxrepl

@@ -91,7 +91,7 @@ void NMReplicaList::Sort() {
         const bool aMaster = a.GetType() == kReplicaMaster;
         const bool bMaster = b.GetType() == kReplicaMaster;
         if (aMaster != bMaster) return aMaster;
-        return !aMaster && a.GetServerName() < b.GetServerName();
+        return !aMaster && CompareText(a.GetServerName(), b.GetServerName()) < 0;
     });
 }
 

@@ -20,6 +20,10 @@ namespace {
 constexpr std::size_t kHeaderSize = 40;
 constexpr std::size_t kEnabledAt = 32;
 constexpr std::size_t kLimitAt = 36;
+/// The log is the print server's, in its own words whatever the language of the workstation that
+/// happens to write a line, as the header's "Jan 1, 1900" is.
+constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 struct AuditSettings {
     bool enabled = false;
@@ -50,15 +54,16 @@ std::string Record(Network& network, EntryId printServer, EntryId queue,
         const std::string name = directory.FullName(id);
         return name.substr(0, name.find('.'));
     };
-    char when[32] = {};
     std::tm local{};
     localtime_r(&finished, &local);
-    std::strftime(when, sizeof when, "%b %d, %Y %H:%M:%S", &local);
+    const std::string when =
+        Format("%s %02d, %d %02d:%02d:%02d", kMonths[local.tm_mon], local.tm_mday,
+               local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
     const std::string description(job.description.data(),
                                   strnlen(job.description.data(), job.description.size()));
     return Format("Printed: %s, %s, queue %s, print server %s, %s\r\n", description.c_str(),
                   leafOf(job.clientId).c_str(), leafOf(queue).c_str(), leafOf(printServer).c_str(),
-                  when);
+                  when.c_str());
 }
 
 }  // namespace

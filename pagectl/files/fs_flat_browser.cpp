@@ -4,7 +4,6 @@
 #include <memory>
 #include <ranges>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "client/qxnet/objects.h"
@@ -20,6 +19,7 @@
 #include "pagectl/files/model_tree.h"
 #include "pagectl/files/same_tree.h"
 #include "platform/system/text.h"
+#include "platform/system/text_order.h"
 #include "platform/windows/input.h"
 #include "resources/dircore/dialogs.h"
 #include "schema/models/volume.h"
@@ -33,23 +33,24 @@ constexpr char kVolumeSeparator = ':';
 
 void AddElements(NListBoxIconText& list, const NModelTreeElement::Children& elements,
                  const std::function<bool(const NModelTreeElement&)>& wanted) {
-    // Directories first, as the browser shows them. Each key is made once: made at each
-    // comparison, they took most of the time that a large directory took to show.
-    struct Shown {
-        bool isFile;
-        std::string key;
-        NModelTreeElement* element;
-    };
-    std::vector<Shown> shown;
+    // Directories first, as the browser shows them, and each kind as the language orders names.
+    std::vector<NModelTreeElement*> shown;
     for (const auto& element : elements) {
-        if (!wanted(*element)) continue;
-        shown.push_back({!element->IsDirectory(), ToUpper(element->Title()), element.get()});
+        if (wanted(*element)) shown.push_back(element.get());
     }
-    std::ranges::sort(shown, {}, [](const Shown& each) { return std::tie(each.isFile, each.key); });
+    const std::vector<std::size_t> order = OrderIgnoringCase(
+        shown.size(), [&](std::size_t i) -> std::string_view { return shown[i]->Title(); });
+    if (!order.empty()) {
+        std::vector<NModelTreeElement*> ordered;
+        ordered.reserve(order.size());
+        for (const std::size_t index : order) ordered.push_back(shown[index]);
+        shown = std::move(ordered);
+    }
+    std::ranges::stable_partition(shown, &NModelTreeElement::IsDirectory);
     // Put into the list together, not one message at a time.
     std::vector<std::unique_ptr<NOwnerDrawListBox::Item>> rows;
     rows.reserve(shown.size());
-    for (const auto& [isFile, key, element] : shown) {
+    for (NModelTreeElement* element : shown) {
         rows.push_back(std::make_unique<NIconTextItem>(element->Name(), element->Title(),
                                                        GETBITMAPBYCLASS(element->ClassName()),
                                                        ToParam(element)));

@@ -112,6 +112,17 @@ TEST_F(FileSystemBrowser, PutsADirectorysEntriesInTogetherInTheirOrder) {
                 ElementsAre("MAIN/DATA:\\FINANCE\\OLDBOOKS.DB", "MAIN/DATA:\\FINANCE\\PAYROLL"));
 }
 
+// As the browser orders them, where a name's bytes would put an accented letter after "Z".
+TEST_F(FileSystemBrowser, OrdersEachKindOfEntryAsTheLanguageOrdersNames) {
+    network.files.MakeDirectory("MAIN/DATA:FINANCE/ÉCOLE");
+    network.files.Write("MAIN/DATA:FINANCE/ÉTÉ.TXT", "summer");
+    Browse({.fileSystem = true}, "MAIN_DATA.Acme", "MAIN_DATA:\\FINANCE");
+    EXPECT_THAT(console.Items(kNavigation), ElementsAre("..", "ÉCOLE", "PAYROLL"));
+    EXPECT_THAT(console.Items(kObjects),
+                ElementsAre("ÉCOLE", "PAYROLL", "BUDGET.XLS", "ÉTÉ.TXT", "OLDBOOKS.DB"));
+    console.Click("Cancel");
+}
+
 TEST_F(FileSystemBrowser, OffersOnlyTheClassesAskedForInsideAVolume) {
     Browse({.fileSystem = true}, "MAIN_DATA.Acme", "MAIN_DATA:\\FINANCE", {.classes = {"File"}});
     EXPECT_THAT(console.Items(kObjects), ElementsAre("BUDGET.XLS", "OLDBOOKS.DB"));

@@ -82,6 +82,16 @@ TEST_F(PartitionList, AContextOfTheLongestNamesIsShownWhole) {
     console.Click("Exit");
 }
 
+// Not by their bytes, which put every small letter and every accented one after "Z".
+TEST_F(PartitionList, ListsTheObjectsAsTheLanguageOrdersThemWhateverTheirCase) {
+    network.Add("alpha.Acme", classes::kOrganizationalUnit);
+    network.Add("Émile.Acme", classes::kOrganizationalUnit);
+    Open("Acme");
+    EXPECT_THAT(Entries(), ElementsAre("..", "alpha", "Émile", "Engineering", "Europe", "Finance",
+                                       "Legacy", "MAIN", "Sales", "Services"));
+    console.Click("Exit");
+}
+
 TEST_F(PartitionList, StandsBeforeBrowseInTheToolsMenu) {
     const std::vector<std::string> items = console.ItemsOfMenu("Tools");
     const auto command = std::ranges::find(items, "Partition Manager...");

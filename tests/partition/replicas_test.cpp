@@ -97,6 +97,22 @@ TEST_F(Replicas, ShowTheRingAndMakeANewMasterThatDemotesTheOldOne) {
                             testing::StartsWith("LAB.Engineering.Acme|Read/Write|")));
 }
 
+// After the master, by the servers' names as the language orders them, not by their bytes.
+TEST_F(Replicas, FollowTheMasterInTheOrderOfTheirServersNames) {
+    std::vector<DsValue> ring = network.RawValues("Engineering.Acme", "Replica");
+    for (const char* server : {"émile.Acme", "alpha.Acme"}) {
+        network.Add(server, "JWR Server");
+        ring.push_back(Replica_Pointer_T{.serverName = server, .typeAndState = 1});
+    }
+    network.Set("Engineering.Acme", "Replica", ring);
+    Open("Engineering");
+    const std::vector<std::string> rows = Rows(ctl::kReplicaGrid);
+    std::vector<std::string> servers;
+    for (const std::string& row : rows) servers.push_back(row.substr(0, row.find('|')));
+    EXPECT_THAT(servers,
+                ElementsAre("LAB.Engineering.Acme", "alpha.Acme", "émile.Acme", "MAIN.Acme"));
+}
+
 TEST_F(Replicas, AddAReplicaOnAServerThatHoldsNone) {
     Open("Engineering");
     console.Click("Add Replica...");

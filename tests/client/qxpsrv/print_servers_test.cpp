@@ -1,11 +1,14 @@
 #include "client/qxpsrv/print_servers.h"
 
+#include <clocale>
+
 #include <gmock/gmock.h>
 
 #include "client/qxcalls/queues.h"
 #include "client/qxnet/context.h"
 #include "network/print/print_servers.h"
 #include "tests/support/network/test_network.h"
+#include "tests/support/process_locale.h"
 
 namespace {
 
@@ -194,6 +197,19 @@ TEST_F(AuditLog, EachPrintedJobIsLoggedOnlyWhileTheHeaderEnablesAuditing) {
                 testing::StartsWith("Printed: Budget for the next year, Bob, queue Laser Queue, "
                                     "print server PrintHost, "));
     EXPECT_TRUE(Log().ends_with("\r\n"));
+}
+
+// Whatever the language of the workstation that happens to write the line: under Japanese the C
+// library's month of any date is a number and a character.
+TEST_F(AuditLog, ALineGivesItsDateInTheLogsOwnWordsUnderEveryLanguage) {
+    WriteHeader(1, 0xFFFFFFFF);
+    {
+        const ProcessLocale japanese(LC_TIME, "ja_JP.UTF-8");
+        PrintTheFirstJob();
+    }
+    EXPECT_THAT(Log(), testing::ContainsRegex(
+                           "PrintHost, (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                           "[0-9][0-9], [0-9]{4} [0-9][0-9]:[0-9][0-9]:[0-9][0-9]\r\n$"));
 }
 
 TEST_F(AuditLog, TheLogStopsAtItsLimitAndALongerHeaderHasNone) {
