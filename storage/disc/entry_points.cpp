@@ -122,7 +122,7 @@ QX_ENTRY void HUNLOADMEDIAMENUACTION(TessarkConsoleWindow& console) {
 QX_ENTRY void INITSNAPIN() {
     RegisterStorageItem(resources, "HMedia",
                         {.id = str::kMediaItem, .flags = MF_POPUP, .beforeId = cmd::kAfterEdit},
-                        str::kMediaHint);
+                        str::kMediaHint, help::kContents);
     RegisterStorageItem(resources, "HLoad",
                         {.id = str::kLoadItem,
                          .action = HLOADMEDIAMENUACTION,

@@ -67,7 +67,7 @@ QX_ENTRY void INITSNAPIN() {
                          .action = HHELPMENUACTION,
                          .beforeId = cmd::kGlossary,
                          .parentId = cmd::kHelpMenu},
-                        vktr::str::kHelpHint);
+                        vktr::str::kHelpHint, help::kContents);
     RegisterStorageItem(
         resources, "HAbout",
         {.id = vktr::str::kAboutItem, .action = HABOUTMENUACTION, .parentId = cmd::kHelpMenu},

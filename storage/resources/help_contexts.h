@@ -3,6 +3,8 @@
 #include "resources/help_context.h"
 
 namespace vktr::help {
+/// The storage help's contents, which lead to each storage command.
+inline constexpr HelpContext kContents{10, "VKTR.HLP"};
 inline constexpr HelpContext kAssign{100, "VKTR.HLP"};
 inline constexpr HelpContext kCreate{101, "VKTR.HLP"};
 inline constexpr HelpContext kDelete{102, "VKTR.HLP"};

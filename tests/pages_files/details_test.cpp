@@ -481,9 +481,12 @@ TEST_F(FewRights, AReaderSeesFieldsHeCannotChange) {
 
 // The server takes a directory's limit from whoever controls access to the directory above it.
 TEST_F(FewRights, ADirectoryLimitIsOfferedOnlyWhereTheServerTakesIt) {
-    network.files.MakeDirectory("MAIN/DATA:USERS/ANN/WORK");
-    network.files.Change("MAIN/DATA:USERS/ANN/WORK", kChangeOwner,
-                         {.ownerID = network.IdOf("Ann.Sales.Acme")});
+    for (const char* made : {"MAIN/DATA:USERS/ANN/WORK", "MAIN/DATA:SHARED/TEAM"}) {
+        network.files.MakeDirectory(made);
+        network.files.Change(made, kChangeOwner, {.ownerID = network.IdOf("Ann.Sales.Acme")});
+    }
+    network.files.Grant("MAIN/DATA:SHARED/TEAM", network.IdOf("Ann.Sales.Acme"),
+                        kFileRightSupervisor);
     network.LogInAs("Ann.Sales.Acme");
     console.Launch();
     for (const char* mayNot : {"MAIN_DATA.Acme:SALES", "MAIN_DATA.Acme:USERS\\ANN"}) {
@@ -494,9 +497,13 @@ TEST_F(FewRights, ADirectoryLimitIsOfferedOnlyWhereTheServerTakesIt) {
         console.Click("Cancel");
     }
 
-    console.Select("MAIN_DATA.Acme:USERS\\ANN\\WORK").Press("Enter").Page("Facts");
-    console.Click(directory_facts::kRestrict).Fill(directory_facts::kLimit, "8").Click("OK");
+    // Control of the directory above, or supervision of the directory itself, which needs none.
+    for (const char* may : {"USERS\\ANN\\WORK", "SHARED\\TEAM"}) {
+        console.Select(std::string("MAIN_DATA.Acme:") + may).Press("Enter").Page("Facts");
+        console.Click(directory_facts::kRestrict).Fill(directory_facts::kLimit, "8").Click("OK");
+    }
     EXPECT_EQ(network.files.Info("MAIN/DATA:USERS/ANN/WORK").maximumSpace, 2U);
+    EXPECT_EQ(network.files.Info("MAIN/DATA:SHARED/TEAM").maximumSpace, 2U);
 }
 
 }  // namespace

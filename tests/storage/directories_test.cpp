@@ -153,6 +153,9 @@ TEST_F(StorageDirectories, TheStorageCommandsStandInTheToolsAndHelpMenus) {
         {kDrawings, {"Tools", "Delete Storage Directory..."}, help::kDelete},
         {kOpticalVolume, {"Tools", "Migration Settings..."}, help::kDecider},
         {kOpticalVolume, {"Help", "About Storage..."}, help::kAbout},
+        // The storage help's contents, which the one opens and which lists the other's commands.
+        {kOpticalVolume, {"Help", "Storage Help"}, help::kContents},
+        {kOpticalVolume, {"Tools", "Storage Media"}, help::kContents},
     };
     for (const auto& [selected, path, topic] : kCommands) {
         SCOPED_TRACE(path.back());
