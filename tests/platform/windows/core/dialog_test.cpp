@@ -566,6 +566,19 @@ TEST_F(Dialogs, ATextThatOutgrowsItsControlFailsTheTest) {
     ui.Press("Esc");
 }
 
+/// A box whose text lacks one of its values fails the test that answers it; a plain percent sign
+/// does not.
+TEST_F(Dialogs, AMessageWithAValueLeftOutFailsTheTestThatAnswersIt) {
+    for (const std::string_view text :
+         {"Object %s was not found.", "%2%s of %1%s", "Error code: %x.", "Delete (null)?",
+          "The directory \"\" cannot be read."}) {
+        ui.Start([&] { MessageBox(0, text, "Box"); });
+        EXPECT_NONFATAL_FAILURE(ui.Answer(text), "unfilled");
+    }
+    ui.Start([&] { MessageBox(0, "The volume is 100% full.", "Box"); });
+    ui.Answer("100% full");
+}
+
 /// The desktop gives a dialog of its owner a close button only, and keeps it above the owner.
 TEST_F(Dialogs, DialogsAndMessageBoxesOfferToCloseOnly) {
     const auto expectDialog = [](const QWidget* window) {
