@@ -151,11 +151,9 @@ void MakeRoomForCaption(QMessageBox& box) {
 void KeepLinesWhole(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>("qt_msgbox_label");
     if (!label) return;
-    const QFontMetrics metrics(label->font());
-    int widest = 0;
-    for (const QString& line : box.text().split('\n')) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
+    // The label lays its text out with its own margins and measures, which a line needs whole.
+    label->setWordWrap(false);
+    const int widest = label->sizeHint().width();
     label->setMinimumWidth(std::min(widest, box.screen()->availableGeometry().width() / 2));
 }
 

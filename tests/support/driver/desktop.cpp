@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <type_traits>
@@ -228,6 +229,16 @@ void Desktop::Fail(const std::string& reason) const {
 void Desktop::Settle() {
     state->Run([] {});
     ExpectTextsWhole();
+}
+
+/// A box's text is whole when every value of its format was given: no conversion is left as it
+/// stands, no text came as a null pointer, and no name in quotes is empty.
+void Desktop::ExpectFilled(const std::string& text) const {
+    static const std::regex unfilled(
+        R"(%(\d+%)?[-+#0]*\d*(\.\d+)?(hh|h|ll|l)?[sdiuxXcp]|\(null\)|"")");
+    if (std::smatch found; std::regex_search(text, found, unfilled)) {
+        ADD_FAILURE() << "The message box shows " << found.str() << " unfilled: " << text;
+    }
 }
 
 void Desktop::ExpectNoBox() const {
@@ -558,6 +569,7 @@ void Desktop::Answer(std::string_view expected, std::string_view button) {
     if (text.find(expected) == text.npos) {
         Fail("Expected a message with \"" + std::string(expected) + "\", found: " + text);
     }
+    ExpectFilled(text);
     if (const QMessageBox* box = OpenMessageBox()) {
         const QAbstractButton* found = ButtonWithText(*box, button);
         if (!found) Fail("The message box has no button " + std::string(button));

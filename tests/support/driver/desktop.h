@@ -104,6 +104,7 @@ private:
 
     void Settle();
     void ExpectNoBox() const;
+    void ExpectFilled(const std::string& text) const;
     void ExpectTextsWhole();
     void ChooseFromCombo(HWND combo, int index);
 

@@ -2,6 +2,7 @@
 
 #include "platform/windows/dialog.h"
 
+#include <cmath>
 #include <map>
 
 #include <QApplication>
@@ -342,6 +343,39 @@ TEST_F(Dialogs, AMessageBoxBreaksOnlyTheLinesThatDoNotFitHalfTheScreen) {
     }
 }
 
+/// Where the desktop's fonts are not hinted, a line is some fraction of a pixel wider than its
+/// width counted in whole pixels, and its last word must still stay on it.
+TEST_F(Dialogs, AMessageBoxKeepsALineWholeInAFontOfFractionalWidths) {
+    struct UnhintedFont {
+        const QFont plain = QApplication::font();
+        UnhintedFont() {
+            QFont unhinted = plain;
+            unhinted.setHintingPreference(QFont::PreferNoHinting);
+            QApplication::setFont(unhinted);
+        }
+        ~UnhintedFont() { QApplication::setFont(plain); }
+    } const font;
+    const QFontMetricsF metrics(QApplication::font());
+    // A sentence wider than a box of a short text, whose width in whole pixels falls short of it.
+    QString line = "REPORT.TXT: Source directory and destination directory cannot be the same.";
+    const auto fraction = [&] {
+        return metrics.horizontalAdvance(line) - std::floor(metrics.horizontalAdvance(line));
+    };
+    for (int tries = 0; tries < 40 && (fraction() < 0.05 || fraction() > 0.45); ++tries) {
+        line.prepend('X');
+    }
+    ASSERT_TRUE(fraction() >= 0.05 && fraction() <= 0.45) << "the font's widths are whole";
+    ASSERT_LT(metrics.horizontalAdvance(line), 640);
+
+    ui.Start([&] { MessageBox(0, line.toStdString(), "Copy", MB_ICONINFORMATION); });
+    const auto* box = qobject_cast<const QMessageBox*>(QApplication::activeWindow());
+    ASSERT_NE(box, nullptr);
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(label->height(), 2 * QFontMetrics(label->font()).lineSpacing()) << "one line";
+    ui.Press("Esc");
+}
+
 TEST_F(Dialogs, AMessageNeverBreaksAHyphenatedWordAcrossLines) {
     Open();
     const std::string text = "could not be renamed because it is flagged Rename-Inhibit.";
@@ -530,6 +564,19 @@ TEST_F(Dialogs, ATextThatOutgrowsItsControlFailsTheTest) {
         setText(id, "&Go");
     }
     ui.Press("Esc");
+}
+
+/// A box whose text lacks one of its values fails the test that answers it; a plain percent sign
+/// does not.
+TEST_F(Dialogs, AMessageWithAValueLeftOutFailsTheTestThatAnswersIt) {
+    for (const std::string_view text :
+         {"Object %s was not found.", "%2%s of %1%s", "Error code: %x.", "Delete (null)?",
+          "The directory \"\" cannot be read."}) {
+        ui.Start([&] { MessageBox(0, text, "Box"); });
+        EXPECT_NONFATAL_FAILURE(ui.Answer(text), "unfilled");
+    }
+    ui.Start([&] { MessageBox(0, "The volume is 100% full.", "Box"); });
+    ui.Answer("100% full");
 }
 
 /// The desktop gives a dialog of its owner a close button only, and keeps it above the owner.
