@@ -63,10 +63,15 @@ inline Element FieldLayout(std::span<const Field> fields, Element form = Form{})
     return form;
 }
 
-/// An identification page: the object's name, then the table's fields.
+/// An identification page: the object's name, then the table's fields and the rows of `more`.
 inline Element IdentificationLayout(std::span<const Field> fields,
-                                    const char* nameLabel = "Name:") {
-    return FieldLayout(fields, Form{{nameLabel, ObjectNameValue()}});
+                                    const char* nameLabel = "Name:", Elements more = {}) {
+    Element form = FieldLayout(fields, Form{{nameLabel, ObjectNameValue()}});
+    for (const Element& row : more) form.children.push_back(row);
+    form.children.push_back(
+        Row{"", Text{identification::kUnreadable,
+                     "You may not read some of these values, so they cannot be shown."}});
+    return form;
 }
 
 /// A page that lists an attribute's values.
@@ -76,6 +81,7 @@ inline Element ValueListLayout(const char* label) {
         label,
         ListBox{kValues}.With(LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL | WS_HSCROLL),
         Buttons{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},
+        Text{kUnreadable, "You may not read this list, so it cannot be shown."},
     };
 }
 

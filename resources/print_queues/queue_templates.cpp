@@ -156,6 +156,9 @@ const Element kPrinting = Column{
         {Label{kEntryTimeLabel, "Entry Time:"}, TimeSpin(kEntryTime)},
         {Label{kFormLabel, "F&orm:"}, DropList{kForm}.Chars(16)},
     },
+    Text{kFormUnreadable, "You may not read the printer forms, so the job's form cannot be shown."}
+        .Chars(30)
+        .Lines(2),
     Group{"Banner",
           Column{CheckBox{kBannerBox, "&Print Banner"},
                  Form{{Label{kNameLabel, "N&ame:"}, Edit{kName}.Chars(15)},
