@@ -94,6 +94,7 @@ TEST_F(ListsThatMayNotBeRead, SaySoOnTheirPagesToWhomMayNotReadThem) {
         {"PrintHost.Services.Acme", "Assignments", print_server_assignments::kUnreadable},
         {"PrintHost.Services.Acme", "Users", print_names_page::kUnreadable},
         {"PrintHost.Services.Acme", "Operator", print_names_page::kUnreadable},
+        {"PrintHost.Services.Acme", "Print Layout", print_layout::kUnreadable},
     };
     for (const bool mayRead : {false, true}) {
         const char* const user = mayRead ? "Admin.Acme" : "Carla.Sales.Acme";
