@@ -65,8 +65,10 @@ namespace queue_identification {
 namespace {
 
 Element Names(const char* placeLabel) {
-    return FieldLayout(kIdentification,
-                       Form{{"Name:", ObjectNameValue()}, {placeLabel, LongValue{kPlace}}});
+    Element form = FieldLayout(kIdentification,
+                               Form{{"Name:", ObjectNameValue()}, {placeLabel, LongValue{kPlace}}});
+    form.children.push_back(UnreadableFieldsRow());
+    return form;
 }
 
 const Page kIdentify{

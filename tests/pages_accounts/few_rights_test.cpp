@@ -77,10 +77,11 @@ TEST_F(AccountsWithFewRights, SeeThatTheyMayNotReadAContainersPrintDefinitions) 
     console.Press("Esc");
 }
 
-// Empty, these lists would look as though a server served nobody and a user were equal to none.
-class ListsThatMayNotBeRead : public LaunchTest {};
+// Empty, these fields and lists would look as though the object had no such values: a server that
+// served nobody, a user equal to none.
+class ValuesThatMayNotBeRead : public LaunchTest {};
 
-TEST_F(ListsThatMayNotBeRead, SaySoOnTheirPagesToWhomMayNotReadThem) {
+TEST_F(ValuesThatMayNotBeRead, AreSaidSoOnTheirPagesToWhomMayNotReadThem) {
     struct Case {
         const char* object;
         const char* page;
@@ -90,6 +91,8 @@ TEST_F(ListsThatMayNotBeRead, SaySoOnTheirPagesToWhomMayNotReadThem) {
         {"Ann.Sales.Acme", "Identification", identification::kUnreadable},
         {"Ann.Sales.Acme", "Security Equal To", list_page::kUnreadable},
         {"Ann.Sales.Acme", "See Also", list_page::kUnreadable},
+        {"MAIN.Acme", "Identification", identification::kUnreadable},
+        {"MAIN.Acme", "Users", list_page::kUnreadable},
         {"PrintHost.Services.Acme", "Identification", identification::kUnreadable},
         {"PrintHost.Services.Acme", "Assignments", print_server_assignments::kUnreadable},
         {"PrintHost.Services.Acme", "Users", print_names_page::kUnreadable},
