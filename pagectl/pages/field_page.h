@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "controls/details/mpew_dialog.h"
 #include "pagectl/fields/qx_edit.h"
@@ -24,9 +25,12 @@ protected:
     }
     /// Browsing for names starts in the object's container.
     QXEdit& AddField(const Field& field);
+    /// Whether the user may read the attributes of all the fields that AddField made.
+    bool MayReadFields() const;
 
 private:
     Use<NModelDSDetails> model;
+    std::vector<const AttrList*> fieldLists;
 };
 
 /// The first page of a details window. It also shows the object's full name, in the static

@@ -1,5 +1,6 @@
 #include "pagectl/pages/list_page.h"
 
+#include "pagectl/fields/unreadable_note.h"
 #include "resources/pagectl/fields.h"
 #include "schema/lists/attr_list.h"
 
@@ -38,6 +39,7 @@ void MyListDialog::HandleDelete() {
 
 void MyListDialog::SetupWindow() {
     MpewDialog::SetupWindow();
+    ShowUnreadable(*this, kUnreadable, list);
     values.Add(list.Strings());
     EnableItem(kDelete, false);
     EnableItem(kAdd, list.CanModify());

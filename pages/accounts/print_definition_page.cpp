@@ -5,6 +5,7 @@
 #include "client/qxpsrv/print_definitions.h"
 #include "dircore/model_ds.h"
 #include "pagectl/dialogs/print_definition_message.h"
+#include "pagectl/fields/unreadable_note.h"
 #include "platform/classes/list_box.h"
 #include "platform/windows/input.h"
 #include "resources/pages_accounts/print_definitions.h"
@@ -52,9 +53,7 @@ void PrintDefinitionPage::ReadWriteRight() {
 }
 
 bool PrintDefinitionPage::ShowsUnreadable(int result) const {
-    const bool unreadable = IsResult(result, kErrNoAccess);
-    ShowItem(print_definition_pages::kUnreadable, unreadable);
-    return unreadable;
+    return ShowUnreadable(*this, print_definition_pages::kUnreadable, IsUnreadable(result));
 }
 
 HelpContext HelpFor(Action action, HelpContext create, HelpContext modify, HelpContext remove) {

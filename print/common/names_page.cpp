@@ -5,6 +5,7 @@
 #include "dircore/classes.h"
 #include "dircore/select/select_object.h"
 #include "dirhelpers/same_object.h"
+#include "pagectl/fields/unreadable_note.h"
 #include "resources/print_common/name_pages.h"
 #include "schema/lists/attr_list.h"
 
@@ -18,14 +19,15 @@ PrintNamesPage::PrintNamesPage(TWindowsObject* window, const PrintNamesKind& kin
       names(this, kind.list) {
     OnCommand(kAdd, &PrintNamesPage::Add);
     OnCommand(kDelete, &PrintNamesPage::Delete);
-    OnChild(kind.list, LBN_SELCHANGE, [this] { EnableDelete(true); });
-    // Coming back to the list, whatever the rights, as the delete itself is refused by the model.
-    OnChild(kind.list, LBN_SETFOCUS, [this] { EnableDelete(false); });
+    OnChild(kind.list, LBN_SELCHANGE, [this] { EnableDelete(); });
+    // Coming back to the list offers no more than the selection did.
+    OnChild(kind.list, LBN_SETFOCUS, [this] { EnableDelete(); });
 }
 
 void PrintNamesPage::SetupWindow() {
     MpewDialog::SetupWindow();
     changed = false;
+    ShowUnreadable(*this, kUnreadable, list);
     names.Add(list.Strings());
     EnableItem(kDelete, false);
     EnableItem(kAdd, list.CanModify());
@@ -67,6 +69,6 @@ void PrintNamesPage::Delete() {
     EnableItem(kDelete, false);
 }
 
-void PrintNamesPage::EnableDelete(bool askRights) const {
-    EnableItem(kDelete, names.GetSelCount() > 0 && (!askRights || list.CanModify()));
+void PrintNamesPage::EnableDelete() const {
+    EnableItem(kDelete, names.GetSelCount() > 0 && list.CanModify());
 }

@@ -41,7 +41,7 @@ protected:
 private:
     void Add();
     void Delete();
-    void EnableDelete(bool askRights) const;
+    void EnableDelete() const;
 
     NModelDSDetails& model;
     AttrList& list;

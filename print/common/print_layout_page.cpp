@@ -14,6 +14,7 @@
 #include "dirhelpers/full_name.h"
 #include "dirhelpers/same_object.h"
 #include "framework/messages.h"
+#include "pagectl/fields/unreadable_note.h"
 #include "platform/system/format.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
@@ -464,6 +465,9 @@ void PsLayoutDlg::SetupWindow() {
     settingUp = true;
     MpewDialog::SetupWindow();
     EnableItem(kStatusButton, false);
+    // A print server alone would look as though it served no printer.
+    ShowUnreadable(*this, kUnreadable,
+                   mode == Mode::kPrintServer && !model.List("Printer").CanRead());
     context = NModelDS::context;
     // A print server is known by its full name, which must name a container too.
     usable = mode == Mode::kContainer || ParentName(model.ObjectName()) != "[Root]";

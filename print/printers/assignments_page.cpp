@@ -7,6 +7,7 @@
 #include "dircore/select/select_object.h"
 #include "dirhelpers/same_object.h"
 #include "framework/messages.h"
+#include "pagectl/fields/unreadable_note.h"
 #include "platform/system/format.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
@@ -60,7 +61,7 @@ void PrtConnectionDialog::SetupWindow() {
     settingUp = true;
     MpewDialog::SetupWindow();
     // An empty list would look as though the printer served no queue.
-    ShowItem(kUnreadable, !model.List("Queue").CanRead());
+    ShowUnreadable(*this, kUnreadable, model.List("Queue"));
     const AttrList& server = model.List("Print Server");
     if (!server.IsEmpty()) SetItemText(kPrintServer, server.GetString(0));
     for (const DsValue& value : model.List("Queue").Values()) {

@@ -1,6 +1,7 @@
 #include "print/printers/configuration_page.h"
 
 #include "framework/resources.h"
+#include "pagectl/fields/unreadable_note.h"
 #include "platform/system/text.h"
 #include "platform/windows/input.h"
 #include "print/printers/port_dialogs.h"
@@ -87,9 +88,7 @@ void PrtConfigurationDialog::SetupWindow() {
     settingUp = true;
     MpewDialog::SetupWindow();
     changed = false;
-    const bool readable = configuration.CanRead();
-    ShowItem(kUnreadable, !readable);
-    if (!readable) {
+    if (ShowUnreadable(*this, kUnreadable, configuration)) {
         // Defaults would look as though they were stored.
         bufferSize.SetText("");
         interval.SetText("");

@@ -6,6 +6,7 @@
 #include "dircore/select/select_object.h"
 #include "dirhelpers/same_object.h"
 #include "framework/resources.h"
+#include "pagectl/fields/unreadable_note.h"
 #include "platform/system/format.h"
 #include "platform/system/text.h"
 #include "resources/print_printers/printers.h"
@@ -40,8 +41,10 @@ PrtNotifyDialog::PrtNotifyDialog(TWindowsObject* window, NModelDSDetails& model)
       next(this, kNext, kNextSpin, SpinChoice::Numbers(kMostMinutes, kLeastMinutes)),
       ownerText(ResourceString(str::kJobOwner)) {
     OnChild(kGrid, LBN_SELCHANGE, &PrtNotifyDialog::SelectionChanged);
-    // Coming back to the grid, whatever the rights, as the change itself is refused by the model.
-    OnChild(kGrid, LBN_SETFOCUS, [this] { EnableSettings(grid.CountSelects() > 0); });
+    // Coming back to the grid offers no more than the selection did: a change that the network
+    // would refuse at OK is not offered.
+    OnChild(kGrid, LBN_SETFOCUS,
+            [this] { EnableSettings(grid.CountSelects() > 0 && MayChangeSettings()); });
     OnCommand(kAdd, &PrtNotifyDialog::AddClubRow);
     OnCommand(kDelete, &PrtNotifyDialog::DeleteClubRow);
     OnChild(kJobOwner, BN_CLICKED, &PrtNotifyDialog::CBJobOwner);
@@ -53,7 +56,7 @@ void PrtNotifyDialog::SetupWindow() {
     MpewDialog::SetupWindow();
     changed = false;
     // An empty list would look as though nobody were told.
-    ShowItem(kUnreadable, !notify.CanRead());
+    ShowUnreadable(*this, kUnreadable, notify);
     std::optional<Entry> owner;
     for (const DsValue& value : notify.Values()) {
         const auto& name = std::get<Typed_Name_T>(value);
@@ -118,6 +121,10 @@ void PrtNotifyDialog::MarkChanged() {
     SetChanged();
 }
 
+bool PrtNotifyDialog::MayChangeSettings() const {
+    return model.List("Operator").CanModify() && notify.CanModify();
+}
+
 void PrtNotifyDialog::EnableSettings(bool enable) {
     first.Enable(enable);
     next.Enable(enable);
@@ -133,7 +140,7 @@ void PrtNotifyDialog::ClearSettings() {
 
 void PrtNotifyDialog::SelectionChanged() {
     const int row = grid.GetNextSelect();
-    const bool enable = row != NClub::kNoRow && model.List("Operator").CanModify();
+    const bool enable = row != NClub::kNoRow && MayChangeSettings();
     if (!enable) return ClearSettings();
     EnableSettings(true);
     first.SetPosition(kMostMinutes - static_cast<int>(entries[row].first / kSecondsPerMinute));

@@ -37,6 +37,8 @@ private:
     bool HasOwnerRow() const { return !entries.empty() && entries.front().isOwner; }
 
     void SelectionChanged();
+    /// Whether the user may change the delays and the list, which the network would refuse else.
+    bool MayChangeSettings() const;
     void EnableSettings(bool enable);
     void ClearSettings();
     void AddClubRow();

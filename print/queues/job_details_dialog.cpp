@@ -12,6 +12,7 @@
 #include "client/qxpsrv/print_definitions.h"
 #include "dircore/model_ds.h"
 #include "framework/messages.h"
+#include "pagectl/fields/unreadable_note.h"
 #include "platform/system/format.h"
 #include "platform/windows/control_messages.h"
 #include "platform/windows/input.h"
@@ -322,10 +323,11 @@ void NJobDtlDlg::FillForms() {
     ScanHandle scan = 0;
     std::string formName;
     std::uint16_t number = 0, length = 0, width = 0;
-    if (!forms.IsValid() ||
-        QXPSPDFGETFIRSTFORM(kConfigMode, forms, scan, formName, number, length, width)) {
-        return;
-    }
+    const int result = forms.IsValid() ? QXPSPDFGETFIRSTFORM(kConfigMode, forms, scan, formName,
+                                                             number, length, width)
+                                       : kErrNotFound;
+    // An empty choice would look as though the job had no form.
+    if (ShowUnreadable(*this, kFormUnreadable, IsUnreadable(result)) || result) return;
     const std::uint16_t wanted = QXWordSwap(entry.jobType);
     do {
         const int index = form.AddString(formName);

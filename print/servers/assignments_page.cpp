@@ -8,6 +8,7 @@
 #include "dircore/select/select_object.h"
 #include "dirhelpers/same_object.h"
 #include "framework/messages.h"
+#include "pagectl/fields/unreadable_note.h"
 #include "platform/system/format.h"
 #include "platform/windows/input.h"
 #include "resources/browser/dialogs.h"
@@ -52,6 +53,8 @@ void PsConnectionDlg::SetupWindow() {
     MpewDialog::SetupWindow();
     numberInUse.reset();
     changed = false;
+    // An empty grid would look as though the server served no printer.
+    ShowUnreadable(*this, kUnreadable, model.List("Printer"));
     for (const DsValue& value : model.List("Printer").Values()) {
         const auto& printer = std::get<Typed_Name_T>(value);
         const int row = grid.CountRows();

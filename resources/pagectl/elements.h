@@ -3,6 +3,7 @@
 // What the templates of details pages and creation dialogs are put together from.
 
 #include <span>
+#include <vector>
 
 #include "resources/controls/elements.h"
 #include "resources/pagectl/field_table.h"
@@ -63,10 +64,19 @@ inline Element FieldLayout(std::span<const Field> fields, Element form = Form{})
     return form;
 }
 
-/// An identification page: the object's name, then the table's fields.
-inline Element IdentificationLayout(std::span<const Field> fields,
-                                    const char* nameLabel = "Name:") {
-    return FieldLayout(fields, Form{{nameLabel, ObjectNameValue()}});
+/// The last row of an identification page, shown when the user may not read all its fields.
+inline Element UnreadableFieldsRow() {
+    return Row{"", Text{identification::kUnreadable,
+                        "You may not read some of these values, so they cannot be shown."}};
+}
+
+/// An identification page: the object's name, then the table's fields and the rows of `more`.
+inline Element IdentificationLayout(std::span<const Field> fields, const char* nameLabel = "Name:",
+                                    std::vector<Element> more = {}) {
+    Element form = FieldLayout(fields, Form{{nameLabel, ObjectNameValue()}});
+    for (Element& row : more) form.children.push_back(std::move(row));
+    form.children.push_back(UnreadableFieldsRow());
+    return form;
 }
 
 /// A page that lists an attribute's values.
@@ -76,6 +86,7 @@ inline Element ValueListLayout(const char* label) {
         label,
         ListBox{kValues}.With(LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL | WS_HSCROLL),
         Buttons{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},
+        Text{kUnreadable, "You may not read this list, so it cannot be shown."},
     };
 }
 

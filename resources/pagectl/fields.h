@@ -22,6 +22,8 @@ enum class EditMode {
 namespace identification {
 
 inline constexpr int kName = 100;
+/// Shown below the fields when the user may not read the attribute of one of them.
+inline constexpr int kUnreadable = 99;
 
 }  // namespace identification
 
@@ -71,6 +73,8 @@ inline constexpr char kOperatorTemplate[] = "OPERATOR";
 inline constexpr int kAdd = 120;
 inline constexpr int kDelete = 121;
 inline constexpr int kValues = 122;
+/// Shown beside the empty list when the user may not read the attribute.
+inline constexpr int kUnreadable = 123;
 
 }  // namespace list_page
 

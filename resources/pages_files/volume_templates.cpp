@@ -35,12 +35,15 @@ namespace volume_identification {
 namespace {
 
 const Page kIdentify{kTemplate, [] {
-                         return FieldLayout(kFields, Form{
-                                                         {"Name:", ObjectNameValue()},
-                                                         {"Host Server:", LongValue{kHostServer}},
-                                                         {"Version:", Value{kVersion}},
-                                                         {"Host Volume:", Value{kHostVolume}},
-                                                     });
+                         Element form =
+                             FieldLayout(kFields, Form{
+                                                      {"Name:", ObjectNameValue()},
+                                                      {"Host Server:", LongValue{kHostServer}},
+                                                      {"Version:", Value{kVersion}},
+                                                      {"Host Volume:", Value{kHostVolume}},
+                                                  });
+                         form.children.push_back(UnreadableFieldsRow());
+                         return form;
                      }};
 
 }  // namespace

@@ -16,10 +16,7 @@ Row PathRow() {
 }
 
 Element IdentifyLayout() {
-    Element form = IdentificationLayout(kIdentification);
-    form.children.push_back(VolumeRow());
-    form.children.push_back(PathRow());
-    return form;
+    return IdentificationLayout(kIdentification, "Name:", {VolumeRow(), PathRow()});
 }
 
 const Dialog kCreate{

@@ -14,10 +14,10 @@ const Dialog kCreate{kCreateTemplate, "Create Tessark Server", [] {
                      }};
 
 Element IdentifyLayout() {
-    Element form = FieldLayout(kAddressFields, IdentificationLayout(kIdentification));
-    form.children.push_back(Row{"Status:", Value{kStatus}});
-    form.children.push_back(Row{"Version:", LongValue{kVersion}});
-    return form;
+    std::vector<Element> more = FieldLayout(kAddressFields).children;
+    more.push_back(Row{"Status:", Value{kStatus}});
+    more.push_back(Row{"Version:", LongValue{kVersion}});
+    return IdentificationLayout(kIdentification, "Name:", std::move(more));
 }
 
 const Page kIdentify{kIdentifyTemplate, [] { return IdentifyLayout(); }};

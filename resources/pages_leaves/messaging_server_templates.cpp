@@ -14,12 +14,11 @@ const Dialog kCreate{kCreateTemplate, "Create Messaging Server", [] {
                      }};
 
 Element IdentifyLayout() {
-    Element form = IdentificationLayout(kIdentification);
-    form.children.push_back(Row{"Tessark Server:", LongValue{kHostServer}});
-    form.children.push_back(Row{"Database Location:", LongValue{kDatabaseLocation}});
-    form.children.push_back(Row{"Status:", Value{kStatus}});
-    form.children.push_back(Row{"Version:", LongValue{kVersion}});
-    return form;
+    return IdentificationLayout(
+        kIdentification, "Name:",
+        {Row{"Tessark Server:", LongValue{kHostServer}},
+         Row{"Database Location:", LongValue{kDatabaseLocation}}, Row{"Status:", Value{kStatus}},
+         Row{"Version:", LongValue{kVersion}}});
 }
 
 const Page kIdentify{kIdentifyTemplate, [] { return IdentifyLayout(); }};

@@ -16,6 +16,7 @@ Element Names(const char* label, int list) {
             .Wide()
             .Tall(),
         Buttons{Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},
+        Text{kUnreadable, "You may not read this list, so it cannot be shown."},
     };
 }
 

@@ -18,6 +18,8 @@ inline constexpr int kServerUsers = 2360;
 
 inline constexpr int kAdd = 273;
 inline constexpr int kDelete = 275;
+/// Shown beside the empty list when the user may not read it.
+inline constexpr int kUnreadable = 276;
 
 }  // namespace print_names_page
 

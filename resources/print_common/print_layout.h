@@ -11,6 +11,8 @@ inline constexpr char kTemplate[] = "PS_LAYOUT";
 inline constexpr int kTree = 2372;
 inline constexpr int kUpdate = 2389;
 inline constexpr int kStatusButton = 2390;
+/// Shown below a print server's layout when the user may not read which printers it serves.
+inline constexpr int kUnreadable = 2391;
 
 // The pictures of a row.
 inline constexpr char kBlank[] = "InvisibleSmall";

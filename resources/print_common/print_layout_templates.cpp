@@ -15,6 +15,9 @@ const Page kLayout{kTemplate, [] {
                                .Wide()
                                .Tall(),
                            Buttons{Button{kUpdate, "&Update"}, Button{kStatusButton, "&Status..."}},
+                           Text{kUnreadable,
+                                "You may not read which printers this print server "
+                                "serves, so they cannot be shown."},
                        };
                    }};
 

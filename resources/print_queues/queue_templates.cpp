@@ -65,8 +65,10 @@ namespace queue_identification {
 namespace {
 
 Element Names(const char* placeLabel) {
-    return FieldLayout(kIdentification,
-                       Form{{"Name:", ObjectNameValue()}, {placeLabel, LongValue{kPlace}}});
+    Element form = FieldLayout(kIdentification,
+                               Form{{"Name:", ObjectNameValue()}, {placeLabel, LongValue{kPlace}}});
+    form.children.push_back(UnreadableFieldsRow());
+    return form;
 }
 
 const Page kIdentify{
@@ -156,6 +158,9 @@ const Element kPrinting = Column{
         {Label{kEntryTimeLabel, "Entry Time:"}, TimeSpin(kEntryTime)},
         {Label{kFormLabel, "F&orm:"}, DropList{kForm}.Chars(16)},
     },
+    Text{kFormUnreadable, "You may not read the printer forms, so the job's form cannot be shown."}
+        .Chars(30)
+        .Lines(2),
     Group{"Banner",
           Column{CheckBox{kBannerBox, "&Print Banner"},
                  Form{{Label{kNameLabel, "N&ame:"}, Edit{kName}.Chars(15)},

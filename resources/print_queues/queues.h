@@ -121,6 +121,8 @@ inline constexpr int kPositionLabel = 4126;
 inline constexpr int kCopiesLabel = 4127;
 inline constexpr int kForm = 4128;
 inline constexpr int kFormLabel = 4129;
+/// Shown below the form when the user may not read the printer forms.
+inline constexpr int kFormUnreadable = 4130;
 inline constexpr int kHelp = 271;
 
 }  // namespace job_details

@@ -19,9 +19,9 @@ namespace print_server_identification {
 namespace {
 
 Element IdentifyLayout() {
-    Element form = IdentificationLayout(kIdentification);
-    form.children.push_back(Row{"Version:", Value{kVersion}});
-    form.children.push_back(Row{"Status:", Value{kStatus}});
+    Element form = IdentificationLayout(
+        kIdentification,
+        "Name:", {Row{"Version:", Value{kVersion}}, Row{"Status:", Value{kStatus}}});
     return Column{form, Buttons{Button{kUnload, "&Unload..."},
                                 Button{kChangePassword, "&Change Password..."}}};
 }
@@ -41,6 +41,9 @@ const Page kAssignments{kTemplate, [] {
                                 Custom{kGridClass, kGrid}.Chars(60).Lines(12).Wide().Tall(),
                                 Buttons{Button{kPrinterNumber, "&Printer Number"},
                                         Button{kAdd, "&Add..."}, Button{kDelete, "&Delete"}},
+                                Text{kUnreadable,
+                                     "You may not read this print server's "
+                                     "assignments, so they cannot be shown."},
                             };
                         }};
 

@@ -43,6 +43,8 @@ inline constexpr int kGrid = 301;
 inline constexpr int kAdd = 273;
 inline constexpr int kDelete = 275;
 inline constexpr int kPrinterNumber = 304;
+/// Shown beside the empty grid when the user may not read the assignments.
+inline constexpr int kUnreadable = 306;
 
 }  // namespace print_server_assignments
 

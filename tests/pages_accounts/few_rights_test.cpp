@@ -4,6 +4,7 @@
 #include "resources/pages_accounts/container.h"
 #include "resources/pages_accounts/intruder.h"
 #include "resources/pages_accounts/print_definitions.h"
+#include "resources/print_servers/print_servers.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -74,6 +75,45 @@ TEST_F(AccountsWithFewRights, SeeThatTheyMayNotReadAContainersPrintDefinitions) 
         EXPECT_EQ(console.TryFind(kUnreadable), HWND{}) << page;
     }
     console.Press("Esc");
+}
+
+// Empty, these fields and lists would look as though the object had no such values: a server that
+// served nobody, a user equal to none.
+class ValuesThatMayNotBeRead : public LaunchTest {};
+
+TEST_F(ValuesThatMayNotBeRead, AreSaidSoOnTheirPagesToWhomMayNotReadThem) {
+    struct Case {
+        const char* object;
+        const char* page;
+        int note;
+    };
+    const Case cases[] = {
+        {"Ann.Sales.Acme", "Identification", identification::kUnreadable},
+        {"Ann.Sales.Acme", "Security Equal To", list_page::kUnreadable},
+        {"Ann.Sales.Acme", "See Also", list_page::kUnreadable},
+        {"MAIN.Acme", "Identification", identification::kUnreadable},
+        {"MAIN.Acme", "Users", list_page::kUnreadable},
+        {"PrintHost.Services.Acme", "Identification", identification::kUnreadable},
+        {"PrintHost.Services.Acme", "Assignments", print_server_assignments::kUnreadable},
+        {"PrintHost.Services.Acme", "Users", print_names_page::kUnreadable},
+        {"PrintHost.Services.Acme", "Operator", print_names_page::kUnreadable},
+        {"PrintHost.Services.Acme", "Print Layout", print_layout::kUnreadable},
+    };
+    for (const bool mayRead : {false, true}) {
+        const char* const user = mayRead ? "Admin.Acme" : "Carla.Sales.Acme";
+        network.LogInAs(user);
+        if (mayRead) {
+            console.Restart();
+        } else {
+            console.Launch();
+        }
+        for (const Case& at : cases) {
+            console.Select(at.object).Press("Enter").Page(at.page);
+            EXPECT_EQ(console.TryFind(at.note) == HWND{}, mayRead)
+                << user << " " << at.object << " " << at.page;
+            console.Press("Esc");
+        }
+    }
 }
 
 }  // namespace

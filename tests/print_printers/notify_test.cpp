@@ -94,12 +94,11 @@ TEST_F(Notification, WithoutTheRightToOperateTheSettingsStayDisabled) {
     EXPECT_FALSE(console.IsEnabled(kFirstSpin));
     EXPECT_FALSE(console.IsEnabled(kDelete));
 
-    // Coming back to the grid offers Delete all the same, and the network refuses the change.
+    // Nor does coming back to the grid offer what the network would refuse at OK.
     console.Press("Tab Shift+Tab");
-    ASSERT_TRUE(console.IsEnabled(kDelete));
-    console.Click(kDelete).Click("OK").Answer("Due to insufficient rights, unable to modify");
-    console.Press("Esc").Answer("Discard all changes?", "Yes");
-    EXPECT_THAT(network.Values(kLaser, "Notify"), ElementsAre("Acme/60"));
+    EXPECT_FALSE(console.IsEnabled(kDelete));
+    EXPECT_FALSE(console.IsEnabled(kFirstSpin));
+    console.Press("Esc");
 }
 
 TEST_F(Notification, AUserOfTheLongestNameIsShownWholeAsItIsAddedAndAfterwards) {

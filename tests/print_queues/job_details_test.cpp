@@ -252,4 +252,18 @@ TEST_F(JobDetails, AnOwnerMayNeitherReorderNorHoldAsAnOperator) {
     console.Press("Esc").Press("Esc");
 }
 
+// An empty form would look as though the job had none.
+TEST_F(JobDetails, AFormThatMayNotBeReadIsSaidSo) {
+    for (const bool mayRead : {true, false}) {
+        if (!mayRead) {
+            network.LogInAs("Carla.Sales.Acme");
+            console.Restart();
+        }
+        OpenJob("PRICES");
+        EXPECT_EQ(console.TryFind(kFormUnreadable) == HWND{}, mayRead) << mayRead;
+        EXPECT_EQ(console.Text(kForm).empty(), !mayRead) << mayRead;
+        console.Press("Esc").Press("Esc");
+    }
+}
+
 }  // namespace

@@ -35,6 +35,9 @@ TEST_F(NamesPages, AUserWhoMayNotWriteTheListCannotAdd) {
     EXPECT_FALSE(console.IsEnabled("Add..."));
     console.Choose(kQueueUsers, "Acme");
     EXPECT_FALSE(console.IsEnabled("Delete"));
+    // Nor is it offered on coming back to the list.
+    console.Press("Tab Shift+Tab");
+    EXPECT_FALSE(console.IsEnabled("Delete"));
     console.Press("Esc");
 }
 
