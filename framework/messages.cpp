@@ -25,9 +25,15 @@ bool Confirm(const UiText& question, const UiText& caption) {
 }
 
 bool ShowDatabaseFailure(int result) {
+    std::string failure = QXGetNetworkFailure();
+    // A disk that filled beneath the database gives the code of a full volume, and so does a
+    // volume's own limit: only the network's account of the failure tells the two apart.
+    if (IsResult(result, kErrOutOfDiskSpace) && !failure.empty()) {
+        ShowError({str::kDatabaseFull, failure});
+        return true;
+    }
     if (!IsDatabaseFailure(result)) return false;
     const bool isReadOnly = IsResult(result, kErrDatabaseReadOnly);
-    std::string failure = QXGetNetworkFailure();
     if (failure.empty()) {
         failure = isReadOnly ? "The network database is read-only."
                              : "The network database is locked by another program.";
