@@ -1,5 +1,7 @@
 #include "framework/messages.h"
 
+#include <algorithm>
+
 #include "client/common/results.h"
 #include "client/qxnet/context.h"
 #include "resources/framework/core_strings.h"
@@ -33,11 +35,20 @@ bool ShowDatabaseFailure(int result) {
         return true;
     }
     if (!IsDatabaseFailure(result)) return false;
-    const bool isReadOnly = IsResult(result, kErrDatabaseReadOnly);
-    if (failure.empty()) {
-        failure = isReadOnly ? "The network database is read-only."
-                             : "The network database is locked by another program.";
-    }
-    ShowError({isReadOnly ? str::kDatabaseReadOnly : str::kDatabaseLocked, failure});
+    struct Told {
+        int code;
+        int text;
+        const char* failure;
+    };
+    static constexpr Told kTold[] = {
+        {kErrDatabaseReadOnly, str::kDatabaseReadOnly, "The network database is read-only."},
+        {kErrDatabaseLocked, str::kDatabaseLocked,
+         "The network database is locked by another program."},
+        {kErrDatabaseGone, str::kDatabaseGone,
+         "The network database was removed or replaced while this program had it open."},
+    };
+    const Told& told =
+        *std::ranges::find_if(kTold, [&](const Told& each) { return IsResult(result, each.code); });
+    ShowError({told.text, failure.empty() ? std::string(told.failure) : failure});
     return true;
 }

@@ -11,5 +11,6 @@ inline constexpr int kDatabaseReadOnly = 1950;
 inline constexpr int kDatabaseLocked = 1951;
 inline constexpr int kDatabaseReadOnlyAtStart = 1952;
 inline constexpr int kDatabaseFull = 1953;
+inline constexpr int kDatabaseGone = 1954;
 
 }  // namespace str
