@@ -496,6 +496,7 @@ std::size_t Store::CachedBytes() const {
 // are on the disk, so are they all. Without a log, every commit has waited already.
 void Store::WaitForDisk() {
     ++waits;
+    CheckStillInPlace();
     if (!keepsLog) return;
     const int error = log->Sync();
     // After the sync: a failure that the copier finds while it lasts is told here, not later.
@@ -577,7 +578,8 @@ void Store::Fail(int sqliteCode, std::string_view detail) const {
 }
 
 // A commit into a file that was removed, or that another was put in the place of, succeeds as any
-// other and reaches no one, so each call that writes asks first whether the file still has a name.
+// other and reaches no one, so each call that writes asks, before it writes or as it waits for the
+// disk, whether the file still has a name.
 void Store::CheckStillInPlace() const {
     struct stat status {};
     if (databaseFile < 0 || fstat(databaseFile, &status) != 0 || status.st_nlink > 0) return;
@@ -597,7 +599,9 @@ Transaction::Transaction(Store& store, Access access)
       waitsForDisk(!nested && access == Access::kWrite) {
     // Before the read left open is taken back, which a failure would leave open.
     if (!nested && access != Access::kRead) {
-        store.CheckStillInPlace();
+        // A write that waits for the disk costs far more than the question; one that does not
+        // is asked as its wait comes.
+        if (waitsForDisk) store.CheckStillInPlace();
         store.TellCopyFailure();
     }
     // Not before: until the read left open is taken back, its thread may be ending it.
