@@ -1,5 +1,7 @@
 #include "framework/messages.h"
 
+#include <algorithm>
+
 #include "client/common/results.h"
 #include "client/qxnet/context.h"
 #include "resources/framework/core_strings.h"
@@ -25,13 +27,28 @@ bool Confirm(const UiText& question, const UiText& caption) {
 }
 
 bool ShowDatabaseFailure(int result) {
-    if (!IsDatabaseFailure(result)) return false;
-    const bool isReadOnly = IsResult(result, kErrDatabaseReadOnly);
     std::string failure = QXGetNetworkFailure();
-    if (failure.empty()) {
-        failure = isReadOnly ? "The network database is read-only."
-                             : "The network database is locked by another program.";
+    // A disk that filled beneath the database gives the code of a full volume, and so does a
+    // volume's own limit: only the network's account of the failure tells the two apart.
+    if (IsResult(result, kErrOutOfDiskSpace) && !failure.empty()) {
+        ShowError({str::kDatabaseFull, failure});
+        return true;
     }
-    ShowError({isReadOnly ? str::kDatabaseReadOnly : str::kDatabaseLocked, failure});
+    if (!IsDatabaseFailure(result)) return false;
+    struct Told {
+        int code;
+        int text;
+        const char* failure;
+    };
+    static constexpr Told kTold[] = {
+        {kErrDatabaseReadOnly, str::kDatabaseReadOnly, "The network database is read-only."},
+        {kErrDatabaseLocked, str::kDatabaseLocked,
+         "The network database is locked by another program."},
+        {kErrDatabaseGone, str::kDatabaseGone,
+         "The network database was removed or replaced while this program had it open."},
+    };
+    const Told& told =
+        *std::ranges::find_if(kTold, [&](const Told& each) { return IsResult(result, each.code); });
+    ShowError({told.text, failure.empty() ? std::string(told.failure) : failure});
     return true;
 }

@@ -17,5 +17,6 @@ QX_API void ShowError(const UiText& text, const UiText& caption = str::kCaption)
 QX_API bool Confirm(const UiText& question, const UiText& caption = str::kCaption);
 
 /// If `result` says that the network's database stopped a call, as it does when the file is
-/// read-only or another program holds it, tells the user so and what to do, and answers true.
+/// read-only, another program holds it or its disk is full, tells the user so and what to do, and
+/// answers true.
 QX_API bool ShowDatabaseFailure(int result);

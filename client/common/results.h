@@ -105,10 +105,14 @@ inline constexpr DsResult kErrReplicaInSync = -698;
 
 inline constexpr DsResult kErrDatabaseReadOnly = -790;
 inline constexpr DsResult kErrDatabaseLocked = -791;
+/// The file was removed or replaced while the program had it open: what it wrote since is in no
+/// file that another program, or a later start, will open.
+inline constexpr DsResult kErrDatabaseGone = -792;
 
 /// Whether the network's database, not the request, stopped the call.
 constexpr bool IsDatabaseFailure(int result) {
-    return IsResult(result, kErrDatabaseReadOnly) || IsResult(result, kErrDatabaseLocked);
+    return IsResult(result, kErrDatabaseReadOnly) || IsResult(result, kErrDatabaseLocked) ||
+           IsResult(result, kErrDatabaseGone);
 }
 
 // A print server's.

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 #include <SQLiteCpp/Database.h>
@@ -161,6 +164,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), ser
         database = std::make_unique<SQLite::Database>(
             file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, 0, LogFramesVfs());
         sqlite3_busy_handler(database->getHandle(), &Store::WaitForLock, this);
+        databaseFile = open(realFile.c_str(), O_RDONLY | O_CLOEXEC);
         // Otherwise a statement on a table with a partial index is planned anew for each binding.
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
         // Before any statement is prepared: whether a DELETE of a whole table removes its rows one
@@ -190,6 +194,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), ser
         keepsBodies = Exists("SELECT 1 FROM sqlite_master WHERE name = 'bodies'");
         if (keepsBodies) WatchBodies();
     } catch (const SQLite::Exception& error) {
+        if (databaseFile >= 0) close(databaseFile);
         Fail(error.getErrorCode(), error.what());
     }
 }
@@ -197,6 +202,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), ser
 // The copier stops first, so that this connection, the last to close, copies what is left.
 Store::~Store() {
     copier.reset();
+    if (databaseFile >= 0) close(databaseFile);
 }
 
 int Store::WaitForLock(void* opaque, int tries) {
@@ -490,6 +496,7 @@ std::size_t Store::CachedBytes() const {
 // are on the disk, so are they all. Without a log, every commit has waited already.
 void Store::WaitForDisk() {
     ++waits;
+    CheckStillInPlace();
     if (!keepsLog) return;
     const int error = log->Sync();
     // After the sync: a failure that the copier finds while it lasts is told here, not later.
@@ -570,6 +577,17 @@ void Store::Fail(int sqliteCode, std::string_view detail) const {
     }
 }
 
+// A commit into a file that was removed, or that another was put in the place of, succeeds as any
+// other and reaches no one, so each call that writes asks, before it writes or as it waits for the
+// disk, whether the file still has a name.
+void Store::CheckStillInPlace() const {
+    struct stat status {};
+    if (databaseFile < 0 || fstat(databaseFile, &status) != 0 || status.st_nlink > 0) return;
+    FailWith(kErrDatabaseGone,
+             "was removed or replaced while this program had it open, so nothing more can be "
+             "changed in it");
+}
+
 void Store::FailWith(int code, std::string_view complaint) const {
     throw StoreFailure(
         code, "The network database " + file.string() + " " + std::string(complaint) + ".");
@@ -580,7 +598,12 @@ Transaction::Transaction(Store& store, Access access)
       nested(store.openTransactions > 0),
       waitsForDisk(!nested && access == Access::kWrite) {
     // Before the read left open is taken back, which a failure would leave open.
-    if (!nested && access != Access::kRead) store.TellCopyFailure();
+    if (!nested && access != Access::kRead) {
+        // A write that waits for the disk costs far more than the question; one that does not
+        // is asked as its wait comes.
+        if (waitsForDisk) store.CheckStillInPlace();
+        store.TellCopyFailure();
+    }
     // Not before: until the read left open is taken back, its thread may be ending it.
     const bool readsOn = !nested && store.heldRead && ReadsOnInHeldRead(access);
     changesBefore = sqlite3_total_changes64(store.database->getHandle());

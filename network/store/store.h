@@ -301,10 +301,14 @@ private:
     bool TakesWriteLockWithinRead(Access access);
     [[noreturn]] void Fail(int sqliteCode, std::string_view detail) const;
     [[noreturn]] void FailWith(int code, std::string_view complaint) const;
+    /// Refuses with kErrDatabaseGone where the file that was opened has no name any more.
+    void CheckStillInPlace() const;
 
     std::filesystem::path file;
     /// Through every link, as it was found when it was opened.
     std::filesystem::path realFile;
+    /// The database, held open to ask whether it still has a name.
+    int databaseFile = -1;
     std::unique_ptr<SQLite::Database> database;
     std::shared_ptr<LockFile> locks;
     /// Of a file that keeps a log, for the waits for the disk.

@@ -19,6 +19,12 @@ const res::Strings kStrings{
     {str::kDatabaseLocked,
      "%s\n\nNothing was changed, and what you entered is kept. Wait until the other program "
      "is done with the file, or close it, and then try again."},
+    {str::kDatabaseFull,
+     "%s\n\nNothing was changed, and what you entered is kept. Make room on that disk, and then "
+     "try again."},
+    {str::kDatabaseGone,
+     "%s\n\nStart the Tessark Administrator again to work on the network that is there now, and "
+     "do it again there."},
     {str::kDatabaseReadOnlyAtStart,
      "The network database is read-only.\n\nYou can browse the network, but nothing that "
      "you change can be saved. To change it, ask whoever administers this workstation to let you "

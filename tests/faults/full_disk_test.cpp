@@ -1,9 +1,13 @@
 // Copies to a network that lies on a disk which fills while the copy writes: the copy is refused as
 // a full volume, it leaves nothing of the wrong length under the file's name, and the network stays
-// sound and usable once there is room again.
+// sound and usable once there is room again. Changes to the directory on that disk are told as a
+// full disk, keep what was typed, and go through once there is room.
 
 #include "network/network.h"
 #include "platform/system/format.h"
+#include "resources/browser/dialogs.h"
+#include "resources/dircore/dialogs.h"
+#include "resources/pages_accounts/user_resources.h"
 #include "resources/pages_files/file_entries.h"
 #include "tests/support/console/console_test.h"
 #include "tests/support/small_disk.h"
@@ -72,6 +76,54 @@ TEST_F(FullDisk, ACopyIsRefusedAsAFullVolumeAndLeavesNoFileBehind) {
     console.Restart();
     Bring(/*move=*/false);
     EXPECT_EQ(network.files.Read(kCopy), network.files.Read(kSource));
+}
+
+TEST_F(FullDisk, AChangeToTheDirectoryIsToldAsAFullDiskAndGoesThroughOnceThereIsRoom) {
+    constexpr char kFull[] = "has no room left on its disk.\n\nNothing was changed";
+    constexpr int kTelephone = IdOf(user_identify::kFields, "Telephone Number");
+    struct Window {
+        const char* name;
+        std::function<void()> open;
+        const char* button;
+        int field;
+        std::function<bool()> done;
+        // The rename dialog closes after any attempt, and the user opens it again.
+        bool staysOpen = true;
+    };
+    const Window windows[] = {
+        {"details",
+         [&] { console.Select("Ann.Sales.Acme").Press("Enter").Fill(kTelephone, "555-0199"); },
+         "OK", kTelephone,
+         [&] { return network.Value("Ann.Sales.Acme", "Telephone Number") == "555-0199"; }},
+        {"create",
+         [&] {
+             console.Expand("Sales.Acme").Press("Insert").Choose(add_dialog::kClasses, "Group");
+             console.Click("OK").Fill(create_object::kName, "Crew");
+         },
+         "Create", create_object::kName, [&] { return network.Exists("Crew.Sales.Acme"); }},
+        {"rename",
+         [&] {
+             console.Select("Carla.Sales.Acme").Menu("Object", "Rename...");
+             console.Fill(rename_object::kName, "Carlotta");
+         },
+         "OK", rename_object::kName, [&] { return network.Exists("Carlotta.Sales.Acme"); }, false},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.name);
+        window.open();
+        const std::string typed = console.Text(window.field);
+        disk.FillBut(0);
+        console.Click(window.button).Answer(kFull);
+        EXPECT_FALSE(window.done());
+        if (window.staysOpen) {
+            EXPECT_EQ(console.Text(window.field), typed);
+        } else {
+            window.open();
+        }
+        disk.Empty();
+        console.Click(window.button);
+        EXPECT_TRUE(window.done());
+    }
 }
 
 }  // namespace

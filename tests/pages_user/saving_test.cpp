@@ -1,5 +1,8 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
+#include "network/network.h"
 #include "resources/browser/dialogs.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/pages_accounts/user_resources.h"
@@ -63,6 +66,33 @@ TEST_F(SavingFromTheStart, AReadOnlyDatabaseIsAnnouncedAndEachSaveSaysWhy) {
     console.Click("OK").Answer("is read-only, so nothing can be changed in it");
     EXPECT_EQ(console.Text(kTelephone), "503-555-0199");
     EXPECT_EQ(network.Value(kAnn, "Telephone Number"), "503-555-0111");
+}
+
+/// Whatever is saved after the database was removed, or another file put in its place, would reach
+/// no one: it is refused, and the window keeps what was typed.
+TEST_F(Saving, ADatabaseRemovedOrReplacedWhileOpenIsNotReportedSaved) {
+    const std::filesystem::path database = network::Network::DefaultFile();
+    const std::filesystem::path copy = database.string() + ".copy";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } ways[] = {
+        {"removed", [&] { std::filesystem::remove(database); }},
+        {"replaced", [&] { std::filesystem::rename(copy, database); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        console.Select(kAnn).Press("Enter").Fill(kTelephone, "503-555-0199");
+        std::filesystem::copy_file(database, copy);
+        way.change();
+        console.Click("OK").Answer("was removed or replaced while this program had it open");
+        EXPECT_EQ(console.Text(kTelephone), "503-555-0199");
+        console.Press("Esc").Answer("", "Yes");
+        // A backup put back, and the console started again, find no trace of the change.
+        if (std::filesystem::exists(copy)) std::filesystem::rename(copy, database);
+        network.Restart();
+        EXPECT_EQ(network.Value(kAnn, "Telephone Number"), "503-555-0111");
+    }
 }
 
 }  // namespace

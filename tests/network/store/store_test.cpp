@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <list>
 #include <optional>
@@ -312,6 +313,35 @@ TEST_F(StoreTest, AnotherWriterHoldsUpWritersButNotReaders) {
               kSuccess);
     EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kErrDatabaseLocked);
     EXPECT_THAT(LastStoreFailure(), AllOf(HasSubstr(file.string()), HasSubstr("locked")));
+}
+
+// What would be written into a file that has no name any more would reach no one: a write that
+// waits for the disk is refused before it writes, and one that leaves its wait to the end of the
+// work is refused as that wait comes.
+TEST_F(StoreTest, AWriteToADatabaseRemovedOrReplacedWhileOpenIsNeverReportedDone) {
+    const fs::path copy = home.Path() / "copy.db";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } ways[] = {
+        {"removed", [&] { fs::remove(file); }},
+        {"replaced", [&] { fs::rename(copy, file); }},
+    };
+    Create();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Network::CloseCurrent();
+        EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kSuccess);
+        fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+        way.change();
+        EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kErrDatabaseGone);
+        EXPECT_THAT(LastStoreFailure(), HasSubstr("was removed or replaced"));
+        DeferredWaits deferred;
+        EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kSuccess);
+        EXPECT_EQ(deferred.Finish(), kErrDatabaseGone);
+        if (fs::exists(copy)) fs::rename(copy, file);
+    }
+    Network::CloseCurrent();
 }
 
 TEST_F(StoreTest, ARevisionMovesWithWhatAnotherProgramCommittedWhileATransactionRead) {
