@@ -121,9 +121,10 @@ bool HandleKey(HWND dialog, const MSG& message, LRESULT code) {
         return true;
     case VK_RETURN: PressEnter(dialog, message.window, code); return true;
     case VK_ESCAPE:
-        // What the mouse is doing ends first, a column of a grid being dragged say, and leaves
-        // the dialog open.
-        if (GetCapture()) {
+        // What the mouse is doing in a control ends first, a column of a grid being dragged say,
+        // and leaves the dialog open. A dialog that holds the mouse itself, as one that stands
+        // over work to be cancelled, is cancelled at once.
+        if (IsChild(dialog, GetCapture())) {
             CancelMouseMode();
         } else {
             Command(dialog, IDCANCEL);
