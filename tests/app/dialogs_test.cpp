@@ -188,6 +188,18 @@ TEST_F(Dialogs, TheCancelDialogTakesTheMouseUntilItIsCancelled) {
     EXPECT_EQ(console.Choose(kNames, "Bob").Title(), "Names");
 }
 
+/// The dialog holds the mouse for as long as it is up, and Esc cancels the work at once all the
+/// same.
+TEST_F(Dialogs, EscCancelsTheWorkThoughTheCancelDialogHoldsTheMouse) {
+    bool cancelled = false;
+    NCancelOperationDialog progress(dialog, "Salvage", "Reading", cancelled);
+    console.Start([&] { progress.Create(); });
+    ASSERT_EQ(GetCapture(), progress.Handle());
+    console.Press("Esc");
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(GetCapture(), 0);
+}
+
 TEST_F(Dialogs, ACancelledDialogLeavesTheCursorThatItFoundThoughTheWorkSpunIt) {
     SetCursor({IDC_IBEAM});
     bool cancelled = false;

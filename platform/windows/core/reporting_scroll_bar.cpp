@@ -1,5 +1,7 @@
 #include "platform/windows/core/reporting_scroll_bar.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 
 #include "platform/windows/core/window.h"
@@ -34,6 +36,7 @@ ReportingScrollBar::ReportingScrollBar(Qt::Orientation orientation, QWidget* par
     setRange(0, 0);
     setTracking(false);
     connect(this, &QScrollBar::actionTriggered, this, &ReportingScrollBar::ReportAction);
+    connect(this, &QScrollBar::sliderPressed, this, [this] { heldFrom = value(); });
     connect(this, &QScrollBar::sliderMoved, this,
             [this](int position) { this->report(SB_THUMBTRACK, position); });
     connect(this, &QScrollBar::sliderReleased, this, [this] {
@@ -67,6 +70,24 @@ void ReportingScrollBar::mousePressEvent(QMouseEvent* event) {
 void ReportingScrollBar::mouseReleaseEvent(QMouseEvent* event) {
     setRepeatAction(SliderNoAction);
     QScrollBar::mouseReleaseEvent(event);
+}
+
+bool ReportingScrollBar::PutBackHeldThumb(QWidget& window) {
+    // Without a meta-object of its own, a toolkit cast would take any scroll bar for one of these.
+    return std::ranges::any_of(window.findChildren<QScrollBar*>(), [](QScrollBar* bar) {
+        auto* reporting = dynamic_cast<ReportingScrollBar*>(bar);
+        return reporting && reporting->PutBackThumb();
+    });
+}
+
+bool ReportingScrollBar::PutBackThumb() {
+    if (!isSliderDown()) return false;
+    // The window hears the thumb tracked back, and then where it comes to rest.
+    setSliderPosition(heldFrom);
+    QMouseEvent letGo(QEvent::MouseButtonRelease, QPointF(), mapToGlobal(QPointF()), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+    mouseReleaseEvent(&letGo);
+    return true;
 }
 
 void Window::ShowScrollBar(ScrollBarKind bar, bool show) {

@@ -8,6 +8,8 @@
 #include "platform/windows/control_messages.h"
 #include "platform/windows/core/message_queue.h"
 #include "platform/windows/core/pointer.h"
+#include "platform/windows/core/reporting_scroll_bar.h"
+#include "platform/windows/core/window.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/input.h"
 
@@ -121,11 +123,13 @@ bool HandleKey(HWND dialog, const MSG& message, LRESULT code) {
         return true;
     case VK_RETURN: PressEnter(dialog, message.window, code); return true;
     case VK_ESCAPE:
-        // What the mouse is doing ends first, a column of a grid being dragged say, and leaves
-        // the dialog open.
-        if (GetCapture()) {
+        // What the mouse is doing in a control ends first, a column of a grid being dragged or a
+        // thumb held say, and leaves the dialog open. A dialog that holds the mouse itself, as one
+        // that stands over work to be cancelled, is cancelled at once.
+        if (IsChild(dialog, GetCapture())) {
             CancelMouseMode();
-        } else {
+        } else if (QWidget* widget = WidgetOf(dialog);
+                   !widget || !ReportingScrollBar::PutBackHeldThumb(*widget)) {
             Command(dialog, IDCANCEL);
         }
         return true;

@@ -193,6 +193,25 @@ TEST_F(Grid, KeysAndTheWheelScroll) {
     EXPECT_EQ(grid.CountSelects(), 0);
 }
 
+/// Esc while the thumb is held lets go of it where it was taken from, and leaves the dialog open.
+TEST_F(Grid, EscPutsAHeldThumbBack) {
+    NClub& grid = Open();
+    const int bar = GetClientRect(grid.Handle()).right + GetSystemMetrics(SM_CXVSCROLL) / 2;
+    const int thumb = GetSystemMetrics(SM_CXVSCROLL) + 3;
+    ui.MouseDown(kGrid, {bar, thumb}).MouseMove(kGrid, {bar, thumb + 60});
+    ASSERT_FALSE(grid.GetRowRect(0)) << "the rows do not follow the thumb";
+    ui.Press("Escape");
+    ASSERT_TRUE(IsWindow(grid.Handle()));
+    EXPECT_TRUE(grid.GetRowRect(0));
+    ui.MouseMove(kGrid, {bar, thumb + 90}).MouseUp(kGrid, {bar, thumb + 90});
+    EXPECT_TRUE(grid.GetRowRect(0));
+    EXPECT_EQ(GetScrollPos(grid.Handle(), SB_VERT), 0);
+
+    // With nothing held it closes the dialog at once.
+    ui.Press("Escape");
+    EXPECT_FALSE(IsWindow(grid.Handle()));
+}
+
 TEST_F(Grid, SeveralRowsAreSelectedWithShiftControlAndSpace) {
     NClub& grid = Open(LBS_MULTIPLESEL);
     ui.Click(kGrid, At(5)).Click(kGrid, At(2), {.shift = true});
