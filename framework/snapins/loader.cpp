@@ -58,15 +58,26 @@ std::vector<std::string> GetINIList(std::string_view section) {
     return names;
 }
 
-/// The browser is the default, and is entered in the settings as such.
-std::vector<std::string> ViewLibraryNames() {
-    if (std::vector<std::string> names = GetINIList(kViewSection); !names.empty()) return names;
-    SaveSetting(kViewSection, kBrowserKey, NSnapin::kBrowserLibrary);
+struct LibraryNames {
+    std::vector<std::string> views;
+    std::vector<std::string> objects;
+};
+
+/// The browser is the default, and is entered in the settings as such, with the storage commands.
+/// Settings that cannot be written are asked about once, and the defaults serve this run all the
+/// same.
+LibraryNames ReadLibraryNames() {
+    LibraryNames names{GetINIList(kViewSection), GetINIList(kObjectSection)};
+    if (!names.views.empty()) return names;
+    names.views.emplace_back(NSnapin::kBrowserLibrary);
+    bool saving = SaveSetting(kViewSection, kBrowserKey, NSnapin::kBrowserLibrary);
     const Profile settings = ConsoleSettings();
     for (const auto& [key, library] : kStorageLibraries) {
-        if (!settings.Find(kObjectSection, key)) SaveSetting(kObjectSection, key, library);
+        if (settings.Find(kObjectSection, key)) continue;
+        names.objects.emplace_back(library);
+        saving = saving && SaveSetting(kObjectSection, key, library);
     }
-    return {std::string(NSnapin::kBrowserLibrary)};
+    return names;
 }
 
 /// A library that is named a second time is not added again.
@@ -103,7 +114,8 @@ void FreeLibraries() {
 }  // namespace
 
 bool NSnapin::InitSnapins() {
-    for (const std::string& name : ViewLibraryNames()) {
+    const LibraryNames names = ReadLibraryNames();
+    for (const std::string& name : names.views) {
         if (EqualsIgnoringCase(name, kNoSnapins)) {
             FreeLibraries();
             return true;
@@ -116,7 +128,7 @@ bool NSnapin::InitSnapins() {
     if (Library optional{kPartitionManager}) {
         Add(kPartitionManager, Kind::kBuiltIn, std::move(optional));
     }
-    for (const std::string& name : GetINIList(kObjectSection)) Load(name, Kind::kObject);
+    for (const std::string& name : names.objects) Load(name, Kind::kObject);
     StartLoadedLibraries();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "network/accounts/workstation.h"
 
 #include <array>
+#include <fcntl.h>
 #include <filesystem>
 
 #include <sodium.h>
@@ -8,6 +9,7 @@
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "network/servers/connections.h"
+#include "platform/system/descriptor.h"
 #include "platform/system/folders.h"
 #include "platform/system/profile.h"
 #include "platform/system/time.h"
@@ -28,16 +30,37 @@ constexpr std::string_view kSection = "Workstation";
 constexpr std::string_view kKeyEntry = "Key";
 constexpr std::size_t kKeyBytes = 32;
 
-std::string StoredKey() {
-    return Profile(kLoginFile).GetString(kSection, kKeyEntry);
-}
-
-/// The key stands for the workstation's login, so only its owner may read it.
+/// The key stands for the workstation's login, so only its owner may read it. A file made before
+/// it was kept so, or by hand, is made so as the key is read, and a new one before the key is in
+/// it.
 bool MakePrivate(const std::filesystem::path& file) {
     using std::filesystem::perms;
+    constexpr perms kOwnersAlone = perms::owner_read | perms::owner_write;
     std::error_code error;
-    std::filesystem::permissions(file, perms::owner_read | perms::owner_write, error);
+    if ((std::filesystem::status(file, error).permissions() & ~kOwnersAlone) == perms::none) {
+        return !error;
+    }
+    std::filesystem::permissions(file, kOwnersAlone, error);
     return !error;
+}
+
+/// Where the settings put it: its name ignores case.
+std::filesystem::path LoginFile() {
+    const std::filesystem::path folder = WorkstationFolder();
+    return FindInFolder(folder, kLoginFile).value_or(folder / kLoginFile);
+}
+
+std::string StoredKey() {
+    std::string key = Profile(kLoginFile).GetString(kSection, kKeyEntry);
+    if (!key.empty()) MakePrivate(LoginFile());
+    return key;
+}
+
+/// Made first if there is none, so that the key is never written where others may read it.
+bool MakeReadyForTheKey(const std::filesystem::path& file) {
+    const platform_system::Descriptor made(
+        open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    return made && MakePrivate(file);
 }
 
 std::string MakeKey() {
@@ -46,8 +69,8 @@ std::string MakeKey() {
     randombytes_buf(random.data(), random.size());
     std::array<char, 2 * kKeyBytes + 1> text;
     sodium_bin2hex(text.data(), text.size(), random.data(), random.size());
-    const std::filesystem::path file = WorkstationFolder() / kLoginFile;
-    if (!Profile(kLoginFile).Write(kSection, kKeyEntry, text.data()) || !MakePrivate(file)) {
+    const std::filesystem::path file = LoginFile();
+    if (!MakeReadyForTheKey(file) || !Profile(kLoginFile).Write(kSection, kKeyEntry, text.data())) {
         throw StoreFailure(kErrSystemFailure, "The login cannot be kept in " + file.string() + ".");
     }
     return text.data();

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <optional>
+
 #include "framework/console_window.h"
 #include "framework/menus/list_menu.h"
 #include "framework/settings.h"
@@ -5,6 +8,7 @@
 #include "framework/translation/translation.h"
 #include "framework/view.h"
 #include "platform/classes/application.h"
+#include "platform/system/folders.h"
 #include "platform/windows/control_messages.h"
 #include "tests/framework/fixture.h"
 #include "tests/support/network/test_network.h"
@@ -163,6 +167,17 @@ TEST_F(Frame, WithoutSettingsTheBrowserAndItsLibrariesAreLoaded) {
     for (const char* library : {"qxtree", "qxgadget", "qxspool"}) {
         EXPECT_NE(NSnapin::GetLib(library), 0) << library;
     }
+}
+
+TEST_F(Frame, SettingsThatCannotBeWrittenAreAskedAboutOnceAndTheDefaultLibrariesStillLoad) {
+    ASSERT_TRUE(std::filesystem::create_directory(WorkstationFolder() / "QXSHELL.INI"));
+    std::optional<bool> loaded;
+    ui.Start([&] { loaded = NSnapin::InitSnapins(); }).Answer("unable to write", "Cancel");
+    EXPECT_EQ(loaded, true);
+    for (const char* library : {"qxtree", "qxgadget", "vktrdisc", "vktrinfo"}) {
+        EXPECT_NE(NSnapin::GetLib(library), 0) << library;
+    }
+    NSnapin::ShutDownSnapins();
 }
 
 TEST_F(Frame, TheActiveViewLendsTheConsoleItsMenu) {

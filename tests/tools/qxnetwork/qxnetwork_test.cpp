@@ -85,6 +85,16 @@ TEST_F(QxNetwork, TheSampleHasAnObjectOfEveryClassAndItsAdministratorLoggedIn) {
     }
 }
 
+TEST_F(QxNetwork, AKeyThatOthersCouldReadIsMadeItsOwnersAloneAtTheNextLogin) {
+    using std::filesystem::perms;
+    const std::filesystem::path file = network.Home() / "LOGIN.INI";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::permissions(file, perms::group_read | perms::others_read,
+                                 std::filesystem::perm_options::add);
+    EXPECT_THAT(Run("login Bob.Sales.Acme"), Ends(0, "Logged in"));
+    EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+}
+
 TEST_F(QxNetwork, ABareTreeCanGetManyUsers) {
     RemoveNetwork();
     ASSERT_THAT(Run("create --empty --users 120"), Ends(0, database.string()));
