@@ -51,10 +51,13 @@ QXARESULT GetPicture(const PictureTable& table, const char* className, QXABITMAP
     return *bitmap == table.fallback ? QXA_ERR_NO_SUCH_CLASS : QXA_SUCCESS;
 }
 
+/// Answers as the query does: a class drawn with the general picture, whether or not the table
+/// names it, has none of its own to hand back.
 QXARESULT RemovePicture(PictureTable& table, const char* className, QXABITMAP* old) {
     const QXARESULT result = GetPicture(table, className, old);
     if (result != QXA_SUCCESS && result != QXA_ERR_NO_SUCH_CLASS) return result;
-    return table.byClass.DeleteEntry(className) ? QXA_SUCCESS : QXA_ERR_NO_SUCH_CLASS;
+    table.byClass.DeleteEntry(className);
+    return result;
 }
 
 QXARESULT ModifyPicture(PictureTable& table, const char* className, QXABITMAP* old,

@@ -264,6 +264,33 @@ TEST_F(Framework, NoBuiltInClassTakesPicturesAddedBesideItsOwn) {
     }
 }
 
+// Person, Device and their kin are entered with the general pictures, which are the framework's:
+// removing or changing one hands none back as the class's own, and once its entry is gone a
+// snap-in's picture may be added.
+TEST_F(Framework, ABuiltInClassDrawnAsTheUnknownOneHasNoPictureOfItsOwnToRemoveOrChange) {
+    const QXABITMAP picture = QXALOADBITMAP(ConsoleResources(), "UserSmall");
+    QXABITMAP general = nullptr, generalReadOnly = nullptr, old = nullptr, now = nullptr;
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(QXAGETCLASSBITMAP("Robot", &general), QXA_ERR_NO_SUCH_CLASS);
+    ASSERT_EQ(QXAGETCLASSREADONLYBITMAP("Robot", &generalReadOnly), QXA_ERR_NO_SUCH_CLASS);
+
+    EXPECT_EQ(NAREMOVECLASSBITMAP("Person", &old), QXA_ERR_NO_SUCH_CLASS);
+    EXPECT_EQ(old, general);
+    EXPECT_EQ(NAADDCLASSBITMAP("Person", picture), QXA_SUCCESS);
+    EXPECT_EQ(QXAGETCLASSBITMAP("Person", &now), QXA_SUCCESS);
+    EXPECT_EQ(now, picture);
+
+    EXPECT_EQ(NAMODIFYCLASSREADONLYBITMAP("Device", &old, picture), QXA_ERR_NO_SUCH_CLASS);
+    EXPECT_EQ(old, generalReadOnly);
+    EXPECT_EQ(QXAGETCLASSREADONLYBITMAP("Device", &now), QXA_ERR_NO_SUCH_CLASS);
+    EXPECT_EQ(now, generalReadOnly);
+
+    // A built-in class's own picture is handed back as before.
+    EXPECT_EQ(NAREMOVECLASSBITMAP("User", &old), QXA_SUCCESS);
+    EXPECT_NE(old, general);
+    EXPECT_EQ(NAADDCLASSBITMAP("User", old), QXA_SUCCESS);
+}
+
 TEST_F(Framework, ClassDataIsAddedWholeOrNotAtAll) {
     const QXABITMAP picture = QXALOADBITMAP(ConsoleResources(), "UserSmall");
     const QXABITMAP large = QXALOADBITMAP(ConsoleResources(), "BrwsSortUpArrowUp32");
