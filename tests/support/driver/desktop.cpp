@@ -422,7 +422,11 @@ void Desktop::Press(std::string_view keys) {
     for (const std::string_view name : Split(keys, ' ')) {
         const KeyStroke stroke = ParseKey(name);
         if (stroke.key == Qt::Key_unknown) Fail("There is no key " + std::string(name));
-        if (name != "Enter" && name != "Esc" && name != "Space") ExpectNoBox();
+        if (name != "Enter" && name != "Esc" && name != "Space") {
+            ExpectNoBox();
+        } else if (const auto text = BoxText()) {
+            ExpectFilled(*text);
+        }
         state->SendKey(stroke, true);
         state->SendKey(stroke, false);
     }

@@ -566,14 +566,18 @@ TEST_F(Dialogs, ATextThatOutgrowsItsControlFailsTheTest) {
     ui.Press("Esc");
 }
 
-/// A box whose text lacks one of its values fails the test that answers it; a plain percent sign
-/// does not.
+/// A box whose text lacks one of its values fails the test that answers it, by its button or by a
+/// key; a plain percent sign does not.
 TEST_F(Dialogs, AMessageWithAValueLeftOutFailsTheTestThatAnswersIt) {
     for (const std::string_view text :
          {"Object %s was not found.", "%2%s of %1%s", "Error code: %x.", "Delete (null)?",
           "The directory \"\" cannot be read."}) {
         ui.Start([&] { MessageBox(0, text, "Box"); });
         EXPECT_NONFATAL_FAILURE(ui.Answer(text), "unfilled");
+    }
+    for (const char* key : {"Enter", "Esc", "Space"}) {
+        ui.Start([&] { MessageBox(0, "Object %s was not found.", "Box"); });
+        EXPECT_NONFATAL_FAILURE(ui.Press(key), "unfilled");
     }
     ui.Start([&] { MessageBox(0, "The volume is 100% full.", "Box"); });
     ui.Answer("100% full");
