@@ -137,6 +137,15 @@ TEST_F(Commands, DeletesTheSelectedObjectsOnceTheUserAgrees) {
     EXPECT_TRUE(network.Exists("Finance.Acme"));
 }
 
+TEST_F(Commands, KeysTypedAheadOfADeletesQuestionAreNoAnswerToIt) {
+    // Faster than the question shows: without a look, Enter would delete Ann and then Bob.
+    console.Expand("Sales.Acme").Select("Ann.Sales.Acme");
+    console.PressAhead("Delete Enter Delete Enter").Answer("delete the object?", "Yes");
+    EXPECT_THAT(network.Children("Sales.Acme"),
+                UnorderedElementsAre("Sales Team", "Bob", "Carla", "Eve"));
+    EXPECT_THAT(console.Selection(), ElementsAre("Bob"));
+}
+
 TEST_F(Commands, DeletesOnlyTheSelectedObjectsWhenOneOfThemHasTwoRows) {
     // Zed is told of twice, and so has a row above Yan as well as below.
     for (const char* name : {"Zed", "Yan", "Xu"}) network.Add(std::string(name) + ".Acme", "User");

@@ -119,6 +119,10 @@ bool HasInput() {
     return !queue.empty();
 }
 
+void ForgetKeyPresses() {
+    std::erase_if(queue, IsKeyPress);
+}
+
 std::optional<MSG> TakeInput(const MessageFilter& filter) {
     for (std::size_t i = 0; i < queue.size();) {
         MSG message = Addressed(queue[i]);

@@ -12,6 +12,9 @@ namespace windows {
 /// Of a mouse message, `window` is the one under the pointer and `lParam` is not yet set.
 void QueueInput(MSG message);
 bool HasInput();
+/// Forgets the keys pressed so far that no loop has taken: what was typed before a question
+/// showed is no answer to it. Their releases stay, so that no key is thought to be held.
+void ForgetKeyPresses();
 std::optional<MSG> TakeInput(const MessageFilter& filter);
 /// Whether the Alt key last taken went down with no other key or button pressed since, so that
 /// its release, taken just now, opens the menu bar.

@@ -11,6 +11,7 @@
 #include <QTextBoundaryFinder>
 
 #include "platform/windows/core/convert.h"
+#include "platform/windows/core/input_queue.h"
 #include "platform/windows/core/modal.h"
 #include "platform/windows/core/window.h"
 #include "platform/windows/dialog.h"
@@ -229,6 +230,8 @@ int MessageBox(HWND, std::string_view text, std::string_view caption, unsigned f
     MakeRoomForCaption(box);
     KeepLinesWhole(box);
     BreakWordsWiderThanALine(box);
+    // A hurried Delete, Enter, Delete, Enter would else answer a second question unseen.
+    ForgetKeyPresses();
     RunModal(box);
 
     for (const Choice& choice : offered) {

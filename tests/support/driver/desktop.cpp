@@ -130,6 +130,20 @@ struct Desktop::State {
         });
     }
 
+    /// Each key goes down and up again before the program takes any of them.
+    void SendKeys(std::vector<KeyStroke> strokes) {
+        Run([strokes = std::move(strokes), held = held] {
+            QWidget* top = Topmost();
+            if (!top) return;
+            for (const KeyStroke& stroke : strokes) {
+                for (const bool down : {true, false}) {
+                    QTest::simulateEvent(top->windowHandle(), down, stroke.key,
+                                         stroke.modifiers | held, stroke.text, false);
+                }
+            }
+        });
+    }
+
     void SendMouse(QTest::MouseAction action, const Spot& spot, Mouse mouse) {
         Qt::KeyboardModifiers modifiers = held;
         modifiers.setFlag(Qt::ShiftModifier, mouse.shift || (held & Qt::ShiftModifier));
@@ -430,6 +444,17 @@ void Desktop::Press(std::string_view keys) {
         state->SendKey(stroke, true);
         state->SendKey(stroke, false);
     }
+    Settle();
+}
+
+void Desktop::PressAhead(std::string_view keys) {
+    std::vector<KeyStroke> strokes;
+    for (const std::string_view name : Split(keys, ' ')) {
+        strokes.push_back(ParseKey(name));
+        if (strokes.back().key == Qt::Key_unknown) Fail("There is no key " + std::string(name));
+    }
+    ExpectNoBox();
+    state->SendKeys(std::move(strokes));
     Settle();
 }
 

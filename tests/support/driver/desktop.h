@@ -82,6 +82,8 @@ public:
 protected:
     void Start(std::function<void()> task);
     void Press(std::string_view keys);
+    /// Presses the keys all at once, as a hurried user types ahead of what they bring about.
+    void PressAhead(std::string_view keys);
     void Key(std::string_view key, bool down);
     void Type(std::string_view text);
     void Fill(const Target& target, std::string_view text);

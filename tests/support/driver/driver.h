@@ -17,6 +17,7 @@ public:
 
     /// Keys with blanks between them: "Down Down Ctrl+PgDown Alt+N F1 Enter Esc Num+".
     Self& Press(std::string_view keys) { Desktop::Press(keys); return This(); }
+    Self& PressAhead(std::string_view keys) { Desktop::PressAhead(keys); return This(); }
     Self& Hold(std::string_view key) { Key(key, true); return This(); }
     Self& Release(std::string_view key) { Key(key, false); return This(); }
     Self& Type(std::string_view text) { Desktop::Type(text); return This(); }
