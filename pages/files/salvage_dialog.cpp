@@ -628,6 +628,8 @@ bool NSalvage::Salvage(int row, Listed& file) {
         // The user is told with the grid and the buttons as they now are.
         EnableControls();
         const ShownMeanwhile shown(grid);
+        // The disk under the network's database, not the volume, may be what has no room left.
+        if (ShowDatabaseFailure(result)) return false;
         if (result == kErrOutOfDiskSpace) {
             ShowMessage({str::kNoRoomToSalvage, name}, MB_OK);
             return false;

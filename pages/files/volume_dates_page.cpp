@@ -115,8 +115,8 @@ bool MyVolumeDatesDialog::CanClose() {
     // A name that the directory lacks keeps the window open, but the rest is written; one that
     // the bindery lacks holds everything back.
     if (!found && !names.ThroughDirectory()) return false;
-    if (volume.Write() != kSuccess) {
-        ShowWarning(str::kCannotWriteValue);
+    if (const ServerResult result = volume.Write()) {
+        if (!ShowDatabaseFailure(result)) ShowWarning(str::kCannotWriteValue);
         return false;
     }
     return found;

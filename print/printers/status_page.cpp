@@ -233,14 +233,23 @@ void PrtStatusDialog::ClearJob() {
 }
 
 void PrtStatusDialog::Act(int (*call)(PrintServerConnection, std::uint8_t)) {
-    // A refusal leaves the page as it is.
-    if (call(connection, printer) == kSuccess) Refresh();
+    Acted(call(connection, printer));
+}
+
+void PrtStatusDialog::Acted(int result) {
+    // A refusal leaves the page as it is. One by the network's database, its disk full or another
+    // program holding it, is told, since the page would not say why nothing happened.
+    if (result == kSuccess) {
+        Refresh();
+    } else {
+        ShowDatabaseFailure(result);
+    }
 }
 
 void PrtStatusDialog::MountForm() {
     std::uint16_t form = 0;
     if (NMountFormDlg(this, model, forms, form).Execute() != IDOK) return;
-    if (QXPSComMountForm(connection, printer, form) == kSuccess) Refresh();
+    Acted(QXPSComMountForm(connection, printer, form));
 }
 
 }  // namespace qxprtdev

@@ -41,6 +41,8 @@ private:
     void StopTimer();
     bool IsOperator() const { return level == kPrintServerOperator; }
     void Act(int (*call)(PrintServerConnection, std::uint8_t));
+    /// Shows the printer as the call left it, or what the network's database refused.
+    void Acted(int result);
     void MountForm();
 
     NModelDSDetails& model;

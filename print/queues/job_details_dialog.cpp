@@ -492,7 +492,8 @@ bool NJobDtlDlg::StoreClient() {
 
 bool NJobDtlDlg::Changed(ServerResult result) {
     if (result == kSuccess) return true;
-    if (!IsGone(result)) ShowError(str::kCannotChangeJob);
+    // The network's database, its disk full or another program holding it, is told as such.
+    if (!IsGone(result) && !ShowDatabaseFailure(result)) ShowError(str::kCannotChangeJob);
     return false;
 }
 

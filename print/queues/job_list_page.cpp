@@ -3,6 +3,7 @@
 #include "client/common/print_job_record.h"
 #include "client/qxcalls/bindery.h"
 #include "client/qxcalls/queues.h"
+#include "controls/shown_meanwhile.h"
 #include "framework/messages.h"
 #include "platform/system/format.h"
 #include "platform/windows/control_messages.h"
@@ -24,6 +25,13 @@ std::string StateOf(const QXQueueJobStruct& entry) {
     if (entry.controlFlags & kJobHolds) return ResourceString(str::kJobHeld);
     if (entry.controlFlags & kJobEntryOpen) return ResourceString(str::kJobAdding);
     return ResourceString(str::kJobReady);
+}
+
+/// A job's change that the server refused is left for the next refresh to show. One that the
+/// network's database refused, its disk full or another program holding it, would be refused for
+/// every other job alike: it is told, and the rest are not tried.
+bool ToldAsTheNetworks(ServerResult result) {
+    return result != kSuccess && ShowDatabaseFailure(result);
 }
 
 }  // namespace
@@ -188,14 +196,17 @@ void QJobListDlg::JobDelete() {
     grid.DisableUpdate();
     for (int row = grid.GetNextSelect(); row != NClub::kNoRow;) {
         const auto job = static_cast<std::uint32_t>(grid.GetRowItemData(row));
-        // A refused removal leaves the row; the next refresh shows the truth.
-        if (QXRemoveJobFromQueue2(queue.connection, queue.id, job) == kSuccess) {
+        const ServerResult result = QXRemoveJobFromQueue2(queue.connection, queue.id, job);
+        if (result == kSuccess) {
             grid.DeleteRow(row);
             if (total > 0) --total;
             row = grid.GetNextSelect(row - 1);
-        } else {
-            row = grid.GetNextSelect(row);
+            continue;
         }
+        // A removal that the server refused leaves the row; the next refresh shows the truth.
+        const ShownMeanwhile shown(grid);
+        if (ToldAsTheNetworks(result)) break;
+        row = grid.GetNextSelect(row);
     }
     grid.EnableUpdate();
     // The count goes with the rows, until the list is read again.
@@ -210,7 +221,10 @@ void QJobListDlg::JobHold() {
         if (QXReadQueueJobEntry2(queue.connection, queue.id, job, entry)) continue;
         if (entry.servicingServer || (entry.controlFlags & (kJobHolds | kJobEntryOpen))) continue;
         entry.controlFlags |= isOperator ? kJobOperatorHold : kJobUserHold;
-        if (probed) QXChangeQueueJobEntry2(queue.connection, queue.id, entry);
+        if (probed &&
+            ToldAsTheNetworks(QXChangeQueueJobEntry2(queue.connection, queue.id, entry))) {
+            break;
+        }
     }
     Refresh();
 }
@@ -225,7 +239,9 @@ void QJobListDlg::JobRelease() {
             continue;
         }
         entry.controlFlags = 0;
-        written |= QXChangeQueueJobEntry2(queue.connection, queue.id, entry) == kSuccess;
+        const ServerResult result = QXChangeQueueJobEntry2(queue.connection, queue.id, entry);
+        if (ToldAsTheNetworks(result)) break;
+        written |= result == kSuccess;
     }
     if (written) Refresh();
 }

@@ -5,6 +5,7 @@
 #include "client/qxcalls/connections.h"
 #include "client/qxcalls/request.h"
 #include "dircore/servers/connection_id.h"
+#include "framework/messages.h"
 #include "framework/resources.h"
 #include "platform/classes/module.h"
 #include "platform/resources/catalog.h"
@@ -375,7 +376,8 @@ int VKTRERROR(HWND owner, int message, std::string_view text1, int message2, std
 }
 
 void ReportRequestFailure(HWND owner, ServerResult result) {
-    if (result == kNotAdmitted) return;
+    // The network's database, its disk full or another program holding it, is told as such.
+    if (result == kNotAdmitted || ShowDatabaseFailure(result)) return;
     VKTRERROR(owner, result == kErrNotFound ? vktr::str::kNoService : vktr::str::kFailed);
 }
 

@@ -1,14 +1,16 @@
 // Copies to a network that lies on a disk which fills while the copy writes: the copy is refused as
 // a full volume, it leaves nothing of the wrong length under the file's name, and the network stays
 // sound and usable once there is room again. Changes to the directory on that disk are told as a
-// full disk, keep what was typed, and go through once there is room.
+// full disk, keep what was typed, and go through once there is room; so does a file salvaged there.
 
+#include "controls/grid/club.h"
 #include "network/network.h"
 #include "platform/system/format.h"
 #include "resources/browser/dialogs.h"
 #include "resources/dircore/dialogs.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "resources/pages_files/file_entries.h"
+#include "resources/pages_files/salvage.h"
 #include "tests/support/console/console_test.h"
 #include "tests/support/small_disk.h"
 
@@ -124,6 +126,28 @@ TEST_F(FullDisk, AChangeToTheDirectoryIsToldAsAFullDiskAndGoesThroughOnceThereIs
         console.Click(window.button);
         EXPECT_TRUE(window.done());
     }
+}
+
+TEST_F(FullDisk, ASalvageIsToldAsAFullDiskNotAFullDirectoryAndGoesThroughOnceThereIsRoom) {
+    constexpr char kGone[] = "MAIN/DATA:SHELF/GONE.TXT";
+    network.files.Write(kGone, "Gone");
+    network.files.Remove(kGone);
+    console.Select("MAIN_DATA.Acme").Press("Num-");
+    console.Select("MAIN_DATA.Acme:SHELF").Menu("Tools", "Salvage...").Click("List");
+    console.Answer("deletor for one of the salvageable files no longer exists");
+    const auto salvage = [&] {
+        const auto& grid =
+            *dynamic_cast<NClub*>(TWindowsObject::FromHandle(console.Find(salvage::kGrid)));
+        const Rect row = grid.GetRowRect(0).value();
+        console.Click(salvage::kGrid, {row.left + 4, row.Center().y}).Click("Salvage");
+    };
+    disk.FillBut(0);
+    salvage();
+    console.Answer("has no room left on its disk.\n\nNothing was changed");
+    EXPECT_FALSE(network.files.Exists(kGone));
+    disk.Empty();
+    salvage();
+    EXPECT_EQ(network.files.Read(kGone), "Gone");
 }
 
 }  // namespace

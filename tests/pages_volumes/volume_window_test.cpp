@@ -392,6 +392,19 @@ TEST_F(VolumeWindow, AnUnknownOwnerOrARefusedWriteKeepsTheWindowOpenButTheRestIs
     EXPECT_EQ(network.files.Info("MAIN/DATA:").ownerID, network.IdOf("Bob.Sales.Acme"));
 }
 
+TEST_F(VolumeWindow, DatesThatTheDatabaseRefusesAreToldAsSuchAndKeptForTheNextOk) {
+    using namespace volume_dates;
+    Open(kData).Page("Dates and Times").Fill(kOwner, "Bob.Sales.Acme");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("OK").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Text(kOwner), "Bob.Sales.Acme");
+    EXPECT_NE(network.files.Info("MAIN/DATA:").ownerID, network.IdOf("Bob.Sales.Acme"));
+    console.Click("OK");
+    EXPECT_EQ(network.files.Info("MAIN/DATA:").ownerID, network.IdOf("Bob.Sales.Acme"));
+}
+
 TEST_F(VolumeWindow, InABinderyAGroupCanOwnTheRootAndAnUnknownNameWritesNothing) {
     using namespace volume_dates;
     Open(kLedger).Page("Dates and Times");

@@ -87,6 +87,20 @@ TEST_F(PrinterStatus, AnOperatorPausesAndStartsThePrinterAndItsJobWaitsMeanwhile
     console.Press("Esc");
 }
 
+TEST_F(PrinterStatus, APauseThatTheDatabaseRefusesIsToldAndGoesThroughOnceItIsLetGo) {
+    MoveClock(kHour);
+    OpenLaser("Printer Status");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click(kPause).Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Text(kStatus), "Printing");
+    EXPECT_EQ(Reported().status, kPrinterPrinting);
+    console.Click(kPause);
+    EXPECT_EQ(Reported().status, kPrinterPaused);
+    console.Press("Esc");
+}
+
 TEST_F(PrinterStatus, APrinterInTroubleSaysSoWhateverItIsDoing) {
     const auto report = [this](std::uint8_t trouble) {
         network.Do([&](network::Network& open) {

@@ -266,4 +266,18 @@ TEST_F(JobDetails, AFormThatMayNotBeReadIsSaidSo) {
     }
 }
 
+TEST_F(JobDetails, AnOkThatTheDatabaseRefusesIsToldAsSuchAndKeepsWhatWasTyped) {
+    OpenJob("BUDGET").Fill(kDescription, "Budget, final");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("OK").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Title(), "Print Job Detail");
+    EXPECT_EQ(console.Text(kDescription), "Budget, final");
+    EXPECT_STRNE(Job("BUDGET").description.data(), "Budget, final");
+    console.Click("OK");
+    EXPECT_STREQ(Job("BUDGET").description.data(), "Budget, final");
+    console.Press("Esc");
+}
+
 }  // namespace

@@ -97,6 +97,47 @@ TEST_F(JobList, TheListIsReadWhileAnotherProgramHoldsTheNetwork) {
     console.Press("Esc");
 }
 
+/// Another program holding the network's database refuses the change of every job alike: the user
+/// is told so once, not left to guess from a list that does not change, and the same change goes
+/// through once the database is let go.
+TEST_F(JobList, AChangeThatTheDatabaseRefusesIsToldOnceAndGoesThroughOnceItIsLetGo) {
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        std::function<bool()> done;
+    } actions[] = {
+        {"hold",
+         [&] {
+             SelectJob("BUDGET");
+             SelectJob("LABELS", {.control = true}).Click("Hold Job");
+         },
+         [&] { return Job("BUDGET").controlFlags == kJobOperatorHold; }},
+        {"resume", [&] { SelectJob("BUDGET").Click("Resume"); },
+         [&] { return Job("BUDGET").controlFlags == 0; }},
+        {"delete",
+         [&] {
+             SelectJob("BUDGET");
+             SelectJob("LABELS", {.control = true}).Click("Delete");
+         },
+         [&] { return Jobs().size() == 4; }},
+    };
+    OpenJobList();
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.name);
+        {
+            const auto lock = network.LockAsAnotherProgram();
+            action.act();
+            console.Answer("is locked by another program.\n\nNothing was changed");
+            EXPECT_FALSE(console.BoxText()) << "told once for all the jobs";
+        }
+        EXPECT_FALSE(action.done());
+        EXPECT_EQ(Jobs().size(), 6u);
+        action.act();
+        EXPECT_TRUE(action.done());
+    }
+    console.Press("Esc");
+}
+
 TEST_F(JobList, AQueueOf300JobsShowsItsTotalAndTheFirst125) {
     for (int job = 0; job < 294; ++job) AddJob("BULK");
     OpenJobList();

@@ -213,6 +213,18 @@ TEST_F(Decider, ARequestThatFailsOnTheWayIsNoListOfRefusals) {
     console.Click("Cancel");
 }
 
+TEST_F(Decider, SettingsThatTheDatabaseRefusesAreToldAsSuchAndKeptForTheNextOk) {
+    Open().Fill(ctl::kValue1, "45");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("OK").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Text(ctl::kValue1), "45");
+    EXPECT_NE(Stored()[48], 45u);
+    console.Click("OK");
+    EXPECT_EQ(Stored().at(48), 45u);
+}
+
 TEST_F(Decider, TheFirstRequestShowsTheSwitchedOffDirectoriesOnceOnly) {
     network.Do([](network::Network& net) {
         net.GetStore().Execute("UPDATE storage_directories SET enabled = 0");
