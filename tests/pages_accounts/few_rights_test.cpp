@@ -116,4 +116,20 @@ TEST_F(ValuesThatMayNotBeRead, AreSaidSoOnTheirPagesToWhomMayNotReadThem) {
     }
 }
 
+// The note stands for a refusal, never for a value that was not set: the Supervisor, who may read
+// everything, meets it on no object's first page, whatever its class.
+TEST_F(ValuesThatMayNotBeRead, AreNeverSaidSoToTheSupervisor) {
+    console.Launch();
+    for (const char* object :
+         {"Acme", "Sales.Acme", "Everyone.Acme", "Helpdesk.Acme", "Standard.Acme",
+          "USER_TEMPLATE.Finance.Acme", "Eve.Sales.Acme", "Laser.Services.Acme",
+          "Laser Queue.Services.Acme", "MAIN_SYS.Acme", "Programs.Acme", "Reception.Acme",
+          "Mail Route.Services.Acme", "Newsletter.Services.Acme", "Supplier.Services.Acme",
+          "MAIN_MSG.Acme"}) {
+        console.Select(object).Press("Enter");
+        EXPECT_EQ(console.TryFind(identification::kUnreadable), HWND{}) << object;
+        console.Press("Esc");
+    }
+}
+
 }  // namespace
