@@ -98,6 +98,7 @@ TEST_F(ValuesThatMayNotBeRead, AreSaidSoOnTheirPagesToWhomMayNotReadThem) {
         {"PrintHost.Services.Acme", "Users", print_names_page::kUnreadable},
         {"PrintHost.Services.Acme", "Operator", print_names_page::kUnreadable},
         {"PrintHost.Services.Acme", "Print Layout", print_layout::kUnreadable},
+        {"Laser.Services.Acme", "Features", identification::kUnreadable},
     };
     for (const bool mayRead : {false, true}) {
         const char* const user = mayRead ? "Admin.Acme" : "Carla.Sales.Acme";
