@@ -1,7 +1,9 @@
 #include "print/printers/features_page.h"
 
 #include "framework/messages.h"
+#include "pagectl/fields/unreadable_note.h"
 #include "platform/system/text.h"
+#include "resources/pagectl/fields.h"
 #include "resources/print_printers/printers.h"
 #include "schema/lists/typed_lists.h"
 
@@ -22,6 +24,8 @@ PrtFeaturesDialog::PrtFeaturesDialog(TWindowsObject* window, NModelDSDetails& mo
 void PrtFeaturesDialog::SetupWindow() {
     FieldPage::SetupWindow();
     const IntList& list = List<IntList>("Memory");
+    // Empty fields would look as though the printer had no such features.
+    ShowUnreadable(*this, identification::kUnreadable, !MayReadFields() || !list.CanRead());
     memory.Load(list.IsEmpty() ? "" : std::to_string(list.Get()));
     if (!list.CanModify()) memory.SetReadOnly();
 }

@@ -64,10 +64,15 @@ inline Element FieldLayout(std::span<const Field> fields, Element form = Form{})
     return form;
 }
 
+/// Shown below a page's fields when the user may not read all of them.
+inline Element UnreadableFieldsNote() {
+    return Text{identification::kUnreadable,
+                "You may not read some of these values, so they cannot be shown."};
+}
+
 /// The last row of an identification page, shown when the user may not read all its fields.
 inline Element UnreadableFieldsRow() {
-    return Row{"", Text{identification::kUnreadable,
-                        "You may not read some of these values, so they cannot be shown."}};
+    return Row{"", UnreadableFieldsNote()};
 }
 
 /// An identification page: the object's name, then the table's fields and the rows of `more`.

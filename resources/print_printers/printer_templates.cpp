@@ -154,12 +154,15 @@ namespace printer_features {
 namespace {
 
 const Page kFeatures{kTemplate, [] {
-                         return Column{Form{
-                             {kFields[0].label, MultiValuedEdit(kFields[0].editId)},
-                             {"&Memory in KB:", Short(Edit{kMemory}.Chars(12).Fixed())},
-                             {kFields[1].label, MultiValuedEdit(kFields[1].editId)},
-                             {kFields[2].label, MultiValuedEdit(kFields[2].editId)},
-                         }};
+                         return Column{
+                             Form{
+                                 {kFields[0].label, MultiValuedEdit(kFields[0].editId)},
+                                 {"&Memory in KB:", Short(Edit{kMemory}.Chars(12).Fixed())},
+                                 {kFields[1].label, MultiValuedEdit(kFields[1].editId)},
+                                 {kFields[2].label, MultiValuedEdit(kFields[2].editId)},
+                             },
+                             UnreadableFieldsNote(),
+                         };
                      }};
 
 }  // namespace

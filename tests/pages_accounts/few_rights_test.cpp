@@ -98,6 +98,7 @@ TEST_F(ValuesThatMayNotBeRead, AreSaidSoOnTheirPagesToWhomMayNotReadThem) {
         {"PrintHost.Services.Acme", "Users", print_names_page::kUnreadable},
         {"PrintHost.Services.Acme", "Operator", print_names_page::kUnreadable},
         {"PrintHost.Services.Acme", "Print Layout", print_layout::kUnreadable},
+        {"Laser.Services.Acme", "Features", identification::kUnreadable},
     };
     for (const bool mayRead : {false, true}) {
         const char* const user = mayRead ? "Admin.Acme" : "Carla.Sales.Acme";
@@ -113,6 +114,22 @@ TEST_F(ValuesThatMayNotBeRead, AreSaidSoOnTheirPagesToWhomMayNotReadThem) {
                 << user << " " << at.object << " " << at.page;
             console.Press("Esc");
         }
+    }
+}
+
+// The note stands for a refusal, never for a value that was not set: the Supervisor, who may read
+// everything, meets it on no object's first page, whatever its class.
+TEST_F(ValuesThatMayNotBeRead, AreNeverSaidSoToTheSupervisor) {
+    console.Launch();
+    for (const char* object :
+         {"Acme", "Sales.Acme", "Everyone.Acme", "Helpdesk.Acme", "Standard.Acme",
+          "USER_TEMPLATE.Finance.Acme", "Eve.Sales.Acme", "Laser.Services.Acme",
+          "Laser Queue.Services.Acme", "MAIN_SYS.Acme", "Programs.Acme", "Reception.Acme",
+          "Mail Route.Services.Acme", "Newsletter.Services.Acme", "Supplier.Services.Acme",
+          "MAIN_MSG.Acme"}) {
+        console.Select(object).Press("Enter");
+        EXPECT_EQ(console.TryFind(identification::kUnreadable), HWND{}) << object;
+        console.Press("Esc");
     }
 }
 
