@@ -141,6 +141,17 @@ void CountWrite(void* counts, sqlite3*, int, const char* database, const char* t
     }
 }
 
+// Where the filesystem counts no names of a file, as some over a network do, a file just opened by
+// its name shows none: nothing is asked there.
+platform_system::Descriptor OpenToAskForName(const std::filesystem::path& file) {
+    platform_system::Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (opened && (fstat(opened.Get(), &status) != 0 || status.st_nlink == 0)) {
+        return platform_system::Descriptor();
+    }
+    return opened;
+}
+
 }  // namespace
 
 Tables::Tables(const char* sql, int sinceVersion, FormerTables former) {
@@ -164,7 +175,7 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), ser
         database = std::make_unique<SQLite::Database>(
             file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, 0, LogFramesVfs());
         sqlite3_busy_handler(database->getHandle(), &Store::WaitForLock, this);
-        databaseFile = open(realFile.c_str(), O_RDONLY | O_CLOEXEC);
+        databaseFile = OpenToAskForName(realFile);
         // Otherwise a statement on a table with a partial index is planned anew for each binding.
         sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
         // Before any statement is prepared: whether a DELETE of a whole table removes its rows one
@@ -194,7 +205,6 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), ser
         keepsBodies = Exists("SELECT 1 FROM sqlite_master WHERE name = 'bodies'");
         if (keepsBodies) WatchBodies();
     } catch (const SQLite::Exception& error) {
-        if (databaseFile >= 0) close(databaseFile);
         Fail(error.getErrorCode(), error.what());
     }
 }
@@ -202,7 +212,6 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), ser
 // The copier stops first, so that this connection, the last to close, copies what is left.
 Store::~Store() {
     copier.reset();
-    if (databaseFile >= 0) close(databaseFile);
 }
 
 int Store::WaitForLock(void* opaque, int tries) {
@@ -496,16 +505,19 @@ std::size_t Store::CachedBytes() const {
 // are on the disk, so are they all. Without a log, every commit has waited already.
 void Store::WaitForDisk() {
     ++waits;
-    CheckStillInPlace();
-    if (!keepsLog) return;
-    const int error = log->Sync();
-    // After the sync: a failure that the copier finds while it lasts is told here, not later.
-    std::optional<LogCopier::Failure> copying = copier ? copier->TakeFailure() : std::nullopt;
-    if (error == ENOSPC) FailWith(kErrOutOfDiskSpace, "has no room left on its disk");
-    if (error != 0) {
-        FailWith(kErrSystemFailure, "cannot be written: " + std::generic_category().message(error));
+    if (keepsLog) {
+        const int error = log->Sync();
+        // After the sync: a failure that the copier finds while it lasts is told here, not later.
+        std::optional<LogCopier::Failure> copying = copier ? copier->TakeFailure() : std::nullopt;
+        if (error == ENOSPC) FailWith(kErrOutOfDiskSpace, "has no room left on its disk");
+        if (error != 0) {
+            FailWith(kErrSystemFailure,
+                     "cannot be written: " + std::generic_category().message(error));
+        }
+        if (copying) FailToCopy(*copying);
     }
-    if (copying) FailToCopy(*copying);
+    // Once the wait is over, so that a file removed while it was written to is told too.
+    CheckStillInPlace();
 }
 
 void Store::SetSyncing(bool wanted) {
@@ -578,11 +590,12 @@ void Store::Fail(int sqliteCode, std::string_view detail) const {
 }
 
 // A commit into a file that was removed, or that another was put in the place of, succeeds as any
-// other and reaches no one, so each call that writes asks, before it writes or as it waits for the
-// disk, whether the file still has a name.
+// other and reaches no one, so each call that writes asks whether the file still has a name: before
+// it writes and once it has waited for the disk, or, where it leaves that wait to the end of the
+// work, once that wait is over.
 void Store::CheckStillInPlace() const {
     struct stat status {};
-    if (databaseFile < 0 || fstat(databaseFile, &status) != 0 || status.st_nlink > 0) return;
+    if (!databaseFile || fstat(databaseFile.Get(), &status) != 0 || status.st_nlink > 0) return;
     FailWith(kErrDatabaseGone,
              "was removed or replaced while this program had it open, so nothing more can be "
              "changed in it");
@@ -706,7 +719,10 @@ void Transaction::Commit() {
         store.RemoveBodies(gone);
     }
     committed = true;
-    if (waitsForDisk) ++store.waits;
+    if (!waitsForDisk) return;
+    ++store.waits;
+    // Asked again, as the file may have gone while the call wrote to it.
+    store.CheckStillInPlace();
 }
 
 // Only a transaction that has read and written nothing, of no schema, with no query of it still

@@ -13,6 +13,7 @@
 #include "network/store/log_copier.h"
 #include "network/store/query.h"
 #include "network/store/refusal.h"
+#include "platform/system/descriptor.h"
 
 namespace SQLite {
 class Database;
@@ -307,8 +308,9 @@ private:
     std::filesystem::path file;
     /// Through every link, as it was found when it was opened.
     std::filesystem::path realFile;
-    /// The database, held open to ask whether it still has a name.
-    int databaseFile = -1;
+    /// The database, held open to ask whether it still has a name; none where its filesystem
+    /// counts no names.
+    platform_system::Descriptor databaseFile;
     std::unique_ptr<SQLite::Database> database;
     std::shared_ptr<LockFile> locks;
     /// Of a file that keeps a log, for the waits for the disk.

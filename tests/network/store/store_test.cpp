@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -27,6 +29,23 @@
 #include "platform/system/scope_guard.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/temporary_home.h"
+
+namespace {
+
+/// While set, files show no names, as on a filesystem that does not count them.
+bool countsNoNames = false;
+
+}  // namespace
+
+/// The system's own, save that while countsNoNames is set a file shows none.
+extern "C" __attribute__((visibility("default"))) int fstat(int descriptor,
+                                                            struct stat* status) noexcept {
+    using Fstat = int (*)(int, struct stat*);
+    static const auto next = reinterpret_cast<Fstat>(dlsym(RTLD_NEXT, "fstat"));
+    const int answer = next(descriptor, status);
+    if (answer == 0 && countsNoNames && S_ISREG(status->st_mode)) status->st_nlink = 0;
+    return answer;
+}
 
 namespace network {
 namespace {
@@ -316,8 +335,8 @@ TEST_F(StoreTest, AnotherWriterHoldsUpWritersButNotReaders) {
 }
 
 // What would be written into a file that has no name any more would reach no one: a write that
-// waits for the disk is refused before it writes, and one that leaves its wait to the end of the
-// work is refused as that wait comes.
+// waits for the disk is refused, whether the file went before it wrote or while it wrote, and one
+// that leaves its wait to the end of the work is refused as that wait comes.
 TEST_F(StoreTest, AWriteToADatabaseRemovedOrReplacedWhileOpenIsNeverReportedDone) {
     const fs::path copy = home.Path() / "copy.db";
     const struct {
@@ -336,11 +355,28 @@ TEST_F(StoreTest, AWriteToADatabaseRemovedOrReplacedWhileOpenIsNeverReportedDone
         way.change();
         EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kErrDatabaseGone);
         EXPECT_THAT(LastStoreFailure(), HasSubstr("was removed or replaced"));
+        // Gone while the call writes.
+        if (fs::exists(copy)) fs::rename(copy, file);
+        Network::CloseCurrent();
+        fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+        EXPECT_EQ(Call("Any", Access::kWrite, [&](Network&) { way.change(); }), kErrDatabaseGone);
         DeferredWaits deferred;
         EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kSuccess);
         EXPECT_EQ(deferred.Finish(), kErrDatabaseGone);
         if (fs::exists(copy)) fs::rename(copy, file);
     }
+    Network::CloseCurrent();
+}
+
+TEST_F(StoreTest, AFilesystemThatCountsNoNamesIsWrittenAsAnyOther) {
+    Create();
+    Network::CloseCurrent();
+    countsNoNames = true;
+    const ScopeGuard countsAgain([] { countsNoNames = false; });
+    EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kSuccess);
+    DeferredWaits deferred;
+    EXPECT_EQ(Call("Any", Access::kWrite, [](Network&) {}), kSuccess);
+    EXPECT_EQ(deferred.Finish(), kSuccess);
     Network::CloseCurrent();
 }
 
@@ -926,6 +962,14 @@ auto NoFileOpens(const auto& work) {
     setrlimit(RLIMIT_NOFILE, &none);
     const ScopeGuard restore([&] { setrlimit(RLIMIT_NOFILE, &usual); });
     return work();
+}
+
+// Each call tries the file anew, and none of them may leave it open.
+TEST_F(StoreTest, AFileThatCannotBeUsedIsNotKeptOpen) {
+    Create();
+    Store(file).Execute("PRAGMA user_version = 999");
+    for (int each = 0; each < 3; ++each) ExpectUnusable(kErrDamagedDatabase, "newer version");
+    EXPECT_EQ(DescriptorsOf(file), 0);
 }
 
 TEST_F(StoreTest, AnOpenForkRefusesOthersOfTheProgramAsItRefusesOtherPrograms) {
