@@ -47,8 +47,10 @@ bool ShowDatabaseFailure(int result) {
         {kErrDatabaseGone, str::kDatabaseGone,
          "The network database was removed or replaced while this program had it open."},
     };
-    const Told& told =
-        *std::ranges::find_if(kTold, [&](const Told& each) { return IsResult(result, each.code); });
-    ShowError({told.text, failure.empty() ? std::string(told.failure) : failure});
+    const auto told =
+        std::ranges::find_if(kTold, [&](const Told& each) { return IsResult(result, each.code); });
+    // A failure of the database that has no words of its own here is told by the caller's message.
+    if (told == std::ranges::end(kTold)) return false;
+    ShowError({told->text, failure.empty() ? std::string(told->failure) : failure});
     return true;
 }
