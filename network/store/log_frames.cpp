@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <mutex>
+#include <unistd.h>
 #include <unordered_map>
 
 #include <sqlite3.h>
@@ -77,7 +78,8 @@ int KeptFrames::Write(const char* bytes, int amount, std::int64_t offset) {
     }
     const bool nextFits = kept.size() + kFrameHeaderSize + amount <= kKeptAtMost;
     const bool endsCommit = commitAt >= 0 && offset == commitAt + kFrameHeaderSize;
-    return endsCommit || !nextFits ? Flush() : SQLITE_OK;
+    if (endsCommit) return Flush(true);
+    return nextFits ? SQLITE_OK : Flush(false);
 }
 
 void KeptFrames::Drop() {
@@ -85,9 +87,14 @@ void KeptFrames::Drop() {
     commitAt = -1;
 }
 
-int KeptFrames::Flush() {
+int KeptFrames::Flush(bool commit) {
     commitAt = -1;
     if (kept.empty()) return SQLITE_OK;
+    if (commit) {
+        static const std::int64_t page = sysconf(_SC_PAGESIZE);
+        const std::int64_t end = keptAt + static_cast<std::int64_t>(kept.size());
+        kept.append(static_cast<std::size_t>((page - end % page) % page), '\0');
+    }
     const int written =
         log->pMethods->xWrite(log, kept.data(), static_cast<int>(kept.size()), keptAt);
     // Whatever came of it, the system has been given them: SQLite undoes a commit that failed.
@@ -106,6 +113,8 @@ struct DatabaseHandle {
     const char* name;
     /// The log that this database's connection writes, while it is open.
     LogHandle* log;
+    /// The lock that the connection holds on the database, as SQLite names its levels.
+    int lock;
 };
 
 /// SQLite's handle of a log.
@@ -212,9 +221,82 @@ int LockLogIndex(sqlite3_file* file, int offset, int count, int flags) {
     return Passed<DatabaseHandle, &sqlite3_io_methods::xShmLock>(file, offset, count, flags);
 }
 
+int LockDatabase(sqlite3_file* file, int level) {
+    const int locked = Passed<DatabaseHandle, &sqlite3_io_methods::xLock>(file, level);
+    DatabaseHandle& database = HandleOf<DatabaseHandle>(file);
+    if (locked == SQLITE_OK) database.lock = std::max(database.lock, level);
+    return locked;
+}
+
+int UnlockDatabase(sqlite3_file* file, int level) {
+    const int unlocked = Passed<DatabaseHandle, &sqlite3_io_methods::xUnlock>(file, level);
+    DatabaseHandle& database = HandleOf<DatabaseHandle>(file);
+    if (unlocked == SQLITE_OK) database.lock = std::min(database.lock, level);
+    return unlocked;
+}
+
+/// The first piece of the log's index begins with two copies of its head, and then the head of
+/// its copying.
+constexpr int kLogIndexPieceSize = 32768;
+constexpr std::size_t kLogIndexHeadSize = 48;
+/// Where the head gives the last frame committed, and where the index, past the head's two
+/// copies, gives the last frame copied into the database.
+constexpr std::size_t kLogHeadLastFrameAt = 16;
+constexpr std::size_t kLogIndexLastCopiedAt = 96;
+
+/// Whether every frame of the log that the database's index tells of is in the database.
+bool LogCopiedWhole(sqlite3_file* file) {
+    volatile void* mapped = nullptr;
+    const int found = Passed<DatabaseHandle, &sqlite3_io_methods::xShmMap>(
+        file, 0, kLogIndexPieceSize, 0, &mapped);
+    if (found != SQLITE_OK || !mapped) return false;
+    const auto* index = static_cast<const unsigned char*>(const_cast<void*>(mapped));
+    if (std::memcmp(index, index + kLogIndexHeadSize, kLogIndexHeadSize) != 0) return false;
+    std::uint32_t committed = 0;
+    std::uint32_t copied = 0;
+    std::memcpy(&committed, index + kLogHeadLastFrameAt, sizeof committed);
+    std::memcpy(&copied, index + kLogIndexLastCopiedAt, sizeof copied);
+    return committed == copied;
+}
+
+/// SQLite asks, as the last connection to a database closes its log, whether to keep the log's
+/// file, once it has copied the log into the database and had the database reach the disk, under
+/// the database's exclusive lock, which no other connection of any program holds beside it. A
+/// log that the connection asked to keep is kept with its head cleared, which makes it empty to
+/// whoever opens it next, and no longer than the log may grow: its pages stay in the system's
+/// cache, and the next program's commits write over them, where a new file would cost the system
+/// a page of its cache and a block of the disk for each page's worth of commits. Should the head's
+/// clearing not reach the disk, the next opening finds every frame in the database already; and a
+/// log that was not found copied whole is kept as it stands, for the next opening to copy.
+void ClearKeptLog(sqlite3_file* file) {
+    const DatabaseHandle& database = HandleOf<DatabaseHandle>(file);
+    if (database.lock != SQLITE_LOCK_EXCLUSIVE || !database.log || !LogCopiedWhole(file)) return;
+    sqlite3_file* log = SystemOf<LogHandle>(&database.log->base);
+    constexpr char kCleared[kLogHeaderSize] = {};
+    if (log->pMethods->xWrite(log, kCleared, kLogHeaderSize, 0) != SQLITE_OK) return;
+    sqlite3_int64 length = 0;
+    if (log->pMethods->xFileSize(log, &length) == SQLITE_OK && length > kLogBytesAtMost) {
+        log->pMethods->xTruncate(log, kLogBytesAtMost);
+    }
+}
+
+int ControlDatabase(sqlite3_file* file, int operation, void* argument) {
+    const bool asksToKeepLog =
+        operation == SQLITE_FCNTL_PERSIST_WAL && *static_cast<int*>(argument) < 0;
+    const int answered =
+        Passed<DatabaseHandle, &sqlite3_io_methods::xFileControl>(file, operation, argument);
+    if (asksToKeepLog && answered == SQLITE_OK && *static_cast<int*>(argument) == 1) {
+        ClearKeptLog(file);
+    }
+    return answered;
+}
+
 constexpr sqlite3_io_methods kDatabaseMethods = [] {
     sqlite3_io_methods methods = PassingMethods<DatabaseHandle>();
     methods.xClose = CloseDatabase;
+    methods.xLock = LockDatabase;
+    methods.xUnlock = UnlockDatabase;
+    methods.xFileControl = ControlDatabase;
     methods.xShmLock = LockLogIndex;
     return methods;
 }();
@@ -272,7 +354,8 @@ int OpenSystem(sqlite3_filename name, sqlite3_file* file, int flags, int* flagsO
 
 void AdoptDatabase(sqlite3_filename name, sqlite3_file* file) {
     DatabaseHandle& database = HandleOf<DatabaseHandle>(file);
-    database = {.base = {&kDatabaseMethods}, .name = name, .log = nullptr};
+    database = {
+        .base = {&kDatabaseMethods}, .name = name, .log = nullptr, .lock = SQLITE_LOCK_NONE};
     OpenDatabases& databases = Databases();
     const std::scoped_lock lock(databases.mutex);
     databases.byName[name] = &database;

@@ -9,6 +9,13 @@ struct sqlite3_file;
 
 namespace network {
 
+/// The log begins again only once all of it has been copied into the database, which a copier
+/// beside the calls seldom finds, with commits coming in as it copies: a call that leaves the log
+/// this long copies the rest itself, so that the next commit writes the log from its start. While
+/// nobody holds the log back, it takes this much, and twice that at most while the copier falls
+/// behind. In the bytes of its file, whatever the size of the pages, as is the room on the disk.
+constexpr std::int64_t kLogBytesAtMost = 32 << 20;
+
 /// The frames of a database's log that a transaction has written and the system has not been given
 /// yet. SQLite writes each frame as its header and then its page, the last frame of a commit
 /// marked with the database's size after it, and adds none of them to the log's index, through
@@ -29,7 +36,7 @@ public:
     /// In SQLite's terms: SQLITE_OK, or what the system's write of what is kept answered.
     int Write(const char* bytes, int amount, std::int64_t offset);
     /// Writes what is kept. Called before anything but a write is asked of the log.
-    int Flush();
+    int Flush() { return Flush(false); }
     /// Forgets what is kept, of a transaction that was undone.
     void Drop();
     /// Before the read of a frame: a frame header written where one was just read rewrites it in
@@ -41,6 +48,10 @@ private:
     /// SQLite also writes pieces of a page, where it pads a commit to the end of a sector.
     bool IsFrameHeader(int amount, std::int64_t offset);
     void LearnFrameSize(const char* logHeader);
+    /// A commit's frames are written on to the end of the system's page where they end: what
+    /// lies beyond a commit is nobody's, and a page written whole is never read first, where the
+    /// log is written over pages that the system's cache no longer holds.
+    int Flush(bool commit);
 
     sqlite3_file* log;
     /// Lying end to end from `keptAt` in the log.
@@ -55,8 +66,12 @@ private:
 };
 
 /// The name of SQLite's VFS that is the system's own but for the writes of a database's log, which
-/// it keeps as KeptFrames, and the locks of the log's index that the database's connection gives
-/// back. Registered the first time it is asked for.
+/// it keeps as KeptFrames, the locks of the log's index that the database's connection gives
+/// back, and the log of a database that its last connection closes having asked to keep it
+/// (`SQLITE_FCNTL_PERSIST_WAL`): once all of it has been copied into the database, it is kept
+/// with its head cleared, at most kLogBytesAtMost long, so that the next program to write it
+/// writes over its pages rather than grow a file anew, as SQLite's own removal of it would have
+/// each commit do. Registered the first time it is asked for.
 QX_API const char* LogFramesVfs();
 
 }  // namespace network

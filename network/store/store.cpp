@@ -52,11 +52,6 @@ constexpr int kPageBytes = 2048;
 /// by this much, beside the calls. The log's bounds are in the bytes of its file, whatever the size
 /// of the pages, as is the room on the disk that they take.
 constexpr std::int64_t kLogBytesPerCopy = 8 << 20;
-/// The log begins again only once all of it has been copied, which the copier, with commits coming
-/// in as it copies, seldom finds: a call that leaves the log this long copies the rest itself, so
-/// that the next commit writes the log from its start. While nobody holds the log back, it takes
-/// this much, and twice that at most while the copier falls behind.
-constexpr std::int64_t kLogBytesAtMost = 32 << 20;
 /// The call at the bound copies what came since the copier's last copying began, and waits for the
 /// disk twice while the calls wait for it: so the copier is asked for one more copying as the log
 /// comes within this much of the bound, which leaves the call little more than the commits that
@@ -181,7 +176,8 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), ser
         // Before any statement is prepared: whether a DELETE of a whole table removes its rows one
         // at a time, and so tells of each, is settled as the statement is prepared.
         Watch();
-        if (mode == Mode::kFormat) Format();
+        formatted = mode == Mode::kFormat;
+        if (formatted) Format();
         CheckFormat();
         Upgrade();
         database->exec(
@@ -209,9 +205,16 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), ser
     }
 }
 
-// The copier stops first, so that this connection, the last to close, copies what is left.
+// The copier stops first, so that this connection, the last to close, copies what is left. It
+// keeps the log's file for the next program to write over (`LogFramesVfs`), but not that of a
+// file just made, which is given its name only once it is closed. (SQLite itself neither copies
+// nor removes the log of a file that no longer lies under the name by which it was opened.)
 Store::~Store() {
     copier.reset();
+    if (keepsLog && !formatted) {
+        int keep = 1;
+        sqlite3_file_control(database->getHandle(), "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+    }
 }
 
 int Store::WaitForLock(void* opaque, int tries) {

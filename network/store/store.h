@@ -343,6 +343,8 @@ private:
     /// as changed no longer tell every write apart.
     std::int64_t undoneWrites = 0;
     bool keepsLog = false;
+    /// Laid out anew by this connection.
+    bool formatted = false;
     const volatile unsigned char* logIndexHead = nullptr;
     LogHead knownHead{};
     std::int64_t othersCommits = 0;

@@ -1,7 +1,10 @@
 #include "network/store/log_frames.h"
 
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -50,9 +53,34 @@ public:
         return answer;
     }
 
+    /// Asks SQLite to keep the database's log as the last connection closes.
+    void KeepLog() {
+        int keep = 1;
+        EXPECT_EQ(sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &keep), SQLITE_OK);
+    }
+
+    /// The frames that the log holds, as a copying into the database finds them.
+    int LogFrames() {
+        int frames = -1;
+        int copied = -1;
+        sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+        return frames;
+    }
+
 private:
     sqlite3* handle = nullptr;
 };
+
+std::string LogOf(const fs::path& file) {
+    return file.string() + "-wal";
+}
+
+/// The log's head, which SQLite reads first as it opens the log.
+std::array<char, 32> LogHead(const fs::path& file) {
+    std::array<char, 32> head{};
+    std::ifstream(LogOf(file), std::ios::binary).read(head.data(), head.size());
+    return head;
+}
 
 TEST(LogFramesTest, ACommitPaddedToASectorIsWholeForAnotherConnectionAsItIsIn) {
     // Where the database's writes may damage the bytes around them, SQLite pads each commit to the
@@ -98,6 +126,83 @@ TEST(LogFramesTest, ADatabaseOrALogThatCannotBeOpenedIsRefusedAndTheOthersStillO
     Connection opened(file, LogFramesVfs());
     opened.Execute("INSERT INTO rows VALUES (1)");
     EXPECT_EQ(opened.Select("SELECT count(*) FROM rows"), "1");
+}
+
+TEST(LogFramesTest, ACommitEndsOnAPageOfTheSystemSoThatAPageWrittenOverIsNeverReadFirst) {
+    TemporaryHome home;
+    const fs::path file = home.Path() / "network.db";
+    Connection mine(file, LogFramesVfs());
+    mine.Execute("PRAGMA page_size = 2048; PRAGMA journal_mode = WAL");
+    mine.Execute("PRAGMA wal_autocheckpoint = 0; CREATE TABLE rows (id INTEGER PRIMARY KEY, b)");
+    const auto page = static_cast<std::uintmax_t>(sysconf(_SC_PAGESIZE));
+    for (int row = 1; row <= 20; ++row) {
+        mine.Execute("INSERT INTO rows VALUES (" + std::to_string(row) + ", randomblob(100))");
+        // Frames of 2,072 bytes behind a head of 32: only the page's end makes the length whole.
+        EXPECT_EQ(fs::file_size(LogOf(file)) % page, 0u) << row;
+    }
+    Connection other(file, nullptr);
+    EXPECT_EQ(other.Select("SELECT count(*) FROM rows"), "20");
+    EXPECT_EQ(other.Select("PRAGMA integrity_check"), "ok");
+}
+
+TEST(LogFramesTest, ALogKeptByItsLastConnectionIsEmptyToTheNextAndWrittenOver) {
+    TemporaryHome home;
+    const fs::path file = home.Path() / "network.db";
+    {
+        Connection mine(file, LogFramesVfs());
+        mine.Execute("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
+        mine.Execute("CREATE TABLE rows (id INTEGER PRIMARY KEY, b)");
+        // Past the longest that a log may grow, which the kept file is cut back to.
+        for (int row = 1; row <= 36; ++row) {
+            mine.Execute("INSERT INTO rows VALUES (" + std::to_string(row) +
+                         ", randomblob(1048576))");
+        }
+        ASSERT_GT(fs::file_size(LogOf(file)), static_cast<std::uintmax_t>(kLogBytesAtMost));
+        mine.KeepLog();
+    }
+    ASSERT_TRUE(fs::exists(LogOf(file)));
+    EXPECT_EQ(LogHead(file), (std::array<char, 32>{}));
+    EXPECT_EQ(fs::file_size(LogOf(file)), static_cast<std::uintmax_t>(kLogBytesAtMost));
+    {
+        // Empty to the next, which writes over it from its start.
+        Connection mine(file, LogFramesVfs());
+        EXPECT_EQ(mine.Select("SELECT count(*) FROM rows"), "36");
+        EXPECT_EQ(mine.LogFrames(), 0);
+        mine.Execute("INSERT INTO rows VALUES (37, 'x')");
+        EXPECT_EQ(fs::file_size(LogOf(file)), static_cast<std::uintmax_t>(kLogBytesAtMost));
+        EXPECT_NE(LogHead(file), (std::array<char, 32>{}));
+    }
+    // SQLite's own, which removes the log as it closes.
+    Connection other(file, nullptr);
+    EXPECT_EQ(other.Select("SELECT count(*) FROM rows WHERE length(b) = 1048576"), "36");
+    EXPECT_EQ(other.Select("SELECT b FROM rows WHERE id = 37"), "x");
+    EXPECT_EQ(other.Select("PRAGMA integrity_check"), "ok");
+}
+
+TEST(LogFramesTest, ALogIsKeptOnlyWhereItsLastConnectionAskedToKeepIt) {
+    TemporaryHome home;
+    const fs::path file = home.Path() / "network.db";
+    {
+        Connection mine(file, LogFramesVfs());
+        mine.Execute("PRAGMA journal_mode = WAL; CREATE TABLE rows (id INTEGER PRIMARY KEY)");
+    }
+    EXPECT_FALSE(fs::exists(LogOf(file))) << "kept without being asked";
+    {
+        // Holding the database from its first read on.
+        Connection last(file, LogFramesVfs());
+        EXPECT_EQ(last.Select("SELECT count(*) FROM rows"), "0");
+        {
+            Connection first(file, LogFramesVfs());
+            first.Execute("INSERT INTO rows VALUES (1)");
+            first.KeepLog();
+        }
+        // Still in use by the other: whole.
+        EXPECT_NE(LogHead(file), (std::array<char, 32>{}));
+        last.Execute("INSERT INTO rows VALUES (2)");
+    }
+    EXPECT_FALSE(fs::exists(LogOf(file)));
+    Connection other(file, nullptr);
+    EXPECT_EQ(other.Select("SELECT count(*) FROM rows"), "2");
 }
 
 }  // namespace

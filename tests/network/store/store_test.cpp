@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -7,6 +8,7 @@
 #include <future>
 #include <list>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -24,6 +26,7 @@
 #include "network/network.h"
 #include "network/store/faults.h"
 #include "network/store/kept_answers.h"
+#include "network/store/log_frames.h"
 #include "network/volumes/file_lock.h"
 #include "platform/system/files.h"
 #include "platform/system/scope_guard.h"
@@ -59,6 +62,13 @@ void WriteAlone(Store& store, std::string_view sql) {
     Transaction transaction(store, Access::kWrite);
     store.Execute(sql);
     transaction.Commit();
+}
+
+/// Whether the head of the log at `log` is cleared, as a log that no connection uses is kept.
+bool HeadCleared(const fs::path& log) {
+    std::array<char, 32> head{};
+    std::ifstream(log, std::ios::binary).read(head.data(), head.size());
+    return head == std::array<char, 32>{};
 }
 
 /// Reads the rows of `later` as a reading call does, leaving the read open for the next.
@@ -286,6 +296,39 @@ TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {
     EXPECT_EQ(store.SelectOne<int>("SELECT count(*) FROM space_below"), 0);
     EXPECT_TRUE(Has("Acme"));
     EXPECT_THAT(store.Problems(), testing::IsEmpty());
+}
+
+TEST_F(StoreTest, AClosedNetworkKeepsItsLogEmptiedAndAMadeOneLeavesNothingBesideItsDraft) {
+    Create();
+    const auto beside = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    };
+    // The network's own files alone: none of the draft that it was made in.
+    for (const std::string& name : beside()) {
+        EXPECT_TRUE(name == "network.db" || name.starts_with("network.db-")) << name;
+    }
+    {
+        Store store(file);
+        WriteAlone(store, "CREATE TABLE later (x)");
+    }
+    const fs::path log = file.string() + "-wal";
+    ASSERT_TRUE(fs::exists(log));
+    EXPECT_TRUE(HeadCleared(log));
+    // Whole to SQLite's own.
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &plain), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(plain, "SELECT count(*) FROM sqlite_master WHERE name = 'later'",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 1);
+    sqlite3_finalize(statement);
+    sqlite3_close(plain);
 }
 
 TEST_F(StoreTest, ANewFileHasSmallPagesAndAnEarlierOneKeepsItsOwn) {
@@ -1153,8 +1196,10 @@ TEST_F(StoreTest, TheLogIsCopiedBesideTheCallsAndBeginsAgainRatherThanGrow) {
         WriteAlone(other, "INSERT INTO blobs VALUES (1)");
         EXPECT_NE(mine.Revision().first, revision.first);
     }
-    // The last program to close copies the rest and takes the log away.
-    EXPECT_FALSE(fs::exists(log));
+    // The last program to close copies the rest and keeps the log emptied, no longer than its
+    // bound.
+    EXPECT_TRUE(HeadCleared(log));
+    EXPECT_LE(fs::file_size(log), static_cast<std::uintmax_t>(kLogBytesAtMost));
     EXPECT_EQ(Store(file).SelectOne<int>("SELECT count(*) FROM blobs"), 4 * 172 + 1);
 }
 
