@@ -10,6 +10,10 @@
 
 class NDirectoryHandle;
 
+/// The server's answer for an object that exists already: here, a trustee that another workstation
+/// has added since the list was read.
+inline constexpr ServerResult kErrTrusteeAddedElsewhere = kErrObjectExists;
+
 /// Which of an entry's names a rename changes.
 enum class RenameScope {
     /// The name that it was created with, from which the server derives the others anew.
@@ -104,7 +108,8 @@ public:
     ServerResult GetTrustees(NFSTrusteeInfo& copy, bool reload = false);
     /// Sends the marked entries, up to the first that the server refuses. kErrInvalidPath, and
     /// nothing sent, when the entry that the list was read from no longer has the path: it has
-    /// gone, or another one has taken its name.
+    /// gone, or another one has taken its name. kErrTrusteeAddedElsewhere, and nothing sent, when
+    /// an object added to the list is a trustee already: the server would replace its rights.
     ServerResult PutTrustees(const NFSTrusteeInfo& changes);
 
     /// Whether the last copy or move of this entry made a new one of the same name at the

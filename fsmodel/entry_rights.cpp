@@ -71,13 +71,23 @@ ServerResult NModelFSEntry::PutTrustees(const NFSTrusteeInfo& changes) {
                    ? static_cast<FileRights>(trustee.originalRights ^ trustee.rights)
                    : FileRights{0};
     };
+    const auto added = [](const NFSTrusteeInfo::Entry& trustee) {
+        return trustee.mark == NFSTrusteeInfo::Mark::kAdded;
+    };
     NFSTrusteeInfo stored;
-    if (std::ranges::any_of(changes.Entries(), changedRights)) {
+    if (std::ranges::any_of(changes.Entries(), changedRights) ||
+        std::ranges::any_of(changes.Entries(), added)) {
         if (const ServerResult result = LoadTrustees(stored)) return result;
     } else if (changes.Source()) {
         stored.SetSource(EntryAtPath());
     }
     if (changes.Source() && stored.Source() != changes.Source()) return kErrInvalidPath;
+    // An add would replace the rights that another workstation has given the same trustee.
+    if (std::ranges::any_of(changes.Entries(), [&](const NFSTrusteeInfo::Entry& trustee) {
+            return added(trustee) && stored.GetEntry(trustee.objectID);
+        })) {
+        return kErrTrusteeAddedElsewhere;
+    }
     trustees.Drop();
     const std::string path = PathWithoutServer();
     for (NFSTrusteeInfo::Entry trustee : changes.Entries()) {

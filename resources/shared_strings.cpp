@@ -74,6 +74,10 @@ const res::Strings kStrings{
     {str::kObjectNotFound,
      "Object %s was not found. It has either been deleted, or a rename, move or create operation "
      "on it is not complete or has not been syncronized across all necessary replicas."},
+    {str::kTrusteeAddedElsewhere,
+     "One of the trustee assignments you are attempting to add has already been made at another "
+     "station since you opened the dialog, and saving yours would replace its rights. Nothing was "
+     "saved. Choose Cancel and re-open the dialog to get the new trustee assignments."},
 
     {str::kEntryNotFound,
      "%s could not be found.  Please check that it still exists and that you still have rights to "

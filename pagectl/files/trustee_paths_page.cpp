@@ -18,6 +18,7 @@
 #include "platform/windows/control_messages.h"
 #include "platform/windows/input.h"
 #include "resources/pagectl/files.h"
+#include "resources/shared_strings.h"
 #include "schema/models/model_ds_details.h"
 #include "schema/models/volume.h"
 
@@ -420,7 +421,11 @@ bool NDlgUserGroupTrusteePaths::Save(const NTrusteePathsInfo& record, int place,
     }
     if (result) {
         const ShownMeanwhile shown(grid);
-        Fail(place, str::kCannotSaveFileRights, result);
+        if (result == kErrTrusteeAddedElsewhere) {
+            ShowInformation(str::kTrusteeAddedElsewhere);
+        } else {
+            Fail(place, str::kCannotSaveFileRights, result);
+        }
     }
     return result == kSuccess;
 }

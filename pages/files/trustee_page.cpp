@@ -497,6 +497,7 @@ bool NDlgTrustee::CanClose() {
     if (const ServerResult result = entry->PutTrustees(trustees)) {
         switch (result) {
         case kErrNoSuchTrustee: ShowInformation(str::kTrusteeDeletedElsewhere); break;
+        case kErrTrusteeAddedElsewhere: ShowInformation(str::kTrusteeAddedElsewhere); break;
         case kErrInvalidPath:
             TellGone(UnreadableMessage());
             userRights = 0;

@@ -276,9 +276,27 @@ bool NMChargeRate::SaveChargeRates() {
     const bool stored = exists && value->entries == asRead.entries;
     const bool charges = std::ranges::any_of(
         value->entries, [](const ChargeEntry& entry) { return entry.multiplier != 0; });
-    if (!stored && !(charges ? Write(*value) : Remove())) return false;
+    if (stored) {
+        charged = table;
+        return true;
+    }
+    if (ChangedElsewhere()) {
+        ShowWarning({str::kChangedElsewhere, serverName});
+        return false;
+    }
+    if (!(charges ? Write(*value) : Remove())) return false;
     charged = table;
     return true;
+}
+
+bool NMChargeRate::ChangedElsewhere() const {
+    PropertySegment segment{};
+    const ServerResult result = QXReadPropertyValue(
+        connection, serverName, BinderyType::kFileServer, propertyName, 1, segment);
+    if (result == kErrNoSuchProperty) return exists;
+    // A property that cannot be read is told by the write that follows.
+    if (result != kSuccess) return false;
+    return !exists || FromSegment(segment).entries != asRead.entries;
 }
 
 std::optional<CHARGE_RATE_STRUCT> NMChargeRate::Compress(const ChargeRateTable& saved) const {

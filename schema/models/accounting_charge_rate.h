@@ -104,10 +104,12 @@ public:
 
     /// Writes the property if it has changed, and removes it if nothing is charged any more. False
     /// after a failure, which has been reported; the table is left as it was, and so is the
-    /// property.
+    /// property. Charges that another workstation has changed since they were read here are
+    /// refused, and said so: one table holds every half hour, and writing it would undo theirs.
     bool SaveChargeRates();
 
 private:
+    bool ChangedElsewhere() const;
     void ExtractCharges();
     std::optional<CHARGE_RATE_STRUCT> Compress(const ChargeRateTable& saved) const;
     bool Remove();

@@ -3,6 +3,7 @@
 
 #include "network/volumes/file_rights.h"
 #include "platform/windows/window.h"
+#include "resources/dircore/dialogs.h"
 #include "resources/framework/fatal_message.h"
 #include "resources/pages_accounts/print_definitions.h"
 #include "resources/pages_accounts/user_resources.h"
@@ -131,6 +132,24 @@ TEST_F(TwoStations, AChosenSearchModeKeepsTheAttributesThatAnotherChangedMeanwhi
     console.Click("OK");
     EXPECT_EQ(network.files.Info(path).attributes & (kSearchModeBits | kFileAttrHidden),
               0x200U | kFileAttrHidden);
+}
+
+// An add of a trustee that the other has added meanwhile would replace the rights that they gave.
+TEST_F(TwoStations, ATrusteeThatBothAddKeepsTheRightsOfTheFirstAndTheSecondIsTold) {
+    constexpr char kSales[] = "MAIN/DATA:SALES";
+    const ObjectId ann = network.IdOf(kAnn);
+    ASSERT_FALSE(network.files.Trustees(kSales).contains(ann));
+    console.Select("MAIN_DATA.Acme:SALES").Press("Enter").Page("Trustees of this Directory");
+    const HWND details = console.ActiveWindow();
+    console.Click("Add Trustee...")
+        .Open(select_object::kNavigation, "Sales")
+        .Choose(select_object::kObjects, "Ann")
+        .Click("OK");
+    constexpr FileRights kTheirs = kFileRightRead | kFileRightWrite | kFileRightFileScan;
+    network.files.Grant(kSales, ann, kTheirs);
+    console.Click("OK").Answer("already been made at another station");
+    EXPECT_EQ(console.ActiveWindow(), details);
+    EXPECT_EQ(network.files.Trustees(kSales).at(ann), kTheirs);
 }
 
 // A box clicked twice changes nothing here, so nothing here may undo what the other did.

@@ -153,6 +153,16 @@ TEST_F(FilePages, AddBrowsesIntoTheVolumeAndGrantsReadAndFileScan) {
     EXPECT_EQ(RightsOf("MAIN/DATA:FINANCE/PAYROLL", kAnn), NTrusteePathsInfo::kNewRights);
 }
 
+TEST_F(FilePages, AnAssignmentThatAnotherStationMadeMeanwhileKeepsItsRights) {
+    constexpr char kPayroll[] = "MAIN/DATA:FINANCE/PAYROLL";
+    OpenPage(kAnn);
+    console.Click("Add...").Open(kNavigation, "..").Open(kNavigation, "MAIN_DATA");
+    console.Open(kNavigation, "FINANCE").Choose(kObjects, "PAYROLL").Click("OK");
+    network.files.Grant(kPayroll, network.IdOf(kAnn), kFileRightRead | kFileRightWrite);
+    console.Click("OK").Answer("already been made at another station");
+    EXPECT_EQ(RightsOf(kPayroll, kAnn), kFileRightRead | kFileRightWrite);
+}
+
 TEST_F(FilePages, WhatAnAddTellsPartOfTheWayShowsTheEntriesAddedBeforeIt) {
     OpenPage(kAnn);
     console.Click("Add...").Open(kNavigation, "..").Open(kNavigation, "MAIN_DATA");

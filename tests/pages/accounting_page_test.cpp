@@ -154,6 +154,22 @@ TEST_F(ChargeRatePages, DiskStorageChargesOnceADayAndIsSavedRightAfterAFailedWri
     EXPECT_EQ(stored->substr(8), Property({Entry(0x02, 20, 3, 1)}).substr(8));
 }
 
+// One table holds every half hour: writing it over theirs would undo what they changed.
+TEST_F(ChargeRatePages, ChargesThatAnotherWorkstationChangedMeanwhileAreNotUndone) {
+    Install().Press("Esc");
+    Store("CONNECT_TIME",
+          Property({Entry(0x7F, 0, 0, 1), Entry(0x02, 16, 1, 2), Entry(0x02, 36, 0, 1)}));
+    console.Restart().Select(kMain).Press("Enter").Page("Connect Time");
+    Paint(kMonday, 40, 45);
+    const std::string theirs =
+        Property({Entry(0x7F, 0, 0, 1), Entry(0x04, 10, 1, 3), Entry(0x04, 20, 0, 1)});
+    Store("CONNECT_TIME", theirs);
+    console.Click("OK").Answer("MAIN was changed at another workstation after it was read here");
+    EXPECT_EQ(console.BoxText(), std::nullopt);
+    EXPECT_EQ(Stored("CONNECT_TIME"), theirs);
+    EXPECT_EQ(CurrentPage(), "Connect Time") << "what was painted is still in the window";
+}
+
 TEST_F(ChargeRatePages, ARateMustBeAFractionOfNumbersThatTheServerKeeps) {
     Install().Page("Blocks Written");
     const std::pair<const char*, const char*> refused[] = {
