@@ -6,6 +6,7 @@
 #include "client/qxnet/context.h"
 #include "client/qxnet/names.h"
 #include "dircore/fs_init.h"
+#include "framework/messages.h"
 #include "framework/snapins/operations.h"
 #include "framework/snapins/snapin.h"
 #include "framework/who_am_i.h"
@@ -77,13 +78,22 @@ ObjectId GetUserObjectID(const std::string& server) {
     return id;
 }
 
+ServerResult TestLabel(const std::string& server, const std::string& volume,
+                       const std::string& label, bool& inUse) {
+    inUse = true;
+    TestPath test{.level = TestPath::kAnyPath};
+    if (!PutText(test.volume, volume) || !PutText(test.path, label)) return kErrInvalidParameter;
+    TestPath reply;
+    if (const ServerResult result = JwrAsk(server, code::kTestPath, test, reply)) return result;
+    inUse = reply.answer != 0;
+    return kSuccess;
+}
+
 bool CheckLabelInUse(const std::string& server, const std::string& volume,
                      const std::string& label) {
-    TestPath test{.level = TestPath::kAnyPath};
-    if (!PutText(test.volume, volume) || !PutText(test.path, label)) return true;
-    TestPath reply;
-    if (JwrAsk(server, code::kTestPath, test, reply)) return true;
-    return reply.answer != 0;
+    bool inUse = true;
+    TestLabel(server, volume, label, inUse);
+    return inUse;
 }
 
 std::optional<std::vector<std::string>> StorageDirectories(const std::string& server, HWND owner) {
@@ -147,6 +157,9 @@ void NModelLoadDlg::Load() {
         const WaitCursor waiting;
         result = JwrAsk(info.target.server, code::kLoadMedium, MediumDescription{}, medium);
     }
+    // Refused by the network's database, its disk full or another program holding it: told as
+    // such, and the dialog stays for the next try.
+    if (ShowDatabaseFailure(result)) return;
     if (result) {
         VKTRERROR(Handle(), result == answer::kDriveBusy         ? str::kDriveBusy
                             : result == answer::kNoMediumWaiting ? str::kNoMediumWaiting
@@ -300,7 +313,13 @@ bool NModelFormatDlg::CanClose() {
         return false;
     }
     for (const auto& [side, label] : sides) {
-        if (!CheckLabelInUse(info.target.server, info.target.path.volume, label)) continue;
+        bool inUse = true;
+        // A question that the network's database refuses is told as such, not taken for a yes.
+        if (ShowDatabaseFailure(
+                TestLabel(info.target.server, info.target.path.volume, label, inUse))) {
+            return false;
+        }
+        if (!inUse) continue;
         VKTRERROR(Handle(), str::kNameInUse, label);
         FocusItem(side);
         return false;
@@ -310,13 +329,18 @@ bool NModelFormatDlg::CanClose() {
         FocusItem(ctl::kSide2);
         return false;
     }
-    if (Format(label1, label2)) return true;
+    const std::pair before(info.label1, info.label2);
+    const ServerResult result = Format(label1, label2);
+    if (result == kSuccess) return true;
+    // Refused by the network's database before either side took its label: told as such, and
+    // the labels typed stay for the next OK.
+    if (std::pair(info.label1, info.label2) == before && ShowDatabaseFailure(result)) return false;
     VKTRERROR(Handle(), str::kFormatFailed);
     EndWith(IDCANCEL);
     return false;
 }
 
-bool NModelFormatDlg::Format(const std::string& label1, const std::string& label2) {
+ServerResult NModelFormatDlg::Format(const std::string& label1, const std::string& label2) {
     const std::string& server = info.target.server;
     // A side takes its new label as soon as the server has given it, so that a failure on the
     // other side leaves the medium known by the labels that it really holds.
@@ -325,24 +349,27 @@ bool NModelFormatDlg::Format(const std::string& label1, const std::string& label
              {std::tuple{info.value2, &info.label2, label2}, {info.value1, &info.label1, label1}}) {
             FormatSide request{.sideValue = value};
             PutText(request.medium, info.medium);
-            if (!PutText(request.label, label) || JwrTell(server, code::kFormatSide, request)) {
-                return false;
+            if (!PutText(request.label, label)) return kErrInvalidParameter;
+            if (const ServerResult result = JwrTell(server, code::kFormatSide, request)) {
+                return result;
             }
             *side = label;
         }
         info.formatted = true;
-        return true;
+        return kSuccess;
     }
     for (const auto& [side, label] : {std::pair{&info.label1, label1}, {&info.label2, label2}}) {
         RelabelSide request;
         PutText(request.medium, info.medium);
-        if (!PutText(request.oldLabel, *side) || !PutText(request.newLabel, label) ||
-            JwrTell(server, code::kRelabelSide, request)) {
-            return false;
+        if (!PutText(request.oldLabel, *side) || !PutText(request.newLabel, label)) {
+            return kErrInvalidParameter;
+        }
+        if (const ServerResult result = JwrTell(server, code::kRelabelSide, request)) {
+            return result;
         }
         *side = label;
     }
-    return true;
+    return kSuccess;
 }
 
 // Assigning.

@@ -156,6 +156,30 @@ TEST_F(Media, AFirstFormatThatFailsOnSideOneShowsTheLabelThatSideTwoTook) {
     console.Click("Give Back").Answer("The jukebox has put the medium out.");
 }
 
+TEST_F(Media, ALoadAndAFormatThatTheDatabaseRefusesAreToldAsSuchAndKeptForTheNextTry) {
+    const MediumPlace waiting = Medium(kBlank).place;
+    Load();
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("Load").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Title(), "Load Medium");
+    EXPECT_EQ(Medium(kBlank).place, waiting);
+    console.Click("Load").Click("Format...");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        Format("ARC96A", "ARC96B").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Title(), "Format Medium");
+    EXPECT_EQ(console.Text(ctl::kSide1), "ARC96A");
+    EXPECT_EQ(console.Text(ctl::kSide2), "ARC96B");
+    EXPECT_EQ(Medium(kBlank).label2, "");
+    console.Click("OK");
+    EXPECT_EQ(console.Title(), "Assign Medium");
+    EXPECT_EQ(Medium(kBlank).label1, "ARC96A");
+    EXPECT_EQ(Medium(kBlank).label2, "ARC96B");
+}
+
 TEST_F(Media, AMediumLeftInTheDriveIsLoadedAgainWithItsLabels) {
     Load().Click("Load").Click("Format...");
     Format("ARC96A", "ARC96B").Click("Cancel");
