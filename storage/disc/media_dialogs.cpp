@@ -266,6 +266,9 @@ void NModelMMDlg::Cancel() {
             result = JwrTell(info.target.server, code::kGiveBackBlank, request);
         }
     }
+    // Refused by the network's database, its disk full or another program holding it: told as
+    // such, and the medium manager stays, so that the medium can still be given back.
+    if (ShowDatabaseFailure(result)) return;
     if (result) {
         VKTRERROR(Handle(), str::kFailed);
     } else {

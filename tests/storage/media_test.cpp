@@ -156,7 +156,7 @@ TEST_F(Media, AFirstFormatThatFailsOnSideOneShowsTheLabelThatSideTwoTook) {
     console.Click("Give Back").Answer("The jukebox has put the medium out.");
 }
 
-TEST_F(Media, ALoadAndAFormatThatTheDatabaseRefusesAreToldAsSuchAndKeptForTheNextTry) {
+TEST_F(Media, ALoadAFormatAndAGiveBackThatTheDatabaseRefusesAreToldAsSuchAndKeptForTheNextTry) {
     const MediumPlace waiting = Medium(kBlank).place;
     Load();
     {
@@ -178,6 +178,15 @@ TEST_F(Media, ALoadAndAFormatThatTheDatabaseRefusesAreToldAsSuchAndKeptForTheNex
     EXPECT_EQ(console.Title(), "Assign Medium");
     EXPECT_EQ(Medium(kBlank).label1, "ARC96A");
     EXPECT_EQ(Medium(kBlank).label2, "ARC96B");
+    console.Click("Cancel");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("Give Back").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Title(), "Medium Manager");
+    EXPECT_NE(Medium(kBlank).place, waiting);
+    console.Click("Give Back").Answer("The jukebox has put the medium out.");
+    EXPECT_EQ(Medium(kBlank).place, waiting);
 }
 
 TEST_F(Media, AMediumLeftInTheDriveIsLoadedAgainWithItsLabels) {
