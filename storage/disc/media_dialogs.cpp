@@ -562,7 +562,8 @@ void NModelUnloadDlg::SetupWindow() {
     list->SetSelIndex(0);
 }
 
-bool NModelUnloadDlg::Unload(const std::string& side1, const std::string& side2) {
+NModelUnloadDlg::Unloaded NModelUnloadDlg::Unload(const std::string& side1,
+                                                  const std::string& side2) {
     const std::string& server = info.target.server;
     const std::string base = ServerPathOf(info.target.path);
     const std::string path1 = base + '\\' + LabelName(server, side1);
@@ -570,9 +571,12 @@ bool NModelUnloadDlg::Unload(const std::string& side1, const std::string& side2)
     BothSides request{.user = GetUserObjectID(server)};
     if (!request.user || !PutText(request.side1, path1) || !PutText(request.side2, path2)) {
         VKTRERROR(Handle(), str::kFailed);
-        return false;
+        return Unloaded::kRefused;
     }
-    SidePathRequest(server, code::kDismountSide, path1);
+    // A database that refuses the first step would refuse every other alike, each after its wait.
+    if (ShowDatabaseFailure(SidePathRequest(server, code::kDismountSide, path1))) {
+        return Unloaded::kUntouched;
+    }
     SidePathRequest(server, code::kDismountSide, path2);
     SetStorageDirectoryState(server, path1, DirectoryState::kOff);
     SetStorageDirectoryState(server, path2, DirectoryState::kOff);
@@ -583,7 +587,7 @@ bool NModelUnloadDlg::Unload(const std::string& side1, const std::string& side2)
                    Resources().String(str::kTakenOutCaption), MB_OK);
         AnnounceDirectory(info, path1, false);
         AnnounceDirectory(info, path2, false);
-        return true;
+        return Unloaded::kOut;
     }
     SetStorageDirectoryState(server, path1, DirectoryState::kOn);
     SetStorageDirectoryState(server, path2, DirectoryState::kOn);
@@ -597,14 +601,18 @@ bool NModelUnloadDlg::Unload(const std::string& side1, const std::string& side2)
         VKTRERROR(Handle(),
                   result == answer::kUnloadRefused ? str::kSideBusy : str::kUnloadRefused);
     }
-    return false;
+    return Unloaded::kRefused;
 }
 
 bool NModelUnloadDlg::CanClose() {
     const WaitCursor waiting;
     const int index = list->GetSelIndex();
     if (index < 0 || index >= static_cast<int>(lines.size())) return false;
-    if (Unload(lines[index].first, lines[index].second)) return true;
+    switch (Unload(lines[index].first, lines[index].second)) {
+    case Unloaded::kOut: return true;
+    case Unloaded::kUntouched: return false;
+    case Unloaded::kRefused: break;
+    }
     EndWith(IDCANCEL);
     return false;
 }

@@ -77,7 +77,14 @@ protected:
     bool CanClose() override;
 
 private:
-    bool Unload(const std::string& side1, const std::string& side2);
+    enum class Unloaded {
+        kOut,
+        /// The user was told why not, and the medium may stand half taken down.
+        kRefused,
+        /// The network's database refused before anything changed, and the user was told so.
+        kUntouched,
+    };
+    Unloaded Unload(const std::string& side1, const std::string& side2);
 
     MediaInfo& info;
     std::unique_ptr<TListBox> list;

@@ -243,6 +243,20 @@ TEST_F(Media, UnloadingListsEachMediumOnceAndTakesItsSidesAway) {
     EXPECT_FALSE(console.TryFind(ctl::kUnloadList));
 }
 
+TEST_F(Media, AnUnloadThatTheDatabaseRefusesIsToldAsSuchAtOnceAndKeptForTheNextTry) {
+    const std::size_t held = Jukebox().size();
+    Unload().Choose(ctl::kUnloadList, "ARC95A\tARC95B");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("Unload").Answer("is locked by another program.\n\nNothing was changed");
+        EXPECT_FALSE(console.BoxText()) << "told once";
+    }
+    EXPECT_EQ(console.Title(), "Unload Medium");
+    EXPECT_EQ(Jukebox().size(), held);
+    console.Click("Unload").Answer("The jukebox has put the medium out.");
+    EXPECT_EQ(Jukebox().size(), held - 1);
+}
+
 // The list's reply has a 16-bit length, and its request cannot ask for the rest of the list.
 TEST_F(Media, ADirectoryWithMoreSidesThanOneListCarriesSaysSoInsteadOfFailing) {
     const auto addMedia = [&](int from, int to) {
