@@ -31,6 +31,8 @@ constexpr std::size_t kShortLabel = 14;
 constexpr int kLabelChars = 12;
 /// Where the second side's label begins in a line of the unload list, in dialog units.
 constexpr int kSecondSideTab = 93;
+/// An assign that the network's database refused at its first step, as the user has been told.
+constexpr int kRefusedUnchanged = -1;
 
 ServerResult SidePathRequest(std::string_view server, std::uint16_t code, const std::string& path) {
     SidePath request;
@@ -439,15 +441,22 @@ ServerResult NModelAssignDlg::HRelabelMedia(const std::string& directory, std::s
 int NModelAssignDlg::Assign(const std::string& directory) {
     const std::string& server = info.target.server;
     bool done = false;
+    // A first step that the network's database refuses is told as such: nothing has changed.
+    const auto refusedFirst = [](ServerResult result) {
+        return ShowDatabaseFailure(result) ? kRefusedUnchanged : str::kFailed;
+    };
     if (info.formatted) {
-        if (HRelabelMedia(directory, info.label1) || HRelabelMedia(directory, info.label2)) {
-            return str::kFailed;
+        if (const ServerResult result = HRelabelMedia(directory, info.label1)) {
+            return refusedFirst(result);
         }
+        if (HRelabelMedia(directory, info.label2)) return str::kFailed;
     } else {
         PrepareAssign prepare{.side1Value = info.value1, .side2Value = info.value2};
         PutText(prepare.medium, info.medium);
-        if (JwrTell(server, code::kPrepareAssign, prepare) ||
-            HRelabelMedia(directory, info.label1) || HRelabelMedia(directory, info.label2)) {
+        if (const ServerResult result = JwrTell(server, code::kPrepareAssign, prepare)) {
+            return refusedFirst(result);
+        }
+        if (HRelabelMedia(directory, info.label1) || HRelabelMedia(directory, info.label2)) {
             return str::kFailed;
         }
         BothSides request{.user = GetUserObjectID(server)};
@@ -495,6 +504,7 @@ bool NModelAssignDlg::CanClose() {
     const std::string directory = directories->Text();
     if (directory.empty()) return false;
     if (const int message = Assign(directory)) {
+        if (message == kRefusedUnchanged) return false;
         VKTRERROR(Handle(), message);
         // The medium manager stays open, so that the medium can still be given back.
         EndWith(IDCANCEL);

@@ -189,6 +189,27 @@ TEST_F(Media, ALoadAFormatAndAGiveBackThatTheDatabaseRefusesAreToldAsSuchAndKept
     EXPECT_EQ(Medium(kBlank).place, waiting);
 }
 
+TEST_F(Media, AnAssignThatTheDatabaseRefusesIsToldAsSuchAndGoesThroughOnceItIsLetGo) {
+    Load().Click("Load").Click("Format...");
+    Format("ARC96A", "ARC96B").Click("Cancel");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("Assign...").Answer("is locked by another program.");
+    }
+    EXPECT_EQ(console.Title(), "Medium Manager");
+    console.Click("Assign...");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("OK").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Title(), "Assign Medium");
+    EXPECT_EQ(Medium(kBlank).label1, "ARC96A");
+    console.Click("OK");
+    EXPECT_FALSE(console.TryFind(ctl::kLoad));
+    EXPECT_EQ(Medium(kBlank).place, MediumPlace::kAssigned);
+    EXPECT_EQ(Medium(kBlank).label1, "OPTICAL:DRAWINGS\\ARC96A");
+}
+
 TEST_F(Media, AMediumLeftInTheDriveIsLoadedAgainWithItsLabels) {
     Load().Click("Load").Click("Format...");
     Format("ARC96A", "ARC96B").Click("Cancel");
