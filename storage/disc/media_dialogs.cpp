@@ -6,6 +6,7 @@
 #include "client/qxnet/context.h"
 #include "client/qxnet/names.h"
 #include "dircore/fs_init.h"
+#include "framework/messages.h"
 #include "framework/snapins/operations.h"
 #include "framework/snapins/snapin.h"
 #include "framework/who_am_i.h"
@@ -30,6 +31,8 @@ constexpr std::size_t kShortLabel = 14;
 constexpr int kLabelChars = 12;
 /// Where the second side's label begins in a line of the unload list, in dialog units.
 constexpr int kSecondSideTab = 93;
+/// An assign that the network's database refused at its first step, as the user has been told.
+constexpr int kRefusedUnchanged = -1;
 
 ServerResult SidePathRequest(std::string_view server, std::uint16_t code, const std::string& path) {
     SidePath request;
@@ -77,13 +80,22 @@ ObjectId GetUserObjectID(const std::string& server) {
     return id;
 }
 
+ServerResult TestLabel(const std::string& server, const std::string& volume,
+                       const std::string& label, bool& inUse) {
+    inUse = true;
+    TestPath test{.level = TestPath::kAnyPath};
+    if (!PutText(test.volume, volume) || !PutText(test.path, label)) return kErrInvalidParameter;
+    TestPath reply;
+    if (const ServerResult result = JwrAsk(server, code::kTestPath, test, reply)) return result;
+    inUse = reply.answer != 0;
+    return kSuccess;
+}
+
 bool CheckLabelInUse(const std::string& server, const std::string& volume,
                      const std::string& label) {
-    TestPath test{.level = TestPath::kAnyPath};
-    if (!PutText(test.volume, volume) || !PutText(test.path, label)) return true;
-    TestPath reply;
-    if (JwrAsk(server, code::kTestPath, test, reply)) return true;
-    return reply.answer != 0;
+    bool inUse = true;
+    TestLabel(server, volume, label, inUse);
+    return inUse;
 }
 
 std::optional<std::vector<std::string>> StorageDirectories(const std::string& server, HWND owner) {
@@ -147,6 +159,9 @@ void NModelLoadDlg::Load() {
         const WaitCursor waiting;
         result = JwrAsk(info.target.server, code::kLoadMedium, MediumDescription{}, medium);
     }
+    // Refused by the network's database, its disk full or another program holding it: told as
+    // such, and the dialog stays for the next try.
+    if (ShowDatabaseFailure(result)) return;
     if (result) {
         VKTRERROR(Handle(), result == answer::kDriveBusy         ? str::kDriveBusy
                             : result == answer::kNoMediumWaiting ? str::kNoMediumWaiting
@@ -253,6 +268,9 @@ void NModelMMDlg::Cancel() {
             result = JwrTell(info.target.server, code::kGiveBackBlank, request);
         }
     }
+    // Refused by the network's database, its disk full or another program holding it: told as
+    // such, and the medium manager stays, so that the medium can still be given back.
+    if (ShowDatabaseFailure(result)) return;
     if (result) {
         VKTRERROR(Handle(), str::kFailed);
     } else {
@@ -300,7 +318,13 @@ bool NModelFormatDlg::CanClose() {
         return false;
     }
     for (const auto& [side, label] : sides) {
-        if (!CheckLabelInUse(info.target.server, info.target.path.volume, label)) continue;
+        bool inUse = true;
+        // A question that the network's database refuses is told as such, not taken for a yes.
+        if (ShowDatabaseFailure(
+                TestLabel(info.target.server, info.target.path.volume, label, inUse))) {
+            return false;
+        }
+        if (!inUse) continue;
         VKTRERROR(Handle(), str::kNameInUse, label);
         FocusItem(side);
         return false;
@@ -310,13 +334,18 @@ bool NModelFormatDlg::CanClose() {
         FocusItem(ctl::kSide2);
         return false;
     }
-    if (Format(label1, label2)) return true;
+    const std::pair before(info.label1, info.label2);
+    const ServerResult result = Format(label1, label2);
+    if (result == kSuccess) return true;
+    // Refused by the network's database before either side took its label: told as such, and
+    // the labels typed stay for the next OK.
+    if (std::pair(info.label1, info.label2) == before && ShowDatabaseFailure(result)) return false;
     VKTRERROR(Handle(), str::kFormatFailed);
     EndWith(IDCANCEL);
     return false;
 }
 
-bool NModelFormatDlg::Format(const std::string& label1, const std::string& label2) {
+ServerResult NModelFormatDlg::Format(const std::string& label1, const std::string& label2) {
     const std::string& server = info.target.server;
     // A side takes its new label as soon as the server has given it, so that a failure on the
     // other side leaves the medium known by the labels that it really holds.
@@ -325,24 +354,27 @@ bool NModelFormatDlg::Format(const std::string& label1, const std::string& label
              {std::tuple{info.value2, &info.label2, label2}, {info.value1, &info.label1, label1}}) {
             FormatSide request{.sideValue = value};
             PutText(request.medium, info.medium);
-            if (!PutText(request.label, label) || JwrTell(server, code::kFormatSide, request)) {
-                return false;
+            if (!PutText(request.label, label)) return kErrInvalidParameter;
+            if (const ServerResult result = JwrTell(server, code::kFormatSide, request)) {
+                return result;
             }
             *side = label;
         }
         info.formatted = true;
-        return true;
+        return kSuccess;
     }
     for (const auto& [side, label] : {std::pair{&info.label1, label1}, {&info.label2, label2}}) {
         RelabelSide request;
         PutText(request.medium, info.medium);
-        if (!PutText(request.oldLabel, *side) || !PutText(request.newLabel, label) ||
-            JwrTell(server, code::kRelabelSide, request)) {
-            return false;
+        if (!PutText(request.oldLabel, *side) || !PutText(request.newLabel, label)) {
+            return kErrInvalidParameter;
+        }
+        if (const ServerResult result = JwrTell(server, code::kRelabelSide, request)) {
+            return result;
         }
         *side = label;
     }
-    return true;
+    return kSuccess;
 }
 
 // Assigning.
@@ -409,15 +441,22 @@ ServerResult NModelAssignDlg::HRelabelMedia(const std::string& directory, std::s
 int NModelAssignDlg::Assign(const std::string& directory) {
     const std::string& server = info.target.server;
     bool done = false;
+    // A first step that the network's database refuses is told as such: nothing has changed.
+    const auto refusedFirst = [](ServerResult result) {
+        return ShowDatabaseFailure(result) ? kRefusedUnchanged : str::kFailed;
+    };
     if (info.formatted) {
-        if (HRelabelMedia(directory, info.label1) || HRelabelMedia(directory, info.label2)) {
-            return str::kFailed;
+        if (const ServerResult result = HRelabelMedia(directory, info.label1)) {
+            return refusedFirst(result);
         }
+        if (HRelabelMedia(directory, info.label2)) return str::kFailed;
     } else {
         PrepareAssign prepare{.side1Value = info.value1, .side2Value = info.value2};
         PutText(prepare.medium, info.medium);
-        if (JwrTell(server, code::kPrepareAssign, prepare) ||
-            HRelabelMedia(directory, info.label1) || HRelabelMedia(directory, info.label2)) {
+        if (const ServerResult result = JwrTell(server, code::kPrepareAssign, prepare)) {
+            return refusedFirst(result);
+        }
+        if (HRelabelMedia(directory, info.label1) || HRelabelMedia(directory, info.label2)) {
             return str::kFailed;
         }
         BothSides request{.user = GetUserObjectID(server)};
@@ -465,6 +504,7 @@ bool NModelAssignDlg::CanClose() {
     const std::string directory = directories->Text();
     if (directory.empty()) return false;
     if (const int message = Assign(directory)) {
+        if (message == kRefusedUnchanged) return false;
         VKTRERROR(Handle(), message);
         // The medium manager stays open, so that the medium can still be given back.
         EndWith(IDCANCEL);
@@ -532,7 +572,8 @@ void NModelUnloadDlg::SetupWindow() {
     list->SetSelIndex(0);
 }
 
-bool NModelUnloadDlg::Unload(const std::string& side1, const std::string& side2) {
+NModelUnloadDlg::Unloaded NModelUnloadDlg::Unload(const std::string& side1,
+                                                  const std::string& side2) {
     const std::string& server = info.target.server;
     const std::string base = ServerPathOf(info.target.path);
     const std::string path1 = base + '\\' + LabelName(server, side1);
@@ -540,9 +581,12 @@ bool NModelUnloadDlg::Unload(const std::string& side1, const std::string& side2)
     BothSides request{.user = GetUserObjectID(server)};
     if (!request.user || !PutText(request.side1, path1) || !PutText(request.side2, path2)) {
         VKTRERROR(Handle(), str::kFailed);
-        return false;
+        return Unloaded::kRefused;
     }
-    SidePathRequest(server, code::kDismountSide, path1);
+    // A database that refuses the first step would refuse every other alike, each after its wait.
+    if (ShowDatabaseFailure(SidePathRequest(server, code::kDismountSide, path1))) {
+        return Unloaded::kUntouched;
+    }
     SidePathRequest(server, code::kDismountSide, path2);
     SetStorageDirectoryState(server, path1, DirectoryState::kOff);
     SetStorageDirectoryState(server, path2, DirectoryState::kOff);
@@ -553,7 +597,7 @@ bool NModelUnloadDlg::Unload(const std::string& side1, const std::string& side2)
                    Resources().String(str::kTakenOutCaption), MB_OK);
         AnnounceDirectory(info, path1, false);
         AnnounceDirectory(info, path2, false);
-        return true;
+        return Unloaded::kOut;
     }
     SetStorageDirectoryState(server, path1, DirectoryState::kOn);
     SetStorageDirectoryState(server, path2, DirectoryState::kOn);
@@ -567,14 +611,18 @@ bool NModelUnloadDlg::Unload(const std::string& side1, const std::string& side2)
         VKTRERROR(Handle(),
                   result == answer::kUnloadRefused ? str::kSideBusy : str::kUnloadRefused);
     }
-    return false;
+    return Unloaded::kRefused;
 }
 
 bool NModelUnloadDlg::CanClose() {
     const WaitCursor waiting;
     const int index = list->GetSelIndex();
     if (index < 0 || index >= static_cast<int>(lines.size())) return false;
-    if (Unload(lines[index].first, lines[index].second)) return true;
+    switch (Unload(lines[index].first, lines[index].second)) {
+    case Unloaded::kOut: return true;
+    case Unloaded::kUntouched: return false;
+    case Unloaded::kRefused: break;
+    }
     EndWith(IDCANCEL);
     return false;
 }

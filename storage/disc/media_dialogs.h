@@ -37,6 +37,10 @@ std::string ShortLabel(const std::string& server, const std::string& label);
 std::string LabelName(const std::string& server, const std::string& label);
 /// The user's object ID on the server; 0 when it cannot be had.
 ObjectId GetUserObjectID(const std::string& server);
+/// Asks whether another medium of the jukebox has that label; `inUse` is true also when the
+/// service cannot say, and the result tells why it could not.
+ServerResult TestLabel(const std::string& server, const std::string& volume,
+                       const std::string& label, bool& inUse);
 /// Whether another medium of the jukebox has that label: 1 also when the service cannot say.
 bool CheckLabelInUse(const std::string& server, const std::string& volume,
                      const std::string& label);
@@ -73,7 +77,14 @@ protected:
     bool CanClose() override;
 
 private:
-    bool Unload(const std::string& side1, const std::string& side2);
+    enum class Unloaded {
+        kOut,
+        /// The user was told why not, and the medium may stand half taken down.
+        kRefused,
+        /// The network's database refused before anything changed, and the user was told so.
+        kUntouched,
+    };
+    Unloaded Unload(const std::string& side1, const std::string& side2);
 
     MediaInfo& info;
     std::unique_ptr<TListBox> list;
@@ -107,7 +118,7 @@ protected:
     bool CanClose() override;
 
 private:
-    bool Format(const std::string& label1, const std::string& label2);
+    ServerResult Format(const std::string& label1, const std::string& label2);
 
     MediaInfo& info;
     std::unique_ptr<TEdit> side1;

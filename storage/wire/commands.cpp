@@ -4,6 +4,7 @@
 #include "dircore/classes.h"
 #include "dircore/names.h"
 #include "framework/console_window.h"
+#include "framework/messages.h"
 #include "framework/snapins/snapin.h"
 #include "fsmodel/model_fs.h"
 #include "fsmodel/volume_model.h"
@@ -56,7 +57,12 @@ std::optional<storage::ServiceInfo> CheckStorageVolume(HWND owner, const Storage
     storage::ServiceInfo info;
     if (const ServerResult result =
             JwrAsk(target.server, storage::code::kServiceInfo, storage::ServiceInfo{}, info)) {
-        if (reportFailure) ReportRequestFailure(owner, result);
+        // A failure of the network's database is told even where others are not.
+        if (reportFailure) {
+            ReportRequestFailure(owner, result);
+        } else {
+            ShowDatabaseFailure(result);
+        }
         return std::nullopt;
     }
     const std::string volume = storage::TakeText(info.storageVolume);

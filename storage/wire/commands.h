@@ -38,7 +38,8 @@ QX_API std::string FileSystemName(std::string_view server, std::string_view serv
 QX_API std::optional<StorageTarget> TargetOf(NModel& model);
 
 /// Asks the service of the target's server which volume holds its media, and tells the user when
-/// the request fails or the target lies on another volume. None then.
+/// the request fails or the target lies on another volume. None then. Without `reportFailure` a
+/// failed request is told only when the network's database refused it.
 QX_API std::optional<storage::ServiceInfo> CheckStorageVolume(HWND owner,
                                                               const StorageTarget& target,
                                                               bool reportFailure = true);

@@ -156,6 +156,60 @@ TEST_F(Media, AFirstFormatThatFailsOnSideOneShowsTheLabelThatSideTwoTook) {
     console.Click("Give Back").Answer("The jukebox has put the medium out.");
 }
 
+TEST_F(Media, ALoadAFormatAndAGiveBackThatTheDatabaseRefusesAreToldAsSuchAndKeptForTheNextTry) {
+    const MediumPlace waiting = Medium(kBlank).place;
+    Load();
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("Load").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Title(), "Load Medium");
+    EXPECT_EQ(Medium(kBlank).place, waiting);
+    console.Click("Load").Click("Format...");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        Format("ARC96A", "ARC96B").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Title(), "Format Medium");
+    EXPECT_EQ(console.Text(ctl::kSide1), "ARC96A");
+    EXPECT_EQ(console.Text(ctl::kSide2), "ARC96B");
+    EXPECT_EQ(Medium(kBlank).label2, "");
+    console.Click("OK");
+    EXPECT_EQ(console.Title(), "Assign Medium");
+    EXPECT_EQ(Medium(kBlank).label1, "ARC96A");
+    EXPECT_EQ(Medium(kBlank).label2, "ARC96B");
+    console.Click("Cancel");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("Give Back").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Title(), "Medium Manager");
+    EXPECT_NE(Medium(kBlank).place, waiting);
+    console.Click("Give Back").Answer("The jukebox has put the medium out.");
+    EXPECT_EQ(Medium(kBlank).place, waiting);
+}
+
+TEST_F(Media, AnAssignThatTheDatabaseRefusesIsToldAsSuchAndGoesThroughOnceItIsLetGo) {
+    Load().Click("Load").Click("Format...");
+    Format("ARC96A", "ARC96B").Click("Cancel");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("Assign...").Answer("is locked by another program.");
+    }
+    EXPECT_EQ(console.Title(), "Medium Manager");
+    console.Click("Assign...");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("OK").Answer("is locked by another program.\n\nNothing was changed");
+    }
+    EXPECT_EQ(console.Title(), "Assign Medium");
+    EXPECT_EQ(Medium(kBlank).label1, "ARC96A");
+    console.Click("OK");
+    EXPECT_FALSE(console.TryFind(ctl::kLoad));
+    EXPECT_EQ(Medium(kBlank).place, MediumPlace::kAssigned);
+    EXPECT_EQ(Medium(kBlank).label1, "OPTICAL:DRAWINGS\\ARC96A");
+}
+
 TEST_F(Media, AMediumLeftInTheDriveIsLoadedAgainWithItsLabels) {
     Load().Click("Load").Click("Format...");
     Format("ARC96A", "ARC96B").Click("Cancel");
@@ -208,6 +262,20 @@ TEST_F(Media, UnloadingListsEachMediumOnceAndTakesItsSidesAway) {
     Unload().Click("Unload").Answer("put the medium out");
     Unload().Answer("There is nothing here to work on: no medium to unload");
     EXPECT_FALSE(console.TryFind(ctl::kUnloadList));
+}
+
+TEST_F(Media, AnUnloadThatTheDatabaseRefusesIsToldAsSuchAtOnceAndKeptForTheNextTry) {
+    const std::size_t held = Jukebox().size();
+    Unload().Choose(ctl::kUnloadList, "ARC95A\tARC95B");
+    {
+        const auto lock = network.LockAsAnotherProgram();
+        console.Click("Unload").Answer("is locked by another program.\n\nNothing was changed");
+        EXPECT_FALSE(console.BoxText()) << "told once";
+    }
+    EXPECT_EQ(console.Title(), "Unload Medium");
+    EXPECT_EQ(Jukebox().size(), held);
+    console.Click("Unload").Answer("The jukebox has put the medium out.");
+    EXPECT_EQ(Jukebox().size(), held - 1);
 }
 
 // The list's reply has a 16-bit length, and its request cannot ask for the rest of the list.

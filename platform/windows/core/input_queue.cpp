@@ -120,6 +120,8 @@ bool HasInput() {
 }
 
 void ForgetKeyPresses() {
+    // What was typed while the program was busy still lies with Qt.
+    TakeWaitingEvents();
     std::erase_if(queue, IsKeyPress);
 }
 

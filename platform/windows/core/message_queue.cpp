@@ -114,6 +114,10 @@ void WaitForToolkit() {
     RunToolkit(nullptr, QEventLoop::WaitForMoreEvents);
 }
 
+void TakeWaitingEvents() {
+    RunToolkit(nullptr, QEventLoop::AllEvents);
+}
+
 void PaintBeforeToolkit() {
     const MessageFilter* filter = servedFilter;
     if (!filter || WM_PAINT < filter->first || WM_PAINT > filter->last) return;

@@ -21,6 +21,8 @@ bool CallHooks(HookKind kind, MSG& message);
 
 /// Lets Qt wait for its next events and handle them. Input is only queued.
 void WaitForToolkit();
+/// Lets Qt hand over the events that it holds already, without waiting. Input is only queued.
+void TakeWaitingEvents();
 /// Qt is about to paint: has the windows that the running loop serves bring their pixels up to
 /// date.
 void PaintBeforeToolkit();

@@ -315,6 +315,23 @@ TEST_F(Dialogs, AMessageBoxAnswersItsButtonsAndLeavesTheFocusAlone) {
     EXPECT_EQ(ui.Text(kName), "on");
 }
 
+TEST_F(Dialogs, AMessageBoxTakesNoKeyTypedWhileTheWorkBeforeItHeldTheProgramUp) {
+    int answer = 0;
+    onSave = [&](HWND dialog) {
+        // While the program works, what the user types waits for Qt to deliver it.
+        QWidget* focus = QApplication::focusWidget();
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QCoreApplication::postEvent(focus,
+                                        new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, "\r"));
+        }
+        answer = MessageBox(dialog, "Order it now?", "Order", MB_YESNO);
+        return false;
+    };
+    Open().Click("Save").Answer("Order it now?", "No");
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_THAT(results, IsEmpty());
+}
+
 TEST_F(Dialogs, AMessageBoxBreaksOnlyTheLinesThatDoNotFitHalfTheScreen) {
     const QString sentence =
         "Do you want to copy the properties of the user template from this container:";
