@@ -1,23 +1,97 @@
+#include <fstream>
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
 
+#include "platform/system/folders.h"
 #include "resources/browser/dialogs.h"
 #include "resources/browser/help_contexts.h"
 #include "resources/dircore/help_contexts.h"
 #include "resources/dircore/rights/help_contexts.h"
+#include "resources/pages_accounts/container.h"
 #include "resources/pages_accounts/group.h"
+#include "resources/pages_accounts/intruder.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "resources/pages_files/file_entries.h"
 #include "resources/pages_files/file_pages.h"
+#include "resources/pages_files/salvage.h"
 #include "resources/pages_files/trustees.h"
+#include "resources/pages_files/volume.h"
+#include "resources/pages_leaves/alias.h"
 #include "resources/pages_leaves/computer.h"
+#include "resources/pages_leaves/directory_map.h"
+#include "resources/pages_leaves/profile.h"
+#include "resources/pages_leaves/role.h"
+#include "resources/print_printers/printers.h"
+#include "resources/print_queues/queues.h"
+#include "resources/print_servers/print_servers.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
 
 class WindowsHelp : public ConsoleTest {};
+
+/// The lines of the console's help topic of that context number, heading and all.
+std::vector<std::string> TopicLines(int context) {
+    const std::regex heading(R"(^# .* \{(#\d+ ?)+\}$)");
+    const std::string number = "#" + std::to_string(context);
+    std::ifstream stream(InstallationFolder() / kConsoleHelpFile);
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (std::string line; std::getline(stream, line);) {
+        if (std::regex_match(line, heading)) {
+            inside = std::regex_search(line, std::regex(number + R"((?=[ }]))"));
+        }
+        if (inside) lines.push_back(line);
+    }
+    return lines;
+}
+
+/// The names that a topic sets in bold: buttons, fields, boxes, menu commands and keys.
+std::vector<std::string> BoldNames(const std::vector<std::string>& lines) {
+    const std::regex bold(R"(\*\*([^*]+)\*\*)");
+    std::vector<std::string> names;
+    for (const std::string& line : lines) {
+        for (std::sregex_iterator match(line.begin(), line.end(), bold), end; match != end; ++match)
+            names.push_back((*match)[1]);
+    }
+    return names;
+}
+
+bool IsKey(const std::string& name) {
+    static const std::regex key(
+        R"(((Ctrl|Shift|Alt)\+)*(Ctrl|Shift|Alt|Enter|Esc|Ins|Insert|Del|Delete|Tab|Space|Home|)"
+        R"(End|Page Up|Page Down|Left|Right|Up|Down|F\d+|\+|-))");
+    return std::regex_match(name, key);
+}
+
+/// The menus of the console's bar, each with its items, without "&", "...", shortcut and state.
+std::map<std::string, std::set<std::string>> Menus(Console& console) {
+    std::map<std::string, std::set<std::string>> menus;
+    for (const char* menu : {"Object", "View", "Options", "Tools", "Window", "Help"}) {
+        for (std::string item : console.ItemsOfMenu(menu)) {
+            if (item.starts_with('(')) item = item.substr(1, item.size() - 2);
+            if (item.starts_with('*')) item.erase(0, 1);
+            if (item.ends_with("...")) item.resize(item.size() - 3);
+            menus[menu].insert(item);
+        }
+    }
+    return menus;
+}
+
+/// Every menu of the bar and every item of them.
+std::set<std::string> MenuCommands(Console& console) {
+    std::set<std::string> commands;
+    for (const auto& [menu, items] : Menus(console)) {
+        commands.insert(menu);
+        commands.insert(items.begin(), items.end());
+    }
+    return commands;
+}
 
 // Each window answers F1 and its Help button with a topic of its own, never the contents or
 // another window's. A window that is added without a topic belongs in this table.
@@ -42,6 +116,9 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
         bool hasHelpButton = true;
         /// How many windows the test opened to reach this one.
         int depth = 1;
+        /// What the topic names that this window shows only in another state, or that belongs
+        /// to another window.
+        std::set<std::string> elsewhere = {};
     } kWindows[] = {
         {"Browser", [](Console& ui) { ui.Select("Sales.Acme"); }, help::kBrowser, false, 0},
         {"Go To", [](Console& ui) { ui.Select("Acme").Type("Sal"); }, help::kBrowser, false},
@@ -106,18 +183,83 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
         {"Group Members", details("Staff.Acme", "Members"), help::kGroupMembers, false},
         {"Computer Identification", details("Reception.Acme", "Identification"),
          help::kComputerIdentification},
+        {"Create Organizational Unit", create("Sales.Acme", "Organizational Unit"),
+         help::kCreateUnit},
+        {"Create Directory Map", create("Sales.Acme", "Directory Map"), help::kCreateDirectoryMap},
+        {"Create Alias", create("Sales.Acme", "Alias"), help::kCreateAlias},
+        {"Create Profile", create("Sales.Acme", "Profile"), help::kCreateProfile},
+        {"Create Organizational Role", create("Sales.Acme", "Organizational Role"),
+         help::kCreateRole},
+        {"Create Printer", create("Sales.Acme", "Printer"), help::kCreatePrinter},
+        {"Create Print Queue",
+         create("Sales.Acme", "Print Queue"),
+         help::kCreateQueue,
+         true,
+         1,
+         {"Server\\Queue"}},
+        {"Create Print Server", create("Sales.Acme", "Print Server"), help::kCreatePrintServer},
+        {"Intruder Detection",
+         details("Sales.Acme", "Intruder Detection"),
+         help::kIntruderDetection,
+         false,
+         1,
+         {"Intruder Lockout"}},
+        {"Container Login Script", details("Sales.Acme", "Login Script"),
+         help::kContainerLoginScript, false},
+        {"Directory Facts", details("MAIN_DATA.Acme:SALES", "Facts"), help::kDirectoryFacts, false},
+        {"File Facts", details("MAIN_SYS.Acme:PUBLIC\\MAP.EXE", "Facts"), help::kFileFacts, false},
+        {"Volume Dates and Times", details("MAIN_DATA.Acme", "Dates and Times"), help::kVolumeDates,
+         false},
+        {"Salvage",
+         menu("MAIN_DATA.Acme:SALES", "Tools", "Salvage..."),
+         help::kSalvage,
+         true,
+         1,
+         {"Found"}},
+        {"Search", menu("Sales.Acme", "Object", "Search..."), help::kSearch, true, 1, {"Top"}},
     };
-    for (const auto& [window, open, help, hasHelpButton, depth] : kWindows) {
+    const std::set<std::string> commands = MenuCommands(console);
+    for (const auto& [window, open, help, hasHelpButton, depth, elsewhere] : kWindows) {
         SCOPED_TRACE(window);
         open(console);
         console.Press("F1").Screenshot(std::string("help_") + window);
         EXPECT_EQ(console.TakeHelp(), help.number);
+        // What the topic tells the user to choose is there to be chosen. The browser's topic
+        // also tells of the windows that its commands open.
+        if (help.number != help::kBrowser.number)
+            for (const std::string& name : BoldNames(TopicLines(help.number))) {
+                if (IsKey(name) || name.find(" > ") != name.npos || commands.contains(name) ||
+                    elsewhere.contains(name))
+                    continue;
+                EXPECT_TRUE(console.TryFind(name) || console.TryFind(name + "..."))
+                    << "The topic names " << name << ", which the window lacks";
+            }
         if (hasHelpButton) {
             console.Click("Help");
             EXPECT_EQ(console.TakeHelp(), help.number);
         }
         for (int window = 0; window < depth; ++window) console.Press("Esc");
     }
+}
+
+// A topic that sends the user to "Menu > Command" names a command of that menu of the bar, in
+// the console's help as in that of its storage commands.
+TEST_F(WindowsHelp, EveryMenuCommandThatATopicNamesIsInItsMenu) {
+    const std::map<std::string, std::set<std::string>> menus = Menus(console);
+    const std::regex path(R"(\*\*(\w[\w ]*) > ([^*>]+?)(?: > [^*]+)?\*\*)");
+    int count = 0;
+    for (const char* file : {kConsoleHelpFile, "VKTR.HLP"}) {
+        std::ifstream stream(InstallationFolder() / file);
+        for (std::string line; std::getline(stream, line);) {
+            for (std::sregex_iterator match(line.begin(), line.end(), path), end; match != end;
+                 ++match, ++count) {
+                const std::string menu = (*match)[1], item = (*match)[2];
+                EXPECT_TRUE(menus.contains(menu) && menus.at(menu).contains(item))
+                    << file << " names " << menu << " > " << item << ", which the bar lacks";
+            }
+        }
+    }
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace
