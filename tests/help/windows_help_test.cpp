@@ -12,9 +12,16 @@
 #include "resources/browser/help_contexts.h"
 #include "resources/dircore/help_contexts.h"
 #include "resources/dircore/rights/help_contexts.h"
+#include "resources/pagectl/addresses.h"
+#include "resources/pagectl/field_help_contexts.h"
+#include "resources/pagectl/files.h"
+#include "resources/pagectl/mail.h"
+#include "resources/pagectl/time_grid.h"
 #include "resources/pages_accounts/container.h"
 #include "resources/pages_accounts/group.h"
 #include "resources/pages_accounts/intruder.h"
+#include "resources/pages_accounts/print_definitions.h"
+#include "resources/pages_accounts/print_jobs.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "resources/pages_files/file_entries.h"
 #include "resources/pages_files/file_pages.h"
@@ -26,6 +33,7 @@
 #include "resources/pages_leaves/directory_map.h"
 #include "resources/pages_leaves/profile.h"
 #include "resources/pages_leaves/role.h"
+#include "resources/print_common/print_layout.h"
 #include "resources/print_printers/printers.h"
 #include "resources/print_queues/queues.h"
 #include "resources/print_servers/print_servers.h"
@@ -116,8 +124,8 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
         bool hasHelpButton = true;
         /// How many windows the test opened to reach this one.
         int depth = 1;
-        /// What the topic names that this window shows only in another state, or that belongs
-        /// to another window.
+        /// What the topic names that is no control of the window as it opens: the title of a
+        /// column, an item of a list, a control of another state or of another window.
         std::set<std::string> elsewhere = {};
     } kWindows[] = {
         {"Browser", [](Console& ui) { ui.Select("Sales.Acme"); }, help::kBrowser, false, 0},
@@ -210,6 +218,64 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
         {"File Facts", details("MAIN_SYS.Acme:PUBLIC\\MAP.EXE", "Facts"), help::kFileFacts, false},
         {"Volume Dates and Times", details("MAIN_DATA.Acme", "Dates and Times"), help::kVolumeDates,
          false},
+        {"Volume Statistics", details("MAIN_DATA.Acme", "Statistics"), help::kVolumeStatistics,
+         false},
+        {"Directory Attributes", details("MAIN_DATA.Acme:SALES", "Attributes"),
+         help::kNewDirectoryAttributes, false},
+        {"File Attributes", details("MAIN_DATA.Acme:SALES\\PRICES.CSV", "Attributes"),
+         help::kNewFileAttributes, false},
+        {"Login Time Restrictions", details("Ann.Sales.Acme", "Login Time Restrictions"),
+         help::kLoginTimes, false},
+        {"Network Address Restriction", details("Ann.Sales.Acme", "Network Address Restriction"),
+         help::kAddressRestriction, false},
+        {"Mailbox", details("Ann.Sales.Acme", "Mailbox"), help::kMailbox, false},
+        {"Postal Address", details("Ann.Sales.Acme", "Postal Address"), help::kPostalAddress,
+         false},
+        {"See Also", details("Ann.Sales.Acme", "See Also"), help::kSeeAlso, false},
+        {"Rights to Files and Directories",
+         details("Ann.Sales.Acme", "Rights to Files and Directories"), help::kRightsToFiles, false},
+        {"Printer Configuration", details("Laser.Services.Acme", "Configuration"),
+         help::kPrinterConfiguration, false},
+        {"Printer Features", details("Laser.Services.Acme", "Features"), help::kPrinterFeatures,
+         false},
+        {"Printer Assignments", details("Laser.Services.Acme", "Assignments"),
+         help::kPrinterAssignments, false},
+        {"Printer Notification",
+         details("Laser.Services.Acme", "Notification"),
+         help::kPrinterNotification,
+         false,
+         1,
+         {"First", "Next"}},
+        {"Job List",
+         details("Laser Queue.Services.Acme", "Job List"),
+         help::kJobList,
+         false,
+         1,
+         {"Status"}},
+        {"Print Queue Assignments", details("Laser Queue.Services.Acme", "Assignments"),
+         help::kQueueAssignments, false},
+        {"Print Server Assignments",
+         details("PrintHost.Services.Acme", "Assignments"),
+         help::kPrintServerAssignments,
+         false,
+         1,
+         {"Number"}},
+        {"Print Layout", details("PrintHost.Services.Acme", "Print Layout"), help::kPrintLayout,
+         false},
+        {"Print Server Auditing Log",
+         details("PrintHost.Services.Acme", "Auditing Log"),
+         help::kPrintServerAudit,
+         false,
+         1,
+         {"Current Size", "Disable Auditing"}},
+        {"Printer Forms", details("Acme", "Printer Forms"), help::kPrinterForms, false},
+        {"Print Devices", details("Acme", "Print Devices"), help::kPrintDevices, false},
+        {"Print Job Configurations",
+         details("Acme", "Print Job Configuration"),
+         help::kPrintJobs,
+         false,
+         1,
+         {"Owner"}},
         {"Salvage",
          menu("MAIN_DATA.Acme:SALES", "Tools", "Salvage..."),
          help::kSalvage,
