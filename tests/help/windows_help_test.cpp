@@ -18,21 +18,29 @@
 #include "resources/pagectl/mail.h"
 #include "resources/pagectl/time_grid.h"
 #include "resources/pages_accounts/container.h"
+#include "resources/pages_accounts/distribution_list.h"
+#include "resources/pages_accounts/external_entity.h"
 #include "resources/pages_accounts/group.h"
 #include "resources/pages_accounts/intruder.h"
 #include "resources/pages_accounts/print_definitions.h"
 #include "resources/pages_accounts/print_jobs.h"
+#include "resources/pages_accounts/routing_group.h"
 #include "resources/pages_accounts/user_resources.h"
 #include "resources/pages_files/file_entries.h"
 #include "resources/pages_files/file_pages.h"
 #include "resources/pages_files/salvage.h"
 #include "resources/pages_files/trustees.h"
 #include "resources/pages_files/volume.h"
+#include "resources/pages_leaves/afp_server.h"
 #include "resources/pages_leaves/alias.h"
 #include "resources/pages_leaves/computer.h"
 #include "resources/pages_leaves/directory_map.h"
+#include "resources/pages_leaves/error_log.h"
+#include "resources/pages_leaves/file_server.h"
+#include "resources/pages_leaves/messaging_server.h"
 #include "resources/pages_leaves/profile.h"
 #include "resources/pages_leaves/role.h"
+#include "resources/pages_leaves/servers.h"
 #include "resources/print_common/print_layout.h"
 #include "resources/print_printers/printers.h"
 #include "resources/print_queues/queues.h"
@@ -59,14 +67,16 @@ std::vector<std::string> TopicLines(int context) {
     return lines;
 }
 
-/// The names that a topic sets in bold: buttons, fields, boxes, menu commands and keys.
+/// The names that a topic sets in bold: buttons, fields, boxes, menu commands and keys. A name
+/// may run on to the next line.
 std::vector<std::string> BoldNames(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + ' ';
+    text = std::regex_replace(text, std::regex(" +"), " ");
     const std::regex bold(R"(\*\*([^*]+)\*\*)");
     std::vector<std::string> names;
-    for (const std::string& line : lines) {
-        for (std::sregex_iterator match(line.begin(), line.end(), bold), end; match != end; ++match)
-            names.push_back((*match)[1]);
-    }
+    for (std::sregex_iterator match(text.begin(), text.end(), bold), end; match != end; ++match)
+        names.push_back((*match)[1]);
     return names;
 }
 
@@ -276,6 +286,78 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
          false,
          1,
          {"Owner"}},
+        {"Server Identification", details("MAIN.Acme", "Identification"),
+         help::kFileServerIdentification, false},
+        {"Error Log", details("MAIN.Acme", "Error Log"), help::kErrorLog, false},
+        {"Supported Services", details("MAIN.Acme", "Supported Services"), help::kSupportedServices,
+         false},
+        {"Users of a Server", details("MAIN.Acme", "Users"), help::kFileServerUsers, false},
+        {"Operator", details("MAIN.Acme", "Operator"), help::kOperator, false},
+        {"Resource", details("MAIN.Acme", "Resource"), help::kResource, false},
+        {"Volume Identification", details("MAIN_DATA.Acme", "Identification"),
+         help::kVolumeIdentification, false},
+        {"User Space Limits", details("MAIN_DATA.Acme", "User Space Limits"),
+         help::kVolumeSpaceDirectory, false},
+        {"Trustees of this Directory",
+         details("MAIN_DATA.Acme:SALES", "Trustees of this Directory"), help::kFileTrusteesPage,
+         false},
+        {"Directory Identification", details("MAIN_DATA.Acme:SALES", "Identification"),
+         help::kDirectoryIdentification, false},
+        {"File Identification", details("MAIN_DATA.Acme:SALES\\PRICES.CSV", "Identification"),
+         help::kFileIdentification, false},
+        {"Messaging Server Identification", details("MAIN_MSG.Acme", "Identification"),
+         help::kMessagingServerIdentification, false},
+        {"Postmasters", details("MAIN_MSG.Acme", "Postmasters"), help::kPostmasters, false},
+        {"Supported Gateways", details("MAIN_MSG.Acme", "Supported Gateways"),
+         help::kSupportedGateways, false},
+        {"Distribution List Members", details("Newsletter.Services.Acme", "Members"),
+         help::kListMembers, false},
+        {"Distribution List Identification", details("Newsletter.Services.Acme", "Identification"),
+         help::kListIdentification, false},
+        {"Role Identification", details("Helpdesk.Acme", "Identification"),
+         help::kRoleIdentification, false},
+        {"Profile Identification", details("Standard.Acme", "Identification"),
+         help::kProfileIdentification, false},
+        {"Directory Map Identification", details("Programs.Acme", "Identification"),
+         help::kDirectoryMapIdentification, false},
+        {"Organization Identification", details("Acme", "Identification"),
+         help::kOrganizationIdentification, false},
+        {"Unit Identification", details("Sales.Acme", "Identification"), help::kUnitIdentification,
+         false},
+        {"Print Queue Identification",
+         details("Laser Queue.Services.Acme", "Identification"),
+         help::kQueueIdentification,
+         false,
+         1,
+         {"Server\\Queue"}},
+        {"Print Queue Operators", details("Laser Queue.Services.Acme", "Operator"),
+         help::kQueueOperators, false},
+        {"Print Queue Users", details("Laser Queue.Services.Acme", "Users"), help::kQueueUsers,
+         false},
+        {"Printer Identification", details("Laser.Services.Acme", "Identification"),
+         help::kPrinterIdentification, false},
+        {"Printer Status", details("Laser.Services.Acme", "Printer Status"), help::kPrinterStatus,
+         false},
+        {"Print Server Identification",
+         details("PrintHost.Services.Acme", "Identification"),
+         help::kPrintServerIdentification,
+         false,
+         1,
+         {"Running", "Going Down", "Down"}},
+        {"Print Server Operators", details("PrintHost.Services.Acme", "Operator"),
+         help::kPrintServerOperators, false},
+        {"Print Server Users", details("PrintHost.Services.Acme", "Users"), help::kPrintServerUsers,
+         false},
+        {"Create Distribution List", create("Sales.Acme", "Distribution List"), help::kCreateList},
+        {"Create External Entity", create("Sales.Acme", "External Entity"),
+         help::kCreateExternalEntity},
+        {"Create Message Routing Group", create("Sales.Acme", "Message Routing Group"),
+         help::kCreateRoutingGroup},
+        {"Create AFP Server", create("Sales.Acme", "AFP Server"), help::kCreateAfpServer},
+        {"Create Volume", create("Sales.Acme", "Volume"), help::kCreateVolume},
+        {"Rename an object", menu("Ann.Sales.Acme", "Object", "Rename..."), help::kRename},
+        {"Rename a file", menu("MAIN_DATA.Acme:SALES\\PRICES.CSV", "Object", "Rename..."),
+         help::kRenameEntry},
         {"Salvage",
          menu("MAIN_DATA.Acme:SALES", "Tools", "Salvage..."),
          help::kSalvage,
