@@ -45,17 +45,18 @@
 #include "resources/print_printers/printers.h"
 #include "resources/print_queues/queues.h"
 #include "resources/print_servers/print_servers.h"
+#include "storage/resources/help_contexts.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
 
 class WindowsHelp : public ConsoleTest {};
 
-/// The lines of the console's help topic of that context number, heading and all.
-std::vector<std::string> TopicLines(int context) {
+/// The lines of the help topic, heading and all.
+std::vector<std::string> TopicLines(HelpContext topic) {
     const std::regex heading(R"(^# .* \{(#\d+ ?)+\}$)");
-    const std::string number = "#" + std::to_string(context);
-    std::ifstream stream(InstallationFolder() / kConsoleHelpFile);
+    const std::string number = "#" + std::to_string(topic.number);
+    std::ifstream stream(InstallationFolder() / topic.file);
     std::vector<std::string> lines;
     bool inside = false;
     for (std::string line; std::getline(stream, line);) {
@@ -127,6 +128,8 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
     const auto menu = [](const char* object, const char* menu, const char* item) -> Open {
         return [=](Console& ui) { ui.Select(object).Menu(menu, item); };
     };
+    constexpr char kOptical[] = "VAULT_OPTICAL.Engineering.Acme";
+    constexpr char kDrawings[] = "VAULT_OPTICAL.Engineering.Acme:DRAWINGS";
     const struct {
         const char* window;
         Open open;
@@ -358,6 +361,20 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
         {"Rename an object", menu("Ann.Sales.Acme", "Object", "Rename..."), help::kRename},
         {"Rename a file", menu("MAIN_DATA.Acme:SALES\\PRICES.CSV", "Object", "Rename..."),
          help::kRenameEntry},
+        {"Load Medium",
+         [=](Console& ui) { ui.Select(kOptical).Menu("Tools", "Storage Media", "Load Medium..."); },
+         vktr::help::kLoad},
+        {"Unload Medium",
+         [=](Console& ui) {
+             ui.Select(kDrawings).Menu("Tools", "Storage Media", "Unload Medium...");
+         },
+         vktr::help::kUnload},
+        {"Create Storage Directory", menu(kOptical, "Tools", "Create Storage Directory..."),
+         vktr::help::kCreate},
+        {"Delete Storage Directory", menu(kDrawings, "Tools", "Delete Storage Directory..."),
+         vktr::help::kDelete},
+        {"Migration Settings", menu(kOptical, "Tools", "Migration Settings..."),
+         vktr::help::kDecider},
         {"Salvage",
          menu("MAIN_DATA.Acme:SALES", "Tools", "Salvage..."),
          help::kSalvage,
@@ -375,7 +392,7 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
         // What the topic tells the user to choose is there to be chosen. The browser's topic
         // also tells of the windows that its commands open.
         if (help.number != help::kBrowser.number)
-            for (const std::string& name : BoldNames(TopicLines(help.number))) {
+            for (const std::string& name : BoldNames(TopicLines(help))) {
                 if (IsKey(name) || name.find(" > ") != name.npos || commands.contains(name) ||
                     elsewhere.contains(name))
                     continue;
