@@ -361,6 +361,39 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
         {"Rename an object", menu("Ann.Sales.Acme", "Object", "Rename..."), help::kRename},
         {"Rename a file", menu("MAIN_DATA.Acme:SALES\\PRICES.CSV", "Object", "Rename..."),
          help::kRenameEntry},
+        {"Effective Rights to a container",
+         [](Console& ui) {
+             ui.Select("Sales.Acme").Menu("Object", "Trustees of this Object...");
+             ui.Click("Effective Rights...");
+         },
+         help::kEffectiveRightsToContainer, true, 2},
+        {"Inherited Rights Filter of a container",
+         [](Console& ui) {
+             ui.Select("Sales.Acme").Menu("Object", "Trustees of this Object...");
+             ui.Click("Inherited Rights Filter...");
+         },
+         help::kRightsFilterOfContainer, true, 2},
+        {"Select Object of a trustee",
+         [](Console& ui) {
+             ui.Select("Ann.Sales.Acme").Menu("Object", "Trustees of this Object...");
+             ui.Click("Add Trustee...");
+         },
+         help::kSelectObjects,
+         true,
+         2,
+         {".."}},
+        {"Change Context",
+         [](Console& ui) {
+             ui.Select("Ann.Sales.Acme").Menu("Object", "Trustees of this Object...");
+             ui.Click("Add Trustee...").Click("Change Context...");
+         },
+         help::kChangeContext, true, 3},
+        {"Change Password",
+         [](Console& ui) {
+             ui.Select("Ann.Sales.Acme").Press("Enter").Page("Password Restrictions");
+             ui.Click("Change Password...");
+         },
+         help::kChangePassword, true, 2},
         {"Load Medium",
          [=](Console& ui) { ui.Select(kOptical).Menu("Tools", "Storage Media", "Load Medium..."); },
          vktr::help::kLoad},
