@@ -34,6 +34,7 @@
 #include "resources/pages_leaves/afp_server.h"
 #include "resources/pages_leaves/alias.h"
 #include "resources/pages_leaves/computer.h"
+#include "resources/pages_leaves/country.h"
 #include "resources/pages_leaves/directory_map.h"
 #include "resources/pages_leaves/error_log.h"
 #include "resources/pages_leaves/file_server.h"
@@ -394,6 +395,8 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
              ui.Click("Change Password...");
          },
          help::kChangePassword, true, 2},
+        {"Create Organization", create("[Root]", "Organization"), help::kCreateOrganization},
+        {"Create Country", create("[Root]", "Country"), help::kCreateCountry},
         {"Load Medium",
          [=](Console& ui) { ui.Select(kOptical).Menu("Tools", "Storage Media", "Load Medium..."); },
          vktr::help::kLoad},
