@@ -90,6 +90,8 @@ std::size_t ThreadsFor(std::size_t count) {
     // starts none.
     constexpr std::size_t kLeastPerThread = 2048;
     constexpr std::size_t kMostThreads = 4;
+    // The system reads its count of processors from a file each time that it is asked.
+    if (count < 2 * kLeastPerThread) return 1;
     return std::clamp<std::size_t>(
         std::min<std::size_t>(count / kLeastPerThread, std::thread::hardware_concurrency()), 1,
         kMostThreads);
