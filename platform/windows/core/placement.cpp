@@ -274,7 +274,7 @@ void SetWindowPlacement(HWND handle, const WindowPlacement& placement) {
                 window->Parent() ? window->Parent()->Client()->rect() : WorkAreaAt(bounds.center());
             bounds = FittedInto(bounds, room);
         }
-        if (IsZoomed(handle) || IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
+        if (IsZoomed(handle) || IsIconic(handle)) ShowWindow(handle, SW_SHOWNORMAL);
         const CallScope scope;
         SetBounds(*Window::Find(handle), bounds, true);
     }

@@ -394,6 +394,39 @@ TEST_F(Mdi, TilingFillsTheClientAndMaximizingIsHandedOn) {
     EXPECT_EQ(GetFocus(), b);
 }
 
+// A child comes back from its icon as it was before: maximized, or at its own place and size, by
+// each way of restoring it.
+TEST_F(Mdi, AMinimizedChildIsRestoredAsItWas) {
+    const HWND a = AddChild("A", {10, 10, 310, 210});
+    const HWND b = AddChild("B", {320, 0, 620, 200});
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"command", [&] { ShowWindow(a, SW_RESTORE); }},
+        {"system command", [&] { SendMessage(a, WM_SYSCOMMAND, SC_RESTORE); }},
+        {"window list", [&] { ui.Menu("Window", "1 A"); }},
+        {"title", [&] { ui.DoubleClick(client, GetWindowBounds(a).Center()); }},
+        {"title's menu",
+         [&] { ui.Click(client, GetWindowBounds(a).Center(), {.right = true}).Menu("Restore"); }},
+    };
+    for (const auto& [way, restore] : ways) {
+        ui.Start([&] {
+            ShowWindow(a, SW_SHOWMAXIMIZED);
+            ShowWindow(a, SW_MINIMIZE);
+            SendMessage(client, WM_MDIACTIVATE, b);
+        });
+        restore();
+        EXPECT_TRUE(IsZoomed(a)) << way;
+        EXPECT_FALSE(IsIconic(a)) << way;
+
+        ui.Start([&] {
+            ShowWindow(a, SW_RESTORE);
+            ShowWindow(a, SW_MINIMIZE);
+        });
+        restore();
+        EXPECT_FALSE(IsZoomed(a)) << way;
+        EXPECT_EQ(GetWindowBounds(a), (Rect{10, 10, 310, 210})) << way;
+    }
+}
+
 TEST_F(Mdi, CascadingKeepsTheActiveChildInFrontAndNoArrangementCoversTheIcons) {
     const HWND children[] = {AddChild("A"), AddChild("B"), AddChild("C"), AddChild("D")};
     const auto [a, b, c, d] = children;
