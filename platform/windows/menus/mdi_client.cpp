@@ -86,10 +86,22 @@ class Frame : public QMdiSubWindow {
 public:
     Frame() {
         if (!systemMenu()) return;
-        QObject::connect(systemMenu(), &QMenu::aboutToShow, this,
-                         [this] { wasIcon = isMinimized(); });
-        for (const QAction* action : systemMenu()->actions())
+        QObject::connect(systemMenu(), &QMenu::aboutToShow, this, [this] {
+            wasIcon = isMinimized();
+            // A child is never kept in front of the others. The toolkit shows the item again as
+            // the child's state changes.
+            for (QAction* action : systemMenu()->actions()) {
+                if (action->isCheckable()) action->setVisible(false);
+            }
+        });
+        for (QAction* action : systemMenu()->actions()) {
             QObject::connect(action, &QAction::triggered, this, [this] { RestoreAsBefore(); });
+            // A child is closed by the keys that TranslateMDISysAccel knows.
+            if (action->shortcut() == QKeySequence(QKeySequence::Close)) {
+                action->setShortcut({});
+                action->setText(action->text() + "\tCtrl+F4");
+            }
+        }
     }
 
 private:

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPixmap>
 #include <QStyle>
 #include <gmock/gmock.h>
@@ -24,6 +25,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 enum Command { kCreate = 10, kDelete, kByName, kTile };
@@ -374,7 +376,12 @@ TEST_F(Mdi, ClosingAsksTheChildAndActivatesTheOneBefore) {
 TEST_F(Mdi, TheTitlesMenuIsAPopupOfTheProgramsOwnLoop) {
     const HWND a = AddChild("A", {0, 0, 300, 200});
     ui.Click(a, {100, -10}, {.right = true});
-    EXPECT_THAT(ui.MenuItems(), Contains("Close"));
+    // It offers only what the window system's own does, and names the keys that close the child.
+    EXPECT_THAT(ui.MenuItems(),
+                ElementsAre("(Restore)", "Move", "Size", "Minimize", "Maximize", "-", "Close"));
+    const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_THAT(menu->actions().back()->text().toStdString(), EndsWith("\tCtrl+F4"));
     ui.Menu("Close");
     EXPECT_FALSE(IsWindow(a));
 }
