@@ -167,6 +167,8 @@ QX_API void CenterWindow(HWND window);
 QX_API Point ClientToScreen(HWND window, Point point);
 QX_API Point ScreenToClient(HWND window, Point point);
 
+/// In a placement's flags: minimized, it is restored maximized.
+inline constexpr unsigned WPF_RESTORETOMAXIMIZED = 0x0002;
 struct WindowPlacement {
     unsigned flags = 0;
     ShowCommand show = SW_SHOWNORMAL;

@@ -149,6 +149,20 @@ TEST_F(State, ABrowserMinimizedOrMaximizedComesBackSoAndGoesBackToItsOwnPlace) {
     EXPECT_EQ(GetWindowPlacement(maximized).normal, secondPlace);
 }
 
+TEST_F(State, ABrowserMinimizedFromMaximizedComesBackSoAndIsRestoredMaximized) {
+    const HWND browser = console.Browser().Handle();
+    console.Start([&] {
+        ShowWindow(browser, SW_SHOWMAXIMIZED);
+        ShowWindow(browser, SW_MINIMIZE);
+    });
+    console.Restart();
+
+    const HWND again = BrowserWindow("Acme");
+    EXPECT_TRUE(IsIconic(again));
+    console.Start([&] { ShowWindow(again, SW_RESTORE); });
+    EXPECT_TRUE(IsZoomed(again));
+}
+
 TEST_F(State, ABrowserSavedTooSmallToUseComesBackWhereANewOneWould) {
     const Rect fresh = GetWindowPlacement(console.Browser().Handle()).normal;
     console.Exit();

@@ -90,7 +90,8 @@ bool FilterClose(const QWidget& widget, QEvent& event) {
     return true;
 }
 
-void FollowGeometry(const QWidget& widget, QEvent::Type type) {
+void FollowGeometry(const QWidget& widget, QEvent& event) {
+    const QEvent::Type type = event.type();
     Window* window = Window::Of(&widget);
     if (!window) return;
     // The state changes before the place does.
@@ -98,6 +99,11 @@ void FollowGeometry(const QWidget& widget, QEvent::Type type) {
                                !widget.isMaximized() && !widget.isMinimized();
     if (isNormalChild && type != QEvent::WindowStateChange)
         window->normalBounds = widget.geometry();
+    if (type == QEvent::WindowStateChange && &widget == window->Widget() && widget.isMinimized()) {
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent&>(event).oldState();
+        if (!(before & Qt::WindowMinimized))
+            window->restoresMaximized = before.testFlag(Qt::WindowMaximized);
+    }
     if (type == QEvent::Move && &widget == window->Widget()) window->SettleFrame(0);
     if (&widget != (type == QEvent::Resize ? window->Client() : window->Widget())) return;
     window->ReportGeometry();
@@ -123,7 +129,7 @@ bool EventFilter::eventFilter(QObject* receiver, QEvent* event) {
     case QEvent::UpdateRequest: PaintBeforeToolkit(); return false;
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::WindowStateChange: FollowGeometry(widget, event->type()); return false;
+    case QEvent::WindowStateChange: FollowGeometry(widget, *event); return false;
     case QEvent::WindowActivate: NoteToolkitActivation(); return false;
     case QEvent::Hide: WakeLoop(); return false;  // A modal run may be waiting for just that.
     case QEvent::Close: return FilterClose(widget, *event);

@@ -254,9 +254,11 @@ WindowPlacement GetWindowPlacement(HWND window) {
     if (IsZoomed(window)) placement.show = SW_SHOWMAXIMIZED;
     if (IsIconic(window)) placement.show = SW_SHOWMINIMIZED;
     if (placement.show == SW_SHOWNORMAL) return placement;
+    const Window* held = Window::Find(window);
+    if (IsIconic(window) && held && held->restoresMaximized)
+        placement.flags |= WPF_RESTORETOMAXIMIZED;
     if (!widget->isWindow()) {
-        const Window* child = Window::Find(window);
-        if (child && child->normalBounds.isValid()) placement.normal = FromQt(child->normalBounds);
+        if (held && held->normalBounds.isValid()) placement.normal = FromQt(held->normalBounds);
     } else if (widget->normalGeometry().isValid()) {
         placement.normal = FromQt(widget->normalGeometry().marginsAdded(FrameMargins(*widget)));
     }
@@ -274,11 +276,14 @@ void SetWindowPlacement(HWND handle, const WindowPlacement& placement) {
                 window->Parent() ? window->Parent()->Client()->rect() : WorkAreaAt(bounds.center());
             bounds = FittedInto(bounds, room);
         }
-        if (IsZoomed(handle) || IsIconic(handle)) ShowWindow(handle, SW_RESTORE);
+        if (IsZoomed(handle) || IsIconic(handle)) ShowWindow(handle, SW_SHOWNORMAL);
         const CallScope scope;
         SetBounds(*Window::Find(handle), bounds, true);
     }
     ShowWindow(handle, placement.show);
+    Window* shown = Window::Find(handle);
+    if (shown && IsIconic(handle))
+        shown->restoresMaximized = placement.flags & WPF_RESTORETOMAXIMIZED;
 }
 
 int GetSystemMetrics(SystemMetric metric) {

@@ -80,13 +80,21 @@ void KeepAboveOwner(const Window& window) {
     window.Widget()->windowHandle()->setTransientParent(below->windowHandle());
 }
 
-void ShowWidget(QWidget& widget, ShowCommand command) {
+void ShowWidget(const Window& window, ShowCommand command) {
+    QWidget& widget = *window.Widget();
     switch (command) {
     case SW_SHOWMAXIMIZED: return widget.showMaximized();
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE: return widget.showMinimized();
-    case SW_SHOWNORMAL:
     case SW_RESTORE:
+        // The toolkit leaves an icon of an MDI child that it is asked to maximize in its plain
+        // state.
+        if (widget.isMinimized() && window.restoresMaximized) {
+            widget.showNormal();
+            return widget.showMaximized();
+        }
+        [[fallthrough]];
+    case SW_SHOWNORMAL:
         if (widget.isMinimized() || widget.isMaximized()) return widget.showNormal();
         [[fallthrough]];
     default: return widget.setVisible(true);
@@ -247,7 +255,7 @@ void Window::Show(ShowCommand command) {
         widget->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
     }
     style = (style | WS_VISIBLE) & ~(WS_MAXIMIZE | WS_MINIMIZE);
-    ShowWidget(*widget, IsFramed() ? command : SW_SHOW);
+    ShowWidget(*this, IsFramed() ? command : SW_SHOW);
     SyncGeometry();
     if (changes && !parent) SettleFrame();
     if (changes) InvalidateRect(handle);

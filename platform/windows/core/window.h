@@ -142,6 +142,8 @@ public:
     /// A child's place when it was last neither maximized nor minimized, to go back to: the
     /// toolkit tells that of top-level windows only.
     QRect normalBounds;
+    /// Minimized from maximized, it is restored maximized.
+    bool restoresMaximized = false;
 
     /// The bar that the scroll calls work on, or null. See ReportingScrollBar.
     virtual QScrollBar* ScrollBar(ScrollBarKind) { return nullptr; }

@@ -21,6 +21,12 @@ namespace {
 
 constexpr QSize kSizeInLines(60, 34);
 constexpr int kListWidthInLines = 15;
+/// However small the window is made, or the panes are dragged: room for a word in the search, a
+/// few titles and a few lines of the topic.
+constexpr int kLeastSearchInLines = 8;
+constexpr QSize kLeastListInLines(8, 4);
+/// Within the topic's own margin of a line on each side.
+constexpr QSize kLeastTopicInLines(18, 6);
 /// Of the window, at most, for a list of long titles.
 constexpr qreal kWidestList = 0.45;
 constexpr qreal kMostOfTheScreen = 0.9;
@@ -106,6 +112,10 @@ HelpViewer::HelpViewer()
     panes->addWidget(list);
     panes->addWidget(text);
     panes->setStretchFactor(1, 1);
+    panes->setChildrenCollapsible(false);
+    search->setMinimumWidth(kLeastSearchInLines * line);
+    list->setMinimumSize(kLeastListInLines * line);
+    text->setMinimumSize(kLeastTopicInLines * line);
     panes->setSizes({kListWidthInLines * line, (kSizeInLines.width() - kListWidthInLines) * line});
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(tools);

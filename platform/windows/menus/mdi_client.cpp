@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -82,11 +83,56 @@ private:
 
 /// Its title's menu opens as every other popup does: the toolkit's own would run a loop of its own.
 class Frame : public QMdiSubWindow {
+public:
+    Frame() {
+        if (!systemMenu()) return;
+        QObject::connect(systemMenu(), &QMenu::aboutToShow, this, [this] {
+            wasIcon = isMinimized();
+            // A child is never kept in front of the others. The toolkit shows the item again as
+            // the child's state changes.
+            for (QAction* action : systemMenu()->actions()) {
+                if (action->isCheckable()) action->setVisible(false);
+            }
+        });
+        for (QAction* action : systemMenu()->actions()) {
+            QObject::connect(action, &QAction::triggered, this, [this] { RestoreAsBefore(); });
+            // A child is closed by the keys that TranslateMDISysAccel knows.
+            if (action->shortcut() == QKeySequence(QKeySequence::Close)) {
+                action->setShortcut({});
+                action->setText(action->text() + "\tCtrl+F4");
+            }
+        }
+    }
+
+private:
     void contextMenuEvent(QContextMenuEvent* event) override {
-        const bool onContents = widget() && widget()->geometry().contains(event->pos());
+        const bool onContents =
+            widget() && widget()->isVisible() && widget()->geometry().contains(event->pos());
         if (!systemMenu() || onContents) return event->ignore();
         systemMenu()->popup(event->globalPos());
     }
+
+    // The toolkit restores an icon by its title's buttons and menu to its plain size, also one that
+    // was maximized before.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        RestoringAsBefore([&] { QMdiSubWindow::mouseReleaseEvent(event); });
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        RestoringAsBefore([&] { QMdiSubWindow::mouseDoubleClickEvent(event); });
+    }
+    void RestoringAsBefore(const std::function<void()>& handle) {
+        wasIcon = isMinimized();
+        handle();
+        RestoreAsBefore();
+    }
+    void RestoreAsBefore() {
+        const Window* child = Window::Of(this);
+        const bool restored = std::exchange(wasIcon, false) && !isMinimized() && !isMaximized();
+        if (restored && child && child->Widget() == this && child->restoresMaximized)
+            ShowWindow(child->Handle(), SW_SHOWMAXIMIZED);
+    }
+
+    bool wasIcon = false;
 };
 
 QMdiSubWindow* FrameOf(HWND child) {

@@ -8,13 +8,16 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QTextTable>
 #include <QWindow>
@@ -411,6 +414,43 @@ TEST_F(Help, ShowsTopicsByContextAndFollowsLinks) {
     EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
     EXPECT_LT(list->width(), viewer.width() / 2);
     press("Esc");
+}
+
+// Made as small as it goes, or with its panes dragged to one side, it still shows room to search,
+// the titles and the topic.
+TEST_F(Help, KeepsEveryPartUsableAtItsSmallest) {
+    const fs::path file = Write("SMALL.HLP", "# Contents {#1}\nStart.\n# Users {#2}\nMore.\n");
+    ui.Start([&] { EXPECT_TRUE(ShowHelp(file, 1)); });
+    QWidget& viewer = *QApplication::activeWindow();
+    auto& panes = *viewer.findChild<QSplitter*>();
+    const auto* search = viewer.findChild<QLineEdit*>();
+    const int line = viewer.fontMetrics().height();
+    const auto usable = [&](const QWidget& part, QSize least) {
+        return part.isVisible() && part.width() >= least.width() && part.height() >= least.height();
+    };
+    const std::pair<const char*, std::function<void()>> squeezes[] = {
+        {"window", [&] { viewer.resize(1, 1); }},
+        {"list dragged shut",
+         [&] {
+             panes.setSizes({0, panes.width()});
+         }},
+        {"topic dragged shut",
+         [&] {
+             panes.setSizes({panes.width(), 0});
+         }},
+    };
+    for (const auto& [squeeze, made] : squeezes) {
+        ui.Start(made);
+        EXPECT_TRUE(usable(*search, {search->fontMetrics().horizontalAdvance("Search") * 2, 1}))
+            << squeeze;
+        EXPECT_TRUE(usable(*viewer.findChild<QListWidget*>(), QSize(4, 2) * line)) << squeeze;
+        EXPECT_TRUE(usable(*viewer.findChild<QTextBrowser*>(), QSize(12, 4) * line)) << squeeze;
+        for (const QPushButton* button : viewer.findChildren<QPushButton*>()) {
+            const int label = button->fontMetrics().horizontalAdvance(button->text().remove('&'));
+            EXPECT_TRUE(usable(*button, {label, 1})) << squeeze;
+        }
+    }
+    ui.Start([&] { CloseHelp(file); });
 }
 
 /// As in the console's edits, Shift+F10 opens the menu of the search and of the topic, as the

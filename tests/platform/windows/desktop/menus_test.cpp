@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPixmap>
 #include <QStyle>
 #include <gmock/gmock.h>
@@ -24,6 +25,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 enum Command { kCreate = 10, kDelete, kByName, kTile };
@@ -374,7 +376,12 @@ TEST_F(Mdi, ClosingAsksTheChildAndActivatesTheOneBefore) {
 TEST_F(Mdi, TheTitlesMenuIsAPopupOfTheProgramsOwnLoop) {
     const HWND a = AddChild("A", {0, 0, 300, 200});
     ui.Click(a, {100, -10}, {.right = true});
-    EXPECT_THAT(ui.MenuItems(), Contains("Close"));
+    // It offers only what the window system's own does, and names the keys that close the child.
+    EXPECT_THAT(ui.MenuItems(),
+                ElementsAre("(Restore)", "Move", "Size", "Minimize", "Maximize", "-", "Close"));
+    const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_THAT(menu->actions().back()->text().toStdString(), EndsWith("\tCtrl+F4"));
     ui.Menu("Close");
     EXPECT_FALSE(IsWindow(a));
 }
@@ -392,6 +399,39 @@ TEST_F(Mdi, TilingFillsTheClientAndMaximizingIsHandedOn) {
     ui.Press("Ctrl+F4");
     EXPECT_TRUE(IsZoomed(b));
     EXPECT_EQ(GetFocus(), b);
+}
+
+// A child comes back from its icon as it was before: maximized, or at its own place and size, by
+// each way of restoring it.
+TEST_F(Mdi, AMinimizedChildIsRestoredAsItWas) {
+    const HWND a = AddChild("A", {10, 10, 310, 210});
+    const HWND b = AddChild("B", {320, 0, 620, 200});
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"command", [&] { ShowWindow(a, SW_RESTORE); }},
+        {"system command", [&] { SendMessage(a, WM_SYSCOMMAND, SC_RESTORE); }},
+        {"window list", [&] { ui.Menu("Window", "1 A"); }},
+        {"title", [&] { ui.DoubleClick(client, GetWindowBounds(a).Center()); }},
+        {"title's menu",
+         [&] { ui.Click(client, GetWindowBounds(a).Center(), {.right = true}).Menu("Restore"); }},
+    };
+    for (const auto& [way, restore] : ways) {
+        ui.Start([&] {
+            ShowWindow(a, SW_SHOWMAXIMIZED);
+            ShowWindow(a, SW_MINIMIZE);
+            SendMessage(client, WM_MDIACTIVATE, b);
+        });
+        restore();
+        EXPECT_TRUE(IsZoomed(a)) << way;
+        EXPECT_FALSE(IsIconic(a)) << way;
+
+        ui.Start([&] {
+            ShowWindow(a, SW_RESTORE);
+            ShowWindow(a, SW_MINIMIZE);
+        });
+        restore();
+        EXPECT_FALSE(IsZoomed(a)) << way;
+        EXPECT_EQ(GetWindowBounds(a), (Rect{10, 10, 310, 210})) << way;
+    }
 }
 
 TEST_F(Mdi, CascadingKeepsTheActiveChildInFrontAndNoArrangementCoversTheIcons) {
