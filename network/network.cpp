@@ -33,6 +33,12 @@ std::function<void()> callBeginning;
 int notAwaiting = 0;
 /// What the next call that only reads is to see settled, though it is not stored.
 std::function<void(Network&)> standing;
+/// How many CallsTogether live; the transaction that their calls share, once one has written; and
+/// whether a failure has ended it, and how its commit then failed.
+int together = 0;
+std::optional<Transaction> shared;
+bool togetherEnded = false;
+int togetherFailure = kSuccess;
 
 [[noreturn]] void FailToCreate(const std::filesystem::path& file, int error) {
     const std::string complaint = error == EEXIST
@@ -125,10 +131,31 @@ void Network::CloseCurrent() {
     current.reset();
 }
 
-int RunCall(std::string_view name, Access access, const std::function<int(Network&)>& work) {
+namespace {
+
+/// Commits the calls made together so far; the code of its failure.
+int CommitTogether() {
+    if (!shared) return kSuccess;
+    try {
+        shared->Commit();
+        shared.reset();
+        return kSuccess;
+    } catch (const StoreFailure& failure) {
+        shared.reset();
+        lastStoreFailure = failure.what();
+        return failure.Code();
+    } catch (const Refusal& refusal) {
+        shared.reset();
+        return refusal.Code();
+    }
+}
+
+int RunOneCall(std::string_view name, Access access, const std::function<int(Network&)>& work) {
     lastStoreFailure.clear();
     if (const int fault = Fault::For(name)) return fault;
-    if (callBeginning && name == beginningCall) std::exchange(callBeginning, nullptr)();
+    if (callBeginning && (name == beginningCall || beginningCall == Fault::kAnyCall)) {
+        std::exchange(callBeginning, nullptr)();
+    }
     try {
         Network& network = Network::Current();
         if (deferring > 0 && access != Access::kRead) {
@@ -137,6 +164,9 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
         }
         std::optional<Store::LockNotAwaited> notAwaited;
         if (notAwaiting > 0) notAwaited.emplace(network.GetStore());
+        if (together > 0 && !togetherEnded && !shared && access != Access::kRead) {
+            shared.emplace(network.GetStore(), access);
+        }
         Transaction transaction(network.GetStore(), access);
         const std::function<void(Network&)> stand = std::exchange(standing, nullptr);
         const auto answer = [&] {
@@ -160,6 +190,17 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
     } catch (const Refusal& refusal) {
         return refusal.Code();
     }
+}
+
+}  // namespace
+
+int RunCall(std::string_view name, Access access, const std::function<int(Network&)>& work) {
+    const int result = RunOneCall(name, access, work);
+    if (result != kSuccess && together > 0 && !togetherEnded) {
+        togetherEnded = true;
+        if (const int failed = CommitTogether()) togetherFailure = failed;
+    }
+    return result;
 }
 
 LockNotAwaited::LockNotAwaited() {
@@ -197,6 +238,21 @@ DeferredWaits::DeferredWaits() {
 
 DeferredWaits::~DeferredWaits() {
     std::ignore = Finish();
+}
+
+CallsTogether::CallsTogether() {
+    ++together;
+}
+
+CallsTogether::~CallsTogether() {
+    std::ignore = Finish();
+}
+
+int CallsTogether::Finish() {
+    if (std::exchange(finished, true) || --together > 0) return kSuccess;
+    const int committed = CommitTogether();
+    togetherEnded = false;
+    return committed ? committed : std::exchange(togetherFailure, kSuccess);
 }
 
 int DeferredWaits::Finish() {
