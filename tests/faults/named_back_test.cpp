@@ -5,6 +5,7 @@
 #include "network/directory/directory.h"
 #include "network/network.h"
 #include "resources/pagectl/fields.h"
+#include "resources/pages_leaves/role.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr char kAnn[] = "Ann.Sales.Acme";
 constexpr char kBob[] = "Bob.Sales.Acme";
 constexpr char kCarla[] = "Carla.Sales.Acme";
 constexpr char kNightShift[] = "Night Shift.Acme";
+constexpr char kHelpdesk[] = "Helpdesk.Acme";
 
 /// Each side of a pair: an object, its attribute, and the object that it names there.
 struct Side {
@@ -110,6 +112,15 @@ TEST_F(NamedBack, AnObjectAndThoseThatNameItBackAreSavedWholeAtEveryMoment) {
              console.Click("Add...").Pick(kNightShift);
          },
          {Membership(kCarla, kNightShift)},
+         true},
+        {"a role's occupants",
+         [](Console& console) {
+             console.Select(kHelpdesk).Press("Enter");
+             console.Click(ValueListButtonOf(IdOf(role::kIdentification, "Role Occupant")));
+             console.Click("Add...").Pick(kAnn);
+             console.Click("OK");
+         },
+         {{{kHelpdesk, "Role Occupant", kAnn}, {kAnn, "Security Equals", kHelpdesk}}},
          true},
     };
     network.Add(kNightShift, "Group");
