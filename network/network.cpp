@@ -196,7 +196,9 @@ int RunOneCall(std::string_view name, Access access, const std::function<int(Net
 
 int RunCall(std::string_view name, Access access, const std::function<int(Network&)>& work) {
     const int result = RunOneCall(name, access, work);
-    if (result != kSuccess && together > 0 && !togetherEnded) {
+    // A read that finds no such attribute has answered, as a model's read of one left empty does.
+    const bool answered = access == Access::kRead && result == kErrNoSuchAttribute;
+    if (result != kSuccess && !answered && together > 0 && !togetherEnded) {
         togetherEnded = true;
         if (const int failed = CommitTogether()) togetherFailure = failed;
     }

@@ -165,7 +165,8 @@ private:
 /// transaction, which Finish, or the end of the last one, commits: a workstation killed meanwhile
 /// leaves all of them or none, where several objects must name each other. A call that fails
 /// commits those before it at once, before its caller tells of the failure and waits on the user,
-/// and each call after it is its own transaction again.
+/// and each call after it is its own transaction again; a read that finds no such attribute has
+/// answered, and fails nothing.
 class QX_API CallsTogether {
 public:
     CallsTogether();

@@ -6,6 +6,7 @@
 #include "network/network.h"
 #include "resources/pagectl/fields.h"
 #include "resources/pages_leaves/role.h"
+#include "resources/print_servers/print_servers.h"
 #include "tests/support/console/console_test.h"
 
 namespace {
@@ -20,6 +21,8 @@ constexpr char kBob[] = "Bob.Sales.Acme";
 constexpr char kCarla[] = "Carla.Sales.Acme";
 constexpr char kNightShift[] = "Night Shift.Acme";
 constexpr char kHelpdesk[] = "Helpdesk.Acme";
+constexpr char kPrintHost[] = "PrintHost.Services.Acme";
+constexpr char kAnnex[] = "Annex Printer.Services.Acme";
 
 /// Each side of a pair: an object, its attribute, and the object that it names there.
 struct Side {
@@ -42,7 +45,9 @@ protected:
             directory.Get(network::Name::Parse(side.object), network::Aliases::kKeep);
         for (const DsValue& value : directory.Values(entry.id, side.attribute)) {
             const auto* name = std::get_if<std::string>(&value);
-            if (name && *name == side.named) return true;
+            const auto* typed = std::get_if<Typed_Name_T>(&value);
+            if ((name && *name == side.named) || (typed && typed->objectName == side.named))
+                return true;
         }
         return false;
     }
@@ -122,7 +127,17 @@ TEST_F(NamedBack, AnObjectAndThoseThatNameItBackAreSavedWholeAtEveryMoment) {
          },
          {{{kHelpdesk, "Role Occupant", kAnn}, {kAnn, "Security Equals", kHelpdesk}}},
          true},
+        {"a print server's printers",
+         [](Console& console) {
+             console.Select("Services.Acme").Press("Num-");
+             console.Select(kPrintHost).Press("Enter").Page("Assignments");
+             console.Click(print_server_assignments::kAdd).Pick(kAnnex);
+         },
+         {{{kPrintHost, "Printer", kAnnex}, {kAnnex, "Print Server", kPrintHost}}},
+         true},
     };
+    // A printer that names no queue and no print server yet: its model's reads find neither.
+    network.Add(kAnnex, "Printer");
     network.Add(kNightShift, "Group");
     for (const Save& save : saves) {
         SCOPED_TRACE(save.window);
