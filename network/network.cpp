@@ -15,6 +15,7 @@
 #include "network/volumes/new_files.h"
 #include "platform/system/folders.h"
 #include "platform/system/scope_guard.h"
+#include "platform/system/waiting.h"
 
 namespace network {
 namespace {
@@ -149,6 +150,20 @@ int CommitTogether() {
         return refusal.Code();
     }
 }
+
+/// A box that waits on the user may wait for as long as the user likes: calls made together that
+/// have written are committed first, so that no other workstation waits on the network's write
+/// lock meanwhile. Those made after the box are together again, unless the commit failed.
+void CommitTogetherForTheUser() {
+    if (together == 0 || togetherEnded || !shared) return;
+    if (const int failed = CommitTogether()) {
+        togetherFailure = failed;
+        togetherEnded = true;
+    }
+}
+
+[[maybe_unused]] const bool committedForTheUser =
+    (OnWaitingForUser(CommitTogetherForTheUser), true);
 
 int RunOneCall(std::string_view name, Access access, const std::function<int(Network&)>& work) {
     lastStoreFailure.clear();
