@@ -15,6 +15,7 @@
 #include "network/volumes/new_files.h"
 #include "platform/system/folders.h"
 #include "platform/system/scope_guard.h"
+#include "platform/system/waiting.h"
 
 namespace network {
 namespace {
@@ -33,6 +34,12 @@ std::function<void()> callBeginning;
 int notAwaiting = 0;
 /// What the next call that only reads is to see settled, though it is not stored.
 std::function<void(Network&)> standing;
+/// How many CallsTogether live; the transaction that their calls share, once one has written; and
+/// whether a failure has ended it, and how its commit then failed.
+int together = 0;
+std::optional<Transaction> shared;
+bool togetherEnded = false;
+int togetherFailure = kSuccess;
 
 [[noreturn]] void FailToCreate(const std::filesystem::path& file, int error) {
     const std::string complaint = error == EEXIST
@@ -125,10 +132,45 @@ void Network::CloseCurrent() {
     current.reset();
 }
 
-int RunCall(std::string_view name, Access access, const std::function<int(Network&)>& work) {
+namespace {
+
+/// Commits the calls made together so far; the code of its failure.
+int CommitTogether() {
+    if (!shared) return kSuccess;
+    try {
+        shared->Commit();
+        shared.reset();
+        return kSuccess;
+    } catch (const StoreFailure& failure) {
+        shared.reset();
+        lastStoreFailure = failure.what();
+        return failure.Code();
+    } catch (const Refusal& refusal) {
+        shared.reset();
+        return refusal.Code();
+    }
+}
+
+/// A box that waits on the user may wait for as long as the user likes: calls made together that
+/// have written are committed first, so that no other workstation waits on the network's write
+/// lock meanwhile. Those made after the box are together again, unless the commit failed.
+void CommitTogetherForTheUser() {
+    if (together == 0 || togetherEnded || !shared) return;
+    if (const int failed = CommitTogether()) {
+        togetherFailure = failed;
+        togetherEnded = true;
+    }
+}
+
+[[maybe_unused]] const bool committedForTheUser =
+    (OnWaitingForUser(CommitTogetherForTheUser), true);
+
+int RunOneCall(std::string_view name, Access access, const std::function<int(Network&)>& work) {
     lastStoreFailure.clear();
     if (const int fault = Fault::For(name)) return fault;
-    if (callBeginning && name == beginningCall) std::exchange(callBeginning, nullptr)();
+    if (callBeginning && (name == beginningCall || beginningCall == Fault::kAnyCall)) {
+        std::exchange(callBeginning, nullptr)();
+    }
     try {
         Network& network = Network::Current();
         if (deferring > 0 && access != Access::kRead) {
@@ -137,6 +179,9 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
         }
         std::optional<Store::LockNotAwaited> notAwaited;
         if (notAwaiting > 0) notAwaited.emplace(network.GetStore());
+        if (together > 0 && !togetherEnded && !shared && access != Access::kRead) {
+            shared.emplace(network.GetStore(), access);
+        }
         Transaction transaction(network.GetStore(), access);
         const std::function<void(Network&)> stand = std::exchange(standing, nullptr);
         const auto answer = [&] {
@@ -160,6 +205,19 @@ int RunCall(std::string_view name, Access access, const std::function<int(Networ
     } catch (const Refusal& refusal) {
         return refusal.Code();
     }
+}
+
+}  // namespace
+
+int RunCall(std::string_view name, Access access, const std::function<int(Network&)>& work) {
+    const int result = RunOneCall(name, access, work);
+    // A read that finds no such attribute has answered, as a model's read of one left empty does.
+    const bool answered = access == Access::kRead && result == kErrNoSuchAttribute;
+    if (result != kSuccess && !answered && together > 0 && !togetherEnded) {
+        togetherEnded = true;
+        if (const int failed = CommitTogether()) togetherFailure = failed;
+    }
+    return result;
 }
 
 LockNotAwaited::LockNotAwaited() {
@@ -197,6 +255,21 @@ DeferredWaits::DeferredWaits() {
 
 DeferredWaits::~DeferredWaits() {
     std::ignore = Finish();
+}
+
+CallsTogether::CallsTogether() {
+    ++together;
+}
+
+CallsTogether::~CallsTogether() {
+    std::ignore = Finish();
+}
+
+int CallsTogether::Finish() {
+    if (std::exchange(finished, true) || --together > 0) return kSuccess;
+    const int committed = CommitTogether();
+    togetherEnded = false;
+    return committed ? committed : std::exchange(togetherFailure, kSuccess);
 }
 
 int DeferredWaits::Finish() {

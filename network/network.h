@@ -161,6 +161,26 @@ private:
     bool finished = false;
 };
 
+/// While one lives, the client calls of this program, from the first that writes on, are one
+/// transaction, which Finish, or the end of the last one, commits: a workstation killed meanwhile
+/// leaves all of them or none, where several objects must name each other. A call that fails
+/// commits those before it at once, before its caller tells of the failure and waits on the user,
+/// and each call after it is its own transaction again; a read that finds no such attribute has
+/// answered, and fails nothing.
+class QX_API CallsTogether {
+public:
+    CallsTogether();
+    ~CallsTogether();
+    CallsTogether(const CallsTogether&) = delete;
+    CallsTogether& operator=(const CallsTogether&) = delete;
+
+    /// The code of the failure to commit, if it failed. Only the last one to finish commits.
+    int Finish();
+
+private:
+    bool finished = false;
+};
+
 /// Within a call, as it takes an answer from what this workstation kept of an earlier one: runs
 /// what a test has set to run there, once.
 QX_API void TakingKeptAnswer();
@@ -168,8 +188,9 @@ QX_API void TakingKeptAnswer();
 /// after the kept answer was found to hold and before the call reads anything.
 QX_API void OnTakingKeptAnswer(std::function<void()> work);
 
-/// For a test: `work` runs once, as the next client call of that name begins and before it takes
-/// any lock, so that another program can take the network's locks just then.
+/// For a test: `work` runs once, as the next client call of that name, or of any name for
+/// Fault::kAnyCall, begins and before it takes any lock, so that another program can take the
+/// network's locks, or look at what has been committed, just then.
 QX_API void OnCallBeginning(std::string_view call, std::function<void()> work);
 
 /// Why the database could not be used in the latest call; empty if it could.

@@ -109,3 +109,11 @@ DsResult QXDSOpenStream(ContextHandle context, std::string_view object, std::str
     };
     return DirectoryCall(__func__, context, Access::kRead, open);
 }
+
+DsChangesTogether::DsChangesTogether() : calls(std::make_unique<network::CallsTogether>()) {}
+
+DsChangesTogether::~DsChangesTogether() = default;
+
+DsResult DsChangesTogether::Finish() {
+    return ToDsResult(calls->Finish());
+}

@@ -77,6 +77,28 @@ QX_API DsResult QXDSOpenStream(ContextHandle context, std::string_view object,
                                std::string_view attribute, StreamAccess access,
                                std::unique_ptr<File>& file);
 
+namespace network {
+class CallsTogether;
+}
+
+/// Changes that must be stored whole or not at all, as an object and the objects that name it
+/// back. While one lives, the calls from the first that changes anything on are one transaction,
+/// committed by Finish; the first call that fails commits those before it, and each call after it
+/// stands alone again.
+class QX_API DsChangesTogether {
+public:
+    DsChangesTogether();
+    ~DsChangesTogether();
+    DsChangesTogether(const DsChangesTogether&) = delete;
+    DsChangesTogether& operator=(const DsChangesTogether&) = delete;
+
+    /// Where they lie within each other, the outermost commits.
+    DsResult Finish();
+
+private:
+    std::unique_ptr<network::CallsTogether> calls;
+};
+
 /// The root of the partition that holds the object.
 QX_API DsResult QXDSGetPartitionRoot(ContextHandle context, std::string_view object,
                                      std::string& root);

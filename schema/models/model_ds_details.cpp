@@ -151,6 +151,10 @@ bool NModelDSDetails::TakeAttributes(Buf_T& reply, InfoType infoType) {
 }
 
 bool NModelDSDetails::Modify(Pairs pairs) {
+    // The object and the other side of each pair change together, the security equivalences that
+    // its lists write as the request is made among them: a workstation killed in between would
+    // leave one side naming the other alone.
+    DsChangesTogether together;
     std::optional<Buf_T> request = DSMakeBuf(DsOperation::kModifyObject);
     if (!request || UpdateDs(*request) != kSuccess) return false;
     if (const DsResult result = QXDSModifyObject(context, ObjectName(), *request)) {
@@ -158,6 +162,7 @@ bool NModelDSDetails::Modify(Pairs pairs) {
         return false;
     }
     if (pairs == Pairs::kUpdate) UpdatePairs();
+    if (const DsResult result = together.Finish()) return CheckModified(ObjectName(), result);
     for (const auto& list : lists) {
         if (list->IsChanged()) list->CopyVisToModel();
     }

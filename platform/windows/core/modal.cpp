@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "platform/system/waiting.h"
 #include "platform/windows/core/focus.h"
 #include "platform/windows/core/message_queue.h"
 #include "platform/windows/core/pointer.h"
@@ -28,6 +29,7 @@ HWND TopLevelDialogOf(HWND handle) {
 
 ModalScope::ModalScope(HWND dialog, QWidget* toolkitDialog)
     : outer(innermost), toolkitDialog(toolkitDialog) {
+    WaitingForUser();
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     CancelMouseMode();
     ChooseCursor(nullptr, WM_MOUSEMOVE);

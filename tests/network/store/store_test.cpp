@@ -30,6 +30,7 @@
 #include "network/volumes/file_lock.h"
 #include "platform/system/files.h"
 #include "platform/system/scope_guard.h"
+#include "platform/system/waiting.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/temporary_home.h"
 
@@ -409,6 +410,32 @@ TEST_F(StoreTest, AWriteToADatabaseRemovedOrReplacedWhileOpenIsNeverReportedDone
         if (fs::exists(copy)) fs::rename(copy, file);
     }
     Network::CloseCurrent();
+}
+
+TEST_F(StoreTest, CallsMadeTogetherAreCommittedBeforeTheProgramWaitsOnTheUser) {
+    Create();
+    const auto add = [](std::string_view name) {
+        return Call("Add", Access::kWrite,
+                    [name](Network& network) { AddOrganization(network, name); });
+    };
+    {
+        CallsTogether together;
+        EXPECT_EQ(add("Sales"), kSuccess);
+        EXPECT_EQ(add("Labs"), kSuccess);
+        EXPECT_FALSE(Has("Sales"));
+        // As a box begins: committed, and the lock let go, so that another program writes at once.
+        WaitingForUser();
+        EXPECT_TRUE(Has("Sales"));
+        EXPECT_TRUE(Has("Labs"));
+        Store other(file);
+        const Store::LockNotAwaited notAwaited(other);
+        EXPECT_NO_THROW(WriteAlone(other, "CREATE TABLE later (x)"));
+        // Those after it are together again.
+        EXPECT_EQ(add("Parts"), kSuccess);
+        EXPECT_FALSE(Has("Parts"));
+        EXPECT_EQ(together.Finish(), kSuccess);
+    }
+    EXPECT_TRUE(Has("Parts"));
 }
 
 TEST_F(StoreTest, AFilesystemThatCountsNoNamesIsWrittenAsAnyOther) {
