@@ -78,6 +78,11 @@ const res::Strings kStrings{
      "One of the trustee assignments you are attempting to add has already been made at another "
      "station since you opened the dialog, and saving yours would replace its rights. Nothing was "
      "saved. Choose Cancel and re-open the dialog to get the new trustee assignments."},
+    {str::kTrusteePathAddedElsewhere,
+     "The trustee assignment to %s that you are attempting to add has already been made at another "
+     "station since you opened the dialog, and saving yours would replace its rights, so it was "
+     "not "
+     "saved. Choose Cancel and re-open the dialog to get the new trustee assignments."},
 
     {str::kEntryNotFound,
      "%s could not be found.  Please check that it still exists and that you still have rights to "

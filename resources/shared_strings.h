@@ -59,6 +59,7 @@ inline constexpr int kCannotReadTrusteesForAlias = 901;
 inline constexpr int kCannotWriteTrusteesToAlias = 902;
 inline constexpr int kObjectNotFound = 1022;
 inline constexpr int kTrusteeAddedElsewhere = 1962;
+inline constexpr int kTrusteePathAddedElsewhere = 1963;
 
 // Files, accounting and queues.
 inline constexpr int kEntryNotFound = 550;

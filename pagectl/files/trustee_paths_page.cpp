@@ -422,7 +422,8 @@ bool NDlgUserGroupTrusteePaths::Save(const NTrusteePathsInfo& record, int place,
     if (result) {
         const ShownMeanwhile shown(grid);
         if (result == kErrTrusteeAddedElsewhere) {
-            ShowInformation(str::kTrusteeAddedElsewhere);
+            // The rows saved before it stay saved, so the refusal names the one refused.
+            ShowInformation({str::kTrusteePathAddedElsewhere, record.Entry().ObjectName()});
         } else {
             Fail(place, str::kCannotSaveFileRights, result);
         }

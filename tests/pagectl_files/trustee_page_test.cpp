@@ -163,6 +163,26 @@ TEST_F(FilePages, AnAssignmentThatAnotherStationMadeMeanwhileKeepsItsRights) {
     EXPECT_EQ(RightsOf(kPayroll, kAnn), kFileRightRead | kFileRightWrite);
 }
 
+// The rows are saved from the last up: the directory's assignment is in before the file's is
+// refused, so the refusal names the file and claims nothing of the others.
+TEST_F(FilePages, AnAssignmentRefusedPartOfTheWayIsNamedAndThoseSavedBeforeItStaySaved) {
+    constexpr char kBudget[] = "MAIN/DATA:FINANCE/BUDGET.XLS";
+    OpenPage(kAnn);
+    console.Click("Add...").Open(kNavigation, "..").Open(kNavigation, "MAIN_DATA");
+    console.Open(kNavigation, "FINANCE")
+        .Choose(kObjects, "BUDGET.XLS")
+        .Choose(kObjects, "PAYROLL", {.control = true})
+        .Click("OK");
+    network.files.Grant(kBudget, network.IdOf(kAnn), kFileRightRead | kFileRightWrite);
+    console.Click("OK");
+    EXPECT_THAT(console.BoxText(), testing::Optional(testing::AllOf(
+                                       HasSubstr("assignment to MAIN/DATA:\\FINANCE\\BUDGET.XLS"),
+                                       HasSubstr("so it was not saved"))));
+    console.Answer("already been made at another station");
+    EXPECT_EQ(RightsOf("MAIN/DATA:FINANCE/PAYROLL", kAnn), NTrusteePathsInfo::kNewRights);
+    EXPECT_EQ(RightsOf(kBudget, kAnn), kFileRightRead | kFileRightWrite);
+}
+
 TEST_F(FilePages, WhatAnAddTellsPartOfTheWayShowsTheEntriesAddedBeforeIt) {
     OpenPage(kAnn);
     console.Click("Add...").Open(kNavigation, "..").Open(kNavigation, "MAIN_DATA");
