@@ -103,16 +103,6 @@ std::map<std::string, std::set<std::string>> Menus(Console& console) {
     return menus;
 }
 
-/// Every menu of the bar and every item of them.
-std::set<std::string> MenuCommands(Console& console) {
-    std::set<std::string> commands;
-    for (const auto& [menu, items] : Menus(console)) {
-        commands.insert(menu);
-        commands.insert(items.begin(), items.end());
-    }
-    return commands;
-}
-
 // Each window answers F1 and its Help button with a topic of its own, never the contents or
 // another window's. A window that is added without a topic belongs in this table.
 TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
@@ -281,7 +271,7 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
          help::kPrintServerAudit,
          false,
          1,
-         {"Current Size", "Disable Auditing"}},
+         {"Disable Auditing"}},
         {"Printer Forms", details("Acme", "Printer Forms"), help::kPrinterForms, false},
         {"Print Devices", details("Acme", "Print Devices"), help::kPrintDevices, false},
         {"Print Job Configurations",
@@ -419,7 +409,6 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
          {"Found"}},
         {"Search", menu("Sales.Acme", "Object", "Search..."), help::kSearch, true, 1, {"Top"}},
     };
-    const std::set<std::string> commands = MenuCommands(console);
     for (const auto& [window, open, help, hasHelpButton, depth, elsewhere] : kWindows) {
         SCOPED_TRACE(window);
         open(console);
@@ -429,8 +418,7 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
         // also tells of the windows that its commands open.
         if (help.number != help::kBrowser.number)
             for (const std::string& name : BoldNames(TopicLines(help))) {
-                if (IsKey(name) || name.find(" > ") != name.npos || commands.contains(name) ||
-                    elsewhere.contains(name))
+                if (IsKey(name) || name.find(" > ") != name.npos || elsewhere.contains(name))
                     continue;
                 EXPECT_TRUE(console.TryFind(name) || console.TryFind(name + "..."))
                     << "The topic names " << name << ", which the window lacks";
