@@ -432,20 +432,23 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
 }
 
 // A topic that sends the user to "Menu > Command" names a command of that menu of the bar, in
-// the console's help as in that of its storage commands.
+// the console's help as in that of its storage commands, also where the name runs on to the next
+// line.
 TEST_F(WindowsHelp, EveryMenuCommandThatATopicNamesIsInItsMenu) {
     const std::map<std::string, std::set<std::string>> menus = Menus(console);
-    const std::regex path(R"(\*\*(\w[\w ]*) > ([^*>]+?)(?: > [^*]+)?\*\*)");
+    const std::regex path(R"((\w[\w ]*) > ([^>]+?)(?: > .+)?)");
     int count = 0;
     for (const char* file : {kConsoleHelpFile, "VKTR.HLP"}) {
         std::ifstream stream(InstallationFolder() / file);
-        for (std::string line; std::getline(stream, line);) {
-            for (std::sregex_iterator match(line.begin(), line.end(), path), end; match != end;
-                 ++match, ++count) {
-                const std::string menu = (*match)[1], item = (*match)[2];
-                EXPECT_TRUE(menus.contains(menu) && menus.at(menu).contains(item))
-                    << file << " names " << menu << " > " << item << ", which the bar lacks";
-            }
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        for (const std::string& name : BoldNames(lines)) {
+            std::smatch match;
+            if (!std::regex_match(name, match, path)) continue;
+            ++count;
+            const std::string menu = match[1], item = match[2];
+            EXPECT_TRUE(menus.contains(menu) && menus.at(menu).contains(item))
+                << file << " names " << menu << " > " << item << ", which the bar lacks";
         }
     }
     EXPECT_GT(count, 0);
