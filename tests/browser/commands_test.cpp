@@ -68,10 +68,17 @@ TEST_F(Commands, ObjectsOpenAndRenameThroughTheirIcons) {
     console.DoubleClick(console.Browser().ListBox().Handle(), carla);
     EXPECT_THAT(Journal(), ElementsAre("Details Ann.Sales.Acme", "Rename Bob.Sales.Acme",
                                        "Details Carla.Sales.Acme"));
-    // Enter on a minimized browser only brings it back.
+    // Enter on a minimized browser only brings it back, maximized when it was so before.
     const HWND browser = console.Browser().Handle();
     console.Start([&] { ShowWindow(browser, SW_SHOWMINIMIZED); }).Press("Enter");
     EXPECT_FALSE(IsIconic(browser));
+    EXPECT_FALSE(IsZoomed(browser));
+    console.Start([&] {
+        ShowWindow(browser, SW_SHOWMAXIMIZED);
+        ShowWindow(browser, SW_SHOWMINIMIZED);
+    });
+    console.Press("Enter");
+    EXPECT_TRUE(IsZoomed(browser));
     // Users cannot be copied, so the key does nothing.
     console.Press("F8");
     EXPECT_EQ(Journal().size(), 3u);

@@ -103,16 +103,6 @@ std::map<std::string, std::set<std::string>> Menus(Console& console) {
     return menus;
 }
 
-/// Every menu of the bar and every item of them.
-std::set<std::string> MenuCommands(Console& console) {
-    std::set<std::string> commands;
-    for (const auto& [menu, items] : Menus(console)) {
-        commands.insert(menu);
-        commands.insert(items.begin(), items.end());
-    }
-    return commands;
-}
-
 // Each window answers F1 and its Help button with a topic of its own, never the contents or
 // another window's. A window that is added without a topic belongs in this table.
 TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
@@ -281,7 +271,7 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
          help::kPrintServerAudit,
          false,
          1,
-         {"Current Size", "Disable Auditing"}},
+         {"Disable Auditing"}},
         {"Printer Forms", details("Acme", "Printer Forms"), help::kPrinterForms, false},
         {"Print Devices", details("Acme", "Print Devices"), help::kPrintDevices, false},
         {"Print Job Configurations",
@@ -419,7 +409,6 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
          {"Found"}},
         {"Search", menu("Sales.Acme", "Object", "Search..."), help::kSearch, true, 1, {"Top"}},
     };
-    const std::set<std::string> commands = MenuCommands(console);
     for (const auto& [window, open, help, hasHelpButton, depth, elsewhere] : kWindows) {
         SCOPED_TRACE(window);
         open(console);
@@ -429,8 +418,7 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
         // also tells of the windows that its commands open.
         if (help.number != help::kBrowser.number)
             for (const std::string& name : BoldNames(TopicLines(help))) {
-                if (IsKey(name) || name.find(" > ") != name.npos || commands.contains(name) ||
-                    elsewhere.contains(name))
+                if (IsKey(name) || name.find(" > ") != name.npos || elsewhere.contains(name))
                     continue;
                 EXPECT_TRUE(console.TryFind(name) || console.TryFind(name + "..."))
                     << "The topic names " << name << ", which the window lacks";
@@ -444,20 +432,23 @@ TEST_F(WindowsHelp, EveryWindowOpensItsOwnTopic) {
 }
 
 // A topic that sends the user to "Menu > Command" names a command of that menu of the bar, in
-// the console's help as in that of its storage commands.
+// the console's help as in that of its storage commands, also where the name runs on to the next
+// line.
 TEST_F(WindowsHelp, EveryMenuCommandThatATopicNamesIsInItsMenu) {
     const std::map<std::string, std::set<std::string>> menus = Menus(console);
-    const std::regex path(R"(\*\*(\w[\w ]*) > ([^*>]+?)(?: > [^*]+)?\*\*)");
+    const std::regex path(R"((\w[\w ]*) > ([^>]+?)(?: > .+)?)");
     int count = 0;
     for (const char* file : {kConsoleHelpFile, "VKTR.HLP"}) {
         std::ifstream stream(InstallationFolder() / file);
-        for (std::string line; std::getline(stream, line);) {
-            for (std::sregex_iterator match(line.begin(), line.end(), path), end; match != end;
-                 ++match, ++count) {
-                const std::string menu = (*match)[1], item = (*match)[2];
-                EXPECT_TRUE(menus.contains(menu) && menus.at(menu).contains(item))
-                    << file << " names " << menu << " > " << item << ", which the bar lacks";
-            }
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        for (const std::string& name : BoldNames(lines)) {
+            std::smatch match;
+            if (!std::regex_match(name, match, path)) continue;
+            ++count;
+            const std::string menu = match[1], item = match[2];
+            EXPECT_TRUE(menus.contains(menu) && menus.at(menu).contains(item))
+                << file << " names " << menu << " > " << item << ", which the bar lacks";
         }
     }
     EXPECT_GT(count, 0);

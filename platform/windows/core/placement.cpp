@@ -266,7 +266,7 @@ WindowPlacement GetWindowPlacement(HWND window) {
 }
 
 void SetWindowPlacement(HWND handle, const WindowPlacement& placement) {
-    const Window* window = Window::Find(handle);
+    Window* window = Window::Find(handle);
     if (!window) return;
     if (!placement.normal.IsEmpty()) {
         QRect bounds = ToQt(placement.normal);
@@ -276,14 +276,14 @@ void SetWindowPlacement(HWND handle, const WindowPlacement& placement) {
                 window->Parent() ? window->Parent()->Client()->rect() : WorkAreaAt(bounds.center());
             bounds = FittedInto(bounds, room);
         }
+        // The new place is given to the plain window, whatever its icon would come back as.
+        window->restoresMaximized = false;
         if (IsZoomed(handle) || IsIconic(handle)) ShowWindow(handle, SW_SHOWNORMAL);
         const CallScope scope;
-        SetBounds(*Window::Find(handle), bounds, true);
+        SetBounds(*window, bounds, true);
     }
     ShowWindow(handle, placement.show);
-    Window* shown = Window::Find(handle);
-    if (shown && IsIconic(handle))
-        shown->restoresMaximized = placement.flags & WPF_RESTORETOMAXIMIZED;
+    if (IsIconic(handle)) window->restoresMaximized = placement.flags & WPF_RESTORETOMAXIMIZED;
 }
 
 int GetSystemMetrics(SystemMetric metric) {

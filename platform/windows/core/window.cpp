@@ -87,14 +87,13 @@ void ShowWidget(const Window& window, ShowCommand command) {
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE: return widget.showMinimized();
     case SW_RESTORE:
+    case SW_SHOWNORMAL:
         // The toolkit leaves an icon of an MDI child that it is asked to maximize in its plain
         // state.
         if (widget.isMinimized() && window.restoresMaximized) {
             widget.showNormal();
             return widget.showMaximized();
         }
-        [[fallthrough]];
-    case SW_SHOWNORMAL:
         if (widget.isMinimized() || widget.isMaximized()) return widget.showNormal();
         [[fallthrough]];
     default: return widget.setVisible(true);

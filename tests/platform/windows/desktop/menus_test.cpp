@@ -408,6 +408,7 @@ TEST_F(Mdi, AMinimizedChildIsRestoredAsItWas) {
     const HWND b = AddChild("B", {320, 0, 620, 200});
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"command", [&] { ShowWindow(a, SW_RESTORE); }},
+        {"shown plainly", [&] { ShowWindow(a, SW_SHOWNORMAL); }},
         {"system command", [&] { SendMessage(a, WM_SYSCOMMAND, SC_RESTORE); }},
         {"window list", [&] { ui.Menu("Window", "1 A"); }},
         {"title", [&] { ui.DoubleClick(client, GetWindowBounds(a).Center()); }},
