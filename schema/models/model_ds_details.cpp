@@ -155,12 +155,11 @@ bool NModelDSDetails::Modify(Pairs pairs) {
     // its lists write as the request is made among them: a workstation killed in between would
     // leave one side naming the other alone.
     DsChangesTogether together;
-    // The lists record what they write on the other objects as they write it, but that holds only
-    // once it is committed: where the commit fails, the next save writes it again.
+    // The lists record what they write on the other objects as they write it, and a mailbox the
+    // name that it was stored under, but that holds only once it is committed: where the commit
+    // fails, the next save writes it again.
     std::vector<std::pair<AttrList*, AttrList::Elems>> asRead;
-    for (const auto& list : lists) {
-        if (list->IsChanged()) asRead.emplace_back(list.get(), list->CopyAsRead());
-    }
+    for (const auto& list : lists) asRead.emplace_back(list.get(), list->CopyAsRead());
     const auto send = [&] {
         std::optional<Buf_T> request = DSMakeBuf(DsOperation::kModifyObject);
         if (!request || UpdateDs(*request) != kSuccess) return false;
