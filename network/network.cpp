@@ -180,7 +180,10 @@ int RunOneCall(std::string_view name, Access access, const std::function<int(Net
         std::optional<Store::LockNotAwaited> notAwaited;
         if (notAwaiting > 0) notAwaited.emplace(network.GetStore());
         if (together > 0 && !togetherEnded && !shared && access != Access::kRead) {
-            shared.emplace(network.GetStore(), access);
+            // The first to write may be one not worth a wait by itself, but the commit that they
+            // share waits for the disk for those after it, unless the waits are left to the end of
+            // the work.
+            shared.emplace(network.GetStore(), deferring > 0 ? access : Access::kWrite);
         }
         Transaction transaction(network.GetStore(), access);
         const std::function<void(Network&)> stand = std::exchange(standing, nullptr);

@@ -172,6 +172,10 @@ void AttrList::CopyVisToModel() {
     changed = false;
 }
 
+AttrList::Elems AttrList::CopyAsRead() const {
+    return CopyOf(asRead);
+}
+
 AttrList::Differences AttrList::GetPairs() const {
     return {.added = MissingFrom(asRead, edited), .removed = MissingFrom(edited, asRead)};
 }

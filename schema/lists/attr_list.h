@@ -69,6 +69,12 @@ public:
     /// Takes the edited values to be what the directory holds.
     void CopyVisToModel();
     const Elems& AsRead() const { return asRead; }
+    /// A copy of the values as read, and as recorded since as written by the list itself, for
+    /// TakeBackAsRead.
+    Elems CopyAsRead() const;
+    /// Where the writes that the list recorded since the copy were undone: the next save writes
+    /// them again.
+    void TakeBackAsRead(Elems copy) { asRead = std::move(copy); }
     Differences GetPairs() const;
 
     // The user's rights to the attribute: none until they have been read, and all for a list

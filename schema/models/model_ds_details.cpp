@@ -155,14 +155,29 @@ bool NModelDSDetails::Modify(Pairs pairs) {
     // its lists write as the request is made among them: a workstation killed in between would
     // leave one side naming the other alone.
     DsChangesTogether together;
-    std::optional<Buf_T> request = DSMakeBuf(DsOperation::kModifyObject);
-    if (!request || UpdateDs(*request) != kSuccess) return false;
-    if (const DsResult result = QXDSModifyObject(context, ObjectName(), *request)) {
-        ReportRefusal(result);
+    // The lists record what they write on the other objects as they write it, and a mailbox the
+    // name that it was stored under, but that holds only once it is committed: where the commit
+    // fails, the next save writes it again.
+    std::vector<std::pair<AttrList*, AttrList::Elems>> asRead;
+    for (const auto& list : lists) asRead.emplace_back(list.get(), list->CopyAsRead());
+    const auto send = [&] {
+        std::optional<Buf_T> request = DSMakeBuf(DsOperation::kModifyObject);
+        if (!request || UpdateDs(*request) != kSuccess) return false;
+        if (const DsResult result = QXDSModifyObject(context, ObjectName(), *request)) {
+            ReportRefusal(result);
+            return false;
+        }
+        if (pairs == Pairs::kUpdate) UpdatePairs();
+        return true;
+    };
+    const bool sent = send();
+    if (const DsResult result = together.Finish()) {
+        for (auto& [list, copy] : asRead) list->TakeBackAsRead(std::move(copy));
+        // A request refused has been told already.
+        if (sent) CheckModified(ObjectName(), result);
         return false;
     }
-    if (pairs == Pairs::kUpdate) UpdatePairs();
-    if (const DsResult result = together.Finish()) return CheckModified(ObjectName(), result);
+    if (!sent) return false;
     for (const auto& list : lists) {
         if (list->IsChanged()) list->CopyVisToModel();
     }

@@ -3,6 +3,8 @@
 // sound and usable once there is room again. Changes to the directory on that disk are told as a
 // full disk, keep what was typed, and go through once there is room; so does a file salvaged there.
 
+#include <algorithm>
+
 #include "controls/grid/club.h"
 #include "network/network.h"
 #include "platform/system/format.h"
@@ -126,6 +128,31 @@ TEST_F(FullDisk, AChangeToTheDirectoryIsToldAsAFullDiskAndGoesThroughOnceThereIs
         console.Click(window.button);
         EXPECT_TRUE(window.done());
     }
+}
+
+// A group's members are written on the group and on each member within one transaction, so a full
+// disk refuses them all at its commit: the window keeps every member as still to be written.
+TEST_F(FullDisk, AGroupsMembersRefusedForAFullDiskAreSavedOnBothSidesOnceThereIsRoom) {
+    constexpr char kStaff[] = "Staff.Acme";
+    constexpr char kAnn[] = "Ann.Sales.Acme";
+    const auto names = [&](std::string_view object, std::string_view attribute,
+                           std::string_view named) {
+        return std::ranges::count(network.Values(object, attribute), named) > 0;
+    };
+    const auto saved = [&] {
+        return std::vector<bool>{names(kStaff, "Member", kAnn),
+                                 names(kAnn, "Group Membership", kStaff),
+                                 names(kAnn, "Security Equals", kStaff)};
+    };
+    console.Select(kStaff).Press("Enter").Page("Members");
+    console.Click("Add...").Pick(kAnn);
+    disk.FillBut(0);
+    console.Click("OK").Answer("has no room left on its disk.\n\nNothing was changed");
+    EXPECT_THAT(saved(), Each(false));
+    disk.Empty();
+    console.Click("OK");
+    EXPECT_FALSE(console.BoxText().has_value());
+    EXPECT_THAT(saved(), Each(true));
 }
 
 TEST_F(FullDisk, ASalvageIsToldAsAFullDiskNotAFullDirectoryAndGoesThroughOnceThereIsRoom) {

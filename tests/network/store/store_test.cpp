@@ -438,6 +438,27 @@ TEST_F(StoreTest, CallsMadeTogetherAreCommittedBeforeTheProgramWaitsOnTheUser) {
     EXPECT_TRUE(Has("Parts"));
 }
 
+// A call that is not worth a wait by itself, as one that settles what has come due, may be the
+// first of the calls made together to write: their commit still waits for the disk for the others.
+TEST_F(StoreTest, CallsMadeTogetherWaitForTheDiskOnceWhereAnyOfThemWould) {
+    Create();
+    const Store& store = Network::Current().GetStore();
+    const auto add = [](std::string_view name, Access access) {
+        return Call("Add", access, [name](Network& network) { AddOrganization(network, name); });
+    };
+    const std::int64_t waits = store.Waits();
+    {
+        CallsTogether together;
+        EXPECT_EQ(add("Sales", Access::kWriteUnsynced), kSuccess);
+        EXPECT_EQ(add("Labs", Access::kWrite), kSuccess);
+        EXPECT_EQ(add("Parts", Access::kWrite), kSuccess);
+        EXPECT_EQ(store.Waits(), waits);
+        EXPECT_EQ(together.Finish(), kSuccess);
+    }
+    EXPECT_EQ(store.Waits(), waits + 1);
+    EXPECT_TRUE(Has("Parts"));
+}
+
 TEST_F(StoreTest, AFilesystemThatCountsNoNamesIsWrittenAsAnyOther) {
     Create();
     Network::CloseCurrent();
