@@ -209,6 +209,7 @@ int ListBoxWindow::CurrentSelection() const {
 void ListBoxWindow::SetCaret(int index) {
     caret = index;
     view->Reveal(index);
+    TellCaretMoved(*this, index);
 }
 
 int ListBoxWindow::SelectOnly(int index) {

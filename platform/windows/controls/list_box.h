@@ -82,4 +82,7 @@ private:
     std::optional<Tracking> tracking;
 };
 
+/// Tells a screen reader of the entry that the caret of the list with the focus moved to.
+void TellCaretMoved(const Window& list, int caret);
+
 }  // namespace windows
