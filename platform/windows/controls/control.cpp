@@ -75,7 +75,7 @@ std::string_view TextOf(LPARAM lParam) {
 
 void InstallAccessibleControls() {
     // The last installed is asked first.
-    for (const auto tell : {&TellListBox, &TellRadioButton}) {
+    for (const auto tell : {&TellRows, &TellRadioButton}) {
         QAccessible::removeFactory(tell);
         QAccessible::installFactory(tell);
     }

@@ -49,9 +49,10 @@ std::string_view TextOf(LPARAM lParam);
 /// With a single LF for each line break, be that CR LF, LF CR or LF.
 QString WithPlainBreaks(std::string_view text);
 
-/// What a screen reader is told of a list box, and of a radio button, whose widgets the toolkit
-/// would tell as a bare area and as a check box. Installed by InstallAccessibleControls.
-QAccessibleInterface* TellListBox(const QString& className, QObject* object);
+/// What a screen reader is told of a control that answers WM_TELLROWS, and of a radio button,
+/// whose widgets the toolkit would tell as a bare area and as a check box. Installed by
+/// InstallAccessibleControls.
+QAccessibleInterface* TellRows(const QString& className, QObject* object);
 QAccessibleInterface* TellRadioButton(const QString& className, QObject* object);
 /// Puts them before the toolkit's own, which it installs with each application.
 void InstallAccessibleControls();
