@@ -241,6 +241,11 @@ private:
     void PaintColumns(DeviceContext& dc, const Rect& client) const;
 
     void CLBGetText(TMessage& message);
+    /// The first text in the cell.
+    std::optional<std::string> FirstString(int row, int column) const;
+    /// What a screen reader reads: the rows, their cells in the columns' order on the screen.
+    void TellRows(RowsTold& told) const;
+    bool TellRow(RowTold& told) const;
     void WMKeyDown(TMessage& message);
     void MoveUp(bool byPage);
     void MoveDown(bool byPage);

@@ -29,6 +29,7 @@ CLUB_ERR NClub::NClubCursor::Set(int newRow) {
     Hide();
     row = newRow;
     Show();
+    TellRowFocused(grid->Handle(), row);
     return CLUB_OK;
 }
 

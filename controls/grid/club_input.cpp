@@ -91,19 +91,49 @@ void NClub::BindMessages() {
         IsMultiSelect() ? SetSelect(row, true) : SetSelect(row);
     });
     OnMessage(CLB_GETTEXT, &NClub::CLBGetText);
+    OnMessage(WM_TELLROWS, [this](TMessage& message) {
+        TellRows(*FromParam<RowsTold>(message.lParam));
+        message.result = true;
+    });
+    OnMessage(WM_TELLROW, [this](TMessage& message) {
+        message.result = TellRow(*FromParam<RowTold>(message.lParam));
+    });
     OnMessage(CLB_GETCOUNT,
               [this](TMessage& message) { message.result = MakeLong(CountRows(), columnsInUse); });
 }
 
 void NClub::CLBGetText(TMessage& message) {
     auto& request = *FromParam<ClubTextRequest>(message.lParam);
-    for (int item = 0; item < CountItems(request.row, request.column); ++item) {
-        if (auto text = GetString(request.row, request.column, item)) {
-            request.text = std::move(*text);
-            message.result = 1;
-            return;
-        }
+    if (auto text = FirstString(request.row, request.column)) {
+        request.text = std::move(*text);
+        message.result = 1;
     }
+}
+
+std::optional<std::string> NClub::FirstString(int row, int column) const {
+    for (int item = 0; item < CountItems(row, column); ++item) {
+        if (auto text = GetString(row, column, item)) return text;
+    }
+    return std::nullopt;
+}
+
+void NClub::TellRows(RowsTold& told) const {
+    told.count = CountRows();
+    for (int position = 0; position < std::min<int>(columnsInUse, std::ssize(order)); ++position) {
+        told.titles.push_back(GetTitle(order[position]).value_or(""));
+    }
+    told.caret = IsRow(GetFocusRow()) ? GetFocusRow() : -1;
+    told.selectsMany = IsMultiSelect();
+}
+
+bool NClub::TellRow(RowTold& told) const {
+    if (!IsRow(told.index)) return false;
+    for (int position = 0; position < std::min<int>(columnsInUse, std::ssize(order)); ++position) {
+        told.cells.push_back(FirstString(told.index, order[position]).value_or(""));
+    }
+    told.selected = IsSelected(told.index);
+    told.area = GetRowRect(told.index).value_or(Rect{});
+    return true;
 }
 
 void NClub::WMKeyDown(TMessage& message) {

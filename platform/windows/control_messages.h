@@ -5,9 +5,33 @@
 // of a WM_COMMAND. What the program changes notifies nobody, except the text of an edit.
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/windows/drawing.h"
 #include "platform/windows/messages.h"
+
+// Controls that draw their own rows, read by a screen reader: as a list, or as a table where they
+// have titles. A control that tells them answers true.
+
+/// What the rows are. `titles` are those of the columns in the order shown; none for a list.
+struct RowsTold {
+    int count = 0;
+    std::vector<std::string> titles;
+    /// The row of the focus frame, or -1.
+    int caret = -1;
+    bool selectsMany = false;
+};
+/// One row, whose `index` is given: its cells in the order of the titles, or its one text.
+struct RowTold {
+    int index = 0;
+    std::vector<std::string> cells;
+    bool selected = false;
+    /// In the client area; empty for a row out of view.
+    Rect area;
+};
+inline constexpr unsigned WM_TELLROWS = 0x03A0;  ///< lParam: RowsTold* to fill.
+inline constexpr unsigned WM_TELLROW = 0x03A1;   ///< lParam: RowTold* to fill.
 
 // Edits. Positions count bytes of the text as it reads back, a line break being CR LF.
 

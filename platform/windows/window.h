@@ -69,6 +69,9 @@ struct WindowClass {
 };
 
 /// False when the name is taken.
+/// Tells a screen reader, if one listens, that the focus frame of the control with the focus moved
+/// to that row: see WM_TELLROWS.
+QX_API void TellRowFocused(HWND control, int row);
 QX_API bool RegisterClass(WindowClass windowClass);
 QX_API bool UnregisterClass(std::string_view name);
 QX_API bool IsClassRegistered(std::string_view name);

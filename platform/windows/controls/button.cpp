@@ -1,3 +1,4 @@
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPainter>
@@ -5,6 +6,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
+#include "platform/resources/layout.h"
 #include "platform/windows/controls/control.h"
 #include "platform/windows/dialogs/navigation.h"
 #include "platform/windows/input.h"
@@ -30,6 +32,44 @@ protected:
         QPainter painter(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
     }
+};
+
+/// A radio button's widget is not left to group itself, since the state changes here alone, and
+/// so the toolkit would tell it as a check box. It may be asked for while the window is being made.
+class RadioAccessible : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QRadioButton* radio)
+        : QAccessibleWidget(radio, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty()) {
+            return QAccessibleWidget::text(kind);
+        }
+        return ToQt(WithoutMnemonic(FromQt(Radio().text())));
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State told = QAccessibleWidget::state();
+        told.checkable = true;
+        told.checked = Radio().isChecked();
+        return told;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        const Window* window = Window::Of(widget());
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+        } else if (window && window->Content() == widget()) {
+            SendMessage(window->Handle(), BM_CLICK);
+        }
+    }
+
+private:
+    const QRadioButton& Radio() const { return *static_cast<const QRadioButton*>(widget()); }
 };
 
 /// Every kind of button. The widget only shows the state, which changes here.
@@ -66,6 +106,8 @@ public:
         if (message == WM_SETTEXT) ShowText();
         return result;
     }
+
+    bool NamesItself() const override { return button || group; }
 
     bool CutsItsText() const override {
         if (!button || button->text().isEmpty()) return false;
@@ -227,4 +269,10 @@ private:
 const StandardClass<ButtonWindow> kButton{kButtonClass};
 
 }  // namespace
+
+QAccessibleInterface* TellRadioButton(const QString&, QObject* object) {
+    auto* radio = qobject_cast<QRadioButton*>(object);
+    return radio && !radio->autoExclusive() ? new RadioAccessible(radio) : nullptr;
+}
+
 }  // namespace windows

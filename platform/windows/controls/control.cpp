@@ -73,6 +73,14 @@ std::string_view TextOf(LPARAM lParam) {
     return lParam ? FromParam<const char>(lParam) : "";
 }
 
+void InstallAccessibleControls() {
+    // The last installed is asked first.
+    for (const auto tell : {&TellRows, &TellRadioButton}) {
+        QAccessible::removeFactory(tell);
+        QAccessible::installFactory(tell);
+    }
+}
+
 QString WithPlainBreaks(std::string_view text) {
     static const QRegularExpression lineBreak("\r\n|\n\r");
     return ToQt(text).replace(lineBreak, "\n");

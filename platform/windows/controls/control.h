@@ -3,6 +3,8 @@
 #include <deque>
 #include <functional>
 
+#include <QAccessible>
+
 #include "platform/windows/control_messages.h"
 #include "platform/windows/core/window.h"
 
@@ -46,5 +48,13 @@ unsigned OwnerDrawState(const Window& window);
 std::string_view TextOf(LPARAM lParam);
 /// With a single LF for each line break, be that CR LF, LF CR or LF.
 QString WithPlainBreaks(std::string_view text);
+
+/// What a screen reader is told of a control that answers WM_TELLROWS, and of a radio button,
+/// whose widgets the toolkit would tell as a bare area and as a check box. Installed by
+/// InstallAccessibleControls.
+QAccessibleInterface* TellRows(const QString& className, QObject* object);
+QAccessibleInterface* TellRadioButton(const QString& className, QObject* object);
+/// Puts them before the toolkit's own, which it installs with each application.
+void InstallAccessibleControls();
 
 }  // namespace windows

@@ -18,6 +18,8 @@ LRESULT ListBoxWindow::DefaultProc(unsigned message, WPARAM wParam, LPARAM lPara
     if (const auto answer = HandleInput(message, wParam, lParam)) return *answer;
 
     switch (message) {
+    case WM_TELLROWS: TellRows(*FromParam<RowsTold>(lParam)); return true;
+    case WM_TELLROW: return TellRow(*FromParam<RowTold>(lParam));
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return true;
     case WM_VSCROLL:
@@ -36,6 +38,29 @@ LRESULT ListBoxWindow::DefaultProc(unsigned message, WPARAM wParam, LPARAM lPara
     case WM_DESTROY: Clear(); break;
     }
     return result;
+}
+
+/// As the list answers its messages, so that a list that shows other texts than it holds tells the
+/// shown ones.
+void ListBoxWindow::TellRows(RowsTold& rows) {
+    rows.count = static_cast<int>(std::max<LRESULT>(0, Send(LB_GETCOUNT)));
+    rows.caret = static_cast<int>(Send(LB_GETCARETINDEX));
+    rows.selectsMany = SelectsMany();
+}
+
+bool ListBoxWindow::TellRow(RowTold& row) {
+    std::string text;
+    if (!entries.Has(row.index) || Send(LB_GETTEXT, row.index, ToParam(&text)) == LB_ERR) {
+        return false;
+    }
+    row.cells = {std::move(text)};
+    row.selected = Send(LB_GETSEL, row.index) > 0;
+    const Rect shown = view->RectOf(row.index);
+    const Size area = GetClientRect(Handle()).Extent();
+    if (shown.bottom > 0 && shown.top < area.height && shown.right > 0 && shown.left < area.width) {
+        row.area = shown;
+    }
+    return true;
 }
 
 LRESULT ListBoxWindow::AskOwner(unsigned message, WPARAM wParam, LPARAM lParam) const {
@@ -209,6 +234,7 @@ int ListBoxWindow::CurrentSelection() const {
 void ListBoxWindow::SetCaret(int index) {
     caret = index;
     view->Reveal(index);
+    TellRowFocused(Handle(), index);
 }
 
 int ListBoxWindow::SelectOnly(int index) {

@@ -20,6 +20,8 @@ private:
     /// A click adds or removes one entry and leaves the others alone.
     bool Toggles() const { return SelectsMany() && !HasStyle(LBS_EXTENDEDSEL); }
     LRESULT AskOwner(unsigned message, WPARAM wParam, LPARAM lParam) const;
+    void TellRows(RowsTold& rows);
+    bool TellRow(RowTold& row);
 
     // Entries and selection, in list_box.cpp.
     std::optional<LRESULT> HandleContent(unsigned message, int index, LPARAM lParam);

@@ -129,6 +129,13 @@ public:
 
     bool CutsItsText() const override { return label && !label->ShowsAll(); }
 
+    bool NamesItself() const override { return true; }
+
+    std::optional<QString> NameForNext() const override {
+        if (!label) return std::nullopt;
+        return HasStyle(SS_NOPREFIX) ? label->text() : ToQt(WithoutMnemonic(FromQt(label->text())));
+    }
+
 private:
     QWidget* CreateWidget(QWidget* parentWidget) override {
         if ((Style() & SS_KIND) == SS_RULE) {
@@ -148,7 +155,12 @@ private:
     }
 
     void ShowText() {
-        if (label) label->setText(WithPlainBreaks(Text()));
+        if (label) {
+            label->setText(WithPlainBreaks(Text()));
+            // Told as it is shown, without the mark of its mnemonic.
+            label->setAccessibleName(*NameForNext());
+            NameNextControl();
+        }
         if (!picture) return;
         const Bitmap icon = LoadIcon(Instance(), Text());
         picture->SetPicture(icon ? icon : LoadBitmap(Instance(), Text()));

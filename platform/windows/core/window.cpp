@@ -169,6 +169,9 @@ void Window::BuildWidgets(const Rect& bounds) {
     if (parent) {
         widget = parent->FrameChild(*this, content);
         parent->children.push_back(handle);
+        if (parent->children.size() > 1) {
+            if (const Window* before = Find(parent->children.end()[-2])) before->NameNextControl();
+        }
     } else {
         SetUpTopLevel(*widget, *this);
     }
@@ -178,6 +181,21 @@ void Window::BuildWidgets(const Rect& bounds) {
     if (IsFramed() && windowClass.icon) SetIcon(*widget, windowClass.icon);
     ShowTitle();
     PlaceNewWindow(*this, bounds);
+}
+
+void Window::NameNextControl() const {
+    const std::optional<QString> name = NameForNext();
+    if (!parent || !name) return;
+    const auto after = std::ranges::find(parent->children, handle);
+    if (after == parent->children.end() || after + 1 == parent->children.end()) return;
+    const Window* next = Find(after[1]);
+    if (!next || next->NamesItself() || !next->content) return;
+    // The label's text, and not the next control that takes the focus: the field after a label
+    // may be disabled. Told of the control and of what inside it takes the focus.
+    next->content->setAccessibleName(*name);
+    if (QWidget* focused = next->FocusWidget(); focused && focused != next->content) {
+        focused->setAccessibleName(*name);
+    }
 }
 
 bool Window::Announce(const WindowParams& params) {

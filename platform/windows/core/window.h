@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,13 @@ public:
     virtual QScrollBar* ScrollBar(ScrollBarKind) { return nullptr; }
     /// The control shows less of its text than there is: it is shortened or cut off.
     virtual bool CutsItsText() const { return false; }
+    /// What a label calls the control that follows it, as a screen reader tells that control;
+    /// nothing for any window that is not a label.
+    virtual std::optional<QString> NameForNext() const { return std::nullopt; }
+    /// The control's name is its own text, as a button's is, and no label names it.
+    virtual bool NamesItself() const { return false; }
+    /// Tells the control after this label the name that the label gives it.
+    void NameNextControl() const;
     /// Asked by ShowScrollBar, and by SetScrollRange for a window's own bar.
     virtual void ShowScrollBar(ScrollBarKind bar, bool show);
     /// The user pressed a mouse button in this direct child, or the focus is about to enter it.

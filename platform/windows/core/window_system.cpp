@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 
 #include "platform/system/text.h"
+#include "platform/windows/controls/control.h"
 #include "platform/windows/core/end_request.h"
 #include "platform/windows/core/event_filter.h"
 #include "platform/windows/core/input_queue.h"
@@ -134,6 +135,7 @@ WindowSystem::WindowSystem(int& argc, char** argv, int noDisplayStatus) {
     QApplication::setStyle(new Style);
     KeepGreyedTextVisible();
     toolkit->application.installEventFilter(&toolkit->filter);
+    InstallAccessibleControls();
 }
 
 WindowSystem::~WindowSystem() {

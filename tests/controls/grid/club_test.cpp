@@ -3,10 +3,12 @@
 #include <fstream>
 #include <set>
 
+#include <QAccessible>
 #include <gmock/gmock.h>
 
 #include "platform/classes/module.h"
 #include "platform/resources/define.h"
+#include "platform/windows/core/window.h"
 #include "tests/support/driver/driver.h"
 #include "tests/support/temporary_home.h"
 
@@ -154,6 +156,40 @@ TEST_F(Grid, TheSelectionStaysOnItsRow) {
     grid.DeleteRow(50);
     EXPECT_EQ(grid.GetSelect(), NClub::kNoRow);
     EXPECT_EQ(dialog->changes, 2);
+}
+
+/// A screen reader reads the grid as a table: each row by its cells after their titles, in the
+/// order of the columns on the screen, with its selection and the focus frame.
+TEST_F(Grid, TellsAScreenReaderItsRowsByTheirCellsInTheColumnsShown) {
+    NClub& grid = Open(LBS_MULTIPLESEL);
+    ui.Click(kGrid, At(2));
+    QAccessibleInterface* told =
+        QAccessible::queryAccessibleInterface(windows::ClientWidgetOf(grid.Handle()));
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->role(), QAccessible::Table);
+    EXPECT_TRUE(told->state().focused);
+    EXPECT_TRUE(told->state().multiSelectable);
+    ASSERT_EQ(told->childCount(), kRows);
+
+    QAccessibleInterface* second = told->child(2);
+    EXPECT_EQ(second->role(), QAccessible::Row);
+    EXPECT_EQ(second->text(QAccessible::Name), "Name: File 2, Owner: Ann & Bob, Size: none");
+    EXPECT_TRUE(second->state().selected);
+    EXPECT_TRUE(second->state().focused);
+    EXPECT_FALSE(second->state().offscreen);
+    EXPECT_EQ(told->focusChild(), second);
+    EXPECT_TRUE(told->child(kRows - 1)->state().offscreen);
+
+    ui.Start([&] { grid.MoveColumn(0, 2); });
+    ui.Press("Down");
+    EXPECT_EQ(told->child(3)->text(QAccessible::Name),
+              "Size: none, Name: File 3, Owner: Ann & Bob");
+    EXPECT_TRUE(told->child(3)->state().focused);
+    EXPECT_FALSE(told->child(3)->state().selected);
+    EXPECT_FALSE(second->state().focused);
+
+    ui.Start([&] { grid.DeleteRow(kRows - 1); });
+    EXPECT_EQ(told->child(kRows - 1), nullptr);
 }
 
 // The page beside the grid acts on the selected row, which need not be the one under the pointer.

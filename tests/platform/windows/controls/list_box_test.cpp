@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+#include <QWidget>
+
+#include "platform/windows/core/window.h"
 #include "platform/windows/dialog.h"
 #include "tests/platform/windows/controls/control_host.h"
 
@@ -55,6 +59,41 @@ TEST_F(ListBoxes, KeepsAHundredThousandEntriesInOrder) {
     ui.Press("End");
     EXPECT_EQ(list.GetSelString(), "199999");
     EXPECT_EQ(GetScrollPos(list.Handle(), SB_VERT), kCount - 1000 - 5);
+}
+
+/// A screen reader reads the entries as a list: their texts, which are selected, where the caret
+/// is, and which lie out of view.
+TEST_F(ListBoxes, TellAScreenReaderTheirEntriesSelectionAndCaret) {
+    TListBox& list = AddList(LBS_EXTENDEDSEL | WS_VSCROLL, 30);
+    QAccessibleInterface* told =
+        QAccessible::queryAccessibleInterface(windows::ClientWidgetOf(list.Handle()));
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->role(), QAccessible::List);
+    EXPECT_TRUE(told->state().focused);
+    EXPECT_TRUE(told->state().multiSelectable);
+    ASSERT_EQ(told->childCount(), 30);
+
+    ui.Press("Down Shift+Down Shift+Down");
+    for (const auto& [index, selected, focused, offscreen] : {std::tuple{0, true, false, false},
+                                                              {2, true, true, false},
+                                                              {3, false, false, false},
+                                                              {20, false, false, true}}) {
+        QAccessibleInterface* entry = told->child(index);
+        ASSERT_TRUE(entry) << index;
+        EXPECT_EQ(entry->role(), QAccessible::ListItem);
+        EXPECT_EQ(entry->text(QAccessible::Name), QString::number(index));
+        EXPECT_EQ(entry->state().selected, selected) << index;
+        EXPECT_EQ(entry->state().focused, focused) << index;
+        EXPECT_EQ(entry->state().offscreen, offscreen) << index;
+        EXPECT_EQ(told->indexOfChild(entry), index);
+    }
+    EXPECT_EQ(told->focusChild(), told->child(2));
+    const QRect second = told->child(1)->rect();
+    EXPECT_EQ(told->childAt(second.center().x(), second.center().y()), told->child(1));
+
+    list.DeleteString(29);
+    EXPECT_EQ(told->childCount(), 29);
+    EXPECT_EQ(told->child(29), nullptr);
 }
 
 TEST_F(ListBoxes, OnlyTheUserCausesNotifications) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -444,6 +445,63 @@ TEST_F(Dialogs, EachControlThatTakesTheFocusShowsIt) {
         EXPECT_NE(ui.Picture(id), unfocused[id]) << id << " looks the same with the focus";
         ui.Screenshot("focus-" + std::to_string(id));
     }
+    ui.Press("Esc");
+}
+
+/// What a screen reader is told of each control: a field is named by the label before it, also
+/// where it is disabled, and a mnemonic's mark is never read out.
+TEST_F(Dialogs, EachControlTellsAScreenReaderItsRoleNameAndState) {
+    struct Told {
+        int id;
+        QAccessible::Role role;
+        const char* name;
+        bool disabled = false;
+        bool checked = false;
+    };
+    const Told expected[] = {
+        {kName, QAccessible::EditableText, "Name:"},
+        {kLocked, QAccessible::EditableText, "Locked:", true},
+        {kCity, QAccessible::EditableText, "City:"},
+        {kLarge, QAccessible::RadioButton, "Large", false, true},
+        {kUrgent, QAccessible::CheckBox, "Urgent", false, true},
+        {kNote, QAccessible::StaticText, "Ready."},
+        {kMore, QAccessible::Button, "More"},
+        {kSave, QAccessible::Button, "Save"},
+    };
+    onInit = [](HWND dialog) {
+        CheckDlgButton(dialog, kLarge, BF_CHECKED);
+        CheckDlgButton(dialog, kUrgent, BF_CHECKED);
+    };
+    Open();
+    const HWND dialog = GetActiveWindow();
+    const auto told = [&](int id) {
+        return QAccessible::queryAccessibleInterface(windows::WidgetOf(GetDlgItem(dialog, id)));
+    };
+    for (const Told& control : expected) {
+        const QAccessibleInterface* face = told(control.id);
+        ASSERT_TRUE(face) << control.name;
+        EXPECT_EQ(face->role(), control.role) << control.name;
+        EXPECT_EQ(face->text(QAccessible::Name).toStdString(), control.name);
+        EXPECT_EQ(face->state().disabled, control.disabled) << control.name;
+        EXPECT_EQ(face->state().checked, control.checked) << control.name;
+    }
+
+    std::vector<std::string> labels;
+    for (const HWND child : GetChildWindows(dialog)) {
+        const QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(windows::WidgetOf(child));
+        if (face && face->role() == QAccessible::StaticText) {
+            labels.push_back(face->text(QAccessible::Name).toStdString());
+        }
+    }
+    EXPECT_THAT(labels, testing::IsSupersetOf({"Name:", "Locked:", "City:"}));
+
+    // The focus is told where it goes.
+    EXPECT_TRUE(told(kName)->state().focused);
+    ui.Press("Tab");
+    EXPECT_FALSE(told(kName)->state().focused);
+    EXPECT_TRUE(told(kCity)->state().focused);
+
     ui.Press("Esc");
 }
 
