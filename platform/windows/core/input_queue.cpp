@@ -21,6 +21,10 @@ std::deque<MSG> queue;
 Qt::KeyboardModifiers modifiers;
 Qt::MouseButtons buttons;
 std::bitset<kOtherKey + 1> keysDown;
+/// Keys that the toolkit reported down and not yet up, whichever window took them.
+std::bitset<kOtherKey + 1> keysHeld;
+/// Keys that were held as the window in front last changed: their repeats answer nothing there.
+std::bitset<kOtherKey + 1> keysHeldOver;
 /// Alt is down, and neither a key nor a button has been pressed since it went down.
 bool altAlone = false;
 
@@ -125,6 +129,23 @@ void ForgetKeyPresses() {
     std::erase_if(queue, IsKeyPress);
 }
 
+bool IsRepeatOfKeyHeldOver(const QKeyEvent& event) {
+    const unsigned key = ToVirtualKey(event.key(), event.modifiers());
+    if (event.isAutoRepeat()) return event.type() != QEvent::KeyRelease && keysHeldOver[key];
+    // A press that is no repeat follows a release, which may have gone to another program.
+    keysHeld[key] = event.type() != QEvent::KeyRelease;
+    keysHeldOver[key] = false;
+    return false;
+}
+
+void HoldOverKeys() {
+    keysHeldOver |= keysHeld;
+    std::erase_if(queue, [](const MSG& message) {
+        return IsKeyPress(message) && (message.lParam & kKeyWasDown) &&
+               keysHeldOver[message.wParam];
+    });
+}
+
 std::optional<MSG> TakeInput(const MessageFilter& filter) {
     for (std::size_t i = 0; i < queue.size();) {
         MSG message = Addressed(queue[i]);
@@ -164,6 +185,8 @@ void ResetInputQueue() {
     modifiers = {};
     buttons = {};
     keysDown.reset();
+    keysHeld.reset();
+    keysHeldOver.reset();
     altAlone = false;
 }
 

@@ -121,12 +121,12 @@ struct Desktop::State {
         while (!begun && !program.HasEnded()) program.Resume();
     }
 
-    void SendKey(const KeyStroke& stroke, bool down) {
-        Run([stroke, down, modifiers = stroke.modifiers | held] {
+    void SendKey(const KeyStroke& stroke, bool down, bool repeats = false) {
+        Run([stroke, down, repeats, modifiers = stroke.modifiers | held] {
             QWidget* top = Topmost();
             if (!top) return;
             QTest::simulateEvent(top->windowHandle(), down, stroke.key, modifiers, stroke.text,
-                                 false);
+                                 repeats);
         });
     }
 
@@ -462,6 +462,15 @@ void Desktop::Key(std::string_view key, bool down) {
     const KeyStroke stroke = ParseKey(key);
     state->held.setFlag(ModifierOf(stroke.key), down);
     state->SendKey(stroke, down);
+}
+
+void Desktop::Repeat(std::string_view key, int times) {
+    const KeyStroke stroke = ParseKey(key);
+    for (int time = 0; time < times; ++time) {
+        state->SendKey(stroke, false, true);
+        state->SendKey(stroke, true, true);
+    }
+    Settle();
 }
 
 void Desktop::Type(std::string_view text) {
