@@ -1,5 +1,6 @@
 #include "platform/windows/core/input_queue.h"
 
+#include <array>
 #include <bitset>
 #include <deque>
 
@@ -23,8 +24,11 @@ Qt::MouseButtons buttons;
 std::bitset<kOtherKey + 1> keysDown;
 /// Keys that the toolkit reported down and not yet up, whichever window took them.
 std::bitset<kOtherKey + 1> keysHeld;
-/// Keys that were held as the window in front last changed: their repeats answer nothing there.
+/// Keys that were held as the window in front last changed, and not pressed anew since: their
+/// repeats answer nothing there.
 std::bitset<kOtherKey + 1> keysHeldOver;
+/// Just after when a keyboard last let each key go, by the desktop's clock; 0 for never.
+std::array<quint64, kOtherKey + 1> releasedAfter{};
 /// Alt is down, and neither a key nor a button has been pressed since it went down.
 bool altAlone = false;
 
@@ -131,11 +135,24 @@ void ForgetKeyPresses() {
 
 bool IsRepeatOfKeyHeldOver(const QKeyEvent& event) {
     const unsigned key = ToVirtualKey(event.key(), event.modifiers());
-    if (event.isAutoRepeat()) return event.type() != QEvent::KeyRelease && keysHeldOver[key];
-    // A press that is no repeat follows a release, which may have gone to another program.
-    keysHeld[key] = event.type() != QEvent::KeyRelease;
-    keysHeldOver[key] = false;
-    return false;
+    const bool isRelease = event.type() == QEvent::KeyRelease;
+    if (event.isAutoRepeat()) return !isRelease && keysHeldOver[key];
+    // The desktop repeats a key as a release and a press at one moment, which the toolkit does not
+    // always tell from the key let go and pressed again: a press at the moment of the release is
+    // still a repeat.
+    const bool fromKeyboard = event.nativeScanCode() != 0;
+    if (isRelease) {
+        keysHeld[key] = false;
+        releasedAfter[key] = fromKeyboard ? event.timestamp() + 1 : 0;
+        return false;
+    }
+    const bool repeats =
+        keysHeldOver[key] && fromKeyboard && event.timestamp() + 1 == releasedAfter[key];
+    // Asked before each press, which then comes itself.
+    if (event.type() == QEvent::ShortcutOverride) return repeats;
+    keysHeld[key] = true;
+    keysHeldOver[key] = repeats;
+    return repeats;
 }
 
 void HoldOverKeys() {
@@ -187,6 +204,7 @@ void ResetInputQueue() {
     keysDown.reset();
     keysHeld.reset();
     keysHeldOver.reset();
+    releasedAfter.fill(0);
     altAlone = false;
 }
 

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -39,6 +40,8 @@ constexpr int kPatience = 20'000;
 constexpr int kPollInterval = 10;
 constexpr int kWheelNotch = 120;
 constexpr int kInsideIndicator = 8;
+/// Any code of a key as a keyboard sends it: the toolkit's own events have none.
+constexpr quint32 kKeyboardScanCode = 36;
 
 /// A point of a top-level window, which may close before the gesture is over.
 struct Spot {
@@ -466,9 +469,21 @@ void Desktop::Key(std::string_view key, bool down) {
 
 void Desktop::Repeat(std::string_view key, int times) {
     const KeyStroke stroke = ParseKey(key);
+    static std::uint64_t moment = 0;
     for (int time = 0; time < times; ++time) {
-        state->SendKey(stroke, false, true);
-        state->SendKey(stroke, true, true);
+        // The toolkit may miss that the first release and press are a repeat, not the key let go.
+        const bool told = time > 0;
+        ++moment;
+        state->Run([stroke, told, at = moment, held = state->held] {
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus) return;
+                QKeyEvent event(type, stroke.key, stroke.modifiers | held, kKeyboardScanCode, 0, 0,
+                                stroke.text, told);
+                event.setTimestamp(at);
+                QApplication::sendEvent(focus, &event);
+            }
+        });
     }
     Settle();
 }
