@@ -223,6 +223,10 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), ser
         keepsBodies = Exists("SELECT 1 FROM sqlite_master WHERE name = 'bodies'");
         if (keepsBodies) WatchBodies();
     } catch (const SQLite::Exception& error) {
+        if ((error.getErrorCode() & 0xFF) == SQLITE_CANTOPEN) {
+            const int system = database ? sqlite3_system_errno(database->getHandle()) : 0;
+            if (const auto why = WhyNotOpened(file, system)) FailWith(kErrSystemFailure, *why);
+        }
         Fail(error.getErrorCode(), error.what());
     }
 }
@@ -610,12 +614,6 @@ void Store::Fail(int sqliteCode, std::string_view detail) const {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: FailWith(kErrDamagedDatabase, "is damaged, or is not a network database");
     case SQLITE_FULL: FailWith(kErrOutOfDiskSpace, "has no room left on its disk");
-    case SQLITE_CANTOPEN:
-        if (const auto why =
-                WhyNotOpened(file, database ? sqlite3_system_errno(database->getHandle()) : 0)) {
-            FailWith(kErrSystemFailure, *why);
-        }
-        [[fallthrough]];
     default: FailWith(kErrSystemFailure, "cannot be used: " + std::string(detail));
     }
 }
