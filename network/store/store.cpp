@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -20,6 +23,25 @@ namespace {
 
 /// The stores opened so far.
 std::atomic<std::uint64_t> opened = 0;
+
+/// Why the system would not let the file be opened, where it tells: `error` is what it answered
+/// SQLite, 0 where SQLite gave no connection back to ask.
+std::optional<std::string> WhyNotOpened(const std::filesystem::path& file, int error) {
+    if (error == 0) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) error = errno;
+        if (descriptor >= 0) close(descriptor);
+    }
+    if (std::error_code ignored; std::filesystem::is_directory(file, ignored)) {
+        return "is a folder, not a network database";
+    }
+    switch (error) {
+    case 0: return std::nullopt;
+    case EACCES:
+    case EPERM: return "cannot be opened: this account may not use it, or the folder that holds it";
+    default: return "cannot be opened: " + std::generic_category().message(error);
+    }
+}
 
 constexpr int kApplicationId = 0x5A525431;  // "ZRT1"
 // 2: the jobs and status of print queues, and the partition operations under way.
@@ -201,6 +223,10 @@ Store::Store(std::filesystem::path path, Mode mode) : file(std::move(path)), ser
         keepsBodies = Exists("SELECT 1 FROM sqlite_master WHERE name = 'bodies'");
         if (keepsBodies) WatchBodies();
     } catch (const SQLite::Exception& error) {
+        if ((error.getErrorCode() & 0xFF) == SQLITE_CANTOPEN) {
+            const int system = database ? sqlite3_system_errno(database->getHandle()) : 0;
+            if (const auto why = WhyNotOpened(file, system)) FailWith(kErrSystemFailure, *why);
+        }
         Fail(error.getErrorCode(), error.what());
     }
 }

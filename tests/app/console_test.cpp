@@ -64,6 +64,10 @@ TEST_F(Startup, WithoutALoginOrANetworkItSaysWhatToDo) {
     fs::remove(network.Home() / "network.db");
     console.Launch().Answer("\"qxnetwork create\"");
     EXPECT_EQ(console.Outcome(), ExitCode::kNoNetwork);
+
+    fs::create_directory(network.Home() / "network.db");
+    console.Launch().Answer("is a folder, not a network database");
+    EXPECT_EQ(console.Outcome(), ExitCode::kNoNetwork);
 }
 
 TEST_F(Startup, WithoutAViewLibraryItFailsAndKeepsTheSavedViews) {

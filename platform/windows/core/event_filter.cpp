@@ -142,7 +142,8 @@ bool EventFilter::eventFilter(QObject* receiver, QEvent* event) {
 
 bool EventFilter::FilterInput(QWidget& widget, QEvent& event) {
     switch (event.type()) {
-    case QEvent::ShortcutOverride: return MakesKeyMessages(widget);
+    case QEvent::ShortcutOverride:
+        return IsRepeatOfKeyHeldOver(static_cast<QKeyEvent&>(event)) || MakesKeyMessages(widget);
     case QEvent::KeyPress:
     case QEvent::KeyRelease: return FilterKey(widget, static_cast<QKeyEvent&>(event));
     case QEvent::InputMethod:
@@ -172,6 +173,7 @@ bool EventFilter::FilterInput(QWidget& widget, QEvent& event) {
 }
 
 bool EventFilter::FilterKey(QWidget& widget, QKeyEvent& event) {
+    if (IsRepeatOfKeyHeldOver(event)) return true;
     const bool isPress = event.type() == QEvent::KeyPress;
     MSG message =
         KeyMessage(isPress, event.isAutoRepeat(), {event.key(), event.text(), event.modifiers()});

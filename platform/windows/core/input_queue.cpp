@@ -1,5 +1,6 @@
 #include "platform/windows/core/input_queue.h"
 
+#include <array>
 #include <bitset>
 #include <deque>
 
@@ -21,6 +22,13 @@ std::deque<MSG> queue;
 Qt::KeyboardModifiers modifiers;
 Qt::MouseButtons buttons;
 std::bitset<kOtherKey + 1> keysDown;
+/// Keys that the toolkit reported down and not yet up, whichever window took them.
+std::bitset<kOtherKey + 1> keysHeld;
+/// Keys that were held as the window in front last changed, and not pressed anew since: their
+/// repeats answer nothing there.
+std::bitset<kOtherKey + 1> keysHeldOver;
+/// Just after when a keyboard last let each key go, by the desktop's clock; 0 for never.
+std::array<quint64, kOtherKey + 1> releasedAfter{};
 /// Alt is down, and neither a key nor a button has been pressed since it went down.
 bool altAlone = false;
 
@@ -125,6 +133,36 @@ void ForgetKeyPresses() {
     std::erase_if(queue, IsKeyPress);
 }
 
+bool IsRepeatOfKeyHeldOver(const QKeyEvent& event) {
+    const unsigned key = ToVirtualKey(event.key(), event.modifiers());
+    const bool isRelease = event.type() == QEvent::KeyRelease;
+    if (event.isAutoRepeat()) return !isRelease && keysHeldOver[key];
+    // The desktop repeats a key as a release and a press at one moment, which the toolkit does not
+    // always tell from the key let go and pressed again: a press at the moment of the release is
+    // still a repeat.
+    const bool fromKeyboard = event.nativeScanCode() != 0;
+    if (isRelease) {
+        keysHeld[key] = false;
+        releasedAfter[key] = fromKeyboard ? event.timestamp() + 1 : 0;
+        return false;
+    }
+    const bool repeats =
+        keysHeldOver[key] && fromKeyboard && event.timestamp() + 1 == releasedAfter[key];
+    // Asked before each press, which then comes itself.
+    if (event.type() == QEvent::ShortcutOverride) return repeats;
+    keysHeld[key] = true;
+    keysHeldOver[key] = repeats;
+    return repeats;
+}
+
+void HoldOverKeys() {
+    keysHeldOver |= keysHeld;
+    std::erase_if(queue, [](const MSG& message) {
+        return IsKeyPress(message) && (message.lParam & kKeyWasDown) &&
+               keysHeldOver[message.wParam];
+    });
+}
+
 std::optional<MSG> TakeInput(const MessageFilter& filter) {
     for (std::size_t i = 0; i < queue.size();) {
         MSG message = Addressed(queue[i]);
@@ -164,6 +202,9 @@ void ResetInputQueue() {
     modifiers = {};
     buttons = {};
     keysDown.reset();
+    keysHeld.reset();
+    keysHeldOver.reset();
+    releasedAfter.fill(0);
     altAlone = false;
 }
 

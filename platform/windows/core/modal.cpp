@@ -8,6 +8,7 @@
 
 #include "platform/system/waiting.h"
 #include "platform/windows/core/focus.h"
+#include "platform/windows/core/input_queue.h"
 #include "platform/windows/core/message_queue.h"
 #include "platform/windows/core/pointer.h"
 #include "platform/windows/core/window.h"
@@ -36,11 +37,14 @@ ModalScope::ModalScope(HWND dialog, QWidget* toolkitDialog)
     waitCursors = SetAsideWaitCursors(WaitCursorCount());
     for (const Window* window : StackingOrder()) blocked.push_back(window->Handle());
     std::erase(blocked, dialog);
+    HoldOverKeys();
     innermost = this;
 }
 
 ModalScope::~ModalScope() {
     innermost = outer;
+    // The key that answered is no input to the window behind.
+    HoldOverKeys();
     SetAsideWaitCursors(waitCursors);
     RepairActivation();
     if (innermost) return;

@@ -12,7 +12,8 @@ class QWidget;
 namespace windows {
 
 /// While it lives, the windows that were on the screen at its start take no input. It ends any
-/// capture, sets the wait cursor aside, and in the end gives the focus back.
+/// capture, sets the wait cursor aside, and in the end gives the focus back. A key held as it
+/// starts or ends repeats into no window until it is let go.
 class ModalScope {
 public:
     /// The user works with one of our dialogs meanwhile, or with one of the toolkit's.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <grp.h>
 #include <list>
 #include <optional>
 #include <set>
@@ -242,6 +243,9 @@ TEST_F(StoreTest, IsCreatedPrivateWholeAndNeverOverAnother) {
 
 TEST_F(StoreTest, SaysWhyAFileCannotBeUsed) {
     ExpectUnusable(kErrNoServerFound, "does not exist");
+    fs::create_directory(file);
+    ExpectUnusable(kErrSystemFailure, "is a folder, not a network database");
+    fs::remove(file);
     std::ofstream{file};
     ExpectUnusable(kErrDamagedDatabase, "damaged");
     std::ofstream(file) << std::string(5000, 'x');
@@ -251,6 +255,32 @@ TEST_F(StoreTest, SaysWhyAFileCannotBeUsed) {
     Create();
     Store(file).Execute("PRAGMA user_version = 999");
     ExpectUnusable(kErrDamagedDatabase, "newer version");
+}
+
+// The tests run with every right, so another account is a child that has given its rights up.
+TEST_F(StoreTest, SaysSoWhereThisAccountMayNotOpenTheFile) {
+    Create();
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(1);
+        std::ignore = Call("Any", Access::kRead, [](Network&) {});
+        const std::string& failure = LastStoreFailure();
+        _exit(write(told[1], failure.data(), failure.size()) < 0 ? 1 : 0);
+    }
+    close(told[1]);
+    std::string failure;
+    char piece[256];
+    for (ssize_t got; (got = read(told[0], piece, sizeof piece)) > 0;) failure.append(piece, got);
+    close(told[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_THAT(failure, AllOf(HasSubstr(file.string()),
+                               HasSubstr("cannot be opened: this account may not use it")));
 }
 
 TEST_F(StoreTest, AddsToAnOlderFileTheTablesThatCameLater) {

@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -39,6 +40,8 @@ constexpr int kPatience = 20'000;
 constexpr int kPollInterval = 10;
 constexpr int kWheelNotch = 120;
 constexpr int kInsideIndicator = 8;
+/// Any code of a key as a keyboard sends it: the toolkit's own events have none.
+constexpr quint32 kKeyboardScanCode = 36;
 
 /// A point of a top-level window, which may close before the gesture is over.
 struct Spot {
@@ -121,12 +124,12 @@ struct Desktop::State {
         while (!begun && !program.HasEnded()) program.Resume();
     }
 
-    void SendKey(const KeyStroke& stroke, bool down) {
-        Run([stroke, down, modifiers = stroke.modifiers | held] {
+    void SendKey(const KeyStroke& stroke, bool down, bool repeats = false) {
+        Run([stroke, down, repeats, modifiers = stroke.modifiers | held] {
             QWidget* top = Topmost();
             if (!top) return;
             QTest::simulateEvent(top->windowHandle(), down, stroke.key, modifiers, stroke.text,
-                                 false);
+                                 repeats);
         });
     }
 
@@ -462,6 +465,27 @@ void Desktop::Key(std::string_view key, bool down) {
     const KeyStroke stroke = ParseKey(key);
     state->held.setFlag(ModifierOf(stroke.key), down);
     state->SendKey(stroke, down);
+}
+
+void Desktop::Repeat(std::string_view key, int times) {
+    const KeyStroke stroke = ParseKey(key);
+    static std::uint64_t moment = 0;
+    for (int time = 0; time < times; ++time) {
+        // The toolkit may miss that the first release and press are a repeat, not the key let go.
+        const bool told = time > 0;
+        ++moment;
+        state->Run([stroke, told, at = moment, held = state->held] {
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus) return;
+                QKeyEvent event(type, stroke.key, stroke.modifiers | held, kKeyboardScanCode, 0, 0,
+                                stroke.text, told);
+                event.setTimestamp(at);
+                QApplication::sendEvent(focus, &event);
+            }
+        });
+    }
+    Settle();
 }
 
 void Desktop::Type(std::string_view text) {

@@ -85,6 +85,7 @@ protected:
     /// Presses the keys all at once, as a hurried user types ahead of what they bring about.
     void PressAhead(std::string_view keys);
     void Key(std::string_view key, bool down);
+    void Repeat(std::string_view key, int times);
     void Type(std::string_view text);
     void Fill(const Target& target, std::string_view text);
     void Click(const Target& target, std::optional<Point> point, Mouse mouse, int count);

@@ -20,6 +20,8 @@ public:
     Self& PressAhead(std::string_view keys) { Desktop::PressAhead(keys); return This(); }
     Self& Hold(std::string_view key) { Key(key, true); return This(); }
     Self& Release(std::string_view key) { Key(key, false); return This(); }
+    /// The repeats of a held key, as the desktop sends them: each a release and a press.
+    Self& Repeat(std::string_view key, int times) { Desktop::Repeat(key, times); return This(); }
     Self& Type(std::string_view text) { Desktop::Type(text); return This(); }
     /// Clicks into a field and types over all of its text.
     Self& Fill(const Target& field, std::string_view text) { Desktop::Fill(field, text); return This(); }

@@ -333,6 +333,26 @@ TEST_F(Dialogs, AMessageBoxTakesNoKeyTypedWhileTheWorkBeforeItHeldTheProgramUp) 
     EXPECT_THAT(results, IsEmpty());
 }
 
+TEST_F(Dialogs, AKeyHeldDownAnswersNoBoxThatShowsWhileItIsHeld) {
+    int boxes = 0;
+    onSave = [&](HWND dialog) {
+        ++boxes;
+        MessageBox(dialog, "The order is held elsewhere.", "Order", MB_ICONSTOP);
+        return false;
+    };
+    Open().Hold("Enter").Repeat("Enter", 3);
+    EXPECT_EQ(boxes, 1);
+    ui.Answer("held elsewhere").Repeat("Enter", 3);
+    EXPECT_EQ(boxes, 1);
+
+    // Pressed once the box shows, the key answers it, and its repeats reach the dialog no more.
+    ui.Release("Enter").Press("Enter").Hold("Enter").Repeat("Enter", 3).Release("Enter");
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(ui.Title(), "Order");
+    ui.Press("Esc");
+    EXPECT_THAT(results, ElementsAre(IDCANCEL));
+}
+
 TEST_F(Dialogs, AMessageBoxBreaksOnlyTheLinesThatDoNotFitHalfTheScreen) {
     const QString sentence =
         "Do you want to copy the properties of the user template from this container:";
