@@ -133,7 +133,15 @@ std::optional<LogCopier::Failure> LogCopier::SyncLog() {
 
 std::optional<LogCopier::Failure> LogCopier::SyncDatabase() {
     if (!database) database = std::make_unique<HeldFile>(file);
-    return SyncFailure(*database);
+    std::optional<Failure> failed = SyncFailure(*database);
+    const std::lock_guard lock(mutex);
+    if (!failed) ++databaseSyncs;
+    return failed;
+}
+
+std::int64_t LogCopier::DatabaseSyncs() {
+    const std::lock_guard lock(mutex);
+    return databaseSyncs;
 }
 
 std::optional<LogCopier::Failure> LogCopier::Copy() {

@@ -75,6 +75,8 @@ public:
     bool CopyHere(sqlite3* connection, bool waitForThread);
     /// How many copyings the thread has finished, well or not.
     std::int64_t Copied();
+    /// How many times the thread has had the database's pages reach the disk after a copying.
+    std::int64_t DatabaseSyncs();
 
 private:
     void Run(std::stop_token stop);
@@ -98,6 +100,7 @@ private:
     std::condition_variable_any asked;
     std::optional<Work> wanted;
     std::int64_t copied = 0;
+    std::int64_t databaseSyncs = 0;
     std::optional<Failure> failure;
     /// Last, so that it stops before what it uses goes.
     std::jthread thread;

@@ -310,6 +310,10 @@ std::int64_t Store::LogCopies() const {
     return copier ? copier->Copied() : 0;
 }
 
+std::int64_t Store::DatabaseSyncs() const {
+    return copier ? copier->DatabaseSyncs() : 0;
+}
+
 void Store::Format() {
     // Only an empty file takes it: the log's mode would settle it first.
     database->exec("PRAGMA page_size = " + std::to_string(kPageBytes));

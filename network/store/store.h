@@ -178,6 +178,8 @@ public:
     std::int64_t Waits() const { return waits; }
     /// How many times the log has been copied into the database beside the calls.
     std::int64_t LogCopies() const;
+    /// How many times the database's pages have been had to reach the disk beside the calls.
+    std::int64_t DatabaseSyncs() const;
 
     /// Large streams keep their bytes in files of their own, bodies, in this folder beside the
     /// database, each named by its id, a row of the table `bodies`. A body belongs to the write

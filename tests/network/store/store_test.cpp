@@ -1338,10 +1338,12 @@ TEST_F(StoreTest, PagesCopiedIntoTheDatabaseReachTheDiskBesideTheCallsWhileARead
     // would leave for whoever copies the rest to wait for.
     Fill(mine, 10);
     AwaitCopies(mine, 1);
-    const std::optional<std::uint64_t> waiting = PagesNotWrittenBack(file);
-    if (!waiting) GTEST_SKIP() << "the system cannot tell which pages it has written back";
     EXPECT_GT(fs::file_size(file), 2u << 20);
-    EXPECT_EQ(*waiting, 0u);
+    EXPECT_GE(mine.DatabaseSyncs(), mine.LogCopies());
+    // Where the system can tell, none of the pages copied is still to be written back.
+    if (const std::optional<std::uint64_t> waiting = PagesNotWrittenBack(file)) {
+        EXPECT_EQ(*waiting, 0u);
+    }
 }
 
 TEST_F(StoreTest, AWaitForAFileThatIsNotThereHasNothingToWaitForButOneThatCannotOpenItFails) {
